@@ -1,0 +1,1 @@
+// Keeps the aggregate libraries non-empty while their folders are being filled.
