@@ -1,0 +1,1 @@
+// An empty translation unit: keeps the aggregate libraries valid while their folders are still empty.

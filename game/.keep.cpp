@@ -1,1 +1,0 @@
-// Keeps the aggregate libraries non-empty while their folders are being filled.
