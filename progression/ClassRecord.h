@@ -1,0 +1,93 @@
+// ClassRecord: one character class as the game uses it: race, perks, flaws, skill list and progress.
+#pragma once
+
+#include <cstdint>
+
+class Game;
+
+constexpr int kClassCount = 10;
+constexpr int kClassAdventurer = 0;
+constexpr int kRaceCount = 10;
+constexpr int kPerkCount = 10;
+constexpr int kClassSkillListSize = 20;
+constexpr int kEmptySlot = 255; // an empty perk, flaw or replacement slot
+
+enum Race : int {
+    kRaceHuman = 0,
+    kRaceElf,
+    kRaceDwarf,
+    kRaceSauren,
+    kRaceFaun,
+    kRaceOrc,
+    kRaceHalfling,
+    kRaceWerewolf,
+    kRaceDragonkin,
+    kRaceChangeling,
+};
+
+// Perk and flaw numbers; a class's own perk and flaw carry the same number.
+enum PerkNumber : int {
+    kPerkUnexpected = 0,
+    kPerkGifted,
+    kPerkDaring,
+    kPerkCunning,
+    kPerkStrong, // +1 base damage
+    kPerkFaithful,
+    kPerkAgile,
+    kPerkFrugal, // +10% bonus gold chance
+    kPerkIntimidating,
+    kPerkTough, // +10 max health
+};
+enum FlawNumber : int {
+    kFlawConfused = 0,
+    kFlawFrail, // -10 max health
+    kFlawCocky,
+    kFlawSneaky,
+    kFlawReckless, // -10% bonus shield chance
+    kFlawCautious, // -20% armour piercing
+    kFlawSlim,     // -1 armour on the starting body armour
+    kFlawClumsy,
+    kFlawZealous,
+    kFlawNoisy,
+};
+
+// One row of the class table: native race, own perk and flaw, and the skill list (class skill first).
+struct ClassInfo {
+    char name[32];
+    int race;
+    int perk; // kEmptySlot for the Adventurer
+    int flaw;
+    int skills[kClassSkillListSize];
+};
+
+extern const ClassInfo kClassTable[kClassCount];
+extern const char kRaceNames[kRaceCount][32];
+extern const char kPerkNames[kPerkCount][32];
+extern const char kFlawNames[kPerkCount][32];
+
+struct ClassRecord {
+    Game* game = nullptr;
+    int classNumber = 0; // 0..9, 0 the Adventurer
+    int race = 0;        // chosen race
+    int nativeRace = 0;
+    int perks[4] = {kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot};
+    int flaws[4] = {kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot};
+    int skillList[kClassSkillListSize] = {};
+    int otherSkills[42] = {}; // every skill not in skillList, ascending
+    int otherSkillCount = 0;
+    int replacements[kClassSkillListSize] = {}; // per skill-list position, kEmptySlot for none
+    std::uint8_t level = 0;                     // 0 locked, 1..10
+    int gamesPlayed = 0;
+    int enemiesKilled = 0;
+    int bestScores[3] = {}; // best Classic score at Normal, Hard, Harder
+    char rewardText[256] = {};
+    int levelUpPool[42] = {}; // ascending, rebuilt when asked for
+    int levelUpPoolCount = 0;
+
+    // The record a new program start holds for class c (0..9; out of range gives the Adventurer).
+    void initNew(int c);
+    bool hasPerk(int p) const;
+    bool hasFlaw(int f) const;
+    int perkCount() const;
+    int flawCount() const;
+};
