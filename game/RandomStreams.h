@@ -1,0 +1,30 @@
+// Six independent 32-bit multiplicative congruential generators. Every random decision names its
+// stream: 0 cosmetic, 1 tiles, 2 items, 3 level-up offers, 4 item upgrades, 5 combat.
+#pragma once
+
+#include <cstdint>
+
+class RandomStreams {
+public:
+    static constexpr int kStreams = 6;
+    static constexpr int kAllStreams = 6; // selector that addresses every stream
+    static constexpr uint32_t kMultiplier = 16807;
+
+    // Sets every stream (selector 6) or one stream (selector 0..5) to value; larger selectors do nothing.
+    static void seedAll(uint32_t value, int selector = kAllStreams);
+    // Multiplies each state once by 16807.
+    static void advanceAll();
+    // State of stream 0..5; 0 for any other number.
+    static uint32_t getState(int stream);
+    static void setState(int stream, uint32_t value) { seedAll(value, stream); }
+    // Seeds all six from the calendar time, then advances all once.
+    static void seedFromClock();
+    // The same seeding with a given value (headless play, tests).
+    static void seedWith(uint32_t value);
+
+    // One draw: r in [0, 1) with 22 bits of resolution. Out-of-range streams draw nothing and give 0.
+    static float draw(int stream);
+    static float randomFloat(float low, float high, int stream);
+    // An integer from min(a, b) to max(a, b), both included.
+    static int randomInt(int a, int b, int stream);
+};
