@@ -3,8 +3,6 @@
 
 #include "progression/Skill.h"
 
-class RandomStreams;
-
 // Equipment slots.
 enum ItemSlot : int { kSlotWeapon = 0, kSlotHelmet, kSlotBodyArmour, kSlotShield, kSlotAccessory, kItemSlots };
 
@@ -59,6 +57,8 @@ const char* itemNoun(int icon, int noun);
 
 // Fills item with the starting item of slot: icon then noun drawn on stream 2, "Novice" name, the slot's
 // starting stats. rizeredEded: the accessory's health is left out; slim (flaw 6): body armour has 1 less.
-void makeStartingItem(Item& item, int slot, RandomStreams& rng, bool rizeredEded, bool slim);
+void makeStartingItem(Item& item, int slot, bool rizeredEded, bool slim);
 // Rewrites the item's name from its adjective and noun.
 void rebuildItemName(Item& item);
+// Rewrites the two short stat lines and where each stat's text sits in them.
+void rebuildItemTexts(Item& item);

@@ -5,7 +5,6 @@
 #include "progression/Skill.h"
 
 struct ClassRecord;
-class RandomStreams;
 
 // What an arriving reward asks the game to open; the numbers match the game's pending menu request.
 enum MenuRequest : int { kMenuNone = -1, kMenuLevelUp = 0, kMenuShop = 1, kMenuItemUpgrade = 2 };
@@ -79,7 +78,7 @@ class Player {
 
     // New-game reset: start values from the class and mode, five starting items (stream 2), recompute,
     // fractions cleared, no skills. specialMode -1 for Classic; cls may be null for a plain Adventurer.
-    void reset(const ClassRecord* cls, int specialMode, int difficulty, RandomStreams& rng);
+    void reset(const ClassRecord* cls, int specialMode, int difficulty);
     void recomputeFromItems();
 
     // One reward unit arrived. Each returns the screen a filled bar asks for, or kMenuNone.

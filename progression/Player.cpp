@@ -1,0 +1,302 @@
+// Player rules: new-game reset, recomputation from items, crediting of reward units, potions, stat choices.
+#include "progression/Player.h"
+
+#include <algorithm>
+
+#include "progression/ClassRecord.h"
+
+namespace {
+
+constexpr int kBarSize = 100;
+constexpr float kBoostPerPoint = 0.25f;
+constexpr float kMaxBoost = 2.0f;
+constexpr int kMaxChance = 100;
+constexpr int kMaxPiercing = 95;
+constexpr int kMinBreakChance = 5;
+
+// Moves the integer part of a carry into a bar. The carry stays in [0, 1).
+void carryFraction(float& fraction, int& bar) {
+    if (fraction >= 1.0f) {
+        int whole = static_cast<int>(fraction);
+        fraction -= static_cast<float>(whole);
+        bar += whole;
+    }
+}
+
+// Wraps a bar that passed 99; returns true when it filled.
+bool wrapBar(int& bar, int& banked) {
+    if (bar <= 99)
+        return false;
+    banked += kBarSize;
+    bar %= kBarSize;
+    return true;
+}
+
+} // namespace
+
+void Player::report(int id, int amount) {
+    if (eventCount < kMaxEvents)
+        events[eventCount++] = PlayerEvent{id, amount};
+}
+
+void Player::reset(const ClassRecord* cls, int mode, int diff) {
+    classRecord = cls;
+    specialMode = mode;
+    difficulty = diff;
+    auto perk = [cls](int p) { return cls && cls->hasPerk(p); };
+    auto flaw = [cls](int f) { return cls && cls->hasFlaw(f); };
+
+    strength = dexterity = vitality = luck = 1;
+    level = 1;
+    baseDamage = perk(kPerkStrong) ? 4 : 3;
+    maxHealth = rizeredEded() ? 100 : 40;
+    if (perk(kPerkTough))
+        maxHealth += 10;
+    if (flaw(kFlawFrail))
+        maxHealth -= 10;
+    health = maxHealth;
+    xpBar = upgradeBar = goldBar = 0;
+    xpBanked = upgradesBanked = goldBanked = 0;
+    potionHealth = 1;
+    shieldArmour = 1;
+    bonusCoinChance = bonusPotionChance = bonusXpChance = bonusShieldChance = 20;
+    if (perk(kPerkFrugal))
+        bonusCoinChance += 10;
+    if (flaw(kFlawReckless))
+        bonusShieldChance -= 10;
+    eventCount = 0;
+
+    // The first recomputation starts from no armour and no item health, so both are filled to the
+    // starting items' values.
+    armour = 0;
+    maxArmour = 0;
+    maxHealthBonus = 0;
+    quickenActive = false;
+    skillCount = 0;
+    for (Skill& s : skills)
+        s.clear();
+    for (int slot = 0; slot < kItemSlots; ++slot)
+        makeStartingItem(items[slot], slot, rizeredEded(), flaw(kFlawSlim));
+    recomputeFromItems();
+    xpFraction = upgradeFraction = goldFraction = 0.0f;
+}
+
+void Player::recomputeFromItems() {
+    const int oldHealthBonus = maxHealthBonus;
+    const int oldMaxArmour = maxArmour;
+    const int oldArmour = armour;
+    const bool oldQuicken = quickenActive;
+    const bool rizered = rizeredEded();
+
+    weaponDamage = 0;
+    maxArmour = 0;
+    armourBreakChance = 50;
+    armourPiercing = (classRecord && classRecord->hasFlaw(kFlawCautious)) ? 30 : 50;
+    poisonDamage = lifeLeech = spikes = blunting = regenerate = 0;
+    quickenActive = false;
+    strengthBonus = dexterityBonus = vitalityBonus = luckBonus = 0;
+    maxHealthBonus = 0;
+    baseDamageBonus = 0;
+    shieldArmourBonus = 0;
+    xpBoost = goldBoost = upgradeBoost = 0.0f;
+
+    for (const Item& item : items) {
+        const int* s = item.stats;
+        weaponDamage += s[kStatWeaponDamage];
+        baseDamageBonus += s[kStatBaseDamage];
+        lifeLeech += s[kStatLifeLeech];
+        poisonDamage += s[kStatPoison];
+        armourPiercing += s[kStatArmourPiercing];
+        if (s[kStatQuicken] > 0)
+            quickenActive = true;
+        xpBoost += kBoostPerPoint * static_cast<float>(s[kStatBoostXp]);
+        goldBoost += kBoostPerPoint * static_cast<float>(s[kStatBoostGold]);
+        strengthBonus += s[kStatBoostStrength];
+        luckBonus += s[kStatBoostLuck];
+        if (!rizered)
+            maxHealthBonus += s[kStatHealth];
+        maxArmour += s[kStatArmour];
+        spikes += s[kStatSpikes];
+        upgradeBoost += kBoostPerPoint * static_cast<float>(s[kStatBoostUp]);
+        armourBreakChance -= s[kStatDurability];
+        blunting += s[kStatBlunting];
+        shieldArmourBonus += s[kStatRepair];
+        regenerate += s[kStatRegenerate];
+        dexterityBonus += s[kStatBoostDexterity];
+        vitalityBonus += s[kStatBoostVitality];
+    }
+
+    xpBoost = std::min(xpBoost, kMaxBoost);
+    goldBoost = std::min(goldBoost, kMaxBoost);
+    upgradeBoost = std::min(upgradeBoost, kMaxBoost);
+    armourPiercing = std::min(armourPiercing, kMaxPiercing);
+    armourBreakChance = std::max(armourBreakChance, kMinBreakChance);
+
+    if (!rizered)
+        maxHealthBonus += 5 * vitalityBonus;
+    baseDamageBonus += strengthBonus;
+    potionHealthBonus = luckBonus;
+    shieldArmourBonus += dexterityBonus;
+    bonusCoinChanceBonus = 5 * luckBonus;
+    bonusPotionChanceBonus = 5 * vitalityBonus;
+    bonusXpChanceBonus = 5 * strengthBonus;
+    bonusShieldChanceBonus = 5 * dexterityBonus;
+
+    if (maxHealthBonus > oldHealthBonus)
+        health += maxHealthBonus - oldHealthBonus;
+    else if (maxHealthBonus < oldHealthBonus)
+        health = std::min(health, effectiveMaxHealth());
+
+    // Armour follows every change of its maximum, and never leaves 0..maxArmour.
+    armour = std::clamp(maxArmour + oldArmour - oldMaxArmour, 0, std::max(maxArmour, 0));
+
+    if (quickenActive != oldQuicken) {
+        const int step = quickenActive ? -1 : 1;
+        for (int i = 0; i < skillCount; ++i) {
+            Skill& sk = skills[i];
+            if (sk.cooldown < 0)
+                continue; // single use: no cooldown to shorten
+            sk.cooldown = std::max(0, sk.cooldown + step);
+            sk.charge = std::min(sk.charge, sk.cooldown);
+        }
+    }
+}
+
+void Player::onLevelUp() {
+    ++level;
+    if (classRecord && classRecord->race == kRaceFaun) {
+        const float quarter = 0.25f * static_cast<float>(effectiveMaxHealth());
+        if (static_cast<float>(health) < quarter) {
+            health = static_cast<int>(quarter);
+            report(50, 5);
+        }
+    }
+    switch (level) {
+    case 5:
+        report(29, 1);
+        if (difficulty == 3 && skillCount == 0)
+            report(71, 1);
+        break;
+    case 10:
+        report(30, 1);
+        if (difficulty == 3 && classRecord && classRecord->perkCount() == 1 && classRecord->flawCount() == 4)
+            report(70, 1);
+        break;
+    case 25:
+        report(31, 1);
+        break;
+    case 50:
+        report(32, 1);
+        break;
+    case 100:
+        report(33, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+int Player::creditExperience() {
+    const int m = modeFactor();
+    xpBar += 2 * m;
+    xpFraction += static_cast<float>(m) * xpBoost;
+    carryFraction(xpFraction, xpBar);
+    if (!wrapBar(xpBar, xpBanked))
+        return kMenuNone;
+    onLevelUp();
+    return kMenuLevelUp;
+}
+
+int Player::creditGold(bool boostGoldActive) {
+    const int m = modeFactor();
+    goldBar += (boostGoldActive ? 4 : 2) * m;
+    goldFraction += static_cast<float>(m) * goldBoost * (boostGoldActive ? 2.0f : 1.0f);
+    carryFraction(goldFraction, goldBar);
+    return wrapBar(goldBar, goldBanked) ? kMenuShop : kMenuNone;
+}
+
+int Player::creditShield(bool boostArmourActive, bool corrosiveOnBoard) {
+    if (armour < maxArmour && !corrosiveOnBoard) {
+        armour += effectiveShieldArmour() * (boostArmourActive ? 2 : 1);
+        armour = std::min(armour, maxArmour);
+        return kMenuNone;
+    }
+    const int m = modeFactor();
+    upgradeBar += (boostArmourActive ? 4 : 2) * m;
+    upgradeFraction += static_cast<float>(m) * upgradeBoost * (boostArmourActive ? 2.0f : 1.0f);
+    carryFraction(upgradeFraction, upgradeBar);
+    return wrapBar(upgradeBar, upgradesBanked) ? kMenuItemUpgrade : kMenuNone;
+}
+
+void Player::drinkPotion(int kind, int skillSlot, bool boostHealthActive, bool poisonLocked,
+                         int& poisonOnPlayer) {
+    if (kind == kPotionMana) {
+        if (skillSlot >= 0 && skillSlot < skillCount) {
+            Skill& sk = skills[skillSlot];
+            if (sk.cooldown >= 0)
+                sk.charge = std::min(sk.charge + 1, sk.cooldown);
+            return;
+        }
+        kind = kPotionPlain; // the slot left meanwhile: the unit heals instead
+    }
+    if (kind == kPotionAcid) {
+        const int damage = effectivePotionHealth();
+        if (health - damage < 0)
+            report(37, 1);
+        health = std::max(0, health - damage);
+        return;
+    }
+    health += effectivePotionHealth() * (boostHealthActive ? 2 : 1);
+    health = std::min(health, effectiveMaxHealth());
+    if (!poisonLocked)
+        poisonOnPlayer = 0;
+}
+
+void Player::applyStatChoice(int choice) {
+    auto raiseChance = [](int& chance, int by) { chance = std::min(chance + by, kMaxChance); };
+    auto raiseHealth = [this](int by) {
+        if (!rizeredEded()) {
+            maxHealth += by;
+            health += by;
+        }
+    };
+    switch (choice) {
+    case kChoiceStrength:
+        baseDamage += 1;
+        raiseChance(bonusXpChance, 5);
+        ++strength;
+        break;
+    case kChoiceDexterity:
+        shieldArmour += 1;
+        raiseChance(bonusShieldChance, 5);
+        ++dexterity;
+        break;
+    case kChoiceVitality:
+        raiseHealth(5);
+        raiseChance(bonusPotionChance, 5);
+        ++vitality;
+        break;
+    case kChoiceLuck:
+        potionHealth += 1;
+        raiseChance(bonusCoinChance, 5);
+        ++luck;
+        break;
+    case kChoiceDamage:
+        baseDamage += 2;
+        break;
+    case kChoiceDefence:
+        shieldArmour += 2;
+        break;
+    case kChoiceHealth:
+        raiseHealth(10);
+        break;
+    case kChoiceCharisma:
+        raiseChance(bonusCoinChance, 5);
+        raiseChance(bonusXpChance, 5);
+        raiseChance(bonusShieldChance, 5);
+        raiseChance(bonusPotionChance, 5);
+        break;
+    default:
+        break;
+    }
+}
