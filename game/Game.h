@@ -1,0 +1,347 @@
+// Game: the one object of the running game. It owns the board, the player,
+// the class records, every screen and the turn machinery, and asks App for
+// sounds, files and settings through the fields of GameRequests.
+#pragma once
+
+#include <cstdint>
+
+#include "game/GameRequests.h"
+#include "game/ReuseList.h"
+#include "game/Tile.h"
+#include "game/Types.h"
+#include "gfx/BitmapFont.h"
+#include "gfx/Quad.h"
+#include "gfx/TextLabel.h"
+#include "progression/ClassRecord.h"
+#include "progression/Player.h"
+
+// A short flash over a tile that was hit.
+struct HitFlash {
+    bool active = false;
+    Quad quad;
+    float time = 0.0f;     // seconds since the flash started
+    float duration = 0.0f; // seconds
+};
+
+// A floating number or label over the board: popups and path markers.
+struct NumberEffect {
+    bool active = false;
+    int kind = 0;      // what it shows (the user decides the meaning)
+    int value = 0;
+    Vec2 position{0.0f, 0.0f};
+    Vec2 velocity{0.0f, 0.0f};
+    float time = 0.0f;
+    float duration = 0.0f;
+    float scale = 0.1f;
+    uint32_t colour = 0xffffffffu;
+    Quad picture;      // optional picture beside or instead of the number
+    bool hasPicture = false;
+};
+
+// A small rotating flash in a colour.
+struct Spark {
+    bool active = false;
+    Quad quad;
+    float time = 0.0f;
+    float duration = 0.0f;
+    float spin = 0.0f;   // degrees per second
+    float growth = 0.0f; // scale per second
+    float alpha = 1.0f;
+};
+
+// One of the damage, leech, burn and spiky preview numbers.
+struct PreviewNumber {
+    int value = 0;
+    bool flying = false;
+    Vec2 start{0.0f, 0.0f};
+    Vec2 position{0.0f, 0.0f};
+    float progress = 0.0f;
+    float speed = 1.0f;
+    float heightFactor = 0.0f;
+    float scale = 0.1f;
+};
+
+enum PreviewSlot : int { kPreviewDamage = 0, kPreviewLeech, kPreviewBurn, kPreviewSpiky, kPreviewCount };
+
+// The xorshift generator of the idle animation (cosmetic, outside the six streams).
+struct IdleRandom {
+    uint32_t state = 2463534242u;
+    uint32_t next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    }
+};
+
+// The idle effect shown after the board has waited a while.
+struct IdleAnimation {
+    float timer = 0.0f;  // seconds the board has been idle
+    int effect = 0;      // 0 none, 1 one cell wobbles, 2 a row or column shakes
+    int cell = 0;        // wobbling cell 0..35
+    int line = 0;        // 0..5 a row, 6..11 a column
+    int step = 0;        // key or shake step
+    float stepTime = 0.0f;
+    float offsets[6] = {}; // shake offsets of the line's tiles
+    IdleRandom random;
+};
+
+class Game : public GameRequests {
+public:
+    static constexpr int kBoardSize = 6;
+    static constexpr int kCells = kBoardSize * kBoardSize;
+    static constexpr float kTileSize = 0.165625f;
+    static constexpr float kStepThreshold = 0.0828125f;
+    static constexpr float kBoardLeft = 0.003125f;
+    static constexpr float kBoardTop = 0.246875f;
+    static constexpr float kModeOffsetY = 0.015625f;
+    static constexpr int kMaxTokens = 256;
+    static constexpr int kMaxFlashes = 64;
+    static constexpr int kMaxPopups = 64;
+    static constexpr int kMaxMarkers = 64;
+    static constexpr int kMaxSparks = 128;
+    static constexpr int kMaxAchievementEvents = 64;
+
+    Game(int width, int height);
+    ~Game() = default;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // ---- operations App calls ----
+    void start(bool soundOnAtStart);
+    void update();
+    void draw();
+    void touchBegan(float x, float y, bool fromMouse);
+    void touchMoved(float x, float y);
+    void hoverMoved(float x, float y);
+    void resize(int width, int height);
+    void setPanelLayout(int p);
+    void toggleGameMenu();
+    void back();
+    // Loads the three fonts; false when one is missing (the game still runs).
+    bool loadFonts(const char* mainPath, const char* menuPath, const char* scorePath);
+
+    // Hooks App calls that later screens fill in.
+    void applyAchievementEvents();
+    void serialiseAchievements();
+    void importProgress(const char* text);
+    void setClockText(const char* text);
+    // Serialises the next waiting high-score table into scoreBuffer; false when none waits.
+    bool takeWaitingScoreTable();
+    void debugKeyS();
+    void debugKeyA();
+    void scrollAchievements(float amount);
+    bool wantsTextInput() const;
+    void confirmName();
+    void deleteChar();
+    void typeChar(char c);
+    void showNotification(const char* text);
+    bool settingsOpen() const { return false; }
+    bool achievementsOpen() const { return false; }
+    bool achievementsDragging() const { return false; }
+    bool titleShowing() const { return false; }
+    bool highScoresShowing() const { return false; }
+    bool classScreenShowing() const { return false; }
+    bool introShowing() const { return false; }
+    bool gameOverShowing() const { return false; }
+    bool setupShowing() const { return false; }
+    // A screen that covers the whole window (title, setup, high scores, intro).
+    bool fullScreenShowing() const;
+    // The board shows and no in-game menu is open.
+    bool inGameMenuOpen() const;
+
+    // ---- game lifecycle ----
+    void newClassicGame();
+    void newSpecialGame();
+    void newTutorialGame();
+    bool resumeGame();
+    // The common reset of every start.
+    void newGame();
+    // Skips the clock seeding of the next starts: the streams keep what the
+    // caller seeded (headless play, tests).
+    bool fixedSeed = false;
+    // Lays the cells out at their centres (boardOffsetY applied).
+    void layoutCells();
+
+    // ---- board (generation, refill, gravity, swaps) ----
+    Tile& tileAt(int column, int row) { return board[row][column]; }
+    const Tile& tileAt(int column, int row) const { return board[row][column]; }
+    // Cell centre of (column, row) in board coordinates.
+    float cellX(int column) const;
+    float cellY(int row) const;
+    // Cell under a board point; false when the point is outside the board.
+    bool cellAt(float px, float py, int* column, int* row) const;
+    void generateTile(Tile& tile);
+    // Whether a special monster is due for the next skull (may set specialCountdown 0).
+    bool specialDue();
+    bool sprintTurnDue() const;
+    // Gravity and new tiles for every collected cell.
+    void refill();
+    // Exchanges the contents of two cells; both fall to their new cell.
+    void swapCells(Tile& a, Tile& b);
+    void startFalling(Tile& t, float accel);
+    void advanceFalling(float dt);
+    bool anythingFalling() const { return fallingTiles.count > 0; }
+    // Effective attack of a skull (a poisoned enemy's attack is halved for race 1).
+    int effectiveAttack(const Tile& t) const;
+    bool skullCanAttack(const Tile& t) const;
+    bool anySkullCanAttack() const;
+    bool specialOnBoard(int special) const;
+    const ClassRecord& currentClassRecord() const;
+    int race() const { return currentClassRecord().race; }
+    int mortalEnemy() const;
+    bool hasPerk(int p) const { return currentClassRecord().hasPerk(p); }
+    bool hasFlaw(int f) const { return currentClassRecord().hasFlaw(f); }
+    // The player's experience level L used for enemy values.
+    int experienceLevel() const;
+    bool sprintMode() const { return modeActive && mode == ModeRudazadIreroz; }
+    bool rizeredMode() const { return modeActive && mode == ModeRizeredEded; }
+    void queueAchievement(int id, int amount);
+    void playSound(int id) { if (soundOn) soundQueue.push(id); }
+
+    // ---- the per-frame driver ----
+    // The board step; true when it opened a menu.
+    bool boardStep();
+    // Advances the preview numbers; true when the game ended.
+    bool advancePreviews(float dt);
+    void updateIdle(float dt);
+    void stopIdle();
+    void advanceEffects(float dt);
+    // Seconds of the frame; 1/60 s for the frames of headless play.
+    float frameTime();
+    bool useFixedFrameTime = false;
+    float fixedFrameTime = 1.0f / 60.0f;
+
+    // Hooks of later rules (small functions that do nothing yet).
+    void endTurn();
+    void enemyAttackStep(float dt);
+    bool checkDeath();
+    void specialKilled(Tile& t);
+    void fleeingForcedDown(Tile& t);
+    void hudUpdate(float dt, bool boardIdleNow);
+    void hudReset();
+    void drawHud();
+    void drawInfoPanel();
+    void drawScreens();
+    void offerTutorialBubble(int bubble, int column, int row);
+    bool tutorialBubbleArmed(int bubble) const;
+    void clearForecasts();
+
+    // ---- touch mapping and viewport ----
+    // Maps a position from App (x in viewport widths, y x 1.5 in viewport
+    // widths) to board coordinates for the current layout.
+    Vec2 mapTouch(float x, float y) const;
+    void computeViewport();
+    void applyViewTransform();
+    float wantedAspect() const;
+
+    // ---- board and path ----
+    Tile board[kBoardSize][kBoardSize];
+    Vec2 cellCentre[kBoardSize][kBoardSize];
+    float tileSize = kTileSize;
+    float stepThreshold = kStepThreshold;
+    float boardOffsetY = 0.0f;
+    ReuseList<Tile*, kCells> path;
+    ReuseList<Tile*, kCells> passedOver;
+    ReuseList<Tile*, kCells> fallingTiles;
+
+    // ---- turn state ----
+    int turn = 0;
+    int touchPhase = 0; // 0 none, 1 pressed or moving, 2 released, 3 cancelled
+    float touchX = 0.0f, touchY = 0.0f;
+    bool touchFromMouse = false;
+    bool hoverActive = false;
+    float hoverX = 0.0f, hoverY = 0.0f;
+    bool boardIdle = true;
+    bool moveCommitted = false;
+    int enemyPhase = 0; // 0 idle, 1..7 enemy attack, 8 end of turn due
+    int damagePreview = 0;
+    bool pathHasSkull = false;
+    int leechPreview = 0, burnPreview = 0, spikyPreview = 0;
+    bool pathHasSpiky = false;
+    int attackTotal = 0, poisonAttack = 0;
+    int poisonOnPlayer = 0;
+    int collectedThisTurn[kOrdinaryKinds] = {};
+    int killsThisTurn = 0, killHealth = 0, gameKills = 0;
+    int tilesSpawnedThisTurn = 0, skullsSpawnedThisTurn = 0;
+    bool newTilesNoSkulls = false, newTilesNoSwords = false;
+    bool collectAllRefill = false; // a collect-all skill's refill is in progress
+    int pendingMenu = -1;          // debug menu request: 0 level-up, 1 shop, 2 item upgrade
+    int openMenu = -1;             // in-game menu showing: 0 level-up, 1 shop, 2 item upgrade, 3 game menu, 4 statistics
+
+    // ---- mode, difficulty and specials (difficulty and mode live in GameRequests) ----
+    bool modeActive = false;
+    int specialCountdown = 50;
+    bool specialsEnabled = true;
+    int trophiesDropped = 0;
+    bool sprintSurvived = false;
+    int pretzelScore = 0, pathBonus = 0, overlapTier = 0, overlapRecord = 0, overlapAverage = 0, overlapPaths = 0;
+
+    // ---- player, classes and skills ----
+    Player player;
+    ClassRecord classes[kClassCount];
+    bool stealActive = false, stealNext = false;
+    bool boostDamageActive = false, boostDamageNext = false;
+    bool boostArmourActive = false, boostArmourNext = false;
+    bool boostHealthActive = false, boostHealthNext = false;
+    bool boostGoldActive = false, boostGoldNext = false;
+    bool berserkActive = false, berserkNext = false;
+    bool runeActive = false, runeNext = false;
+    bool lastStandActive = false, lastStandNext = false;
+    bool trapActive = false, trapNext = false;
+    bool treasureChamberActive = false, treasureChamberNext = false;
+    bool counterattackActive = false, counterattackNext = false;
+    bool helpPages = false;
+
+    // ---- animation lists (records reused in place) ----
+    ReuseList<Token, kMaxTokens> tokens;
+    ReuseList<HitFlash, kMaxFlashes> hitFlashes;
+    ReuseList<NumberEffect, kMaxPopups> popups;
+    ReuseList<NumberEffect, kMaxMarkers> markers;
+    ReuseList<Spark, kMaxSparks> sparks;
+    PreviewNumber previews[kPreviewCount];
+    IdleAnimation idle;
+    float armourBreakProgress = 1.0f; // the two halves fly apart until 1
+    Quad armourBreakHalves[2];
+    Quad darkOverlay;  // black, alpha 120 at rest, during the enemy attack
+    Quad redFlash;
+    Quad yellowFlash;
+    float darkAlpha = 0.0f;
+    bool pathBonusShown = false;
+
+    // Achievement events raised during the frame, applied by applyAchievementEvents.
+    struct AchievementEvent {
+        int id;
+        int amount;
+    };
+    AchievementEvent achievementEvents[kMaxAchievementEvents] = {};
+    int achievementEventCount = 0;
+
+    // ---- fonts and labels ----
+    BitmapFont mainFont, menuFont, scoreFont;
+    bool fontsLoaded = false;
+    TextLabel enemyLabels[kCells][4]; // owned here; tiles point at their set
+    TextLabel numberLabel;            // scratch label for numbers drawn in passing
+    char clockText[32] = {};
+
+    // ---- presentation ----
+    int drawableWidth = 0, drawableHeight = 0;
+    int viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
+    bool panelOnTop = false, panelAtBottom = false, horizontalLayout = false;
+    Quad fullScreenQuads[2];
+    double lastFrameSeconds = -1.0;
+    bool started = false;
+
+    // tracing and resolution: begin
+    void extendPath();
+    bool startPath(int col, int row);
+    void recomputeForecast();
+    void recomputeMarkers();
+    bool resolvePath();
+    // Flying tokens advance; arrivals apply their reward. True when an arrival
+    // opened a menu or health fell to 0 (the update ends there).
+    bool advanceTokens(float dt);
+    void drawTrail();
+    void drawMarkers();
+    // tracing and resolution: end
+};

@@ -1,0 +1,118 @@
+// Tile: one board cell's picture and contents, including the full state of an
+// enemy when the tile is a skull.
+#pragma once
+
+#include <cstdint>
+
+#include "game/Types.h"
+#include "gfx/Quad.h"
+
+class Game;
+class TextLabel;
+class ByteBuffer;
+
+class Tile : public Quad {
+public:
+    static constexpr float kSize = 0.165625f;      // edge of one cell
+    static constexpr float kHalfSize = 0.0828125f; // hit radius base
+    static constexpr float kPopTime = 0.15f;       // selection pop
+
+    Tile();
+    ~Tile() override = default;
+    Tile(const Tile&) = default;
+    Tile& operator=(const Tile&) = default;
+    void draw() override;
+
+    // Resets the tile to a fresh tile of that kind (a skull gets enemy values,
+    // or becomes special when one is due).
+    void setKind(int kind, int turn, int difficulty);
+    // Attack, defence, health and maxHealth of a normal enemy (draws stream 1).
+    void rollEnemy(int turn, int difficulty);
+    // Turns a skull into a random special monster.
+    void makeSpecial(int turn, int difficulty, bool hunterMadeFlag);
+    void makeSpecialTile(int type);
+    void breakTile();
+    void makeArrow();
+    void makeMagicSword();
+    void makeMana();
+    void makeAcid();
+    void makeExplosive();
+    void setFrozen(bool on);
+    void setBurning(bool on, int damage, bool byPlayer);
+    // Rewrites the labels from the given values (the attack as shown).
+    void refreshLabels(int attackValue, int defenceValue, int healthValue);
+    void refreshLabels() { refreshLabels(attack, defence, health); }
+    // Picks the picture from kind and variant states.
+    void updatePicture();
+    void update(float dt);
+    void drawLabels();
+    void drawOverlays();
+    // Starts the selection pop (a press selected the tile).
+    void startPop() { popTimer = kPopTime; }
+
+    bool isPhylactery() const { return kind == Skull && special == SpecialLich && countdown == 1; }
+    bool isSpecialSkull() const { return kind == Skull && special != SpecialNone; }
+    bool isPoisoned() const { return poisonQueue[0] > 0 || poisonQueue[1] > 0 || poisonQueue[2] > 0; }
+    // Exchanges the contents (every field but the cell, the owner and the
+    // position) with another tile, labels included.
+    void swapContents(Tile& other);
+
+    Game* game = nullptr;
+    int column = 0, row = 0;
+    float tileSize = kSize;
+    float halfSize = kHalfSize;
+    bool collected = false;
+    bool selected = false;
+    bool isNew = false; // generated this turn: does not attack, spared by blunting and spikes
+    Vec2 fallTarget{0.0f, 0.0f};
+    bool falling = false;
+    float fallSpeed = 1.0f;
+    float fallAccel = 0.0f;
+    int kind = Potion;
+    int specialTileType = SpecialTileNone;
+    int attack = 0, defence = 0, health = 0, maxHealth = 0;
+    float labelShift = -0.01f;
+    // Labels are owned through pointers so that exchanging contents moves them
+    // along; the Game owns the label objects.
+    TextLabel* attackLabel = nullptr;
+    TextLabel* defenceLabel = nullptr;
+    TextLabel* healthLabel = nullptr;
+    TextLabel* countdownLabel = nullptr;
+    Quad aura;
+    bool auraOn = false;
+    float auraSpeed = 0.0f; // degrees per second
+    Quad overlay;
+    bool overlayOn = false;
+    Quad lethalMark;
+    bool lethalOn = false;
+    int variant = 0; // picture column 0..7
+    bool magicSword = false, arrow = false, manaPotion = false, acidPotion = false, explosivePotion = false;
+    int poisonQueue[3] = {0, 0, 0};
+    bool poisonTintOn = false;     // tint is (fading) in
+    bool poisonTintTarget = false; // where the tint is heading
+    float poisonTint = 0.0f;       // 0 white .. 1 full tint
+    int special = SpecialNone;
+    int countdown = 0;
+    bool actedThisTurn = false;
+    bool frozen = false, burning = false;
+    bool burnIsPlayers = false;
+    int burnDamage = 0;
+    bool broken = false;
+    bool hunterMade = false;
+    bool phylacteryFresh = false;
+    bool highlight = false;
+    float popTimer = 0.0f;
+    float idleOffsetX = 0.0f, idleOffsetY = 0.0f; // idle animation
+    bool dimmed = false; // drawn at alpha 150 while a path is traced that it can not join
+};
+
+// Enemy values of one roll, before special multipliers.
+struct EnemyRoll {
+    int attack, defence, health, gap;
+};
+
+// The enemy values for turn T and a difficulty, drawing from stream 1 in the
+// order attack, defence, health, gap (then the sprint draws). level is the
+// player's experience level L; sprint selects the Rudazad Ireroz values;
+// rizered forces the Normal column.
+EnemyRoll rollEnemyValues(int turn, int difficulty, int level, bool sprint, bool rizered);
