@@ -1,7 +1,6 @@
 // ClassRecord: a class's starting record and the perk and flaw queries the rules make.
 #include "progression/ClassRecord.h"
 
-
 #include "progression/Skill.h"
 
 void ClassRecord::initNew(int c) {
