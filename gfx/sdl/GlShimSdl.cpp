@@ -1,0 +1,136 @@
+// The SDL2 renderer behind the drawing state machine.
+#include "gfx/sdl/GlShimSdl.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "gfx/GlShim.h"
+
+static_assert(static_cast<int>(BlendFactor::Zero) == SDL_BLENDFACTOR_ZERO, "blend factor values");
+static_assert(static_cast<int>(BlendFactor::One) == SDL_BLENDFACTOR_ONE, "blend factor values");
+static_assert(static_cast<int>(BlendFactor::SrcColor) == SDL_BLENDFACTOR_SRC_COLOR, "blend factor values");
+static_assert(static_cast<int>(BlendFactor::OneMinusSrcColor) == SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
+              "blend factor values");
+static_assert(static_cast<int>(BlendFactor::SrcAlpha) == SDL_BLENDFACTOR_SRC_ALPHA, "blend factor values");
+static_assert(static_cast<int>(BlendFactor::OneMinusSrcAlpha) == SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+              "blend factor values");
+static_assert(static_cast<int>(BlendFactor::DstColor) == SDL_BLENDFACTOR_DST_COLOR, "blend factor values");
+static_assert(static_cast<int>(BlendFactor::OneMinusDstColor) == SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR,
+              "blend factor values");
+static_assert(static_cast<int>(BlendFactor::DstAlpha) == SDL_BLENDFACTOR_DST_ALPHA, "blend factor values");
+static_assert(static_cast<int>(BlendFactor::OneMinusDstAlpha) == SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA,
+              "blend factor values");
+
+namespace {
+
+Uint8 toByte(float c) {
+    if (!(c > 0.0f)) return 0;
+    if (c >= 1.0f) return 255;
+    return static_cast<Uint8>(c * 255.0f + 0.5f);
+}
+
+SDL_BlendMode builtinMode(BlendKind kind) {
+    switch (kind) {
+    case BlendKind::Blend: return SDL_BLENDMODE_BLEND;
+    case BlendKind::Add: return SDL_BLENDMODE_ADD;
+    case BlendKind::Mod: return SDL_BLENDMODE_MOD;
+    case BlendKind::Mul: return SDL_BLENDMODE_MUL;
+    default: return SDL_BLENDMODE_NONE;
+    }
+}
+
+class SdlBackend final : public GlShimBackend {
+public:
+    explicit SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) { vertices_.reserve(64); }
+
+    bool outputSize(int& w, int& h) override { return SDL_GetRendererOutputSize(renderer_, &w, &h) == 0; }
+
+    void setViewport(int x, int y, int w, int h) override {
+        const SDL_Rect rect{x, y, w, h};
+        SDL_RenderSetViewport(renderer_, &rect);
+    }
+
+    void setClipRect(int x, int y, int w, int h) override {
+        const SDL_Rect rect{x, y, w, h};
+        SDL_RenderSetClipRect(renderer_, &rect);
+    }
+
+    void clearClipRect() override { SDL_RenderSetClipRect(renderer_, nullptr); }
+
+    void clear(float r, float g, float b, float a) override {
+        SDL_SetRenderDrawColor(renderer_, toByte(r), toByte(g), toByte(b), toByte(a));
+        SDL_RenderClear(renderer_);
+    }
+
+    void* createTexture(int w, int h, const uint8_t* rgba) override {
+        // ABGR8888 holds the bytes R, G, B, A in memory on little- and big-endian machines alike.
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!t) return nullptr;
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        if (SDL_UpdateTexture(t, nullptr, rgba, w * 4) != 0) {
+            SDL_DestroyTexture(t);
+            return nullptr;
+        }
+        return t;
+    }
+
+    void destroyTexture(void* texture) override { SDL_DestroyTexture(static_cast<SDL_Texture*>(texture)); }
+
+    void drawGeometry(void* texture, const BlendRequest& blend, const ShimVertex* v, int vertexCount,
+                      const int* indices, int indexCount) override {
+        if (vertices_.size() < static_cast<size_t>(vertexCount)) vertices_.resize(vertexCount);
+        for (int i = 0; i < vertexCount; ++i) {
+            SDL_Vertex& o = vertices_[i];
+            o.position = {v[i].x, v[i].y};
+            o.color = {toByte(v[i].r), toByte(v[i].g), toByte(v[i].b), toByte(v[i].a)};
+            o.tex_coord = {v[i].u, v[i].v};
+        }
+        SDL_Texture* tex = static_cast<SDL_Texture*>(texture);
+        // Textures are created with blending off, so the mode is set on every draw. Renderers that
+        // refuse composed modes (the software one) get the nearest built-in mode instead.
+        SDL_BlendMode mode = builtinMode(blend.kind);
+        if (blend.kind == BlendKind::Custom) {
+            const auto src = static_cast<SDL_BlendFactor>(blend.src);
+            const auto dst = static_cast<SDL_BlendFactor>(blend.dst);
+            mode = SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, src, dst, SDL_BLENDOPERATION_ADD);
+        }
+        const SDL_BlendMode fallback = builtinMode(blend.fallback);
+        if (tex) {
+            if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, fallback);
+        } else {
+            if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) SDL_SetRenderDrawBlendMode(renderer_, fallback);
+        }
+        SDL_RenderGeometry(renderer_, tex, vertices_.data(), vertexCount, indices, indexCount);
+    }
+
+private:
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Vertex> vertices_; // only grows
+};
+
+SdlBackend* gBackend = nullptr;
+
+} // namespace
+
+GlShimBackend* glShimCreateSdlBackend(SDL_Renderer* renderer) {
+    return renderer ? new SdlBackend(renderer) : nullptr;
+}
+
+bool glShimBindSdl(SDL_Renderer* renderer) {
+    if (!renderer) return false;
+    glShimUnbindSdl();
+    gBackend = new SdlBackend(renderer);
+    glShimAttach(gBackend);
+    glShimForgetRendererState();
+    return true;
+}
+
+void glShimUnbindSdl() {
+    if (!gBackend) return;
+    glShimDetach();
+    delete gBackend;
+    gBackend = nullptr;
+}
+
+void glShimSdlRenderReset() { glShimForgetRendererState(); }
