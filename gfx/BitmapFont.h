@@ -11,6 +11,21 @@ struct Glyph {
     float advance = 0.0f; // pen step after the glyph's centre
 };
 
+// How the game sets up each of its three fonts after loading.
+struct FontSetup {
+    const char* fileName; // inside the asset directory's "fonts" folder
+    int textureSlot;
+    float smallCapsScale; // -1: off
+    float extraSpacing;   // added to every character's advance
+};
+
+// The main, menu and score fonts.
+inline constexpr FontSetup kFontSetups[3] = {
+    {"font.fnt", 2, -1.0f, 0.0f},
+    {"font_menu.fnt", 5, 0.75f, -0.225f},
+    {"font_score.fnt", 6, 0.75f, -0.05f},
+};
+
 class BitmapFont {
 public:
     static constexpr int kGlyphCount = 128; // only character codes 0..127 have glyphs
@@ -19,6 +34,8 @@ public:
     // opened; the font then stays empty (zero-sized glyphs). Returns false when the file could not
     // be opened or its header lines could not be parsed.
     bool load(const char* path, int textureSlot);
+    // load with the setup's slot, then its small capitals and extra spacing.
+    bool load(const char* path, const FontSetup& setup);
     // scale > 0: lower-case letters become their upper-case glyphs scaled by this factor, on the
     // same baseline. scale < 0 only records the value.
     void setSmallCaps(float scale);

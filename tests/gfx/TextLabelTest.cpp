@@ -1,0 +1,156 @@
+// Laying text out as glyph quads: positions, partial rebuilds, colours and capacity.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FontTestUtil.h"
+#include "gfx/BitmapFont.h"
+#include "gfx/GlShim.h"
+#include "gfx/TextLabel.h"
+
+namespace {
+
+// u of a quad's top-left corner: identifies the glyph picture it shows.
+float texLeft(const Quad& q) {
+    float left = -1.0f;
+    q.texRect(&left, nullptr, nullptr, nullptr);
+    return left;
+}
+
+class TextLabelTest : public ::testing::Test {
+protected:
+    BitmapFont font = loadUniformFont();
+};
+
+TEST_F(TextLabelTest, LaysCharactersOutAlongTheBaseline) {
+    TextLabel label(&font);
+    label.spaceScale = 2.0f;
+    label.setText("AB C");
+    ASSERT_EQ(label.glyphCount, 4);
+    // Each letter: centre = pen + 0.2, pen = centre + 0.2. The space is 0 wide, advance 2 x 0.1.
+    const float expectedX[] = {0.2f, 0.6f, 0.8f, 1.2f};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(label.glyphQuads[i].position.x, expectedX[i]) << i;
+        EXPECT_FLOAT_EQ(label.glyphQuads[i].position.y, 0.0f) << i;
+    }
+    EXPECT_FLOAT_EQ(label.width, 1.4f);
+    EXPECT_STREQ(label.c_str(), "AB C");
+    // The glyph quad is the glyph's size, shifted so its bottom rests on the baseline.
+    const Quad& a = label.glyphQuads[0];
+    EXPECT_FLOAT_EQ(a.vertices[0].x, -0.2f);
+    EXPECT_FLOAT_EQ(a.vertices[3].x, 0.2f);
+    EXPECT_FLOAT_EQ(a.vertices[0].y, -0.5f);
+    EXPECT_FLOAT_EQ(a.vertices[3].y, 0.0f);
+    EXPECT_FLOAT_EQ(texLeft(a), font.glyphs['A'].left);
+}
+
+TEST_F(TextLabelTest, ChangingOneCharacterRebuildsOnlyItsQuad) {
+    TextLabel label(&font);
+    label.setText("12");
+    // Mark both pictures; a rebuilt quad loses its mark.
+    for (int i = 0; i < 2; ++i) label.glyphQuads[i].setTexRect(-1.0f, -1.0f, -1.0f, -1.0f);
+    label.setText("13");
+    EXPECT_FLOAT_EQ(texLeft(label.glyphQuads[0]), -1.0f) << "the unchanged 1 keeps its quad";
+    EXPECT_FLOAT_EQ(texLeft(label.glyphQuads[1]), font.glyphs['3'].left);
+    EXPECT_STREQ(label.c_str(), "13");
+
+    // The same text again changes nothing at all.
+    label.glyphQuads[1].setTexRect(-1.0f, -1.0f, -1.0f, -1.0f);
+    label.setText("13");
+    EXPECT_FLOAT_EQ(texLeft(label.glyphQuads[1]), -1.0f);
+}
+
+TEST_F(TextLabelTest, QuadsPastTheOldTextAreRebuiltEvenIfTheyOnceShowedTheSameCharacter) {
+    TextLabel label(&font);
+    label.setText("AB");
+    label.setText("A");
+    label.glyphQuads[1].setTexRect(-1.0f, -1.0f, -1.0f, -1.0f);
+    label.setText("AB");
+    EXPECT_FLOAT_EQ(texLeft(label.glyphQuads[1]), font.glyphs['B'].left);
+    EXPECT_EQ(label.quadCount, 2) << "the glyph list never shrinks";
+}
+
+TEST_F(TextLabelTest, TabIsLaidOutAsSpace) {
+    TextLabel tab(&font), space(&font);
+    tab.spaceScale = space.spaceScale = 2.0f;
+    tab.setText("a\tb");
+    space.setText("a b");
+    EXPECT_FLOAT_EQ(tab.width, space.width);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(tab.glyphQuads[i].position.x, space.glyphQuads[i].position.x);
+        EXPECT_FLOAT_EQ(texLeft(tab.glyphQuads[i]), texLeft(space.glyphQuads[i]));
+    }
+}
+
+TEST_F(TextLabelTest, CountLimitsTheCharactersAndTextsAreCutAtCapacity) {
+    struct Case {
+        std::string text;
+        int count;
+        int expectedCount;
+    };
+    const Case cases[] = {
+        {"hello", 2, 2},
+        {"hello", 0, 0},
+        {"hello", -1, 5},
+        {"hello", 50, 5}, // a count past the end never reads past the text
+        {std::string(TextLabel::kMaxChars + 20, 'x'), -1, TextLabel::kMaxChars},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        TextLabel label(&font);
+        label.setText(c.text, c.count);
+        EXPECT_EQ(label.glyphCount, c.expectedCount);
+        EXPECT_EQ(label.length(), c.expectedCount);
+        EXPECT_EQ(std::string(label.c_str()), c.text.substr(0, c.expectedCount));
+        EXPECT_NEAR(label.width, 0.4f * c.expectedCount, 1e-4f);
+    }
+}
+
+TEST_F(TextLabelTest, HighCharacterCodesUseGlyph127) {
+    font.glyphs[127] = font.glyphs['#'];
+    TextLabel label(&font);
+    label.setText("\xe9");
+    EXPECT_FLOAT_EQ(texLeft(label.glyphQuads[0]), font.glyphs['#'].left);
+}
+
+TEST_F(TextLabelTest, ColoursReachNewQuadsAndRangesStopAtTheQuadsMade) {
+    const uint32_t red = rgba(255, 0, 0, 255), green = rgba(0, 255, 0, 255);
+    TextLabel label(&font);
+    label.setColour(red);
+    label.setText("abcd");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(label.glyphQuads[i].vertices[2].colour, red);
+    label.setRangeColour(2, 100, green);
+    label.setRangeColour(-5, 1, green);
+    const uint32_t expected[] = {green, red, green, green};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(label.glyphQuads[i].vertices[0].colour, expected[i]) << i;
+    EXPECT_EQ(label.quadCount, 4) << "a range past the end makes no quads";
+}
+
+TEST_F(TextLabelTest, LabelWithoutFontLaysOutNothingVisible) {
+    TextLabel label;
+    label.setText("abc");
+    EXPECT_EQ(label.glyphCount, 3);
+    EXPECT_FLOAT_EQ(label.width, 0.0f);
+    EXPECT_FLOAT_EQ(label.glyphQuads[0].vertices[3].x, 0.0f);
+}
+
+TEST_F(TextLabelTest, DrawBindsTheFontSheetAndRestoresTheMatrix) {
+    glShimReset();
+    TextLabel label(&font);
+    label.setText("AB");
+    const size_t depth = glShim().modelviewStack.size();
+    const GlMatrix before = glShim().modelviewStack.back();
+    label.draw();
+    EXPECT_EQ(glShim().boundTexture, 2);
+    EXPECT_EQ(glShim().modelviewStack.size(), depth);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(glShim().modelviewStack.back().m[i], before.m[i]);
+
+    // An empty label binds nothing.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    TextLabel empty(&font);
+    empty.draw();
+    EXPECT_EQ(glShim().boundTexture, 0);
+    glShimReset();
+}
+
+} // namespace
