@@ -19,26 +19,35 @@ int readFile(const std::string& path, uint8_t* dst, int limit) {
     return static_cast<int>(got);
 }
 
-bool writeFileAtomic(const std::string& path, const void* data, size_t n,
-                     std::string* renameError) {
-    if (renameError) renameError->clear();
-    std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+bool writeFileAtomic(const char* path, const char* tmpPath, const void* data, size_t n,
+                     char* err, size_t errLen) {
+    if (err && errLen > 0) err[0] = 0;
+    std::FILE* f = std::fopen(tmpPath, "wb");
     if (f == nullptr) return false;
     bool ok = n == 0 || (data != nullptr && std::fwrite(data, 1, n, f) == n);
     ok = (std::fflush(f) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
     if (!ok) {
-        std::remove(tmp.c_str());
+        std::remove(tmpPath);
         return false;
     }
-    // The strings are UTF-8 and so is the file system's form on this platform.
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        if (renameError) *renameError = std::strerror(errno);
-        std::remove(tmp.c_str());
+    // The strings are UTF-8 and so is the file system's form on this platform; rename
+    // replaces the old file in one step.
+    if (std::rename(tmpPath, path) != 0) {
+        if (err && errLen > 0) std::snprintf(err, errLen, "%s", std::strerror(errno));
+        std::remove(tmpPath);
         return false;
     }
     return true;
+}
+
+bool writeFileAtomic(const std::string& path, const void* data, size_t n,
+                     std::string* renameError) {
+    char err[256];
+    std::string tmp = path + ".tmp";
+    bool ok = writeFileAtomic(path.c_str(), tmp.c_str(), data, n, err, sizeof err);
+    if (renameError) *renameError = ok ? "" : err;
+    return ok;
 }
 
 bool removeFile(const std::string& path) {

@@ -22,6 +22,11 @@ int readFile(const std::string& path, uint8_t* dst, int limit);
 bool writeFileAtomic(const std::string& path, const void* data, size_t n,
                      std::string* renameError = nullptr);
 
+// The same with the temporary path given, for callers that must not allocate; the
+// rename error text goes into err (errLen bytes, may be 0).
+bool writeFileAtomic(const char* path, const char* tmpPath, const void* data, size_t n,
+                     char* err, size_t errLen);
+
 // Removes a file; a missing file counts as removed.
 bool removeFile(const std::string& path);
 

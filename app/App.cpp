@@ -1,0 +1,463 @@
+// The application object: start-up, the frame, input conversion, and the end-of-frame
+// handling of the game's requests (sounds, settings, clipboard, files).
+#include "app/App.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "app/FileIO.h"
+#include "game/Game.h"
+#include "game/RandomStreams.h"
+#include "gfx/SoundIds.h"
+#include "host/Platform.h"
+
+const char* const kTextureSheets[6] = {"tiles", "font", "icons", "menus", "font_menu", "font_score"};
+const char* const kScoreTableFiles[6] = {"scea", "scno", "scha", "schr", "scds", "scph"};
+
+namespace {
+
+constexpr float kWheelStep = 0.185f;
+constexpr int kMaxTrophyCountdown = 30;
+
+int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+float gainForVolume(int volume) {
+    float v = static_cast<float>(volume) / 100.0f;
+    return v * v;
+}
+
+}  // namespace
+
+App::App(host::Platform* p, AppConfig c)
+    : platform(p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, "settings.ini")) {}
+
+App::~App() {
+    if (gamePtr) {
+        settings.save();
+        gamePtr.reset();
+    }
+}
+
+std::string App::prefPath(const char* name) const { return fileio::joinPath(config.prefDir, name); }
+
+bool App::init(int width, int height) {
+    // Sounds: every variant that loads is recorded under its id.
+    for (int id = 0; id < kSoundIds; ++id) soundVariantCount[id] = 0;
+    for (int id = 0; id < kSoundIds; ++id) {
+        const char* name = soundName(id);
+        if (name == nullptr || name[0] == 0) continue;
+        int variants = std::min(soundVariants(id), kMaxVariants);
+        for (int n = 1; n <= variants; ++n) {
+            std::string path = config.assetDir + "/sounds/" + name + std::to_string(n) + ".ogg";
+            int index = platform ? platform->loadSound(path) : -1;
+            if (index < 0) {
+                std::fprintf(stderr, "missing sound %s\n", path.c_str());
+                continue;
+            }
+            variantIndex[id][soundVariantCount[id]++] = index;
+        }
+    }
+
+    if (!reloadTextures()) return false;
+
+    gamePtr = std::make_unique<Game>(width, height);
+    Game& g = *gamePtr;
+    g.desktopWindow = config.desktopWindow;
+    g.backQuits = config.backQuits;
+    g.resize(width, height);
+
+    // Panel layout, migrating the older switches when no layout is stored yet.
+    int p = settings.getInt("panel", -1);
+    if (p < 0) {
+        if (config.desktopWindow && settings.getBool("horizontal", false))
+            p = 3;
+        else
+            p = 1 + (settings.getBool("panelbottom", false) ? 1 : 0);
+    }
+    g.setPanelLayout(p);
+    g.panelLayoutChanged = false;
+
+    applySettings();
+
+    std::string fonts = config.assetDir + "/fonts/";
+    g.loadFonts((fonts + "font.fnt").c_str(), (fonts + "font_menu.fnt").c_str(),
+                (fonts + "font_score.fnt").c_str());
+
+    loadSaveFiles();
+
+    g.start(settings.getBool("sound", true));
+    g.soundChanged = false;
+
+    int v = clampInt(settings.getInt("volume", 100), 0, 100);
+    g.volume = !g.soundOn ? 0 : (v > 0 ? v : 100);
+    g.volumeChanged = false;
+    if (platform) platform->setVolume(gainForVolume(g.volume));
+
+    g.debugMode = settings.getBool("debug", false);
+    g.hasMouse = config.hasMouse;
+    g.altSelect = settings.getBool("altsel", false);
+    g.grind = clampInt(settings.getInt("grind", 0), 0, 2);
+
+    g.fullscreen = config.desktopWindow ? settings.getBool("fullscreen", false) : false;
+    return true;
+}
+
+void App::applySettings() {
+    Game* g = gamePtr.get();
+    if (g == nullptr) return;
+    if (settings.find("diff")) {
+        int n = clampInt(settings.getInt("diff", g->difficulty), 0, 3);
+        g->difficultyChanged = n != g->difficulty;
+        g->difficulty = n;
+    }
+    if (settings.find("mode")) {
+        int n = clampInt(settings.getInt("mode", g->mode), 0, 1);
+        g->modeChanged = n != g->mode;
+        g->mode = n;
+    }
+    if (settings.find("spg")) {
+        int n = clampInt(settings.getInt("spg", g->scorePage), 0, 5);
+        g->scorePageChanged = n != g->scorePage;
+        g->scorePage = n;
+    }
+    if (const std::string* name = settings.find("name")) {
+        char fresh[GameRequests::kNameBytes + 1] = {};
+        size_t n = std::min(name->size(), static_cast<size_t>(GameRequests::kNameBytes));
+        std::memcpy(fresh, name->data(), n);
+        g->nameChanged = std::strcmp(fresh, g->playerName) != 0;
+        std::memcpy(g->playerName, fresh, sizeof fresh);
+    }
+    g->clockOn = settings.getBool("clock", false);
+    const std::string* dim = settings.find("dim");
+    g->dimming = dim == nullptr || *dim == "true";
+    if (settings.find("tro"))
+        g->trophyCountdown = std::min(settings.getInt("tro", g->trophyCountdown), kMaxTrophyCountdown);
+    if (settings.find("ccla")) {
+        // A class number outside the ten classes would index past the class records.
+        int c = settings.getInt("ccla", g->currentClass);
+        g->currentClass = c >= 0 && c < kClassCount ? c : 0;
+    }
+}
+
+void App::loadSaveFiles() {
+    Game* g = gamePtr.get();
+    if (g == nullptr) return;
+    // The saved game: parsed when the player resumes.
+    int n = fileio::readFile(prefPath("save"), fileScratch, GameRequests::kSaveBytes);
+    if (n >= 0) {
+        g->saveBuffer.reset();
+        g->saveBuffer.pushBytes(fileScratch, n);
+        g->saveBuffer.written = false;  // freshly read: nothing to write back
+    }
+    // The class data: parsed by Game::start.
+    n = fileio::readFile(prefPath("cla"), fileScratch, GameRequests::kClassBytes);
+    if (n >= 0) {
+        g->classBuffer.reset();
+        g->classBuffer.pushBytes(fileScratch, n);
+        g->classBuffer.written = false;
+    }
+    // The achievements ("ach", exactly 390 bytes, validated as a whole) and the six
+    // high-score tables (or the older "scores2" when none exists) are read here, in this
+    // order, once the game can parse them.
+}
+
+bool App::reloadTextures() {
+    bool ok = true;
+    for (int i = 0; i < 6; ++i) {
+        std::string path = config.assetDir + "/textures/" + kTextureSheets[i] + ".png";
+        if (platform == nullptr || !platform->loadTexture(i + 1, path)) {
+            std::fprintf(stderr, "cannot load texture %s\n", path.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+void App::frame() {
+    Game* g = gamePtr.get();
+    if (g == nullptr) return;
+    if (g->clockOn) {
+        // When the local time can not be determined the clock keeps its last text and the
+        // frame goes on.
+        std::time_t now = std::time(nullptr);
+        const std::tm* local = now == static_cast<std::time_t>(-1) ? nullptr : std::localtime(&now);
+        char text[32];
+        if (local && std::strftime(text, sizeof text, "%I:%M %p", local) > 0)
+            g->setClockText(text[0] == '0' ? text + 1 : text);
+    }
+    g->update();
+    g->draw();
+    flushRequests();
+}
+
+bool App::writePrefFile(const char* name, const uint8_t* data, int n) {
+    std::string path = prefPath(name);
+    std::string tmp = path + ".tmp";
+    char err[256];
+    if (fileio::writeFileAtomic(path.c_str(), tmp.c_str(), data, static_cast<size_t>(n), err, sizeof err))
+        return true;
+    if (err[0])
+        std::fprintf(stderr, "cannot write %s: %s\n", name, err);
+    else
+        std::fprintf(stderr, "cannot write %s\n", name);
+    return false;
+}
+
+void App::flushRequests() {
+    Game* g = gamePtr.get();
+    if (g == nullptr) return;
+
+    // 1-2. Achievement events, then the achievement file when they changed anything.
+    g->applyAchievementEvents();
+    if (g->achievementsChanged) {
+        g->achievementsChanged = false;
+        g->achievementBuffer.reset();
+        g->serialiseAchievements();
+        if (!g->achievementBuffer.empty())
+            writePrefFile("ach", g->achievementBuffer.data(), g->achievementBuffer.length());
+        g->achievementBuffer.written = false;
+    }
+
+    // 3. Sounds, each id as one of its recorded variants (cosmetic stream 0).
+    for (int i = 0; i < g->soundQueue.count; ++i) {
+        int id = g->soundQueue.ids[i];
+        int k = variantCount(id);
+        if (k == 0) continue;
+        int j = RandomStreams::randomInt(0, k - 1, 0);
+        if (platform) platform->playSound(variantIndex[id][j]);
+    }
+    g->soundQueue.clear();
+
+    // 4-5.
+    if (g->soundChanged) {
+        g->soundChanged = false;
+        settings.setBool("sound", g->soundOn);
+    }
+    if (g->debugChanged) {
+        g->debugChanged = false;
+        settings.setBool("debug", g->debugMode);
+    }
+
+    // 6-7. Clipboard.
+    if (g->exportRequested) {
+        g->exportRequested = false;
+        g->exportText[GameRequests::kExportTextBytes - 1] = 0;
+        bool ok = platform && platform->setClipboardText(g->exportText);
+        g->exportText[0] = 0;
+        g->showNotification(ok ? "Progress copied to the clipboard" : "Cannot use the clipboard");
+    }
+    if (g->importRequested) {
+        g->importRequested = false;
+        std::string text = platform ? platform->getClipboardText() : std::string();
+        g->importProgress(text.c_str());
+    }
+
+    // 8-16. Settings the game changed.
+    if (g->panelLayoutChanged) {
+        g->panelLayoutChanged = false;
+        settings.setInt("panel", g->panelLayout);
+    }
+    if (g->fullscreenChanged) {
+        g->fullscreenChanged = false;
+        settings.setBool("fullscreen", g->fullscreen);
+    }
+    if (g->altSelectChanged) {
+        g->altSelectChanged = false;
+        settings.setBool("altsel", g->altSelect);
+    }
+    if (g->grindChanged) {
+        g->grindChanged = false;
+        settings.setInt("grind", g->grind);
+    }
+    if (g->volumeChanged) {
+        g->volumeChanged = false;
+        // Volume 0 means sound off: the stored volume stays for when sound comes back.
+        if (g->volume > 0) settings.setInt("volume", g->volume);
+        if (platform) platform->setVolume(gainForVolume(clampInt(g->volume, 0, 100)));
+    }
+    if (g->difficultyChanged) {
+        g->difficultyChanged = false;
+        settings.setInt("diff", g->difficulty);
+    }
+    if (g->modeChanged) {
+        g->modeChanged = false;
+        settings.setInt("mode", g->mode);
+    }
+    if (g->scorePageChanged) {
+        g->scorePageChanged = false;
+        settings.setInt("spg", g->scorePage);
+    }
+    if (g->nameChanged) {
+        g->nameChanged = false;
+        g->playerName[GameRequests::kNameBytes] = 0;
+        settings.setString("name", g->playerName);
+    }
+    if (g->clockChanged) {
+        g->clockChanged = false;
+        settings.setBool("clock", g->clockOn);
+    }
+    if (g->dimmingChanged) {
+        g->dimmingChanged = false;
+        settings.setBool("dim", g->dimming);
+    }
+    if (g->currentClassChanged) {
+        g->currentClassChanged = false;
+        settings.setInt("ccla", g->currentClass);
+    }
+
+    // 17. High-score tables, one at a time through the shared score buffer.
+    for (int guard = 0; guard < 6 && g->takeWaitingScoreTable(); ++guard) {
+        int t = g->scoreBufferTable;
+        if (t >= 0 && t < 6 && !g->scoreBuffer.empty())
+            writePrefFile(kScoreTableFiles[t], g->scoreBuffer.data(), g->scoreBuffer.length());
+        g->scoreBuffer.written = false;
+    }
+
+    // 18. The saved game; an empty marked buffer removes the file (game over).
+    if (g->saveBuffer.written) {
+        if (!g->saveBuffer.empty())
+            writePrefFile("save", g->saveBuffer.data(), g->saveBuffer.length());
+        else if (!fileio::removeFile(prefPath("save")))
+            std::fprintf(stderr, "cannot write %s\n", "save");
+        if (g->trophyCountdownChanged) {
+            g->trophyCountdownChanged = false;
+            settings.setInt("tro", g->trophyCountdown);
+        }
+        g->saveBuffer.written = false;
+    }
+
+    // 19. The class data.
+    if (g->classBuffer.written) {
+        if (!g->classBuffer.empty())
+            writePrefFile("cla", g->classBuffer.data(), g->classBuffer.length());
+        g->classBuffer.written = false;
+        if (g->trophyCountdownChanged) {
+            g->trophyCountdownChanged = false;
+            settings.setInt("tro", g->trophyCountdown);
+        }
+    }
+
+    // 20.
+    settings.save();
+}
+
+bool App::toLogical(int vx, int vy, int vw, int vh, float x, float y, float& lx, float& ly) {
+    if (vw <= 0 || vh <= 0) return false;
+    lx = (x - static_cast<float>(vx)) / static_cast<float>(vw);
+    ly = (y - static_cast<float>(vy)) / (static_cast<float>(vw) * 1.5f);
+    return true;
+}
+
+void App::resize(int w, int h) {
+    if (gamePtr) gamePtr->resize(w, h);
+}
+
+void App::touchBegan(float x, float y, bool fromMouse) {
+    Game* g = gamePtr.get();
+    float lx, ly;
+    if (g && toLogical(g->viewportX, g->viewportY, g->viewportWidth, g->viewportHeight, x, y, lx, ly))
+        g->touchBegan(lx, ly, fromMouse);
+}
+
+void App::touchMoved(float x, float y) {
+    Game* g = gamePtr.get();
+    float lx, ly;
+    if (g && toLogical(g->viewportX, g->viewportY, g->viewportWidth, g->viewportHeight, x, y, lx, ly))
+        g->touchMoved(lx, ly);
+}
+
+void App::hoverMoved(float x, float y) {
+    Game* g = gamePtr.get();
+    float lx, ly;
+    if (g && toLogical(g->viewportX, g->viewportY, g->viewportWidth, g->viewportHeight, x, y, lx, ly))
+        g->hoverMoved(lx, ly);
+}
+
+void App::touchEnded() {
+    if (gamePtr) gamePtr->touchPhase = 2;
+}
+
+void App::touchCancelled() {
+    if (gamePtr) gamePtr->touchPhase = 3;
+}
+
+void App::mouseLeft() {
+    if (gamePtr) gamePtr->hoverActive = false;
+}
+
+void App::wheel(float v) {
+    Game* g = gamePtr.get();
+    if (g && g->achievementsOpen() && !g->achievementsDragging()) g->scrollAchievements(v * kWheelStep);
+}
+
+bool App::back() {
+    Game* g = gamePtr.get();
+    if (g == nullptr) return true;
+    if (!g->settingsOpen() && !g->achievementsOpen()) {
+        if (g->titleShowing()) return false;
+        if (!g->highScoresShowing() && !g->classScreenShowing() && !g->introShowing() &&
+            !g->gameOverShowing()) {
+            if (!config.noMenuOnBack) g->toggleGameMenu();
+            return true;
+        }
+    }
+    g->back();
+    return true;
+}
+
+void App::enter() {
+    if (gamePtr && gamePtr->wantsTextInput()) gamePtr->confirmName();
+}
+
+void App::backspace() {
+    if (gamePtr && gamePtr->wantsTextInput()) gamePtr->deleteChar();
+}
+
+void App::textInput(const char* text) {
+    if (!gamePtr || text == nullptr || !gamePtr->wantsTextInput()) return;
+    for (const char* c = text; *c; ++c) gamePtr->typeChar(*c);
+}
+
+bool App::wantsTextInput() const { return gamePtr && gamePtr->wantsTextInput(); }
+
+bool App::isFullscreen() const { return gamePtr && gamePtr->fullscreen; }
+
+void App::setFullscreen(bool on) {
+    Game* g = gamePtr.get();
+    if (g == nullptr || !config.desktopWindow) return;
+    g->fullscreenChanged = g->fullscreenChanged || on != g->fullscreen;
+    g->fullscreen = on;
+}
+
+void App::preferredAspect(float& w, float& h) const {
+    w = 1.0f;
+    h = 1.7777778f;
+    if (!gamePtr) return;
+    switch (gamePtr->panelLayout) {
+        case 3:
+            w = 2.175f;
+            h = 1.103125f;
+            break;
+        case 0:
+            h = 1.5f;
+            break;
+        default:
+            break;
+    }
+}
+
+bool App::stickySelection() const { return gamePtr && gamePtr->hasMouse && gamePtr->altSelect; }
+
+int App::keepPress() const { return gamePtr ? gamePtr->path.count : 0; }
+
+bool App::quitRequested() const { return gamePtr && gamePtr->quitRequested; }
+
+void App::ctrlS() {
+    if (gamePtr) gamePtr->debugKeyS();
+}
+
+void App::ctrlA() {
+    if (gamePtr) gamePtr->debugKeyA();
+}

@@ -1,0 +1,87 @@
+// The application object between the host and the game: start-up, the frame, input
+// conversion and carrying out what the game asked for during a frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/AppConfig.h"
+#include "app/Settings.h"
+
+class Game;
+namespace host {
+class Platform;
+}
+
+// Sheets loaded into texture slots 1..6, in slot order.
+extern const char* const kTextureSheets[6];
+// Preferences files of the six high-score tables, by table number.
+extern const char* const kScoreTableFiles[6];
+
+class App {
+public:
+    static constexpr int kSoundIds = 38;
+    static constexpr int kMaxVariants = 4;
+
+    App(host::Platform* platform, AppConfig config);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    bool init(int width, int height);
+    void frame();
+    void flushRequests();
+
+    // Input in drawable pixels.
+    void resize(int w, int h);
+    void touchBegan(float x, float y, bool fromMouse);
+    void touchMoved(float x, float y);
+    void hoverMoved(float x, float y);
+    void touchEnded();
+    void touchCancelled();
+    void mouseLeft();
+    void wheel(float v);
+    bool back();  // false: not consumed (the host may quit)
+    void enter();
+    void backspace();
+    void textInput(const char* text);
+    bool wantsTextInput() const;
+
+    bool isFullscreen() const;
+    void setFullscreen(bool on);
+    void preferredAspect(float& w, float& h) const;
+    bool stickySelection() const;
+    int keepPress() const;
+    bool quitRequested() const;
+    void ctrlS();
+    void ctrlA();
+    bool reloadTextures();
+
+    // Drawable pixels to the game's logical units through a viewport (x, y, width):
+    // x in viewport widths, y in units of 1.5 viewport widths. False for an empty viewport.
+    static bool toLogical(int vx, int vy, int vw, int vh, float x, float y, float& lx, float& ly);
+
+    // Pushes the stored settings into the game (part of start-up).
+    void applySettings();
+    // Reads the saved game, class data, achievements and score tables at start-up.
+    void loadSaveFiles();
+
+    Game* game() const { return gamePtr.get(); }
+    Settings& settingsStore() { return settings; }
+    const AppConfig& appConfig() const { return config; }
+    // Sound indices of the variants that loaded, per sound id.
+    int variantCount(int id) const { return id >= 0 && id < kSoundIds ? soundVariantCount[id] : 0; }
+
+private:
+    bool writePrefFile(const char* name, const uint8_t* data, int n);
+    std::string prefPath(const char* name) const;
+
+    host::Platform* platform;
+    AppConfig config;
+    Settings settings;
+    std::unique_ptr<Game> gamePtr;
+    int variantIndex[kSoundIds][kMaxVariants] = {};
+    int soundVariantCount[kSoundIds] = {};
+    uint8_t fileScratch[2048] = {};  // start-up reads
+};
