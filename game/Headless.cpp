@@ -1,0 +1,376 @@
+// Headless play: drives a Game through its touch entry points and frame update, with no display.
+#include "game/Headless.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/RandomStreams.h"
+
+namespace {
+
+constexpr int kHeadlessWidth = 720;
+constexpr int kHeadlessHeight = 1080;
+constexpr float kPortraitYScale = 1.5f; // App hands y such that y x 1.5 is in viewport widths
+
+// One parsed cell of a board picture.
+struct CellSpec {
+    int kind = Potion;
+    int specialTileType = SpecialTileNone;
+    int health = 1, attack = 1, defence = 0;
+    int special = SpecialNone;
+    bool mana = false, acid = false, explosive = false, arrow = false, magic = false;
+    bool frozen = false, broken = false, isNew = false;
+};
+
+// Reads a non-negative number at *p; false when there is no digit.
+bool readNumber(const char*& p, int& out) {
+    if (!std::isdigit(static_cast<unsigned char>(*p)))
+        return false;
+    long v = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p))) {
+        v = v * 10 + (*p - '0');
+        if (v > 1000000)
+            return false;
+        ++p;
+    }
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool parseCell(const char*& p, CellSpec& c) {
+    switch (*p) {
+    case 'P': c.kind = Potion; break;
+    case 'K': c.kind = Skull; break;
+    case 'C': c.kind = Coin; break;
+    case 'S': c.kind = Shield; break;
+    case 'W': c.kind = Sword; break;
+    case 'T': c.kind = SpecialTile; c.specialTileType = Trophy; break;
+    case 'X': c.kind = SpecialTile; c.specialTileType = Chain; break;
+    default: return false;
+    }
+    ++p;
+    if (std::isdigit(static_cast<unsigned char>(*p))) {
+        if (c.kind != Skull || !readNumber(p, c.health) || c.health < 1)
+            return false;
+    }
+    while (*p && !std::isspace(static_cast<unsigned char>(*p))) {
+        const char m = *p++;
+        switch (m) {
+        case 'a': if (!readNumber(p, c.attack)) return false; break;
+        case 'd': if (!readNumber(p, c.defence)) return false; break;
+        case '@':
+            if (!readNumber(p, c.special) || c.special >= kSpecialKinds) return false;
+            break;
+        case 'm': c.mana = true; break;
+        case 'x': c.acid = true; break;
+        case 'e': c.explosive = true; break;
+        case 'r': c.arrow = true; break;
+        case 'g': c.magic = true; break;
+        case 'f': c.frozen = true; break;
+        case 'b': c.broken = true; break;
+        case 'n': c.isNew = true; break;
+        default: return false;
+        }
+    }
+    const bool potionOnly = c.mana || c.acid || c.explosive;
+    const bool swordOnly = c.arrow || c.magic;
+    if ((potionOnly && c.kind != Potion) || (swordOnly && c.kind != Sword) || (c.broken && c.kind != Shield))
+        return false;
+    if (c.kind != Skull && c.special != SpecialNone)
+        return false;
+    return true;
+}
+
+// Puts a cell's contents into a tile, leaving its cell, owner, position and labels alone.
+void applyCell(Tile& t, const CellSpec& c) {
+    t.collected = false;
+    t.selected = false;
+    t.isNew = c.isNew;
+    t.falling = false;
+    t.kind = c.kind;
+    t.specialTileType = c.specialTileType;
+    const bool skull = c.kind == Skull;
+    t.attack = skull ? c.attack : 0;
+    t.defence = skull ? c.defence : 0;
+    t.health = skull ? c.health : 0;
+    t.maxHealth = t.health;
+    t.magicSword = c.magic;
+    t.arrow = c.arrow;
+    t.manaPotion = c.mana;
+    t.acidPotion = c.acid;
+    t.explosivePotion = c.explosive;
+    for (int& q : t.poisonQueue)
+        q = 0;
+    t.poisonTintOn = t.poisonTintTarget = false;
+    t.poisonTint = 0.0f;
+    t.special = c.special;
+    t.countdown = 0;
+    t.actedThisTurn = false;
+    t.frozen = c.frozen;
+    t.burning = false;
+    t.burnIsPlayers = false;
+    t.burnDamage = 0;
+    t.broken = c.broken;
+    t.hunterMade = false;
+    t.phylacteryFresh = false;
+    t.highlight = false;
+    t.lethalOn = false;
+    t.dimmed = false;
+    t.popTimer = 0.0f;
+    t.scale = Vec2{1.0f, 1.0f};
+    t.updatePicture();
+    if (t.attackLabel)
+        t.refreshLabels();
+}
+
+// Appends formatted text; false when it does not fit.
+bool appendText(char* out, int capacity, int& len, const char* text) {
+    const int n = static_cast<int>(std::strlen(text));
+    if (len + n + 1 > capacity)
+        return false;
+    std::memcpy(out + len, text, static_cast<size_t>(n) + 1);
+    len += n;
+    return true;
+}
+
+// FNV-1a over the bytes of each value fed in.
+struct Hasher {
+    uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, size_t n) {
+        const unsigned char* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) {
+            h ^= b[i];
+            h *= 1099511628211ull;
+        }
+    }
+    void i(int v) { bytes(&v, sizeof v); }
+    void u(uint32_t v) { bytes(&v, sizeof v); }
+    void f(float v) { bytes(&v, sizeof v); } // exact bits: any drift shows
+    void b(bool v) { i(v ? 1 : 0); }
+};
+
+} // namespace
+
+Headless::Headless() : game_(new Game(kHeadlessWidth, kHeadlessHeight)) {
+    game_->fixedSeed = true;
+    game_->useFixedFrameTime = true;
+    RandomStreams::seedWith(1);
+    game_->start(false);
+}
+
+Headless::~Headless() { delete game_; }
+
+void Headless::newGame(uint32_t seed, int specialMode, int difficulty) {
+    Game& g = *game_;
+    g.fixedSeed = true;
+    g.useFixedFrameTime = true;
+    g.modeActive = specialMode >= 0;
+    g.mode = specialMode >= 0 ? specialMode : ModeRudazadIreroz;
+    g.difficulty = difficulty < 0 ? 0 : (difficulty > 3 ? 3 : difficulty);
+    RandomStreams::seedWith(seed);
+    g.newGame();
+    g.touchPhase = 0;
+}
+
+bool Headless::setBoard(const char* picture) {
+    if (!picture)
+        return false;
+    CellSpec cells[Game::kCells];
+    const char* p = picture;
+    for (int i = 0; i < Game::kCells; ++i) {
+        while (std::isspace(static_cast<unsigned char>(*p)))
+            ++p;
+        if (!*p || !parseCell(p, cells[i]))
+            return false;
+    }
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    if (*p)
+        return false; // more than 36 cells
+    for (int i = 0; i < Game::kCells; ++i)
+        applyCell(game_->tileAt(i % Game::kBoardSize, i / Game::kBoardSize), cells[i]);
+    return true;
+}
+
+bool Headless::boardPicture(char* out, int capacity) const {
+    if (!out || capacity < 1)
+        return false;
+    int len = 0;
+    out[0] = '\0';
+    for (int r = 0; r < Game::kBoardSize; ++r) {
+        for (int c = 0; c < Game::kBoardSize; ++c) {
+            const Tile& t = game_->tileAt(c, r);
+            char cell[64];
+            int n = 0;
+            char letter = '?';
+            switch (t.kind) {
+            case Potion: letter = 'P'; break;
+            case Skull: letter = 'K'; break;
+            case Coin: letter = 'C'; break;
+            case Shield: letter = 'S'; break;
+            case Sword: letter = 'W'; break;
+            case SpecialTile: letter = t.specialTileType == Trophy ? 'T' : 'X'; break;
+            default: break;
+            }
+            n += std::snprintf(cell + n, sizeof cell - static_cast<size_t>(n), "%s%c", c ? " " : "", letter);
+            if (t.kind == Skull) {
+                n += std::snprintf(cell + n, sizeof cell - static_cast<size_t>(n), "%da%dd%d", t.health, t.attack,
+                                   t.defence);
+                if (t.special != SpecialNone)
+                    n += std::snprintf(cell + n, sizeof cell - static_cast<size_t>(n), "@%d", t.special);
+            }
+            const struct {
+                bool on;
+                const char* mark;
+            } flags[] = {{t.manaPotion, "m"}, {t.acidPotion, "x"}, {t.explosivePotion, "e"}, {t.arrow, "r"},
+                         {t.magicSword, "g"}, {t.frozen, "f"},     {t.broken, "b"},          {t.isNew, "n"}};
+            for (const auto& fl : flags)
+                if (fl.on && n < static_cast<int>(sizeof cell) - 2)
+                    n += std::snprintf(cell + n, sizeof cell - static_cast<size_t>(n), "%s", fl.mark);
+            if (!appendText(out, capacity, len, cell))
+                return false;
+        }
+        if (!appendText(out, capacity, len, "\n"))
+            return false;
+    }
+    return true;
+}
+
+void Headless::cellToTouch(int column, int row, float* x, float* y) const {
+    *x = game_->cellX(column);
+    *y = game_->cellY(row) / kPortraitYScale;
+}
+
+void Headless::frame(float dt) {
+    game_->fixedFrameTime = dt;
+    game_->update();
+}
+
+bool Headless::idle() const {
+    const Game& g = *game_;
+    if (!g.boardIdle || g.enemyPhase != 0 || g.touchPhase != 0 || g.anythingFalling())
+        return false;
+    for (const Token& t : g.tokens)
+        if (t.active)
+            return false;
+    for (const Spark& s : g.sparks)
+        if (s.active)
+            return false;
+    return true;
+}
+
+int Headless::advanceUntilIdle(float dt, int maxFrames) {
+    for (int n = 0; n < maxFrames; ++n) {
+        if (idle() || game_->openMenu >= 0 || game_->player.health <= 0)
+            return n;
+        frame(dt);
+    }
+    return idle() ? maxFrames : -1;
+}
+
+bool Headless::pressPath(const int (*cells)[2], int count, float dt) {
+    if (!cells || count < 1 || count > Game::kCells || !idle())
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (cells[i][0] < 0 || cells[i][0] >= Game::kBoardSize || cells[i][1] < 0 || cells[i][1] >= Game::kBoardSize)
+            return false;
+    float x, y;
+    cellToTouch(cells[0][0], cells[0][1], &x, &y);
+    game_->touchBegan(x, y, true);
+    frame(dt);
+    for (int i = 1; i < count; ++i) {
+        cellToTouch(cells[i][0], cells[i][1], &x, &y);
+        game_->touchMoved(x, y);
+        frame(dt);
+    }
+    // The path the game holds must be exactly the cells asked for.
+    bool same = game_->path.count == count;
+    for (int i = 0; same && i < count; ++i) {
+        const Tile* t = game_->path[i];
+        same = t->column == cells[i][0] && t->row == cells[i][1];
+    }
+    return same;
+}
+
+bool Headless::trace(const int (*cells)[2], int count, float dt) {
+    if (!idle())
+        return false;
+    const bool same = pressPath(cells, count, dt);
+    game_->touchPhase = 2; // the release, as App sets it
+    frame(dt);
+    advanceUntilIdle(dt);
+    return same;
+}
+
+bool Headless::traceAndCancel(const int (*cells)[2], int count, float dt) {
+    if (!idle())
+        return false;
+    const bool same = pressPath(cells, count, dt);
+    game_->touchPhase = 3;
+    frame(dt);
+    return same;
+}
+
+uint64_t Headless::stateHash() const {
+    const Game& g = *game_;
+    Hasher h;
+    for (int r = 0; r < Game::kBoardSize; ++r) {
+        for (int c = 0; c < Game::kBoardSize; ++c) {
+            const Tile& t = g.tileAt(c, r);
+            h.i(t.kind);
+            h.i(t.specialTileType);
+            h.i(t.attack);
+            h.i(t.defence);
+            h.i(t.health);
+            h.i(t.maxHealth);
+            h.i(t.special);
+            h.i(t.countdown);
+            h.i(t.burnDamage);
+            for (int q : t.poisonQueue)
+                h.i(q);
+            const bool flags[] = {t.collected, t.isNew,     t.magicSword, t.arrow,  t.manaPotion, t.acidPotion,
+                                  t.explosivePotion, t.frozen, t.burning, t.broken, t.hunterMade};
+            for (bool f : flags)
+                h.b(f);
+        }
+    }
+    const Player& p = g.player;
+    const int ints[] = {p.health, p.maxHealth, p.maxHealthBonus, p.armour, p.maxArmour, p.weaponDamage,
+                        p.baseDamage, p.baseDamageBonus, p.armourBreakChance, p.armourPiercing, p.poisonDamage,
+                        p.lifeLeech, p.spikes, p.blunting, p.regenerate, p.strength, p.dexterity, p.vitality,
+                        p.luck, p.potionHealth, p.shieldArmour, p.bonusCoinChance, p.bonusPotionChance,
+                        p.bonusXpChance, p.bonusShieldChance, p.xpBar, p.upgradeBar, p.goldBar, p.xpBanked,
+                        p.upgradesBanked, p.goldBanked, p.level, p.skillCount};
+    for (int v : ints)
+        h.i(v);
+    h.f(p.xpFraction);
+    h.f(p.upgradeFraction);
+    h.f(p.goldFraction);
+    for (const Item& it : p.items) {
+        h.i(it.icon);
+        h.i(it.tier);
+        h.i(it.adjective);
+        h.i(it.noun);
+        for (int s : it.stats)
+            h.i(s);
+    }
+    for (int i = 0; i < p.skillCount && i < kHeldSkillSlots; ++i) {
+        h.i(p.skills[i].kind);
+        h.i(p.skills[i].level);
+        h.i(p.skills[i].cooldown);
+        h.i(p.skills[i].charge);
+    }
+    h.i(g.turn);
+    h.i(g.poisonOnPlayer);
+    h.i(g.gameKills);
+    h.i(g.specialCountdown);
+    h.i(g.trophiesDropped);
+    h.i(g.pretzelScore);
+    h.i(g.pathBonus);
+    // Stream 0 is cosmetic and left out, so a change to a picture choice does not move the hashes.
+    for (int s = 1; s < RandomStreams::kStreams; ++s)
+        h.u(RandomStreams::getState(s));
+    return h.h;
+}

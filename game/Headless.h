@@ -1,0 +1,63 @@
+// Headless play: a Game without a display, seeded with a chosen value, boards set from a short text picture,
+// paths traced by cells through the same touch entry points a player's press uses, and frames advanced until
+// the board waits again. Used by tests, the simulator and the benchmarks.
+#pragma once
+
+#include <cstdint>
+
+#include "game/Game.h"
+
+class Headless {
+  public:
+    static constexpr int kDefaultMaxFrames = 20000;
+
+    Headless();
+    ~Headless();
+    Headless(const Headless&) = delete;
+    Headless& operator=(const Headless&) = delete;
+
+    Game& game() { return *game_; }
+    const Game& game() const { return *game_; }
+
+    // Starts a new game with every random stream seeded from seed. specialMode -1 for Classic, else the
+    // GameMode; difficulty 0..3.
+    void newGame(uint32_t seed, int specialMode = -1, int difficulty = DifficultyNormal);
+
+    // Rewrites the board from a picture of 36 whitespace-separated cells, row 0 first. A cell is a kind
+    // letter followed by optional modifiers:
+    //   P potion, K skull, C coin, S shield, W sword, T trophy tile, X chain tile;
+    //   digits right after the letter: a skull's health (and maximum health);
+    //   aN attack, dN defence, @N special monster kind, m mana, x acid, e explosive, r arrow,
+    //   g magic sword, f frozen, b broken, n new this turn.
+    // Example: "K5a2d1" is a skull with 5 health, attack 2 and defence 1. A skull without values gets
+    // health 1, attack 1, defence 0. False (board unchanged) when the picture is malformed.
+    bool setBoard(const char* picture);
+    // Writes the board in the same notation, one row per line; false when it does not fit.
+    bool boardPicture(char* out, int capacity) const;
+
+    // Traces cells (column, row pairs) with a press on the first, a move onto each next one and a release,
+    // one frame each with dt; then advances until the board waits again. Returns false when the board was
+    // not waiting, a cell is off the board, or the path the game holds before the release differs from
+    // the cells asked for (a tile refused to join).
+    bool trace(const int (*cells)[2], int count, float dt = 1.0f / 60.0f);
+    // Presses, moves and then cancels instead of releasing (no turn).
+    bool traceAndCancel(const int (*cells)[2], int count, float dt = 1.0f / 60.0f);
+
+    // One frame of update with dt.
+    void frame(float dt = 1.0f / 60.0f);
+    // True when the board waits for a path: idle, no enemy phase, nothing falling or flying.
+    bool idle() const;
+    // Advances frames until idle, an offer screen opens, or health reaches 0; frames taken, or -1 when
+    // maxFrames passed first.
+    int advanceUntilIdle(float dt = 1.0f / 60.0f, int maxFrames = kDefaultMaxFrames);
+
+    // A 64-bit hash of the rules state: board contents, player, turn counters and random streams 1 to 5.
+    uint64_t stateHash() const;
+
+    // Press position in App's units for the centre of a cell (the inverse of the portrait touch mapping).
+    void cellToTouch(int column, int row, float* x, float* y) const;
+
+  private:
+    bool pressPath(const int (*cells)[2], int count, float dt);
+    Game* game_;
+};
