@@ -1,0 +1,388 @@
+// The desktop host on SDL2: window, renderer, the frame loop, input translation and
+// the window's shape following the game's panel layout.
+#include "host/Host.h"
+
+#include <filesystem>
+
+#include "gfx/sdl/GlShimSdl.h"
+#include "host/WindowFit.h"
+
+namespace {
+
+void errorBox(const char* message) {
+    std::string text = std::string(message) + "\n" + SDL_GetError();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kGameName, text.c_str(), nullptr);
+}
+
+// Forwards the press tracker's calls to the application, plus mouse capture.
+class AppPressSink : public host::PressSink {
+public:
+    explicit AppPressSink(App& a) : app(a) {}
+    void touchBegan(float x, float y, bool fromMouse) override { app.touchBegan(x, y, fromMouse); }
+    void touchMoved(float x, float y) override { app.touchMoved(x, y); }
+    void touchEnded() override { app.touchEnded(); }
+    void touchCancelled() override { app.touchCancelled(); }
+    void hoverMoved(float x, float y) override { app.hoverMoved(x, y); }
+    bool stickySelection() override { return app.stickySelection(); }
+    int keepPress() override { return app.keepPress(); }
+    void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
+
+private:
+    App& app;
+};
+
+// Pixels per point of the window.
+float pixelScale(HostContext& ctx) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(ctx.window, &w, &h);
+    if (SDL_GetRendererOutputSize(ctx.renderer, &pw, &ph) != 0 || w <= 0) return 1.0f;
+    return static_cast<float>(pw) / static_cast<float>(w);
+}
+
+void pixelSize(HostContext& ctx, int& pw, int& ph) {
+    pw = ph = 0;
+    if (SDL_GetRendererOutputSize(ctx.renderer, &pw, &ph) != 0) SDL_GetWindowSize(ctx.window, &pw, &ph);
+}
+
+bool applyWindowBox(HostContext& ctx, float w, float h) {
+    if (!ctx.config.desktopWindow) return true;
+    Uint32 flags = SDL_GetWindowFlags(ctx.window);
+    host::WindowFitInput in;
+    in.boxW = w;
+    in.boxH = h;
+    in.oldBoxW = ctx.aspectW;
+    in.oldBoxH = ctx.aspectH;
+    in.fullscreenOrMaximised = (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0;
+    SDL_GetWindowPosition(ctx.window, &in.window.x, &in.window.y);
+    SDL_GetWindowSize(ctx.window, &in.window.w, &in.window.h);
+    SDL_Rect usable;
+    int display = SDL_GetWindowDisplayIndex(ctx.window);
+    if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        in.haveUsable = true;
+        in.usable = host::Rect{usable.x, usable.y, usable.w, usable.h};
+    }
+    host::WindowFitResult out = host::fitWindow(in);
+    if (out.resize) {
+        SDL_SetWindowSize(ctx.window, out.window.w, out.window.h);
+        SDL_SetWindowPosition(ctx.window, out.window.x, out.window.y);
+    }
+    return out.applied;
+}
+
+void handleKey(HostContext& ctx, AppPressSink& sink, const SDL_KeyboardEvent& k) {
+    App& app = *ctx.app;
+    SDL_Keycode key = k.keysym.sym;
+    Uint16 mod = k.keysym.mod;
+    if (key == SDLK_BACKSPACE) {
+        app.backspace();
+        return;
+    }
+    if (k.repeat) return;
+    bool ctrl = (mod & KMOD_CTRL) != 0;
+    bool alt = (mod & KMOD_ALT) != 0;
+    if (key == SDLK_s) {
+        if (ctrl) app.ctrlS();
+        return;
+    }
+    if (key == SDLK_a) {
+        if (ctrl) app.ctrlA();
+        return;
+    }
+    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !alt) {
+        app.enter();
+        return;
+    }
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        ctx.press.cancel(sink);
+        if (!app.back() && ctx.config.backQuits) ctx.running = false;
+        return;
+    }
+    if (key == SDLK_F11 || (key == SDLK_RETURN && alt)) app.setFullscreen(!app.isFullscreen());
+}
+
+void handleWindowEvent(HostContext& ctx, AppPressSink& sink, const SDL_WindowEvent& w) {
+    switch (w.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            ctx.press.cancel(sink);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            ctx.minimised = true;
+            break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            ctx.minimised = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int pw, ph;
+            pixelSize(ctx, pw, ph);
+            ctx.app->resize(pw, ph);
+            // SDL2 has no fullscreen events: a size change is where entering or leaving
+            // fullscreen (also through the window manager) shows.
+            if (ctx.config.desktopWindow) {
+                bool fs = (SDL_GetWindowFlags(ctx.window) & SDL_WINDOW_FULLSCREEN) != 0;
+                if (fs != ctx.fullscreen) {
+                    ctx.fullscreen = fs;
+                    ctx.app->setFullscreen(fs);
+                }
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT_LEAVE:
+            ctx.app->mouseLeft();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+uint64_t hostTicksNs() {
+    uint64_t counter = SDL_GetPerformanceCounter();
+    uint64_t freq = SDL_GetPerformanceFrequency();
+    if (freq == 0) return 0;
+    return counter / freq * 1000000000ull + counter % freq * 1000000000ull / freq;
+}
+
+void hostDelayPreciseNs(uint64_t ns) {
+    uint64_t deadline = hostTicksNs() + ns;
+    // SDL_Delay oversleeps by about a millisecond; leave two for the spin.
+    constexpr uint64_t kSpinNs = 2000000;
+    if (ns > kSpinNs) SDL_Delay(static_cast<Uint32>((ns - kSpinNs) / 1000000));
+    while (hostTicksNs() < deadline) {
+    }
+}
+
+bool hostStartUp(HostContext& ctx) {
+    SDL_SetHint(SDL_HINT_APP_NAME, kGameName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kGameName);
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+
+    Uint32 systems = ctx.withAudio ? (SDL_INIT_VIDEO | SDL_INIT_AUDIO) : SDL_INIT_VIDEO;
+    if (SDL_Init(systems) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
+        errorBox("Cannot initialise SDL.");
+        ctx.exitCode = 1;
+        return false;
+    }
+    ctx.sdlStarted = true;
+
+    SDL_Rect usable;
+    bool haveUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    int width, height;
+    host::initialWindowSize(haveUsable, haveUsable ? usable.h : 0, width, height);
+    ctx.window = SDL_CreateWindow(kGameName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (ctx.window == nullptr) {
+        errorBox("Cannot create the window.");
+        ctx.exitCode = 1;
+        return false;
+    }
+    SDL_SetWindowMinimumSize(ctx.window, 240, 360);
+
+    std::string assetDir;
+    if (char* base = SDL_GetBasePath()) {
+        assetDir = std::string(base) + "assets";
+        SDL_free(base);
+    }
+    std::error_code ec;
+    bool besideExe = !assetDir.empty() && std::filesystem::is_directory(assetDir, ec);
+    if (!besideExe) assetDir = MURKHOLT_INSTALLED_ASSETS;
+    std::string title = std::string(kGameName) + " " + kGameVersion + (besideExe ? "" : " (?\?)");
+    SDL_SetWindowTitle(ctx.window, title.c_str());
+
+    ctx.renderer = SDL_CreateRenderer(ctx.window, -1, 0);
+    if (ctx.renderer == nullptr) {
+        errorBox("Cannot create a renderer.");
+        ctx.exitCode = 1;
+        return false;
+    }
+    SDL_RendererInfo info;
+    SDL_Log("renderer: %s", SDL_GetRendererInfo(ctx.renderer, &info) == 0 ? info.name : "?");
+    ctx.vsync = ctx.wantVsync && SDL_RenderSetVSync(ctx.renderer, 1) == 0;
+    if (!ctx.wantVsync) SDL_RenderSetVSync(ctx.renderer, 0);
+    glShimBindSdl(ctx.renderer);
+    ctx.drawingReady = true;
+
+    ctx.config.assetDir = assetDir;
+    if (!ctx.prefDirOverride.empty()) {
+        ctx.config.prefDir = ctx.prefDirOverride;
+    } else if (char* pref = SDL_GetPrefPath("", kGameName)) {
+        ctx.config.prefDir = pref;
+        SDL_free(pref);
+    } else {
+        ctx.config.prefDir = ".";
+    }
+    ctx.config.noMenuOnBack = false;
+    ctx.config.hasMouse = true;  // a desktop window always has a pointer
+    ctx.config.desktopWindow = SDL_HasScreenKeyboardSupport() == SDL_FALSE;
+    ctx.config.backQuits = true;
+    ctx.textInputAllowed = ctx.config.desktopWindow;
+
+    int pw, ph;
+    pixelSize(ctx, pw, ph);
+    ctx.app = std::make_unique<App>(&ctx.platform, ctx.config);
+    if (!ctx.app->init(pw, ph)) {
+        std::string message = "Cannot load the game's files from " + assetDir;
+        errorBox(message.c_str());
+        return false;
+    }
+
+    if (ctx.withAudio) ctx.mixer.open();  // logs "no audio: %s" and runs silent on failure
+    ctx.nextFrameNs = hostTicksNs();
+    return true;
+}
+
+void hostHandleEvent(HostContext& ctx, const SDL_Event& e) {
+    App& app = *ctx.app;
+    AppPressSink sink(app);
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            ctx.running = false;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            ctx.press.cancel(sink);
+            ctx.minimised = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            ctx.minimised = false;
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(ctx, sink, e.window);
+            break;
+        case SDL_KEYDOWN:
+            handleKey(ctx, sink, e.key);
+            break;
+        case SDL_TEXTINPUT:
+            app.textInput(e.text.text);
+            break;
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            float s = pixelScale(ctx);
+            ctx.press.mouseMotion(sink, static_cast<float>(e.motion.x) * s, static_cast<float>(e.motion.y) * s);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            float s = pixelScale(ctx);
+            ctx.press.mouseDown(sink, e.button.button, static_cast<float>(e.button.x) * s,
+                                static_cast<float>(e.button.y) * s);
+            break;
+        }
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            ctx.press.mouseUp(sink, e.button.button);
+            break;
+        case SDL_MOUSEWHEEL: {
+            float y = e.wheel.preciseY;
+            app.wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? y : -y);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION: {
+            int pw, ph;
+            pixelSize(ctx, pw, ph);
+            float x = e.tfinger.x * static_cast<float>(pw);
+            float y = e.tfinger.y * static_cast<float>(ph);
+            if (e.type == SDL_FINGERDOWN)
+                ctx.press.fingerDown(sink, e.tfinger.fingerId, x, y);
+            else
+                ctx.press.fingerMotion(sink, e.tfinger.fingerId, x, y);
+            break;
+        }
+        case SDL_FINGERUP:
+            ctx.press.fingerUp(sink, e.tfinger.fingerId);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            glShimSdlRenderReset();
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            glShimSdlRenderReset();
+            app.reloadTextures();
+            break;
+        default:
+            break;
+    }
+}
+
+bool hostFrameStep(HostContext& ctx) {
+    SDL_Event e;
+    bool have = ctx.minimised ? SDL_WaitEvent(&e) != 0 : SDL_PollEvent(&e) != 0;
+    while (have) {
+        hostHandleEvent(ctx, e);
+        have = SDL_PollEvent(&e) != 0;
+    }
+    if (!ctx.running || ctx.minimised) return ctx.running;
+
+    App& app = *ctx.app;
+    bool want = ctx.textInputAllowed && app.wantsTextInput();
+    if (want != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (want)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
+
+    app.frame();
+    if (app.quitRequested()) {
+        ctx.running = false;
+        return false;
+    }
+
+    if (ctx.config.desktopWindow && app.isFullscreen() != ctx.fullscreen) {
+        ctx.fullscreen = app.isFullscreen();
+        SDL_SetWindowFullscreen(ctx.window, ctx.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+
+    float w, h;
+    app.preferredAspect(w, h);
+    if ((w != ctx.aspectW || h != ctx.aspectH) && applyWindowBox(ctx, w, h)) {
+        ctx.aspectW = w;
+        ctx.aspectH = h;
+    }
+
+    AppPressSink sink(app);
+    ctx.press.afterFrame(sink);
+
+    SDL_RenderPresent(ctx.renderer);
+
+    if (!ctx.vsync) {
+        ctx.nextFrameNs += kFramePeriodNs;
+        uint64_t now = hostTicksNs();
+        if (now < ctx.nextFrameNs)
+            hostDelayPreciseNs(ctx.nextFrameNs - now);
+        else
+            ctx.nextFrameNs = now;  // a late frame does not build up a backlog
+    }
+    return true;
+}
+
+void hostShutDown(HostContext& ctx) {
+    ctx.app.reset();  // saves the settings and destroys the game
+    ctx.mixer.close();
+    if (ctx.drawingReady) {
+        glShimUnbindSdl();
+        ctx.drawingReady = false;
+    }
+    if (ctx.renderer) {
+        SDL_DestroyRenderer(ctx.renderer);
+        ctx.renderer = nullptr;
+    }
+    if (ctx.window) {
+        SDL_DestroyWindow(ctx.window);
+        ctx.window = nullptr;
+    }
+    if (ctx.sdlStarted) {
+        SDL_Quit();
+        ctx.sdlStarted = false;
+    }
+}
+
+void hostRunLoop(HostContext& ctx, bool (*step)(HostContext&), void (*shutdown)(HostContext&)) {
+    while (step(ctx)) {
+    }
+    shutdown(ctx);
+}

@@ -1,0 +1,60 @@
+// The desktop host: start-up, the frame step with event translation, pacing, shutdown.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/App.h"
+#include "app/AppConfig.h"
+#include "host/Mixer.h"
+#include "host/PressTracker.h"
+#include "host/SdlPlatform.h"
+
+constexpr const char* kGameName = "Murkholt";
+constexpr const char* kGameVersion = "0.3rc2";
+constexpr uint64_t kFramePeriodNs = 16666666;  // 60 frames per second without vsync
+
+struct HostContext {
+    bool sdlStarted = false;
+    bool drawingReady = false;  // the drawing layer is bound to the renderer
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool vsync = false;
+    Mixer mixer;
+    SdlPlatform platform{&mixer};
+    AppConfig config;
+    bool textInputAllowed = false;  // the host may start keyboard text input
+    std::unique_ptr<App> app;
+    int exitCode = 0;
+    bool running = true;
+    host::PressTracker press;
+    bool minimised = false;
+    float aspectW = 1.0f, aspectH = 1.7777778f;  // logical window box last applied
+    bool fullscreen = false;
+    uint64_t nextFrameNs = 0;
+
+    // Set before start-up by tools: a preferences folder instead of the user's, and
+    // whether to ask for vertical sync.
+    std::string prefDirOverride;
+    bool wantVsync = true;
+    bool withAudio = true;
+};
+
+// Every step of start-up; on failure shows the error box, sets exitCode and returns false.
+bool hostStartUp(HostContext& ctx);
+// One frame; false when the program should end.
+bool hostFrameStep(HostContext& ctx);
+// Translates one SDL event into application calls.
+void hostHandleEvent(HostContext& ctx, const SDL_Event& e);
+// Releases everything in the fixed order; safe after a partial start-up.
+void hostShutDown(HostContext& ctx);
+// Runs the step until it returns false, then the shutdown.
+void hostRunLoop(HostContext& ctx, bool (*step)(HostContext&), void (*shutdown)(HostContext&));
+
+// Monotonic nanoseconds from the performance counter.
+uint64_t hostTicksNs();
+// Sleeps for ns: SDL_Delay for the bulk, then a short spin for the last part.
+void hostDelayPreciseNs(uint64_t ns);

@@ -1,0 +1,21 @@
+// The platform interface on SDL2: textures through the image loader, sounds through the
+// mixer, the system clipboard.
+#pragma once
+
+#include "host/Platform.h"
+
+struct Mixer;
+
+class SdlPlatform : public host::Platform {
+public:
+    explicit SdlPlatform(Mixer* m) : mixer(m) {}
+    bool loadTexture(int slot, const std::string& path) override;
+    int loadSound(const std::string& path) override;
+    void playSound(int index) override;
+    void setVolume(float gain) override;
+    bool setClipboardText(const std::string& text) override;
+    std::string getClipboardText() override;
+
+private:
+    Mixer* mixer;
+};
