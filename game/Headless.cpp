@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/PathRules.h"
 #include "game/RandomStreams.h"
 
 namespace {
@@ -244,8 +245,18 @@ void Headless::cellToTouch(int column, int row, float* x, float* y) const {
 }
 
 void Headless::frame(float dt) {
-    game_->fixedFrameTime = dt;
-    game_->update();
+    Game& g = *game_;
+    for (int i = 0; i < Game::kMaxTokens; ++i)
+        tokenWasActive_[i] = i < g.tokens.count && g.tokens[i].active;
+    g.fixedFrameTime = dt;
+    g.update();
+    ++counters.frames;
+    // A record that turned active during the frame is a newly launched reward unit.
+    for (int i = 0; i < g.tokens.count; ++i) {
+        const Token& t = g.tokens[i];
+        if (t.active && !tokenWasActive_[i] && t.unitKind >= 0 && t.unitKind < 4)
+            ++counters.unitsLaunched[t.unitKind];
+    }
 }
 
 bool Headless::idle() const {
@@ -373,4 +384,208 @@ uint64_t Headless::stateHash() const {
     for (int s = 1; s < RandomStreams::kStreams; ++s)
         h.u(RandomStreams::getState(s));
     return h.h;
+}
+
+namespace {
+
+pathrules::JoinTile joinTileOf(const Tile& t) {
+    pathrules::JoinTile j;
+    j.kind = t.kind;
+    j.specialTileType = t.specialTileType;
+    j.frozen = t.frozen;
+    j.arrow = t.arrow;
+    j.phylactery = t.isPhylactery();
+    return j;
+}
+
+// Depth-first search over legal paths with a node budget; keeps the best few, first found first on ties.
+struct PathSearch {
+    const Headless& headless;
+    BotPath* best;
+    int maxBest;
+    int found = 0;
+    int nodes = 0;
+    int cells[Game::kCells][2] = {};
+    bool inPath[Game::kBoardSize][Game::kBoardSize] = {};
+    pathrules::JoinTile join[Game::kBoardSize][Game::kBoardSize] = {};
+
+    void offer(int count) {
+        const float score = headless.scorePath(cells, count);
+        int at = found;
+        while (at > 0 && best[at - 1].score < score)
+            --at;
+        if (at >= maxBest)
+            return;
+        const int last = found < maxBest ? found : maxBest - 1;
+        for (int i = last; i > at; --i)
+            best[i] = best[i - 1];
+        BotPath& b = best[at];
+        b.count = count;
+        b.score = score;
+        for (int i = 0; i < count; ++i) {
+            b.cells[i][0] = cells[i][0];
+            b.cells[i][1] = cells[i][1];
+        }
+        if (found < maxBest)
+            ++found;
+    }
+
+    void extend(int count) {
+        if (count >= 3)
+            offer(count);
+        if (count >= Headless::kBotMaxLength || nodes >= Headless::kBotNodeBudget)
+            return;
+        const int lc = cells[count - 1][0], lr = cells[count - 1][1];
+        const pathrules::JoinTile* last = &join[lr][lc];
+        const pathrules::JoinTile* before = count >= 2 ? &join[cells[count - 2][1]][cells[count - 2][0]] : nullptr;
+        for (int dr = -1; dr <= 1; ++dr) {
+            for (int dc = -1; dc <= 1; ++dc) {
+                const int c = lc + dc, r = lr + dr;
+                if ((dc == 0 && dr == 0) || c < 0 || r < 0 || c >= Game::kBoardSize || r >= Game::kBoardSize)
+                    continue;
+                if (inPath[r][c] || !pathrules::canJoin(join[r][c], last, before, true))
+                    continue;
+                if (join[r][c].kind == SpecialTile)
+                    continue; // chains and trophies are left for a player to use on purpose
+                ++nodes;
+                inPath[r][c] = true;
+                cells[count][0] = c;
+                cells[count][1] = r;
+                extend(count + 1);
+                inPath[r][c] = false;
+                if (nodes >= Headless::kBotNodeBudget)
+                    return;
+            }
+        }
+    }
+};
+
+} // namespace
+
+float Headless::scorePath(const int (*cells)[2], int count) const {
+    const Game& g = *game_;
+    const Player& p = g.player;
+    int kinds[kOrdinaryKinds] = {};
+    int swordDamage = 0;
+    bool anySkull = false;
+    for (int i = 0; i < count; ++i) {
+        const Tile& t = g.tileAt(cells[i][0], cells[i][1]);
+        if (t.kind >= 0 && t.kind < kOrdinaryKinds && !t.broken)
+            ++kinds[t.kind];
+        if (t.kind == Sword && !t.broken)
+            swordDamage += p.weaponDamage * (t.magicSword ? 5 : 1) * (g.boostDamageActive ? 2 : 1);
+        if (t.kind == Skull && !t.isPhylactery())
+            anySkull = true;
+    }
+    const int damage = (anySkull ? p.effectiveBaseDamage() : 0) + swordDamage;
+
+    // Enemies that will attack at the end of this turn, and what the path does to them.
+    int threat = 0;
+    for (int r = 0; r < Game::kBoardSize; ++r)
+        for (int c = 0; c < Game::kBoardSize; ++c)
+            if (g.tileAt(c, r).kind == Skull && !g.tileAt(c, r).isNew && !g.tileAt(c, r).frozen)
+                threat += g.tileAt(c, r).attack;
+    int kills = 0, killedAttack = 0, hurt = 0;
+    for (int i = 0; i < count; ++i) {
+        const Tile& t = g.tileAt(cells[i][0], cells[i][1]);
+        if (t.kind != Skull || t.isPhylactery())
+            continue;
+        const int d = damage - t.defence;
+        if (d >= t.health) {
+            ++kills;
+            if (!t.isNew && !t.frozen)
+                killedAttack += t.attack;
+        } else if (d > 0) {
+            hurt += d;
+        }
+    }
+
+    const int maxHealth = p.effectiveMaxHealth();
+    const int missingHealth = maxHealth - p.health;
+    const int missingArmour = p.maxArmour - p.armour;
+    const int heal = kinds[Potion] * p.effectivePotionHealth();
+    const int repair = kinds[Shield] * p.effectiveShieldArmour();
+    const float danger = (threat > 0 && p.health + p.armour <= 2 * threat + 5) ? 3.0f : 1.0f;
+
+    float score = 0.0f;
+    score += 6.0f * static_cast<float>(kills) + (threat > 0 ? 4.0f * danger : 1.0f) * static_cast<float>(killedAttack);
+    score += 0.3f * static_cast<float>(hurt);
+    score += (p.health * 2 < maxHealth ? 3.0f : 1.5f) * static_cast<float>(heal < missingHealth ? heal : missingHealth);
+    score += 0.3f * static_cast<float>(kinds[Potion]);
+    score += 2.0f * static_cast<float>(repair < missingArmour ? repair : missingArmour);
+    score += 0.8f * static_cast<float>(kinds[Shield]);
+    score += 1.2f * static_cast<float>(kinds[Coin]);
+    score += 0.2f * static_cast<float>(count);
+    return score;
+}
+
+int Headless::findPaths(BotPath* out, int maxPaths) const {
+    if (!out || maxPaths < 1)
+        return 0;
+    PathSearch search{*this, out, maxPaths};
+    for (int r = 0; r < Game::kBoardSize; ++r)
+        for (int c = 0; c < Game::kBoardSize; ++c)
+            search.join[r][c] = joinTileOf(game_->tileAt(c, r));
+    for (int r = 0; r < Game::kBoardSize && search.nodes < kBotNodeBudget; ++r) {
+        for (int c = 0; c < Game::kBoardSize && search.nodes < kBotNodeBudget; ++c) {
+            const pathrules::JoinTile& j = search.join[r][c];
+            if (j.kind == SpecialTile || !pathrules::canJoin(j, nullptr, nullptr, true))
+                continue;
+            search.inPath[r][c] = true;
+            search.cells[0][0] = c;
+            search.cells[0][1] = r;
+            search.extend(1);
+            search.inPath[r][c] = false;
+        }
+    }
+    return search.found;
+}
+
+int Headless::explosivesOnBoard() const {
+    int n = 0;
+    for (int r = 0; r < Game::kBoardSize; ++r)
+        for (int c = 0; c < Game::kBoardSize; ++c)
+            n += game_->tileAt(c, r).kind == Potion && game_->tileAt(c, r).explosivePotion;
+    return n;
+}
+
+bool Headless::playBotTurn(float dt) {
+    Game& g = *game_;
+    if (!idle())
+        advanceUntilIdle(dt);
+    if (!idle())
+        return false;
+    BotPath candidates[kBotCandidates];
+    const int n = findPaths(candidates, kBotCandidates);
+    for (int i = 0; i < n; ++i) {
+        const int turnBefore = g.turn;
+        const int killsBefore = g.gameKills;
+        const int levelBefore = g.player.level;
+        const int explosivesBefore = explosivesOnBoard();
+        const long long launchedBefore =
+            counters.unitsLaunched[0] + counters.unitsLaunched[1] + counters.unitsLaunched[2] + counters.unitsLaunched[3];
+        trace(candidates[i].cells, candidates[i].count, dt);
+        if (g.turn == turnBefore && g.boardIdle && g.player.health > 0) {
+            ++counters.refusedPaths;
+            continue;
+        }
+        long long unitTiles = 0;
+        for (int k = 0; k < kOrdinaryKinds; ++k) {
+            counters.collected[k] += g.collectedThisTurn[k];
+            if (k != Sword)
+                unitTiles += g.collectedThisTurn[k];
+        }
+        const long long launched = counters.unitsLaunched[0] + counters.unitsLaunched[1] +
+                                   counters.unitsLaunched[2] + counters.unitsLaunched[3] - launchedBefore;
+        if (launched > unitTiles)
+            counters.bonusUnits += launched - unitTiles;
+        const int explosivesAfter = explosivesOnBoard();
+        if (explosivesBefore > explosivesAfter)
+            counters.explosions += explosivesBefore - explosivesAfter;
+        counters.kills += g.gameKills - killsBefore;
+        counters.levelUps += g.player.level - levelBefore;
+        counters.turns += g.turn - turnBefore;
+        return true;
+    }
+    return false;
 }

@@ -7,8 +7,32 @@
 
 #include "game/Game.h"
 
+// A path the bot considered: cells as (column, row) pairs, and how much it wants it.
+struct BotPath {
+    int cells[Game::kCells][2] = {};
+    int count = 0;
+    float score = 0.0f;
+};
+
+// What happened during headless play, summed over frames and turns.
+struct PlayCounters {
+    long long collected[kOrdinaryKinds] = {}; // tiles collected per kind
+    long long unitsLaunched[4] = {};          // reward units per unit kind: potion, experience, gold, shield
+    long long bonusUnits = 0;                 // units beyond one per collected tile
+    long long explosions = 0;                 // explosive potions that went off
+    long long kills = 0;
+    long long levelUps = 0;
+    long long turns = 0;
+    long long frames = 0;
+    long long refusedPaths = 0; // bot paths the game did not take as a turn
+};
+
 class Headless {
   public:
+    static constexpr int kBotCandidates = 8;
+    static constexpr int kBotMaxLength = 12;
+    static constexpr int kBotNodeBudget = 40000;
+
     static constexpr int kDefaultMaxFrames = 20000;
 
     Headless();
@@ -51,6 +75,16 @@ class Headless {
     // maxFrames passed first.
     int advanceUntilIdle(float dt = 1.0f / 60.0f, int maxFrames = kDefaultMaxFrames);
 
+    // The bot: legal paths of three or more tiles, best first (kills when enemies threaten, otherwise what
+    // the player lacks). Writes up to maxPaths and returns how many. Deterministic for a given state.
+    int findPaths(BotPath* out, int maxPaths) const;
+    // Plays one turn with the bot's best path the game accepts. False when no candidate took a turn.
+    bool playBotTurn(float dt = 1.0f / 60.0f);
+    // A score for one path (higher is better); exposed for tests of the bot.
+    float scorePath(const int (*cells)[2], int count) const;
+
+    PlayCounters counters;
+
     // A 64-bit hash of the rules state: board contents, player, turn counters and random streams 1 to 5.
     uint64_t stateHash() const;
 
@@ -59,5 +93,7 @@ class Headless {
 
   private:
     bool pressPath(const int (*cells)[2], int count, float dt);
+    int explosivesOnBoard() const;
     Game* game_;
+    bool tokenWasActive_[Game::kMaxTokens] = {};
 };
