@@ -2,6 +2,7 @@
 #include "game/Headless.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -588,4 +589,48 @@ bool Headless::playBotTurn(float dt) {
         return true;
     }
     return false;
+}
+
+bool Headless::checkInvariants(char* why, int capacity) const {
+    auto fail = [why, capacity](const char* fmt, int a, int b) {
+        if (why && capacity > 0)
+            std::snprintf(why, static_cast<size_t>(capacity), fmt, a, b);
+        return false;
+    };
+    const Game& g = *game_;
+    for (int r = 0; r < Game::kBoardSize; ++r) {
+        for (int c = 0; c < Game::kBoardSize; ++c) {
+            const Tile& t = g.tileAt(c, r);
+            const bool ordinary = t.kind >= 0 && t.kind < kOrdinaryKinds;
+            const bool special = t.kind == SpecialTile && (t.specialTileType == Chain || t.specialTileType == Trophy);
+            if (!ordinary && !special)
+                return fail("tile (%d, %d) has no valid kind", c, r);
+            if (t.collected)
+                return fail("tile (%d, %d) is still collected after the refill", c, r);
+            if (t.column != c || t.row != r)
+                return fail("tile (%d, %d) believes it is elsewhere", c, r);
+            if (std::isnan(t.position.x) || std::isnan(t.position.y) || std::isnan(t.scale.x) || std::isnan(t.scale.y))
+                return fail("tile (%d, %d) has a NaN position or scale", c, r);
+            if (t.kind == Skull && !t.isPhylactery() && t.health <= 0)
+                return fail("skull at (%d, %d) lives with no health", c, r);
+        }
+    }
+    const Player& p = g.player;
+    if (p.health < 0 || p.health > p.effectiveMaxHealth())
+        return fail("health %d outside 0..%d", p.health, p.effectiveMaxHealth());
+    if (p.armour < 0 || p.armour > p.maxArmour)
+        return fail("armour %d outside 0..%d", p.armour, p.maxArmour);
+    const int bars[] = {p.xpBar, p.goldBar, p.upgradeBar};
+    for (int i = 0; i < 3; ++i)
+        if (bars[i] < 0 || bars[i] > 99)
+            return fail("bar %d holds %d", i, bars[i]);
+    const float floats[] = {p.xpFraction, p.goldFraction, p.upgradeFraction, p.xpBoost, p.goldBoost, p.upgradeBoost};
+    for (int i = 0; i < 6; ++i)
+        if (std::isnan(floats[i]))
+            return fail("player value %d is NaN", i, 0); // the second value is unused
+    const float fractions[] = {p.xpFraction, p.goldFraction, p.upgradeFraction};
+    for (int i = 0; i < 3; ++i)
+        if (fractions[i] < 0.0f || fractions[i] >= 1.0f)
+            return fail("fraction %d outside [0, 1) (x1000: %d)", i, static_cast<int>(fractions[i] * 1000.0f));
+    return true;
 }

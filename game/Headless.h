@@ -85,6 +85,11 @@ class Headless {
 
     PlayCounters counters;
 
+    // Rules invariants after a turn: 36 valid, uncollected tiles; 0 <= health <= the effective maximum;
+    // 0 <= armour <= maxArmour; bars 0..99; no NaN in the player's fractions and boosts or the tiles'
+    // positions. False with a short reason in why (when given) on the first violation.
+    bool checkInvariants(char* why = nullptr, int capacity = 0) const;
+
     // A 64-bit hash of the rules state: board contents, player, turn counters and random streams 1 to 5.
     uint64_t stateHash() const;
 

@@ -1,0 +1,150 @@
+// murkholt-sim: plays whole games headlessly with a bot that traces paths through the game's touch entry
+// points, checks the rules' invariants after every turn and prints what happened.
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/Headless.h"
+
+namespace {
+
+struct Options {
+    uint32_t seed = 1;
+    int games = 1;
+    int mode = -1; // -1 Classic, else GameMode
+    int difficulty = DifficultyNormal;
+    int maxTurns = 300;
+    bool turnHashes = false;
+};
+
+void usage() {
+    std::fprintf(stderr, "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
+                         "[--max-turns T] [--turn-hashes]\n");
+}
+
+// Parses a whole decimal number in [lo, hi]; false for anything else.
+bool parseNumber(const char* text, long long lo, long long hi, long long& out) {
+    if (!text || !*text)
+        return false;
+    char* end = nullptr;
+    long long v = std::strtoll(text, &end, 10);
+    if (*end != '\0' || v < lo || v > hi)
+        return false;
+    out = v;
+    return true;
+}
+
+bool parseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+        long long n = 0;
+        if (!std::strcmp(a, "--turn-hashes")) {
+            o.turnHashes = true;
+            continue;
+        }
+        if (!v)
+            return false;
+        ++i;
+        if (!std::strcmp(a, "--seed") && parseNumber(v, 0, 0xffffffffll, n))
+            o.seed = static_cast<uint32_t>(n);
+        else if (!std::strcmp(a, "--games") && parseNumber(v, 1, 1000000, n))
+            o.games = static_cast<int>(n);
+        else if (!std::strcmp(a, "--mode") && !std::strcmp(v, "classic"))
+            o.mode = -1;
+        else if (!std::strcmp(a, "--mode") && parseNumber(v, 0, 1, n))
+            o.mode = static_cast<int>(n);
+        else if (!std::strcmp(a, "--difficulty") && parseNumber(v, 0, 3, n))
+            o.difficulty = static_cast<int>(n);
+        else if (!std::strcmp(a, "--max-turns") && parseNumber(v, 1, 100000000, n))
+            o.maxTurns = static_cast<int>(n);
+        else
+            return false;
+    }
+    return true;
+}
+
+// The game's own score where the game provides one, else the three totals summed.
+template <class G>
+long long scoreOf(const G& g) {
+    if constexpr (requires { g.score(); })
+        return g.score();
+    else
+        return g.player.totalXp() + g.player.totalGold() + g.player.totalUpgrades();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parseOptions(argc, argv, o)) {
+        usage();
+        return 2;
+    }
+    Headless h;
+    Game& g = h.game();
+    static const char* const kKindNames[kOrdinaryKinds] = {"potion", "skull", "coin", "shield", "sword"};
+    long long totalTurns = 0;
+    const auto started = std::chrono::steady_clock::now();
+
+    for (int i = 0; i < o.games; ++i) {
+        const uint32_t seed = o.seed + static_cast<uint32_t>(i);
+        h.newGame(seed, o.mode, o.difficulty);
+        const char* ending = "max-turns";
+        char why[160];
+        if (!h.checkInvariants(why, sizeof why)) {
+            std::fprintf(stderr, "invariant violated: seed %" PRIu32 " turn %d: %s\n", seed, g.turn, why);
+            return 1;
+        }
+        while (g.turn < o.maxTurns) {
+            if (g.player.health <= 0) {
+                ending = "died";
+                break;
+            }
+            if (g.sprintSurvived) {
+                ending = "survived";
+                break;
+            }
+            if (g.openMenu >= 0 && g.openMenu <= 2) {
+                ending = "offer-screen";
+                break;
+            }
+            if (!h.playBotTurn()) {
+                ending = "no-move";
+                break;
+            }
+            if (g.player.health > 0 && !h.checkInvariants(why, sizeof why)) {
+                std::fprintf(stderr, "invariant violated: seed %" PRIu32 " turn %d: %s\n", seed, g.turn, why);
+                return 1;
+            }
+            if (o.turnHashes)
+                std::printf("turnhash %" PRIu32 " %d %016" PRIx64 "\n", seed, g.turn, h.stateHash());
+        }
+        if (g.player.health <= 0)
+            ending = "died";
+        totalTurns += g.turn;
+        std::printf("game %d seed %" PRIu32 " turns %d score %lld level %d kills %d end %s hash %016" PRIx64 "\n", i,
+                    seed, g.turn, scoreOf(g), g.player.level, g.gameKills, ending, h.stateHash());
+    }
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const PlayCounters& c = h.counters;
+    std::printf("summary games %d turns %lld frames %lld\n", o.games, totalTurns, c.frames);
+    for (int k = 0; k < kOrdinaryKinds; ++k) {
+        if (k == Sword)
+            std::printf("tile %d %s collected=%lld\n", k, kKindNames[k], c.collected[k]);
+        else
+            std::printf("tile %d %s collected=%lld units=%lld\n", k, kKindNames[k], c.collected[k],
+                        c.unitsLaunched[k == Potion ? 0 : k == Skull ? 1 : k == Coin ? 2 : 3]);
+    }
+    std::printf("event 0 bonus units=%lld\n", c.bonusUnits);
+    std::printf("event 1 explosion count=%lld\n", c.explosions);
+    std::printf("event 2 kill count=%lld\n", c.kills);
+    std::printf("event 3 level-up count=%lld\n", c.levelUps);
+    std::printf("event 4 refused-path count=%lld\n", c.refusedPaths);
+    std::printf("timing seconds=%.3f turns-per-second=%.1f\n", seconds,
+                seconds > 0.0 ? static_cast<double>(totalTurns) / seconds : 0.0);
+    return 0;
+}
