@@ -634,3 +634,38 @@ bool Headless::checkInvariants(char* why, int capacity) const {
             return fail("fraction %d outside [0, 1) (x1000: %d)", i, static_cast<int>(fractions[i] * 1000.0f));
     return true;
 }
+
+const char* botEndName(BotEnd end) {
+    switch (end) {
+    case BotEnd::MaxTurns: return "max-turns";
+    case BotEnd::Died: return "died";
+    case BotEnd::Survived: return "survived";
+    case BotEnd::OfferScreen: return "offer-screen";
+    case BotEnd::NoMove: return "no-move";
+    case BotEnd::Invariant: return "invariant";
+    }
+    return "?";
+}
+
+BotEnd Headless::playBotGame(uint32_t seed, int specialMode, int difficulty, int maxTurns, BotTurnHook* hook,
+                             char* why, int whyCapacity) {
+    Game& g = *game_;
+    newGame(seed, specialMode, difficulty);
+    if (!checkInvariants(why, whyCapacity))
+        return BotEnd::Invariant;
+    while (g.turn < maxTurns) {
+        if (g.player.health <= 0)
+            return BotEnd::Died;
+        if (g.sprintSurvived)
+            return BotEnd::Survived;
+        if (g.openMenu >= 0 && g.openMenu <= 2)
+            return BotEnd::OfferScreen;
+        if (!playBotTurn())
+            return g.player.health <= 0 ? BotEnd::Died : BotEnd::NoMove;
+        if (g.player.health > 0 && !checkInvariants(why, whyCapacity))
+            return BotEnd::Invariant;
+        if (hook)
+            hook->turnPlayed(g.turn, stateHash());
+    }
+    return g.player.health <= 0 ? BotEnd::Died : BotEnd::MaxTurns;
+}

@@ -27,6 +27,17 @@ struct PlayCounters {
     long long refusedPaths = 0; // bot paths the game did not take as a turn
 };
 
+// How a bot game ended.
+enum class BotEnd { MaxTurns, Died, Survived, OfferScreen, NoMove, Invariant };
+const char* botEndName(BotEnd end);
+
+// Told after every turn of a bot game.
+class BotTurnHook {
+  public:
+    virtual ~BotTurnHook() = default;
+    virtual void turnPlayed(int turn, uint64_t stateHash) = 0;
+};
+
 class Headless {
   public:
     static constexpr int kBotCandidates = 8;
@@ -82,6 +93,12 @@ class Headless {
     bool playBotTurn(float dt = 1.0f / 60.0f);
     // A score for one path (higher is better); exposed for tests of the bot.
     float scorePath(const int (*cells)[2], int count) const;
+
+    // A whole game with the bot from a new game with seed until maxTurns turns or the game ends. Checks the
+    // invariants before the first and after every turn; on a violation returns BotEnd::Invariant with the
+    // reason in why. hook (optional) hears every turn's state hash.
+    BotEnd playBotGame(uint32_t seed, int specialMode, int difficulty, int maxTurns, BotTurnHook* hook = nullptr,
+                       char* why = nullptr, int whyCapacity = 0);
 
     PlayCounters counters;
 

@@ -89,44 +89,28 @@ int main(int argc, char** argv) {
     long long totalTurns = 0;
     const auto started = std::chrono::steady_clock::now();
 
+    // Prints every turn's state hash when asked.
+    struct HashPrinter : BotTurnHook {
+        uint32_t seed = 0;
+        void turnPlayed(int turn, uint64_t hash) override {
+            std::printf("turnhash %" PRIu32 " %d %016" PRIx64 "\n", seed, turn, hash);
+        }
+    } printer;
+
     for (int i = 0; i < o.games; ++i) {
         const uint32_t seed = o.seed + static_cast<uint32_t>(i);
-        h.newGame(seed, o.mode, o.difficulty);
-        const char* ending = "max-turns";
-        char why[160];
-        if (!h.checkInvariants(why, sizeof why)) {
+        printer.seed = seed;
+        char why[160] = {};
+        const BotEnd end = h.playBotGame(seed, o.mode, o.difficulty, o.maxTurns, o.turnHashes ? &printer : nullptr,
+                                         why, sizeof why);
+        if (end == BotEnd::Invariant) {
+            std::fflush(stdout);
             std::fprintf(stderr, "invariant violated: seed %" PRIu32 " turn %d: %s\n", seed, g.turn, why);
             return 1;
         }
-        while (g.turn < o.maxTurns) {
-            if (g.player.health <= 0) {
-                ending = "died";
-                break;
-            }
-            if (g.sprintSurvived) {
-                ending = "survived";
-                break;
-            }
-            if (g.openMenu >= 0 && g.openMenu <= 2) {
-                ending = "offer-screen";
-                break;
-            }
-            if (!h.playBotTurn()) {
-                ending = "no-move";
-                break;
-            }
-            if (g.player.health > 0 && !h.checkInvariants(why, sizeof why)) {
-                std::fprintf(stderr, "invariant violated: seed %" PRIu32 " turn %d: %s\n", seed, g.turn, why);
-                return 1;
-            }
-            if (o.turnHashes)
-                std::printf("turnhash %" PRIu32 " %d %016" PRIx64 "\n", seed, g.turn, h.stateHash());
-        }
-        if (g.player.health <= 0)
-            ending = "died";
         totalTurns += g.turn;
         std::printf("game %d seed %" PRIu32 " turns %d score %lld level %d kills %d end %s hash %016" PRIx64 "\n", i,
-                    seed, g.turn, scoreOf(g), g.player.level, g.gameKills, ending, h.stateHash());
+                    seed, g.turn, scoreOf(g), g.player.level, g.gameKills, botEndName(end), h.stateHash());
     }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
