@@ -1,0 +1,138 @@
+// Runs the real game program without a display or sound card and checks what a user
+// would see of a first start: a clean exit on SIGTERM and the first-run settings file.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kGame = MURKHOLT_BINARY_DIR "/murkholt";
+const std::string kTiles = MURKHOLT_BINARY_DIR "/assets/textures/tiles.png";
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct RunResult {
+    int exitCode = -1;  // -1: did not exit normally
+    std::string err;    // standard error and SDL's log
+};
+
+// Starts `program` with the given environment additions and XDG_DATA_HOME = dataHome.
+// Once `ready` holds, sends SIGTERM (without `ready` the program must end by itself);
+// then waits for the exit. The deadline only guards against a hang.
+RunResult runGame(const std::string& program, const std::string& dataHome, const std::vector<std::string>& env,
+            const std::function<bool()>& ready) {
+    RunResult run;
+    std::string errPath = dataHome + "/stderr.txt";
+    pid_t pid = fork();
+    if (pid == 0) {
+        FILE* f = freopen(errPath.c_str(), "w", stderr);
+        (void)f;
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        for (const std::string& kv : env) putenv(const_cast<char*>(kv.c_str()));
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pid < 0) return run;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    bool exited = false;
+    bool signalled = !ready;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            exited = true;
+            break;
+        }
+        if (!signalled && ready()) {
+            // Let a few more frames run, then ask the program to end as a desktop would.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            kill(pid, SIGTERM);
+            signalled = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!exited) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    } else if (WIFEXITED(status)) {
+        run.exitCode = WEXITSTATUS(status);
+    }
+    run.err = readAll(errPath);
+    return run;
+}
+
+class E2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(kTiles)) GTEST_SKIP() << "the generated assets are missing: build the 'assets' target";
+        char tmpl[] = "/tmp/murkholt-e2e-XXXXXX";
+        home = mkdtemp(tmpl);
+        prefDir = home + "/Murkholt";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!home.empty()) fs::remove_all(home, ec);
+    }
+    std::string home, prefDir;
+};
+
+}  // namespace
+
+std::function<bool()> fileHolds(const std::string& path, const std::string& part) {
+    return [path, part] { return readAll(path).find(part) != std::string::npos; };
+}
+
+TEST_F(E2E, FirstRunWritesOnlyTheCurrentClassAndQuitsCleanlyOnSigterm) {
+    RunResult run = runGame(kGame, home, {}, fileHolds(prefDir + "/settings.ini", "ccla"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readAll(prefDir + "/settings.ini"), "ccla=0\n") << run.err;
+    EXPECT_NE(run.err.find("renderer: "), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(prefDir + "/settings.ini.tmp"));
+}
+
+TEST_F(E2E, RunsSilentWithoutAnAudioDevice) {
+    RunResult run = runGame(kGame, home, {"SDL_AUDIODRIVER=nonexistent"}, fileHolds(prefDir + "/settings.ini", "ccla"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("no audio: "), std::string::npos) << run.err;
+    EXPECT_EQ(readAll(prefDir + "/settings.ini"), "ccla=0\n");
+}
+
+TEST_F(E2E, StoredSettingsAreKeptAndRewrittenInKeyOrder) {
+    fs::create_directories(prefDir);
+    std::ofstream(prefDir + "/settings.ini", std::ios::binary) << "zz=keep me\r\nvolume=30\r\n=x\r\n";
+    RunResult run = runGame(kGame, home, {}, fileHolds(prefDir + "/settings.ini", "ccla"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readAll(prefDir + "/settings.ini"), "ccla=0\nvolume=30\nzz=keep me\n") << run.err;
+}
+
+TEST_F(E2E, MissingAssetsEndTheProgramWithoutWritingSettings) {
+    // A copy of the program in a folder without assets falls back to the installed
+    // folder, which does not exist in the build tree.
+    std::string copy = home + "/bin/murkholt";
+    fs::create_directories(home + "/bin");
+    fs::copy_file(kGame, copy);
+    RunResult run = runGame(copy, home, {}, nullptr);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("cannot load texture"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(prefDir + "/settings.ini"));
+}
