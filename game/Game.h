@@ -110,6 +110,8 @@ public:
     // ---- operations App calls ----
     void start(bool soundOnAtStart);
     void update();
+    // One frame of logic with a given frame time (headless play, tests).
+    void updateWith(float dt);
     void draw();
     void touchBegan(float x, float y, bool fromMouse);
     void touchMoved(float x, float y);
@@ -147,8 +149,21 @@ public:
     bool setupShowing() const { return false; }
     // A screen that covers the whole window (title, setup, high scores, intro).
     bool fullScreenShowing() const;
-    // The board shows and no in-game menu is open.
+    // A game menu, statistics screen or offer screen is open over the board.
     bool inGameMenuOpen() const;
+    // The settings screen, achievements list or game-over screen shows.
+    bool overlayShowing() const;
+    // The board is what the player sees and touches.
+    bool boardShowing() const;
+    // Runs the first open modal screen; true when one took the frame.
+    bool updateModalScreens(float dt);
+    void updateNotifier(float dt);
+    void openOfferScreen(int which);
+    void openSetupScreen(bool specialModeFlag);
+    void armTutorialBubbles(bool on);
+    bool hudSkillPressed() const;
+    static constexpr int kGameMenu = 3;
+    static constexpr int kStatsMenu = 4;
 
     // ---- game lifecycle ----
     void newClassicGame();
@@ -157,6 +172,15 @@ public:
     bool resumeGame();
     // The common reset of every start.
     void newGame();
+    void clearSkillFlags();
+    void enterPlay(bool specialModeFlag, bool tutorial);
+    // Class data, saved game and per-game class state (files come later).
+    void readClassData();
+    void resetClassesForGame();
+    bool readSavedGame();
+    void writeSavedGame();
+    // The game has ended; the board waits for the next start.
+    bool gameOver = false;
     // Skips the clock seeding of the next starts: the streams keep what the
     // caller seeded (headless play, tests).
     bool fixedSeed = false;
@@ -204,6 +228,11 @@ public:
     bool boardStep();
     // Advances the preview numbers; true when the game ended.
     bool advancePreviews(float dt);
+    void launchPreviewFlights();
+    // Where preview number `slot` shows above the press.
+    Vec2 previewPosition(int slot) const;
+    bool tokensLive() const;
+    bool sparksLive() const;
     void updateIdle(float dt);
     void stopIdle();
     void advanceEffects(float dt);
@@ -223,6 +252,11 @@ public:
     void drawHud();
     void drawInfoPanel();
     void drawScreens();
+    void drawEnemyAttack();
+    void drawBoardLayers(bool withStrip);
+    void drawOverlays();
+    // A number centred at a point, in the score font.
+    void drawNumber(int value, Vec2 centre, float size, uint32_t colour);
     void offerTutorialBubble(int bubble, int column, int row);
     bool tutorialBubbleArmed(int bubble) const;
     void clearForecasts();
@@ -233,6 +267,9 @@ public:
     Vec2 mapTouch(float x, float y) const;
     void computeViewport();
     void applyViewTransform();
+    void setViewportPixels(int x, int y, int w, int h);
+    void setProjection(float left, float right, float top, float bottom);
+    void setHorizontalBox(float left, float top, float width, float height);
     float wantedAspect() const;
 
     // ---- board and path ----
@@ -329,6 +366,7 @@ public:
     int viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
     bool panelOnTop = false, panelAtBottom = false, horizontalLayout = false;
     Quad fullScreenQuads[2];
+    float viewTop = 0.0f, viewBottom = 1.5f; // logical y range of the portrait view
     double lastFrameSeconds = -1.0;
     bool started = false;
 

@@ -20,6 +20,12 @@ struct ReuseList {
   // Appends a record (the old contents stay for the caller to overwrite);
   // null when the list is full.
   T* push() { return count < Capacity ? &items[count++] : nullptr; }
+  // Appends a copy of v; false when the list is full.
+  bool push(const T& v) {
+    if (count >= Capacity) return false;
+    items[count++] = v;
+    return true;
+  }
 
   // Removes element i by moving the later ones down (keeps order).
   void removeAt(int i) {

@@ -52,7 +52,10 @@ public:
 
     bool isPhylactery() const { return kind == Skull && special == SpecialLich && countdown == 1; }
     bool isSpecialSkull() const { return kind == Skull && special != SpecialNone; }
-    bool isPoisoned() const { return poisonQueue[0] > 0 || poisonQueue[1] > 0 || poisonQueue[2] > 0; }
+    // Poisoned this turn (halves the attack for one race).
+    bool isPoisoned() const { return poisonQueue[0] > 0; }
+    // Any poison still queued (the purple tint shows).
+    bool hasPoison() const { return poisonQueue[0] > 0 || poisonQueue[1] > 0 || poisonQueue[2] > 0; }
     // Exchanges the contents (every field but the cell, the owner and the
     // position) with another tile, labels included.
     void swapContents(Tile& other);
@@ -102,6 +105,7 @@ public:
     bool phylacteryFresh = false;
     bool highlight = false;
     float popTimer = 0.0f;
+    bool wasSelected = false; // selected in the previous frame (starts the pop)
     float idleOffsetX = 0.0f, idleOffsetY = 0.0f; // idle animation
     bool dimmed = false; // drawn at alpha 150 while a path is traced that it can not join
 };
@@ -116,3 +120,7 @@ struct EnemyRoll {
 // player's experience level L; sprint selects the Rudazad Ireroz values;
 // rizered forces the Normal column.
 EnemyRoll rollEnemyValues(int turn, int difficulty, int level, bool sprint, bool rizered);
+
+// The special kind's multipliers on freshly rolled values; sets the countdown
+// of the kinds that have one. playerArmour is the Doppelganger's defence.
+void applySpecialScale(int special, int& attack, int& defence, int& health, int& countdown, int playerArmour);

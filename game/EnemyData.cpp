@@ -1,0 +1,141 @@
+// Enemy values: the per-difficulty table of normal enemy values and the
+// multipliers of the special monsters.
+#include <climits>
+#include <cmath>
+
+#include "game/RandomStreams.h"
+#include "game/Tile.h"
+#include "game/Types.h"
+#include "gfx/MathUtil.h"
+
+namespace {
+
+// One difficulty's column. A value range r(A / lo, A / hi) is drawn with the
+// divisors in the order the table gives them; the result is at least `min`.
+struct DifficultyRow {
+    int growth;                  // turns per extra multiple of T after turn 500; 0: A = T
+    int attackLo, attackHi, attackMin;
+    int defenceLo, defenceHi, defenceMin;
+    int healthLo, healthHi, healthMin;
+    int gapLo, gapHi, gapExtra;  // r(trunc(lo / h), trunc(hi / h)) + extra, h = sqrt(A)
+};
+
+constexpr DifficultyRow kDifficultyTable[] = {
+    {0, 80, 70, 1, 70, 55, 0, 25, 20, 3, 200, 300, 5},    // 0 Easy
+    {700, 65, 55, 1, 50, 40, 0, 20, 15, 4, 200, 300, 0},  // 1 Normal
+    {750, 50, 40, 1, 40, 37, 0, 17, 12, 4, 150, 300, 0},  // 2 Hard
+    {500, 40, 35, 1, 30, 35, 0, 15, 10, 4, 150, 300, 0},  // 3 Harder
+};
+static_assert(sizeof kDifficultyTable / sizeof kDifficultyTable[0] == DifficultyHarder + 1,
+              "one row per difficulty");
+
+// The Rudazad Ireroz values, rolled again from the same A.
+constexpr DifficultyRow kSprintRow = {0, 20, 12, 1, 10, 6, 0, 8, 4, 4, 0, 0, 0};
+
+// How a special kind changes the rolled values: attack x attackMul / attackDiv
+// (attackMul 0 sets it to 0), defence x defenceMul (or the player's armour),
+// health x healthMul / healthDiv, and the countdown it starts with.
+struct SpecialScale {
+    int attackMul, attackDiv;
+    int defenceMul;
+    bool defenceIsArmour;
+    int healthMul, healthDiv;
+    int countdown;
+};
+
+constexpr SpecialScale kUsual = {2, 1, 2, false, 4, 1, 0};
+
+constexpr SpecialScale kSpecialScales[] = {
+    {1, 1, 1, false, 1, 1, 0},  // 0 None
+    {3, 1, 3, false, 6, 1, 0},  // 1 Boss
+    {2, 1, 1, false, 3, 1, 0},  // 2 Spiky
+    {0, 1, 6, false, 6, 1, 5},  // 3 Golden
+    kUsual,                     // 4 Healer
+    {2, 1, 10, false, 1, 2, 0}, // 5 Invisible
+    kUsual,                     // 6 Acidic
+    kUsual,                     // 7 Flaming
+    kUsual,                     // 8 Freezing
+    {1, 1, 2, false, 4, 1, 0},  // 9 Poisonous
+    {1, 1, 2, false, 6, 1, 5},  // 10 Kamikaze
+    kUsual,                     // 11 Overseer
+    kUsual,                     // 12 Corrosive
+    kUsual,                     // 13 Thief
+    kUsual,                     // 14 Chaotic
+    kUsual,                     // 15 Mage
+    {3, 1, 2, false, 3, 1, 0},  // 16 Assassin
+    {2, 1, 1, true, 4, 1, 0},   // 17 Doppelganger
+    kUsual,                     // 18 Alchemist
+    {4, 1, 1, false, 5, 1, 5},  // 19 Unstable
+    kUsual,                     // 20 Vampire
+    kUsual,                     // 21 Vengeful
+    kUsual,                     // 22 Trampling
+    kUsual,                     // 23 Greasy
+    kUsual,                     // 24 Alpha
+    kUsual,                     // 25 Magnetic
+    kUsual,                     // 26 Brute
+    {2, 1, 4, false, 3, 1, 0},  // 27 Armoured
+    {2, 1, 2, false, 4, 1, 5},  // 28 Devourer
+    kUsual,                     // 29 Defiler
+    {1, 2, 1, false, 5, 1, 0},  // 30 Meat Shield
+    kUsual,                     // 31 Fleeing
+    kUsual,                     // 32 Lich
+};
+static_assert(sizeof kSpecialScales / sizeof kSpecialScales[0] == kSpecialKinds, "one row per special kind");
+
+// r(A / lo, A / hi) at least min, one draw from stream 1.
+int rollRange(int a, int lo, int hi, int min) {
+    const int v = RandomStreams::randomInt(a / lo, a / hi, 1);
+    return v < min ? min : v;
+}
+
+int saturatingAdd(int a, int b) {
+    const long long s = static_cast<long long>(a) + b;
+    return s > INT_MAX ? INT_MAX : (s < INT_MIN ? INT_MIN : static_cast<int>(s));
+}
+
+} // namespace
+
+EnemyRoll rollEnemyValues(int turn, int difficulty, int level, bool sprint, bool rizered) {
+    if (rizered) difficulty = DifficultyNormal;
+    if (difficulty < DifficultyEasy) difficulty = DifficultyEasy;
+    if (difficulty > DifficultyHarder) difficulty = DifficultyHarder;
+    const DifficultyRow& row = kDifficultyTable[difficulty];
+
+    int a = turn;
+    if (row.growth > 0) {
+        float factor = static_cast<float>(turn - 500) / static_cast<float>(row.growth) + 1.0f;
+        if (factor < 1.0f) factor = 1.0f;
+        a = toInt(factor * static_cast<float>(turn));
+        if (level > 40) {
+            const float levelFactor = static_cast<float>(level - 40) / 60.0f + 1.0f;
+            a = toInt(levelFactor * static_cast<float>(a));
+        }
+    }
+
+    EnemyRoll roll{};
+    roll.attack = rollRange(a, row.attackLo, row.attackHi, row.attackMin);
+    roll.defence = rollRange(a, row.defenceLo, row.defenceHi, row.defenceMin);
+    roll.health = rollRange(a, row.healthLo, row.healthHi, row.healthMin);
+    // At A = 0 the divisions by h give infinity, which saturates; the sum
+    // saturates too instead of overflowing.
+    const float h = std::sqrt(static_cast<float>(a));
+    const int gapLo = toInt(static_cast<float>(row.gapLo) / h);
+    const int gapHi = toInt(static_cast<float>(row.gapHi) / h);
+    roll.gap = saturatingAdd(RandomStreams::randomInt(gapLo, gapHi, 1), row.gapExtra);
+
+    if (sprint) {
+        roll.attack = rollRange(a, kSprintRow.attackLo, kSprintRow.attackHi, kSprintRow.attackMin);
+        roll.defence = rollRange(a, kSprintRow.defenceLo, kSprintRow.defenceHi, kSprintRow.defenceMin);
+        roll.health = rollRange(a, kSprintRow.healthLo, kSprintRow.healthHi, kSprintRow.healthMin);
+    }
+    return roll;
+}
+
+void applySpecialScale(int special, int& attack, int& defence, int& health, int& countdown, int playerArmour) {
+    if (special <= SpecialNone || special >= kSpecialKinds) return;
+    const SpecialScale& s = kSpecialScales[special];
+    attack = s.attackMul == 0 ? 0 : attack * s.attackMul / s.attackDiv;
+    defence = s.defenceIsArmour ? playerArmour : defence * s.defenceMul;
+    health = health * s.healthMul / s.healthDiv;
+    countdown = s.countdown;
+}

@@ -1,0 +1,191 @@
+// Game: construction, start-up, the new-game reset and the ways a game starts.
+#include "game/Game.h"
+
+#include "game/RandomStreams.h"
+
+namespace {
+
+const uint32_t kAttackColour = rgba(255, 255, 255, 255);
+const uint32_t kDefenceColour = rgba(173, 177, 255, 255);
+const uint32_t kHealthColour = rgba(255, 70, 60, 255);
+
+} // namespace
+
+Game::Game(int width, int height) {
+    drawableWidth = width;
+    drawableHeight = height;
+    for (int cell = 0; cell < kCells; ++cell) {
+        Tile& t = board[cell / kBoardSize][cell % kBoardSize];
+        TextLabel* set = enemyLabels[cell];
+        set[0].setColour(kAttackColour);
+        set[1].setColour(kDefenceColour);
+        set[2].setColour(kHealthColour);
+        set[3].setColour(rgba(0, 0, 0, 255));
+        t.attackLabel = &set[0];
+        t.defenceLabel = &set[1];
+        t.healthLabel = &set[2];
+        t.countdownLabel = &set[3];
+    }
+    for (ClassRecord& c : classes) c.game = this;
+    layoutCells();
+    computeViewport();
+}
+
+bool Game::loadFonts(const char* mainPath, const char* menuPath, const char* scorePath) {
+    const bool a = mainFont.load(mainPath, kFontSetups[0]);
+    const bool b = menuFont.load(menuPath, kFontSetups[1]);
+    const bool c = scoreFont.load(scorePath, kFontSetups[2]);
+    for (auto& set : enemyLabels)
+        for (TextLabel& l : set) l.font = &mainFont;
+    numberLabel.font = &scoreFont;
+    fontsLoaded = a && b && c;
+    return fontsLoaded;
+}
+
+void Game::start(bool soundOnAtStart) {
+    if (!fixedSeed) RandomStreams::seedFromClock();
+    soundOn = soundOnAtStart;
+    layoutCells();
+
+    // Preview numbers, the enemy-attack overlays and the armour-break picture.
+    for (PreviewNumber& p : previews) p = PreviewNumber();
+    darkOverlay.setSize(4.0f, 4.0f);
+    darkOverlay.position = {0.5f, 0.75f};
+    darkOverlay.setColour(rgba(0, 0, 0, 120));
+    darkOverlay.useTexCoords = false;
+    redFlash = darkOverlay;
+    redFlash.setColour(rgba(255, 0, 0, 0));
+    yellowFlash = darkOverlay;
+    yellowFlash.setColour(rgba(255, 255, 0, 0));
+    armourBreakProgress = 1.0f;
+
+    // Skill slots and class records, then the stored class data.
+    for (Skill& s : player.skills) s.clear();
+    player.skillCount = 0;
+    for (int c = 0; c < kClassCount; ++c) {
+        classes[c].initNew(c);
+        classes[c].game = this;
+    }
+    readClassData();
+    if (currentClass < 0 || currentClass >= kClassCount || classes[currentClass].level == 0) currentClass = 0;
+    currentClassChanged = true;
+    started = true;
+
+    // No title screen yet: play starts at once with a Classic game.
+    newClassicGame();
+}
+
+void Game::newGame() {
+    if (!fixedSeed) RandomStreams::seedFromClock();
+    layoutCells();
+    resetClassesForGame();
+
+    sprintSurvived = false;
+    pretzelScore = pathBonus = overlapTier = overlapRecord = overlapAverage = overlapPaths = 0;
+    turn = 0;
+    for (PreviewNumber& p : previews) p = PreviewNumber();
+    damagePreview = leechPreview = burnPreview = spikyPreview = 0;
+    pathHasSkull = pathHasSpiky = false;
+    trophiesDropped = 0;
+    gameKills = 0;
+    poisonOnPlayer = 0;
+    killsThisTurn = killHealth = 0;
+    attackTotal = poisonAttack = 0;
+    for (int& n : collectedThisTurn) n = 0;
+    tilesSpawnedThisTurn = skullsSpawnedThisTurn = 0;
+    moveCommitted = false;
+    gameOver = false;
+
+    specialsEnabled = true;
+    if (sprintMode()) specialCountdown = 200;
+    else specialCountdown = hasFlaw(kFlawZealous) ? 49 : 50;
+
+    clearSkillFlags();
+    newTilesNoSkulls = true;
+    collectAllRefill = false;
+
+    for (int r = 0; r < kBoardSize; ++r)
+        for (int c = 0; c < kBoardSize; ++c) {
+            Tile& t = board[r][c];
+            t.position = cellCentre[r][c];
+            t.collected = false;
+            t.isNew = false;
+            t.selected = false;
+            t.wasSelected = false;
+            t.dimmed = false;
+            t.lethalOn = false;
+            t.actedThisTurn = false;
+            t.idleOffsetX = t.idleOffsetY = 0.0f;
+            generateTile(t);
+        }
+    newTilesNoSkulls = false;
+    newTilesNoSwords = false;
+
+    player.reset(&currentClassRecord(), modeActive ? mode : -1, difficulty);
+
+    enemyPhase = 0;
+    boardIdle = true;
+    pendingMenu = -1;
+    openMenu = -1;
+    path.clear();
+    passedOver.clear();
+    fallingTiles.clear();
+    tokens.clear();
+    hitFlashes.clear();
+    popups.clear();
+    markers.clear();
+    sparks.clear();
+    darkAlpha = 0.0f;
+    armourBreakProgress = 1.0f;
+    pathBonusShown = false;
+    stopIdle();
+    hudReset();
+}
+
+void Game::clearSkillFlags() {
+    stealActive = stealNext = false;
+    boostDamageActive = boostDamageNext = false;
+    boostArmourActive = boostArmourNext = false;
+    boostHealthActive = boostHealthNext = false;
+    boostGoldActive = boostGoldNext = false;
+    berserkActive = berserkNext = false;
+    runeActive = runeNext = false;
+    lastStandActive = lastStandNext = false;
+    trapActive = trapNext = false;
+    treasureChamberActive = treasureChamberNext = false;
+    counterattackActive = counterattackNext = false;
+}
+
+void Game::enterPlay(bool specialModeFlag, bool tutorial) {
+    openSetupScreen(specialModeFlag);
+    helpPages = tutorial;
+    armTutorialBubbles(tutorial);
+    hudReset();
+}
+
+void Game::newClassicGame() {
+    modeActive = false;
+    newGame();
+    enterPlay(false, false);
+}
+
+void Game::newSpecialGame() {
+    modeActive = true;
+    newGame();
+    enterPlay(true, false);
+}
+
+void Game::newTutorialGame() {
+    modeActive = false;
+    difficulty = DifficultyEasy;
+    newGame();
+    enterPlay(false, true);
+}
+
+bool Game::resumeGame() {
+    if (saveBuffer.empty()) return false;
+    newGame();
+    if (!readSavedGame()) return false;
+    layoutCells();
+    return true;
+}

@@ -1,0 +1,237 @@
+// The board: cell layout, generation of new tiles, the refill with gravity,
+// falling tiles and swaps.
+#include "game/Game.h"
+#include "game/RandomStreams.h"
+
+namespace {
+
+// Each race's mortal enemy (a special kind; 0 none).
+constexpr int kMortalEnemy[kRaceCount] = {
+    SpecialNone,      // 0 Human
+    SpecialPoisonous, // 1
+    SpecialChaotic,   // 2
+    SpecialThief,     // 3
+    SpecialAssassin,  // 4
+    SpecialCorrosive, // 5
+    SpecialInvisible, // 6
+    SpecialVampire,   // 7
+    SpecialFreezing,  // 8
+    SpecialUnstable,  // 9
+};
+
+constexpr float kFallAccelPerRow = 0.8f; // acceleration per row of the target, board units / s^2
+
+} // namespace
+
+float Game::cellX(int column) const { return (static_cast<float>(column) + 0.5f) * kTileSize + kBoardLeft; }
+
+float Game::cellY(int row) const { return (static_cast<float>(row) + 0.5f) * kTileSize + kBoardTop + boardOffsetY; }
+
+void Game::layoutCells() {
+    tileSize = kTileSize;
+    stepThreshold = kStepThreshold;
+    boardOffsetY = modeActive ? kModeOffsetY : 0.0f;
+    for (int r = 0; r < kBoardSize; ++r)
+        for (int c = 0; c < kBoardSize; ++c) {
+            Tile& t = board[r][c];
+            cellCentre[r][c] = {cellX(c), cellY(r)};
+            t.game = this;
+            t.column = c;
+            t.row = r;
+            t.tileSize = kTileSize;
+            t.halfSize = kTileSize * 0.5f;
+            t.setSize(kTileSize, kTileSize);
+            t.position = cellCentre[r][c];
+            t.fallTarget = cellCentre[r][c];
+            t.falling = false;
+            t.fallSpeed = 1.0f;
+        }
+    fallingTiles.clear();
+}
+
+bool Game::cellAt(float px, float py, int* column, int* row) const {
+    const float top = kBoardTop + boardOffsetY;
+    if (py < top || py >= top + 1.0f) return false;
+    if (px < 0.0f) return false;
+    const int c = toInt(px / kTileSize);
+    const int r = toInt((py - top) / kTileSize);
+    if (c >= kBoardSize || r > 5) return false;
+    if (column) *column = c;
+    if (row) *row = r;
+    return true;
+}
+
+const ClassRecord& Game::currentClassRecord() const {
+    const int c = currentClass >= 0 && currentClass < kClassCount ? currentClass : kClassAdventurer;
+    return classes[c];
+}
+
+int Game::mortalEnemy() const {
+    const int r = race();
+    return r >= 0 && r < kRaceCount ? kMortalEnemy[r] : SpecialNone;
+}
+
+int Game::experienceLevel() const {
+    const int total = player.xpBanked + player.xpBar;
+    return sprintMode() ? total / 400 : total / 100;
+}
+
+int Game::effectiveAttack(const Tile& t) const {
+    if (t.attack > 1 && t.isPoisoned() && race() == kRaceElf) return t.attack / 2;
+    return t.attack;
+}
+
+bool Game::skullCanAttack(const Tile& t) const {
+    return t.kind == Skull && !t.collected && !t.isNew && !t.frozen && !t.isPhylactery() && effectiveAttack(t) > 0;
+}
+
+bool Game::anySkullCanAttack() const {
+    for (const auto& row : board)
+        for (const Tile& t : row)
+            if (skullCanAttack(t)) return true;
+    return false;
+}
+
+bool Game::specialOnBoard(int kindOfSpecial) const {
+    for (const auto& row : board)
+        for (const Tile& t : row)
+            if (t.kind == Skull && !t.collected && t.special == kindOfSpecial) return true;
+    return false;
+}
+
+bool Game::sprintTurnDue() const {
+    if (hasFlaw(kFlawZealous)) return turn == ((turn - 3) / 9) * 9 + 3;
+    return turn == ((turn - 4) / 10) * 10 + 4;
+}
+
+bool Game::specialDue() {
+    if (!sprintMode()) return specialCountdown == 0;
+    if (specialCountdown == 0) return true;
+    if (specialCountdown == 200) return false;
+    if (sprintTurnDue()) {
+        specialCountdown = 0;
+        return true;
+    }
+    return false;
+}
+
+void Game::generateTile(Tile& tile) {
+    int k;
+    if (treasureChamberActive && !newTilesNoSkulls && !collectAllRefill) {
+        k = Coin;
+    } else {
+        k = RandomStreams::randomInt(0, 4, 1);
+    }
+    if (sprintMode()) {
+        if (specialCountdown == 0) {
+            k = Skull;
+        } else if (specialCountdown != 200 && sprintTurnDue()) {
+            specialCountdown = 0;
+            k = Skull;
+        }
+    }
+    if (newTilesNoSkulls) {
+        const int banned = newTilesNoSwords ? Sword : Skull;
+        while (k == banned) k = RandomStreams::randomInt(0, 4, 1);
+    }
+    tile.game = this;
+    tile.setKind(k, turn, difficulty);
+    ++tilesSpawnedThisTurn;
+    if (k == Skull) ++skullsSpawnedThisTurn;
+
+    switch (k) {
+    case Skull:
+        if (trapActive) {
+            tile.health = 1;
+            tile.refreshLabels();
+            if (tile.special != SpecialNone) queueAchievement(62, 1);
+        }
+        if (tile.special == SpecialCorrosive && mortalEnemy() == SpecialCorrosive) {
+            player.armour = 0;
+            armourBreakProgress = 0.0f;
+            playSound(16); // "armourbreak"
+        }
+        if (tile.special == SpecialFleeing && tile.row != kBoardSize - 1) {
+            swapCells(tile, board[kBoardSize - 1][tile.column]);
+        }
+        break;
+    case Shield:
+        if (hasFlaw(kFlawSlim + 1) && RandomStreams::randomInt(1, 100, 1) < 4) tile.breakTile(); // 3% broken
+        break;
+    case Sword:
+        if (hasPerk(kPerkAgile) && RandomStreams::randomInt(1, 100, 1) < 6) tile.makeArrow(); // 5% arrows
+        break;
+    case Potion:
+        if (hasPerk(kPerkGifted) && RandomStreams::randomInt(1, 100, 1) < 6) tile.makeMana(); // 5% mana
+        break;
+    default:
+        break;
+    }
+}
+
+void Game::startFalling(Tile& t, float accel) {
+    t.fallTarget = cellCentre[t.row][t.column];
+    t.fallAccel = accel;
+    t.fallSpeed = 1.0f;
+    t.falling = true;
+    if (!fallingTiles.contains(&t)) fallingTiles.push(&t);
+}
+
+void Game::refill() {
+    Tile* fled[kCells];
+    int fledCount = 0;
+    for (int c = 0; c < kBoardSize; ++c) {
+        int above = 0;
+        for (int r = kBoardSize - 1; r >= 0; --r) {
+            Tile& hole = board[r][c];
+            if (!hole.collected) continue;
+            const float g = static_cast<float>(r + 1) * kFallAccelPerRow;
+            int b = r - 1;
+            while (b >= 0 && board[b][c].collected) --b;
+            if (b < 0) {
+                --above;
+                hole.position = {cellX(c), (static_cast<float>(above) + 0.5f) * kTileSize + kBoardTop + boardOffsetY};
+                hole.collected = false;
+                hole.isNew = true;
+                startFalling(hole, g);
+                generateTile(hole);
+            } else {
+                Tile& mover = board[b][c];
+                hole.swapContents(mover); // the hole moves up to row b
+                mover.falling = false;
+                startFalling(hole, g);
+                if (hole.kind == Skull && hole.special == SpecialFleeing) fled[fledCount++] = &hole;
+            }
+        }
+    }
+    for (int i = 0; i < fledCount; ++i) fleeingForcedDown(*fled[i]);
+}
+
+void Game::swapCells(Tile& a, Tile& b) {
+    if (&a == &b) return;
+    a.swapContents(b);
+    startFalling(a, static_cast<float>(a.row + 1) * kFallAccelPerRow);
+    startFalling(b, static_cast<float>(b.row + 1) * kFallAccelPerRow);
+}
+
+void Game::advanceFalling(float dt) {
+    for (int i = 0; i < fallingTiles.count;) {
+        Tile& t = *fallingTiles[i];
+        t.fallSpeed += t.fallAccel * dt;
+        const float step = t.fallSpeed * dt;
+        const float dx = t.fallTarget.x - t.position.x;
+        const float dy = t.fallTarget.y - t.position.y;
+        const float dist = std::sqrt(dx * dx + dy * dy);
+        if (step >= dist) {
+            t.position = t.fallTarget;
+            t.fallSpeed = 1.0f;
+            t.falling = false;
+            fallingTiles.removeAt(i);
+            continue;
+        }
+        // Straight down in the refill; a swap may also move sideways or up.
+        t.position.x += dx / dist * step;
+        t.position.y += dy / dist * step;
+        ++i;
+    }
+}

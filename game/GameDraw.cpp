@@ -1,0 +1,150 @@
+// Drawing of one frame: the board layers in their order, then the overlays,
+// in the viewport of the current panel layout.
+#include <cstdio>
+
+#include "game/Game.h"
+#include "gfx/Atlas.h"
+#include "gfx/GlShim.h"
+
+namespace {
+
+constexpr int kTilesSheet = 1;
+constexpr float kHorizontalWidth = 2.175f;
+constexpr float kHorizontalHeight = 1.103125f;
+constexpr float kHorizontalHalf = 1.0875f;
+constexpr float kHorizontalMargin = 0.040625f;
+
+const uint32_t kPreviewColours[kPreviewCount] = {
+    rgba(255, 255, 255, 255), // damage
+    rgba(50, 255, 50, 255),   // leech
+    rgba(240, 150, 10, 255),  // burn
+    rgba(255, 70, 60, 255),   // spiky
+};
+
+void bindSheet(int slot) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, slot);
+}
+
+} // namespace
+
+void Game::drawNumber(int value, Vec2 centre, float size, uint32_t colour) {
+    char buf[16];
+    const int n = std::snprintf(buf, sizeof buf, "%d", value);
+    numberLabel.setColour(colour);
+    numberLabel.setText(std::string_view(buf, n > 0 ? static_cast<size_t>(n) : 0));
+    numberLabel.scale = {size, size};
+    numberLabel.position = {centre.x - numberLabel.width * size * 0.5f, centre.y + size * 0.35f};
+    numberLabel.draw();
+}
+
+void Game::draw() {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    if (panelLayout == PanelHorizontal && boardShowing()) {
+        // Board on the left half; the status strip and the info panel in
+        // three bands on the right.
+        setHorizontalBox(0.0f, 0.0f, kHorizontalHalf, kHorizontalHeight);
+        setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, kBoardTop - kHorizontalMargin,
+                      kBoardTop - kHorizontalMargin + kHorizontalHeight);
+        drawBoardLayers(false);
+        setHorizontalBox(kHorizontalHalf, 0.0f, kHorizontalHalf, 0.24375f);
+        setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, -kHorizontalMargin,
+                      0.24375f - kHorizontalMargin);
+        drawHud();
+        setHorizontalBox(kHorizontalHalf, 0.24375f, kHorizontalHalf, 0.5281249f - 0.24375f);
+        setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, 1.2625f, 1.2625f + 0.5281249f - 0.24375f);
+        drawHud();
+        setHorizontalBox(kHorizontalHalf, 0.5281249f, kHorizontalHalf, kHorizontalHeight - 0.5281249f);
+        setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, 1.5f - kHorizontalMargin,
+                      1.5f - kHorizontalMargin + kHorizontalHeight - 0.5281249f);
+        drawInfoPanel();
+        applyViewTransform();
+        drawOverlays();
+        return;
+    }
+
+    applyViewTransform();
+    if (fullScreenShowing()) {
+        drawScreens();
+        return;
+    }
+    drawBoardLayers(true);
+    drawOverlays();
+}
+
+void Game::drawBoardLayers(bool withStrip) {
+    bindSheet(kTilesSheet);
+    for (auto& row : board)
+        for (Tile& t : row) t.draw();
+
+    for (auto& row : board)
+        for (Tile& t : row) t.drawLabels();
+
+    bindSheet(kTilesSheet);
+    for (auto& row : board)
+        for (Tile& t : row) t.drawOverlays();
+
+    if (enemyPhase >= 1 && enemyPhase <= 7 && dimming) {
+        glDisable(GL_TEXTURE_2D);
+        darkOverlay.setAlpha(static_cast<uint8_t>(darkAlpha < 0.0f ? 0.0f : (darkAlpha > 255.0f ? 255.0f : darkAlpha)));
+        darkOverlay.draw();
+        glEnable(GL_TEXTURE_2D);
+    }
+
+    if (withStrip) drawHud();
+
+    bindSheet(kTilesSheet);
+    for (Spark& s : sparks)
+        if (s.active) s.quad.draw();
+
+    drawEnemyAttack();
+    drawTrail();
+
+    bindSheet(kTilesSheet);
+    for (Token& t : tokens)
+        if (t.active) t.draw();
+    for (HitFlash& f : hitFlashes)
+        if (f.active) f.quad.draw();
+
+    drawMarkers();
+
+    for (NumberEffect& e : popups) {
+        if (!e.active) continue;
+        if (e.hasPicture) {
+            bindSheet(kTilesSheet);
+            e.picture.position = e.position;
+            e.picture.draw();
+        } else {
+            drawNumber(e.value, e.position, e.scale, e.colour);
+        }
+    }
+
+    if (armourBreakProgress < 1.0f) {
+        bindSheet(kTilesSheet);
+        const float p = armourBreakProgress;
+        for (int i = 0; i < 2; ++i) {
+            Quad& half = armourBreakHalves[i];
+            half.position = {0.5f + (i == 0 ? -0.1f : 0.1f) * p, 1.290625f + 0.1f * p * p};
+            half.rotation = (i == 0 ? -30.0f : 30.0f) * p;
+            half.setAlpha(static_cast<uint8_t>(255.0f * (1.0f - p)));
+            half.draw();
+        }
+    }
+
+    const int shown[kPreviewCount] = {damagePreview, leechPreview, burnPreview, spikyPreview};
+    for (int i = 0; i < kPreviewCount; ++i) {
+        const PreviewNumber& p = previews[i];
+        if (p.flying) {
+            if (p.value > 0) drawNumber(p.value, p.position, p.scale, kPreviewColours[i]);
+        } else if (shown[i] > 0 && touchPhase == 1) {
+            drawNumber(shown[i], previewPosition(i), 0.1f, kPreviewColours[i]);
+        }
+    }
+}
+
+void Game::drawOverlays() {
+    if (panelLayout != PanelHorizontal && (panelOnTop || panelAtBottom) && boardShowing()) drawInfoPanel();
+    drawScreens();
+}

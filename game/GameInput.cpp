@@ -1,0 +1,168 @@
+// Touch mapping from App's units to board coordinates, and the letterboxed
+// viewport of each panel layout.
+#include "game/Game.h"
+#include "gfx/GlShim.h"
+
+namespace {
+
+constexpr float kPortraitAspect = 2.0f / 3.0f;     // no info panel: 1 x 1.5
+constexpr float kPanelAspect = 0.5625f;            // info panel above or below: 1 x 1.7777778
+constexpr float kHorizontalAspect = 1.9716713f;    // board and strip side by side: 2.175 x 1.103125
+constexpr float kPanelBand = 0.2777778f;           // height of the info panel band
+constexpr float kHalfBand = 0.1388889f;            // full-screen screens sit centred in layouts 1 and 2
+constexpr float kHorizontalWidth = 2.175f;         // logical width of the horizontal layout
+constexpr float kHorizontalHalf = 1.0875f;         // the board's half of it
+constexpr float kHorizontalMargin = 0.040625f;
+constexpr float kStripTop = 0.24375f;              // right half: top band ends here
+constexpr float kPanelTop = 0.5281249f;            // right half: the info panel starts here
+constexpr float kScreenScaleX = 2.9575071f;        // a portrait screen centred in the horizontal box
+constexpr float kScreenOffsetX = 0.97875357f;
+constexpr float kScreenScaleY = 1.3597734f;
+
+} // namespace
+
+void Game::touchBegan(float x, float y, bool fromMouse) {
+    touchFromMouse = fromMouse;
+    touchPhase = 1;
+    const Vec2 p = mapTouch(x, y);
+    touchX = p.x;
+    touchY = p.y;
+    stopIdle();
+}
+
+void Game::touchMoved(float x, float y) {
+    const Vec2 p = mapTouch(x, y);
+    touchX = p.x;
+    touchY = p.y;
+    stopIdle();
+}
+
+void Game::hoverMoved(float x, float y) {
+    stopIdle();
+    hoverActive = true;
+    const Vec2 p = mapTouch(x, y);
+    hoverX = p.x;
+    hoverY = p.y;
+}
+
+bool Game::boardShowing() const { return !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing(); }
+
+Vec2 Game::mapTouch(float x, float y) const {
+    const float yy = y * 1.5f;
+    switch (panelLayout) {
+    case PanelTop:
+        if (fullScreenShowing()) return {x, yy - kHalfBand};
+        return {x, yy - kPanelBand};
+    case PanelBottom:
+        if (fullScreenShowing()) return {x, yy - kHalfBand};
+        return {x, yy};
+    case PanelHorizontal: {
+        const float d = yy * kHorizontalWidth;
+        if (!boardShowing()) return {x * kScreenScaleX - kScreenOffsetX, d * kScreenScaleY};
+        const float xx = x * kHorizontalWidth;
+        if (xx < kHorizontalHalf) return {xx - kHorizontalMargin, d - kHorizontalMargin + kBoardTop};
+        const float sx = xx - kHorizontalHalf - kHorizontalMargin;
+        if (d < kStripTop) return {sx, d - kHorizontalMargin};
+        if (d < kPanelTop) return {sx, d - kHorizontalMargin - 0.203125f + 1.2625f};
+        return {sx, d - kPanelTop - kHorizontalMargin + 1.5f};
+    }
+    default:
+        return {x, yy};
+    }
+}
+
+float Game::wantedAspect() const {
+    switch (panelLayout) {
+    case PanelTop:
+    case PanelBottom:
+        return kPanelAspect;
+    case PanelHorizontal:
+        return kHorizontalAspect;
+    default:
+        return kPortraitAspect;
+    }
+}
+
+void Game::computeViewport() {
+    const float aspect = wantedAspect();
+    const float w = static_cast<float>(drawableWidth);
+    const float h = static_cast<float>(drawableHeight);
+    if (drawableWidth <= 0 || drawableHeight <= 0) {
+        viewportX = viewportY = viewportWidth = viewportHeight = 0;
+        return;
+    }
+    if (aspect <= w / h) {
+        viewportHeight = drawableHeight;
+        viewportWidth = toInt(h * aspect);
+        viewportX = toInt((w - static_cast<float>(viewportWidth)) * 0.5f);
+        viewportY = 0;
+    } else {
+        viewportWidth = drawableWidth;
+        viewportHeight = toInt(w / aspect);
+        viewportX = 0;
+        viewportY = toInt((h - static_cast<float>(viewportHeight)) * 0.5f);
+    }
+}
+
+void Game::setViewportPixels(int x, int y, int w, int h) {
+    // GL counts y from the bottom of the output.
+    glViewport(x, drawableHeight - y - h, w, h);
+}
+
+void Game::setProjection(float left, float right, float top, float bottom) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrthof(left, right, bottom, top, -10.0f, 10.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void Game::applyViewTransform() {
+    setViewportPixels(viewportX, viewportY, viewportWidth, viewportHeight);
+    viewTop = 0.0f;
+    viewBottom = 1.5f;
+    if (panelLayout == PanelTop || panelLayout == PanelBottom) {
+        if (fullScreenShowing()) {
+            viewTop = -kHalfBand;
+            viewBottom = 1.5f + kHalfBand;
+        } else if (panelLayout == PanelTop) {
+            viewTop = -kPanelBand;
+        } else {
+            viewBottom = 1.5f + kPanelBand;
+        }
+    }
+    setProjection(0.0f, 1.0f, viewTop, viewBottom);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
+void Game::resize(int width, int height) {
+    drawableWidth = width;
+    drawableHeight = height;
+    computeViewport();
+    applyViewTransform();
+}
+
+void Game::setPanelLayout(int p) {
+    const int highest = desktopWindow ? PanelHorizontal : PanelBottom;
+    if (p < PanelNone) p = PanelNone;
+    if (p > highest) p = highest;
+    if (p != panelLayout) panelLayoutChanged = true;
+    panelLayout = p;
+    panelOnTop = p == PanelTop;
+    panelAtBottom = p == PanelBottom;
+    horizontalLayout = p == PanelHorizontal;
+    computeViewport();
+    applyViewTransform();
+}
+
+// Sub-viewport of the horizontal layout: a box in the 2.175 x 1.103125
+// logical units of the whole viewport.
+void Game::setHorizontalBox(float left, float top, float width, float height) {
+    const float s = static_cast<float>(viewportWidth) / kHorizontalWidth;
+    setViewportPixels(viewportX + toInt(left * s), viewportY + toInt(top * s), toInt(width * s), toInt(height * s));
+}

@@ -1,0 +1,335 @@
+// The per-frame driver: modal screens, the board step with its turn phases,
+// animations, the preview numbers' flight and the idle animation.
+#include "game/Game.h"
+#include "game/RandomStreams.h"
+
+namespace {
+
+constexpr float kIdleDelay = 8.0f;        // seconds of waiting before an idle effect
+constexpr float kWobbleKey = 0.15f;       // seconds per key of the wobble curve
+constexpr float kShakeStep = 0.05f;       // seconds per shake step
+constexpr int kShakeSteps = 8;
+constexpr float kShakeSize = 0.012f;      // largest shake offset, board units
+constexpr float kWobbleKeys[5] = {0.0f, 0.014f, -0.012f, 0.006f, 0.0f};
+constexpr Vec2 kHealthDisplay = {0.8625f, 1.29375f};
+constexpr float kPreviewAccel = 10.0f;    // speed gained per second
+
+// Selection sound of a tile's kind.
+int selectionSound(const Tile& t) {
+    switch (t.kind) {
+    case Potion:
+        return (t.explosivePotion || t.acidPotion) ? 24 : 5;
+    case Skull:
+        return 14;
+    case Coin:
+        return 1;
+    case Shield:
+        return 7;
+    case Sword:
+        return 3;
+    default:
+        return 8;
+    }
+}
+
+float smoothStep(float t) { return t * t * (3.0f - 2.0f * t); }
+
+} // namespace
+
+float Game::frameTime() {
+    if (useFixedFrameTime) return fixedFrameTime < 0.0f ? 0.0f : fixedFrameTime;
+    const double now = secondsNow();
+    float dt = lastFrameSeconds < 0.0 ? 0.0f : static_cast<float>(now - lastFrameSeconds);
+    lastFrameSeconds = now;
+    return dt < 0.0f ? 0.0f : dt;
+}
+
+void Game::update() { updateWith(frameTime()); }
+
+void Game::updateWith(float dt) {
+    if (dt < 0.0f) dt = 0.0f;
+    updateNotifier(dt);
+    updateIdle(dt);
+
+    if (updateModalScreens(dt)) {
+        if (touchPhase == 2 || touchPhase == 3) touchPhase = 0;
+        return;
+    }
+
+    if (pendingMenu >= 0 && !inGameMenuOpen()) {
+        const int request = pendingMenu;
+        pendingMenu = -1;
+        if (request == kMenuLevelUp) ++player.level;
+        openOfferScreen(request);
+    }
+
+    if (!inGameMenuOpen()) {
+        if (boardStep()) return;
+        if (tutorialBubbleArmed(0)) {
+            const int row = RandomStreams::randomInt(0, 5, 0);
+            const int column = RandomStreams::randomInt(0, 5, 0);
+            offerTutorialBubble(0, column, row);
+        }
+        if (armourBreakProgress < 1.0f) {
+            armourBreakProgress += 2.0f * dt;
+            if (armourBreakProgress > 1.0f) armourBreakProgress = 1.0f;
+        }
+        for (auto& row : board)
+            for (Tile& t : row) t.update(dt);
+        advanceFalling(dt);
+        if (!anythingFalling() && path.empty() && pathBonusShown) pathBonusShown = false;
+        if (advanceTokens(dt)) return;
+        advanceEffects(dt);
+        if (advancePreviews(dt)) return;
+        enemyAttackStep(dt);
+    }
+
+    hudUpdate(dt, boardIdle);
+    if (touchPhase == 2 || touchPhase == 3) touchPhase = 0;
+}
+
+bool Game::tokensLive() const {
+    for (const Token& t : tokens)
+        if (t.active) return true;
+    return false;
+}
+
+bool Game::sparksLive() const {
+    for (const Spark& s : sparks)
+        if (s.active) return true;
+    return false;
+}
+
+bool Game::boardStep() {
+    if (anythingFalling() || tokensLive() || sparksLive()) return false;
+    if (gameOver) {
+        // Until the game-over screen exists, a release after a game ended starts the next one.
+        if (touchPhase == 2) newClassicGame();
+        return false;
+    }
+
+    if (!boardIdle || enemyPhase != 0) {
+        if (enemyPhase >= 1 && enemyPhase <= 7) return false;
+        if (enemyPhase == 0) {
+            if ((turn <= 4 && hasPerk(kPerkUnexpected)) || !anySkullCanAttack()) {
+                enemyPhase = 8;
+            } else {
+                enemyPhase = 1;
+                return false;
+            }
+        }
+        endTurn();
+        if (gameOver) return false;
+        if (inGameMenuOpen()) return true;
+    }
+
+    enemyPhase = 0;
+    boardIdle = true;
+
+    if (touchPhase == 0 || hudSkillPressed()) return false;
+
+    if (touchPhase == 2 || touchPhase == 3) {
+        for (auto& row : board)
+            for (Tile& t : row) t.dimmed = false;
+        if (touchPhase == 3) {
+            for (Tile* t : path) t->scale = {1.0f, 1.0f};
+            damagePreview = leechPreview = burnPreview = spikyPreview = 0;
+            clearForecasts();
+        } else {
+            if (resolvePath()) return true;
+            launchPreviewFlights();
+        }
+        for (auto& row : board)
+            for (Tile& t : row) {
+                t.selected = false;
+                t.lethalOn = false;
+            }
+        path.clear();
+        passedOver.clear();
+        markers.clear();
+        damagePreview = 0;
+        if (!previews[kPreviewBurn].flying) burnPreview = 0;
+        if (!previews[kPreviewSpiky].flying) spikyPreview = 0;
+        recomputeMarkers();
+        return inGameMenuOpen();
+    }
+
+    if (!path.empty()) {
+        int c = -1, r = -1;
+        const Tile* last = path[path.count - 1];
+        if (cellAt(touchX, touchY, &c, &r) && c == last->column && r == last->row) {
+            recomputeMarkers();
+        } else {
+            extendPath();
+            recomputeForecast();
+        }
+        return false;
+    }
+
+    int c = 0, r = 0;
+    if (cellAt(touchX, touchY, &c, &r)) startPath(c, r);
+    return false;
+}
+
+void Game::launchPreviewFlights() {
+    const int values[kPreviewCount] = {0, leechPreview, burnPreview, spikyPreview};
+    for (int i = kPreviewLeech; i < kPreviewCount; ++i) {
+        PreviewNumber& p = previews[i];
+        if (p.flying || values[i] <= 0) continue;
+        p.value = values[i];
+        p.flying = true;
+        p.start = previewPosition(i);
+        p.position = p.start;
+        p.progress = 0.0f;
+        p.speed = 1.0f;
+        p.scale = 0.1f;
+        p.heightFactor = RandomStreams::randomFloat(0.4f, 0.8f, 0);
+    }
+    leechPreview = 0;
+}
+
+Vec2 Game::previewPosition(int slot) const {
+    static constexpr float kAbove[kPreviewCount] = {0.14f, 0.1f, 0.06f, 0.02f};
+    return {touchX, touchY - kAbove[slot]};
+}
+
+bool Game::advancePreviews(float dt) {
+    for (int i = kPreviewLeech; i < kPreviewCount; ++i) {
+        PreviewNumber& p = previews[i];
+        if (!p.flying) continue;
+        p.speed += kPreviewAccel * dt;
+        p.progress += p.speed * dt;
+        if (p.progress > 1.0f) p.progress = 1.0f;
+        const float t = p.progress;
+        const float lift = (0.25f - (0.5f - t) * (0.5f - t)) * p.heightFactor;
+        p.position = mix2(p.start, kHealthDisplay, t);
+        p.position.y -= lift;
+        const float t5 = t * t * t * t * t;
+        p.scale = 0.1f + (1.0f - 0.1f) * t5;
+        if (t < 1.0f) continue;
+
+        p.flying = false;
+        const int value = p.value;
+        p.value = 0;
+        if (i == kPreviewLeech) {
+            const int cap = player.effectiveMaxHealth();
+            player.health = player.health + value > cap ? (player.health > cap ? player.health : cap)
+                                                        : player.health + value;
+            playSound(4); // "potion"
+            continue;
+        }
+        if (i == kPreviewBurn) burnPreview = 0;
+        else spikyPreview = 0;
+        if (player.health - value < 0) {
+            queueAchievement(i == kPreviewBurn ? 35 : 34, 1);
+            player.health = 0;
+        } else {
+            player.health -= value;
+        }
+        if (checkDeath()) return true;
+    }
+    return false;
+}
+
+void Game::advanceEffects(float dt) {
+    for (HitFlash& f : hitFlashes) {
+        if (!f.active) continue;
+        f.time += dt;
+        if (f.time >= f.duration) f.active = false;
+    }
+    trimInactive(hitFlashes);
+    for (NumberEffect& e : popups) {
+        if (!e.active) continue;
+        e.time += dt;
+        e.position.x += e.velocity.x * dt;
+        e.position.y += e.velocity.y * dt;
+        if (e.time >= e.duration) e.active = false;
+    }
+    trimInactive(popups);
+    for (Spark& s : sparks) {
+        if (!s.active) continue;
+        s.time += dt;
+        s.quad.rotation += s.spin * dt;
+        s.quad.scale.x += s.growth * dt;
+        s.quad.scale.y += s.growth * dt;
+        if (s.duration > 0.0f && s.time >= s.duration) s.active = false;
+    }
+    trimInactive(sparks);
+}
+
+void Game::stopIdle() {
+    idle.timer = 0.0f;
+    if (idle.effect != 0) {
+        for (auto& row : board)
+            for (Tile& t : row) t.idleOffsetX = t.idleOffsetY = 0.0f;
+    }
+    idle.effect = 0;
+}
+
+void Game::updateIdle(float dt) {
+    const bool waiting = boardIdle && enemyPhase == 0 && touchPhase == 0 && path.empty() && !anythingFalling() &&
+                         !tokensLive() && !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing() &&
+                         player.health > 0 && !gameOver;
+    if (!waiting) {
+        stopIdle();
+        return;
+    }
+    if (idle.effect == 0) {
+        idle.timer += dt;
+        if (idle.timer < kIdleDelay) return;
+        idle.step = 0;
+        idle.stepTime = 0.0f;
+        if ((idle.random.next() & 1u) == 0) {
+            idle.effect = 1;
+            idle.cell = static_cast<int>(idle.random.next() % kCells);
+            const Tile& t = board[idle.cell / kBoardSize][idle.cell % kBoardSize];
+            playSound(selectionSound(t));
+        } else {
+            idle.effect = 2;
+            idle.line = static_cast<int>(idle.random.next() % 12);
+        }
+    }
+
+    idle.stepTime += dt;
+    if (idle.effect == 1) {
+        Tile& t = board[idle.cell / kBoardSize][idle.cell % kBoardSize];
+        while (idle.stepTime >= kWobbleKey && idle.step < 4) {
+            idle.stepTime -= kWobbleKey;
+            ++idle.step;
+        }
+        if (idle.step >= 4) {
+            t.idleOffsetX = 0.0f;
+            idle.effect = 0;
+            idle.timer = 0.0f;
+            return;
+        }
+        const float f = smoothStep(idle.stepTime / kWobbleKey);
+        t.idleOffsetX = kWobbleKeys[idle.step] + (kWobbleKeys[idle.step + 1] - kWobbleKeys[idle.step]) * f;
+        return;
+    }
+
+    // A row (line 0..5) or a column (6..11) shakes.
+    bool newStep = idle.step == 0 && idle.stepTime <= dt;
+    while (idle.stepTime >= kShakeStep) {
+        idle.stepTime -= kShakeStep;
+        ++idle.step;
+        newStep = true;
+    }
+    for (int i = 0; i < kBoardSize; ++i) {
+        Tile& t = idle.line < kBoardSize ? board[idle.line][i] : board[i][idle.line - kBoardSize];
+        if (idle.step >= kShakeSteps) {
+            t.idleOffsetX = t.idleOffsetY = 0.0f;
+            continue;
+        }
+        if (!newStep) continue;
+        const float size = kShakeSize * (1.0f - 0.125f * static_cast<float>(idle.step));
+        const float rx = static_cast<float>(idle.random.next() % 2001) / 1000.0f - 1.0f;
+        const float ry = static_cast<float>(idle.random.next() % 2001) / 1000.0f - 1.0f;
+        t.idleOffsetX = rx * size;
+        t.idleOffsetY = ry * size;
+    }
+    if (idle.step >= kShakeSteps) {
+        idle.effect = 0;
+        idle.timer = 0.0f;
+    }
+}

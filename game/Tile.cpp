@@ -1,0 +1,382 @@
+// Tile: the contents of one board cell, its pictures, labels and animations.
+#include "game/Tile.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "game/Game.h"
+#include "game/RandomStreams.h"
+#include "gfx/Atlas.h"
+#include "gfx/GlShim.h"
+#include "gfx/TextLabel.h"
+
+namespace {
+
+constexpr float kCell = 0.0517578f;              // 53 / 1024: one picture cell of the "tiles" sheet
+constexpr float kManaRow = 0.50097656f;
+constexpr float kAcidRow = 0.5527344f;
+constexpr float kExplosiveRow = 0.6044922f;
+constexpr float kSpecialRow = 0.65625f;
+constexpr float kLabelSize = 0.08f;
+constexpr float kCountdownSize = 0.13f;
+constexpr float kTintSpeed = 3.0f;               // poison tint, fraction per second
+constexpr float kMortalMinSpin = 30.0f, kMortalMaxSpin = 45.0f;
+
+const uint32_t kWhite = rgba(255, 255, 255, 255);
+
+void setCell(Quad& q, atlas::CellId id) {
+    const atlas::TexRect r = atlas::texRect(id);
+    q.setTexRect(r.u0, r.v0, r.u1, r.v1);
+}
+
+void setGridCell(Quad& q, int column, float top) {
+    const float left = static_cast<float>(column) * kCell;
+    q.setTexRect(left, top, left + kCell, top + kCell);
+}
+
+uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
+    return static_cast<uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t + 0.5f);
+}
+
+void writeNumber(TextLabel* label, int value) {
+    if (!label) return;
+    char buf[16];
+    const int n = std::snprintf(buf, sizeof buf, "%d", value);
+    label->setText(std::string_view(buf, n > 0 ? static_cast<size_t>(n) : 0));
+}
+
+} // namespace
+
+Tile::Tile() {
+    setSize(kSize, kSize);
+    aura.setSize(kSize * 1.3f, kSize * 1.3f);
+    overlay.setSize(kSize, kSize);
+    lethalMark.setSize(kSize, kSize);
+}
+
+void Tile::setKind(int newKind, int turn, int difficulty) {
+    kind = newKind;
+    special = SpecialNone;
+    specialTileType = SpecialTileNone;
+    variant = RandomStreams::randomInt(0, 7, 0);
+    magicSword = arrow = manaPotion = acidPotion = explosivePotion = false;
+    frozen = burning = burnIsPlayers = broken = hunterMade = selected = false;
+    wasSelected = false;
+    burnDamage = 0;
+    countdown = 0;
+    auraOn = false;
+    phylacteryFresh = false;
+    overlayOn = false;
+    lethalOn = false;
+    poisonTint = 0.0f;
+    poisonTintTarget = false;
+    popTimer = 0.0f;
+    setColour(kWhite);
+    updatePicture();
+    if (kind != Skull) {
+        attack = defence = health = maxHealth = 0;
+        return;
+    }
+    poisonQueue[0] = poisonQueue[1] = poisonQueue[2] = 0;
+    if (game && game->specialDue()) {
+        makeSpecial(turn, difficulty, false);
+    } else {
+        rollEnemy(turn, difficulty);
+    }
+}
+
+void Tile::rollEnemy(int turn, int difficulty) {
+    const bool sprint = game && game->sprintMode();
+    const bool rizered = game && game->rizeredMode();
+    const int level = game ? game->experienceLevel() : 0;
+    const EnemyRoll roll = rollEnemyValues(turn, difficulty, level, sprint, rizered);
+    attack = roll.attack;
+    defence = roll.defence;
+    health = roll.health;
+
+    if (special == SpecialNone) {
+        if (game && game->hasFlaw(kFlawSneaky)) health += 1; // "All enemies have +1 health"
+    } else {
+        if (game && game->specialsEnabled) {
+            int gap = roll.gap;
+            if (game->hasFlaw(kFlawZealous)) gap = gap - 1 < 1 ? 1 : gap - 1; // specials one turn earlier
+            game->specialCountdown = sprint ? 200 : gap;
+            game->playSound(14); // "skull"
+        }
+        if (defence == 0) defence = 1;
+        const int playerArmour = game ? game->player.armour : 0;
+        applySpecialScale(special, attack, defence, health, countdown, playerArmour);
+        if (game && game->hasFlaw(kFlawNoisy)) health = toInt(static_cast<float>(health) * 1.05f); // +5% health
+    }
+    if (game && game->mortalEnemy() == SpecialInvisible) {
+        for (int r = 0; r < Game::kBoardSize; ++r)
+            for (int c = 0; c < Game::kBoardSize; ++c) {
+                const Tile& t = game->board[r][c];
+                if (&t != this && t.kind == Skull && !t.collected && t.special == SpecialInvisible) {
+                    defence *= 2;
+                    r = c = Game::kBoardSize;
+                }
+            }
+    }
+    maxHealth = health;
+    labelShift = (attack > 9 || defence > 9 || health >= 200) ? -0.02f : -0.01f;
+    refreshLabels();
+}
+
+void Tile::makeSpecial(int turn, int difficulty, bool hunterMadeFlag) {
+    special = RandomStreams::randomInt(1, 32, 1);
+    if (game && game->currentClass != kClassAdventurer) {
+        const int chance = game->hasPerk(kPerkIntimidating) ? 5 : 10; // out of 200
+        if (chance >= RandomStreams::randomInt(1, 200, 1)) special = game->mortalEnemy();
+    }
+    countdown = 0;
+    rollEnemy(turn, difficulty);
+    auraOn = special != SpecialNone && game && special == game->mortalEnemy();
+    if (auraOn) {
+        auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, 0);
+        aura.rotation = 0.0f;
+    }
+    updatePicture();
+    refreshLabels();
+    if (game && special != SpecialNone) {
+        int specials = 0;
+        for (auto& row : game->board)
+            for (const Tile& t : row)
+                if (t.kind == Skull && !t.collected && t.special != SpecialNone) ++specials;
+        if (specials > 2) game->queueAchievement(41, 1);
+    }
+    hunterMade = hunterMadeFlag;
+}
+
+void Tile::makeSpecialTile(int type) {
+    kind = SpecialTile;
+    specialTileType = type;
+    special = SpecialNone;
+    attack = defence = health = maxHealth = 0;
+    updatePicture();
+}
+
+void Tile::breakTile() {
+    if (kind != Sword && kind != Shield) return;
+    broken = true;
+    magicSword = false;
+    arrow = false;
+    updatePicture();
+}
+
+void Tile::makeArrow() {
+    arrow = true;
+    updatePicture();
+}
+
+void Tile::makeMagicSword() {
+    magicSword = true;
+    updatePicture();
+}
+
+void Tile::makeMana() {
+    manaPotion = true;
+    acidPotion = explosivePotion = false;
+    updatePicture();
+}
+
+void Tile::makeAcid() {
+    acidPotion = true;
+    manaPotion = explosivePotion = false;
+    updatePicture();
+}
+
+void Tile::makeExplosive() {
+    explosivePotion = true;
+    manaPotion = acidPotion = false;
+    updatePicture();
+}
+
+void Tile::updatePicture() {
+    uint32_t colour = kWhite;
+    if (kind == Potion) {
+        if (manaPotion) setGridCell(*this, variant, kManaRow);
+        else if (acidPotion) setGridCell(*this, variant, kAcidRow);
+        else if (explosivePotion) setGridCell(*this, variant, kExplosiveRow);
+        else setGridCell(*this, variant, 0.0f);
+    } else if (kind == Skull) {
+        if (isPhylactery()) {
+            setTexRect(0.65527344f, 0.4482422f, 0.70703125f, 0.5f);
+        } else if (special >= 1 && special <= 32) {
+            setGridCell(*this, (special - 1) % 8, kSpecialRow + static_cast<float>((special - 1) / 8) * kCell);
+        } else {
+            setGridCell(*this, variant, kCell * static_cast<float>(kind));
+        }
+    } else if (kind == Sword) {
+        if (broken) setCell(*this, atlas::kBrokenSword);
+        else if (arrow) setCell(*this, atlas::kArrow);
+        else setGridCell(*this, variant, kCell * static_cast<float>(kind));
+        if (magicSword && !broken && !arrow) colour = rgba(150, 150, 255, 255);
+    } else if (kind == Shield) {
+        if (broken) setCell(*this, atlas::kBrokenShield);
+        else setGridCell(*this, variant, kCell * static_cast<float>(kind));
+    } else if (kind == SpecialTile) {
+        setCell(*this, specialTileType == Trophy ? atlas::kTrophy : atlas::kChain);
+    } else if (kind >= 0 && kind < kOrdinaryKinds) {
+        setGridCell(*this, variant, kCell * static_cast<float>(kind));
+    }
+    if (kind == Skull && poisonTint > 0.0f) {
+        colour = rgba(lerpByte(255, 169, poisonTint), lerpByte(255, 76, poisonTint), lerpByte(255, 202, poisonTint), 255);
+    }
+    setColour(colour);
+    if (auraOn) setCell(aura, atlas::kMortalAura);
+    setCell(lethalMark, atlas::kLethalMark);
+}
+
+void Tile::setFrozen(bool on) {
+    frozen = on;
+    if (on) {
+        burning = false;
+        burnIsPlayers = false;
+        burnDamage = 0;
+        overlayOn = true;
+        setCell(overlay, atlas::kFrozenOverlay);
+        overlay.setAlpha(255);
+    } else if (!burning) {
+        overlayOn = false;
+    }
+}
+
+void Tile::setBurning(bool on, int damage, bool byPlayer) {
+    if (on) {
+        burnDamage = damage + (burning ? burnDamage : 0);
+        burning = true;
+        burnIsPlayers = byPlayer;
+        frozen = false;
+        overlayOn = true;
+        setCell(overlay, atlas::kBurningOverlay);
+        overlay.setAlpha(200);
+    } else {
+        burning = false;
+        burnDamage = 0;
+        burnIsPlayers = false;
+        if (!frozen) overlayOn = false;
+    }
+}
+
+void Tile::refreshLabels(int attackValue, int defenceValue, int healthValue) {
+    if (kind != Skull) return;
+    int shown = attackValue;
+    if (game && isPoisoned() && shown > 1 && game->race() == kRaceElf) shown /= 2;
+    writeNumber(attackLabel, shown);
+    writeNumber(defenceLabel, defenceValue);
+    writeNumber(healthLabel, healthValue);
+    writeNumber(countdownLabel, countdown);
+    if (countdownLabel) {
+        const bool yellow = special == SpecialDevourer || special == SpecialKamikaze;
+        countdownLabel->setColour(yellow ? rgba(255, 255, 0, 255) : rgba(0, 0, 0, 255));
+    }
+}
+
+void Tile::update(float dt) {
+    const bool pressing = game && game->touchPhase == 1;
+    if (selected && !wasSelected && pressing) popTimer = kPopTime;
+    wasSelected = selected;
+    if (popTimer > 0.0f) {
+        popTimer -= dt;
+        if (popTimer < 0.0f) popTimer = 0.0f;
+    }
+    if (auraOn) {
+        aura.rotation += auraSpeed * dt;
+        if (aura.rotation >= 360.0f) aura.rotation -= 360.0f;
+    }
+    poisonTintTarget = kind == Skull && hasPoison();
+    const float target = poisonTintTarget ? 1.0f : 0.0f;
+    if (poisonTint != target) {
+        const float step = kTintSpeed * dt;
+        if (poisonTint < target) poisonTint = poisonTint + step >= target ? target : poisonTint + step;
+        else poisonTint = poisonTint - step <= target ? target : poisonTint - step;
+        updatePicture();
+        if (poisonTint == target) refreshLabels();
+    }
+}
+
+void Tile::draw() {
+    if (collected) return;
+    glPushMatrix();
+    glTranslatef(idleOffsetX, idleOffsetY, 0.0f);
+    const bool enemy = kind == Skull && !isPhylactery();
+    const uint8_t alpha = dimmed ? 150 : 255;
+    if (enemy) {
+        glTranslatef(labelShift, 0.0f, 0.0f);
+        if (auraOn) {
+            aura.position = position;
+            aura.setAlpha(alpha);
+            aura.draw();
+        }
+    }
+    setAlpha(alpha);
+    if (popTimer > 0.0f) {
+        const float t = popTimer / kPopTime;
+        const Vec2 oldScale = scale;
+        const float grow = 1.0f + 0.25f * t * t;
+        scale = {oldScale.x * grow, oldScale.y * grow};
+        Quad::draw();
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        setAlpha(static_cast<uint8_t>(static_cast<float>(alpha) * 0.6f * t));
+        Quad::draw();
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        setAlpha(alpha);
+        scale = oldScale;
+    } else {
+        Quad::draw();
+    }
+    glPopMatrix();
+}
+
+void Tile::drawLabels() {
+    if (collected || kind != Skull || isPhylactery()) return;
+    const uint32_t alphaMask = dimmed ? 150u : 255u;
+    const float right = position.x + idleOffsetX + kHalfSize - 0.006f;
+    const float top = position.y + idleOffsetY - kHalfSize;
+    TextLabel* column[3] = {attackLabel, defenceLabel, healthLabel};
+    for (int i = 0; i < 3; ++i) {
+        TextLabel* l = column[i];
+        if (!l) continue;
+        l->scale = {kLabelSize, kLabelSize};
+        l->position = {right - l->width * kLabelSize, top + kLabelSize * 0.85f + static_cast<float>(i) * 0.05f};
+        uint32_t c = l->colour;
+        reinterpret_cast<uint8_t*>(&c)[3] = static_cast<uint8_t>(alphaMask);
+        l->setColour(c);
+        l->draw();
+    }
+    if (countdown > 0 && countdownLabel) {
+        TextLabel* l = countdownLabel;
+        l->scale = {kCountdownSize, kCountdownSize};
+        l->position = {position.x + idleOffsetX + labelShift - l->width * kCountdownSize * 0.5f,
+                       position.y + idleOffsetY + kCountdownSize * 0.35f};
+        l->draw();
+    }
+}
+
+void Tile::drawOverlays() {
+    if (collected) return;
+    const float dim = dimmed ? 150.0f / 255.0f : 1.0f;
+    if (overlayOn) {
+        overlay.position = {position.x + idleOffsetX, position.y + idleOffsetY};
+        overlay.setAlpha(static_cast<uint8_t>((burning ? 200.0f : 255.0f) * dim));
+        overlay.draw();
+    }
+    if (lethalOn) {
+        lethalMark.position = {position.x + idleOffsetX, position.y + idleOffsetY};
+        lethalMark.draw();
+    }
+}
+
+void Tile::swapContents(Tile& other) {
+    if (&other == this) return;
+    Tile mine = *this;
+    *this = other;
+    other = mine;
+    // The cell and its owner stay; everything else, the position and the
+    // labels included, travels with the contents.
+    std::swap(game, other.game);
+    std::swap(column, other.column);
+    std::swap(row, other.row);
+    idleOffsetX = idleOffsetY = other.idleOffsetX = other.idleOffsetY = 0.0f;
+}
