@@ -1,0 +1,180 @@
+// Headless play: board pictures, tracing through the touch entry points, and the bot's choices.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "game/Headless.h"
+#include "game/PathRules.h"
+
+namespace {
+
+// A board with no skulls, so no enemy attacks; row 0 starts with three coins.
+const char* const kCalmBoard = "C C C P S W\n"
+                               "P S W P S W\n"
+                               "S W P S W P\n"
+                               "P S W P S W\n"
+                               "S W P S W P\n"
+                               "P S W P S W\n";
+
+std::string picture(const Headless& h) {
+    char buf[1024];
+    EXPECT_TRUE(h.boardPicture(buf, sizeof buf));
+    return buf;
+}
+
+class HeadlessTest : public ::testing::Test {
+  protected:
+    void SetUp() override { h.newGame(4242); }
+    Headless h;
+};
+
+TEST_F(HeadlessTest, PicturesRoundTripAndMalformedOnesLeaveTheBoardAlone) {
+    const char* rich = "K5a2d1 K1a1d0@3 Pm Px Pe Wr\n"
+                       "Wg Sb Kf T X Sn\n"
+                       "C C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\n";
+    ASSERT_TRUE(h.setBoard(rich));
+    const std::string first = picture(h);
+    ASSERT_TRUE(h.setBoard(first.c_str()));
+    EXPECT_EQ(picture(h), first);
+    EXPECT_EQ(h.game().tileAt(0, 0).health, 5);
+    EXPECT_EQ(h.game().tileAt(0, 0).attack, 2);
+    EXPECT_EQ(h.game().tileAt(0, 0).defence, 1);
+    EXPECT_EQ(h.game().tileAt(1, 0).special, 3);
+    EXPECT_TRUE(h.game().tileAt(2, 0).manaPotion);
+    EXPECT_EQ(h.game().tileAt(3, 1).specialTileType, Trophy);
+
+    const char* bad[] = {
+        "C C C",                                           // too few cells
+        "C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // 37 cells
+        "Q C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // unknown kind
+        "C5 C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // value on a coin
+        "Wm C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // mana sword
+        "K0 C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // dead skull
+        "K@40 C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // no such special
+        "Ka C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // attack without number
+        nullptr,
+    };
+    for (const char* b : bad) {
+        SCOPED_TRACE(b ? b : "(null)");
+        EXPECT_FALSE(h.setBoard(b));
+        EXPECT_EQ(picture(h), first);
+    }
+}
+
+TEST_F(HeadlessTest, BoardPictureReportsWhenItDoesNotFit) {
+    char small[20];
+    EXPECT_FALSE(h.boardPicture(small, sizeof small));
+    EXPECT_FALSE(h.boardPicture(nullptr, 100));
+}
+
+TEST_F(HeadlessTest, ThreeCoinsTakeATurnAndFillTheGoldBar) {
+    ASSERT_TRUE(h.setBoard(kCalmBoard));
+    const int cells[][2] = {{0, 0}, {1, 0}, {2, 0}};
+    ASSERT_TRUE(h.trace(cells, 3));
+    const Game& g = h.game();
+    EXPECT_EQ(g.turn, 1);
+    EXPECT_EQ(g.player.goldBar, 6);
+    EXPECT_TRUE(h.idle());
+    for (auto& c : cells)
+        EXPECT_FALSE(g.tileAt(c[0], c[1]).collected);
+    char why[128];
+    EXPECT_TRUE(h.checkInvariants(why, sizeof why)) << why;
+}
+
+// Paths the join rule refuses, or too short, take no turn and change nothing.
+TEST_F(HeadlessTest, RefusedAndShortPathsTakeNoTurn) {
+    ASSERT_TRUE(h.setBoard(kCalmBoard));
+    const std::string before = picture(h);
+    const int mixed[][2] = {{0, 0}, {1, 0}, {1, 1}}; // coin, coin, shield
+    EXPECT_FALSE(h.trace(mixed, 3));
+    const int twoCoins[][2] = {{0, 0}, {1, 0}};
+    EXPECT_TRUE(h.trace(twoCoins, 2));
+    const int gap[][2] = {{0, 0}, {2, 0}, {1, 0}}; // not neighbours
+    EXPECT_FALSE(h.trace(gap, 3));
+    EXPECT_EQ(h.game().turn, 0);
+    EXPECT_EQ(h.game().player.goldBar, 0);
+    EXPECT_EQ(picture(h), before);
+    const int offBoard[][2] = {{0, 0}, {6, 0}};
+    EXPECT_FALSE(h.trace(offBoard, 2));
+}
+
+TEST_F(HeadlessTest, CancelledPathTakesNoTurn) {
+    ASSERT_TRUE(h.setBoard(kCalmBoard));
+    const int cells[][2] = {{0, 0}, {1, 0}, {2, 0}};
+    EXPECT_TRUE(h.traceAndCancel(cells, 3));
+    h.advanceUntilIdle();
+    EXPECT_EQ(h.game().turn, 0);
+    EXPECT_EQ(h.game().path.count, 0);
+    EXPECT_EQ(h.game().player.goldBar, 0);
+}
+
+TEST_F(HeadlessTest, SwordsAndASkullKillIt) {
+    // Two swords (2 damage each) plus base damage 3 kill a skull with 7 health and no defence.
+    ASSERT_TRUE(h.setBoard("W W K7a1 P S P\n"
+                           "P S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n"));
+    const int cells[][2] = {{0, 0}, {1, 0}, {2, 0}};
+    ASSERT_TRUE(h.trace(cells, 3));
+    EXPECT_EQ(h.game().gameKills, 1);
+    EXPECT_EQ(h.game().player.xpBar, 2);
+}
+
+TEST_F(HeadlessTest, SameSeedSameGame) {
+    Headless other;
+    other.newGame(4242);
+    EXPECT_EQ(h.stateHash(), other.stateHash());
+    EXPECT_EQ(picture(h), picture(other));
+    Headless third;
+    third.newGame(4243);
+    EXPECT_NE(h.stateHash(), third.stateHash());
+}
+
+// Every path the bot offers is legal, three or more long and in descending order of score.
+TEST_F(HeadlessTest, BotOffersLegalPathsBestFirst) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        h.newGame(seed);
+        BotPath paths[Headless::kBotCandidates];
+        const int n = h.findPaths(paths, Headless::kBotCandidates);
+        ASSERT_GT(n, 0);
+        for (int i = 0; i < n; ++i) {
+            const BotPath& p = paths[i];
+            ASSERT_GE(p.count, 3);
+            if (i > 0) {
+                EXPECT_GE(paths[i - 1].score, p.score);
+            }
+            for (int k = 1; k < p.count; ++k) {
+                pathrules::Cell a{p.cells[k - 1][0], p.cells[k - 1][1]}, b{p.cells[k][0], p.cells[k][1]};
+                EXPECT_TRUE(pathrules::neighbours(a, b) && !(a == b));
+            }
+        }
+    }
+}
+
+TEST_F(HeadlessTest, BotKillsAThreateningEnemyBeforeCollectingCoins) {
+    // Four coins in a row, or two swords and a skull with attack 6 that can attack.
+    ASSERT_TRUE(h.setBoard("C C C C P S\n"
+                           "P S P S P S\n"
+                           "W W K3a6 S P S\n"
+                           "P S P S P S\nS P S P S P\nP S P S P S\n"));
+    BotPath paths[Headless::kBotCandidates];
+    ASSERT_GT(h.findPaths(paths, Headless::kBotCandidates), 0);
+    bool hasSkull = false;
+    for (int i = 0; i < paths[0].count; ++i)
+        hasSkull |= h.game().tileAt(paths[0].cells[i][0], paths[0].cells[i][1]).kind == Skull;
+    EXPECT_TRUE(hasSkull);
+}
+
+TEST_F(HeadlessTest, BotGamesKeepTheInvariantsAndRepeat) {
+    char why[160] = {};
+    const BotEnd end = h.playBotGame(7, -1, DifficultyNormal, 40, nullptr, why, sizeof why);
+    EXPECT_NE(end, BotEnd::Invariant) << why;
+    EXPECT_NE(end, BotEnd::NoMove);
+    const uint64_t first = h.stateHash();
+    const int turns = h.game().turn;
+    EXPECT_GT(turns, 0);
+    h.playBotGame(7, -1, DifficultyNormal, 40, nullptr, why, sizeof why);
+    EXPECT_EQ(h.stateHash(), first);
+    EXPECT_EQ(h.game().turn, turns);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// No heap allocation during play: counts operator new over many frames of bot play after a warm-up.
+// Every test in this binary shares the replaced operators; only allocations inside an open window count.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "game/Headless.h"
+
+namespace {
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+
+void* allocate(std::size_t n) {
+    if (gCounting.load(std::memory_order_relaxed))
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
+    void* p = std::malloc(n ? n : 1);
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+
+void* allocateAligned(std::size_t n, std::align_val_t a) {
+    if (gCounting.load(std::memory_order_relaxed))
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t al = static_cast<std::size_t>(a);
+    const std::size_t size = ((n ? n : 1) + al - 1) / al * al;
+    void* p = std::aligned_alloc(al, size);
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+} // namespace
+
+void* operator new(std::size_t n) { return allocate(n); }
+void* operator new[](std::size_t n) { return allocate(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t n, std::align_val_t a) { return allocateAligned(n, a); }
+void* operator new[](std::size_t n, std::align_val_t a) { return allocateAligned(n, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+// Opens a counting window for its lifetime.
+struct CountingWindow {
+    CountingWindow() {
+        gAllocations = 0;
+        gCounting = true;
+    }
+    ~CountingWindow() { gCounting = false; }
+    long count() const { return gAllocations.load(); }
+};
+
+TEST(NoAlloc, TheCounterSeesAnAllocation) {
+    long seen;
+    {
+        CountingWindow w;
+        int* p = new int(3);
+        seen = w.count();
+        delete p;
+    }
+    EXPECT_EQ(seen, 1);
+}
+
+// Tracing, resolving, tokens flying, tiles falling, refills and the end of turn, for many turns and
+// thousands of frames, after a warm-up that lets every list reach its working size.
+TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
+    for (int mode : {-1, 0, 1}) {
+        SCOPED_TRACE(mode);
+        Headless h;
+        h.newGame(99, mode, DifficultyHard);
+        for (int i = 0; i < 15; ++i)
+            h.playBotTurn();
+        const long long framesBefore = h.counters.frames;
+        int played = 0;
+        long allocations;
+        {
+            CountingWindow w;
+            for (int i = 0; i < 60 && h.game().player.health > 0 && h.game().openMenu < 0; ++i)
+                played += h.playBotTurn() ? 1 : 0;
+            allocations = w.count();
+        }
+        EXPECT_EQ(allocations, 0);
+        EXPECT_GT(played, 10) << "the window must cover real play";
+        EXPECT_GT(h.counters.frames - framesBefore, 500);
+    }
+}
+
+} // namespace
