@@ -1,0 +1,94 @@
+// murkholt-framecost: the game-side cost of one busy frame (update and draw, down to the renderer's
+// entry point) while a long path's tokens fly and the refilled tiles fall. The renderer is a backend
+// that accepts and drops the geometry, so only the game's own work is measured.
+// Run under `valgrind --tool=callgrind --toggle-collect=busyFrame` for an instruction count per frame.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/Headless.h"
+#include "gfx/GlShim.h"
+
+namespace {
+
+// Takes every call and draws nothing.
+class DroppingBackend : public GlShimBackend {
+  public:
+    bool outputSize(int& w, int& h) override {
+        w = 720;
+        h = 1080;
+        return true;
+    }
+    void setViewport(int, int, int, int) override {}
+    void setClipRect(int, int, int, int) override {}
+    void clearClipRect() override {}
+    void clear(float, float, float, float) override {}
+    void* createTexture(int, int, const uint8_t*) override { return this; }
+    void destroyTexture(void*) override {}
+    void drawGeometry(void*, const BlendRequest&, const ShimVertex*, int vertexCount, const int*,
+                      int indexCount) override {
+        vertices += vertexCount;
+        indices += indexCount;
+    }
+    long long vertices = 0;
+    long long indices = 0;
+};
+
+// A board of coins: the snake path below collects 18 of them at once.
+const char* const kCoinBoard = "C C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\n";
+const int kSnake[][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}, {4, 1}, {3, 1},
+                         {2, 1}, {1, 1}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}};
+constexpr int kSnakeLength = sizeof(kSnake) / sizeof(kSnake[0]);
+
+} // namespace
+
+// One busy frame; kept out of line so a profiler can collect exactly this function.
+extern "C" __attribute__((noinline)) void busyFrame(Game* g) {
+    g->update();
+    g->draw();
+}
+
+int main(int argc, char** argv) {
+    int repeats = 50;
+    if (argc > 1) {
+        repeats = std::atoi(argv[1]);
+        if (repeats < 1 || repeats > 100000) {
+            std::fprintf(stderr, "usage: murkholt-framecost [repeats 1..100000]\n");
+            return 2;
+        }
+    }
+    DroppingBackend backend;
+    glShimAttach(&backend);
+    Headless h;
+    Game& g = h.game();
+    long long frames = 0;
+    double seconds = 0.0;
+    for (int r = 0; r < repeats; ++r) {
+        h.newGame(1000u + static_cast<uint32_t>(r));
+        if (!h.setBoard(kCoinBoard))
+            return 1;
+        float x, y;
+        h.cellToTouch(kSnake[0][0], kSnake[0][1], &x, &y);
+        g.touchBegan(x, y, true);
+        h.frame();
+        for (int i = 1; i < kSnakeLength; ++i) {
+            h.cellToTouch(kSnake[i][0], kSnake[i][1], &x, &y);
+            g.touchMoved(x, y);
+            h.frame();
+        }
+        g.touchPhase = 2;
+        g.fixedFrameTime = 1.0f / 60.0f;
+        for (int n = 0; n < 2000 && !h.idle(); ++n) {
+            const auto t0 = std::chrono::steady_clock::now();
+            busyFrame(&g);
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            ++frames;
+        }
+    }
+    glShimDetach();
+    std::printf("busy frames %lld, vertices per frame %.0f\n", frames,
+                frames ? static_cast<double>(backend.vertices) / static_cast<double>(frames) : 0.0);
+    std::printf("timing ns per busy frame (update + draw) %.0f\n", frames ? seconds * 1e9 / static_cast<double>(frames) : 0.0);
+    return 0;
+}
