@@ -1,6 +1,9 @@
 // Skill: one held or offered player ability, and Upgrade, the base of everything an offer screen shows.
 #pragma once
 
+#include "gfx/Quad.h"
+#include "gfx/TextLabel.h"
+
 class Game;
 
 // The base of skills, items and item upgrades: what an offer screen draws for one offer.
@@ -10,6 +13,7 @@ class Upgrade {
     // Drawn after the icon; skills use it for their level number.
     virtual void drawExtras() {}
 
+    Quad iconQuad;      // the offer's picture
     float iconX = 0.0f; // centre of the icon
     float iconY = 0.0f;
     char name[32] = {};
@@ -74,6 +78,7 @@ class Skill : public Upgrade {
     int level = 1;             // 1..10
     int cooldown = -1;         // turns to charge; negative: single use, no cooldown
     int charge = 0;            // 0..cooldown; ready when charge == cooldown
+    TextLabel levelLabel;      // the level, drawn at the icon's corner
     int lineCount = 0;         // used entries of lines
     char lines[4][64] = {};    // offer text: a skill's cooldown line, or a stat choice's effect lines
     int statAmounts[8] = {};   // a stat choice's amounts, in the order of StatAmount
