@@ -1,0 +1,382 @@
+// The application object over a recording platform: start-up from stored settings,
+// end-of-frame requests, input conversion.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/FileIO.h"
+#include "game/Game.h"
+#include "host/Platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records what the application asks of the platform; loads succeed unless the path
+// contains one of the `failing` fragments.
+class RecordingPlatform : public host::Platform {
+public:
+    std::vector<std::string> failing;
+    std::vector<std::pair<int, std::string>> textures;
+    std::vector<std::string> soundPaths;
+    std::vector<int> played;
+    std::vector<float> gains;
+    std::string clipboard;
+    bool clipboardWorks = true;
+
+    bool loadTexture(int slot, const std::string& path) override {
+        textures.emplace_back(slot, path);
+        return !fails(path);
+    }
+    int loadSound(const std::string& path) override {
+        if (fails(path)) return -1;
+        soundPaths.push_back(path);
+        return static_cast<int>(soundPaths.size()) - 1;
+    }
+    void playSound(int index) override { played.push_back(index); }
+    void setVolume(float gain) override { gains.push_back(gain); }
+    bool setClipboardText(const std::string& text) override {
+        if (clipboardWorks) clipboard = text;
+        return clipboardWorks;
+    }
+    std::string getClipboardText() override { return clipboard; }
+
+private:
+    bool fails(const std::string& path) const {
+        for (const std::string& f : failing)
+            if (path.find(f) != std::string::npos) return true;
+        return false;
+    }
+};
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/murkholt-app-XXXXXX";
+        dir = mkdtemp(tmpl);
+    }
+    void TearDown() override {
+        app.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    void writeSettings(const std::string& text) {
+        std::ofstream(fileio::joinPath(dir, "settings.ini"), std::ios::binary) << text;
+    }
+    std::string readPref(const char* name) {
+        std::ifstream in(fileio::joinPath(dir, name), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    bool start(bool desktop = true) {
+        AppConfig c;
+        c.assetDir = "/assets";
+        c.prefDir = dir;
+        c.hasMouse = true;
+        c.desktopWindow = desktop;
+        c.backQuits = true;
+        app = std::make_unique<App>(&platform, c);
+        return app->init(540, 960);
+    }
+
+    std::string dir;
+    RecordingPlatform platform;
+    std::unique_ptr<App> app;
+};
+
+}  // namespace
+
+TEST_F(AppFixture, FirstRunStartsWithDefaultsAndStoresOnlyTheClass) {
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    EXPECT_EQ(g.panelLayout, 1);
+    EXPECT_TRUE(g.soundOn);
+    EXPECT_EQ(g.volume, 100);
+    EXPECT_FALSE(g.clockOn);
+    EXPECT_TRUE(g.dimming);
+    EXPECT_EQ(g.difficulty, 1);
+    EXPECT_EQ(g.mode, 0);
+    EXPECT_FALSE(g.debugMode);
+    EXPECT_FALSE(g.altSelect);
+    EXPECT_FALSE(g.fullscreen);
+    EXPECT_TRUE(g.hasMouse);
+    EXPECT_TRUE(g.desktopWindow);
+    ASSERT_FALSE(platform.gains.empty());
+    EXPECT_FLOAT_EQ(platform.gains.back(), 1.0f);
+    app->frame();
+    EXPECT_EQ(readPref("settings.ini"), "ccla=0\n");
+}
+
+TEST_F(AppFixture, LoadsSixSheetsAndEverySoundVariant) {
+    platform.failing = {"coin2", "heartbeat"};
+    ASSERT_TRUE(start());
+    ASSERT_EQ(platform.textures.size(), 6u);
+    const char* names[] = {"tiles", "font", "icons", "menus", "font_menu", "font_score"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(platform.textures[i].first, i + 1);
+        EXPECT_EQ(platform.textures[i].second, std::string("/assets/textures/") + names[i] + ".png");
+    }
+    EXPECT_EQ(platform.soundPaths.front(), "/assets/sounds/click1.ogg");
+    EXPECT_EQ(app->variantCount(0), 1);
+    EXPECT_EQ(app->variantCount(2), 2) << "coin2 is missing";
+    EXPECT_EQ(app->variantCount(32), 0) << "every heartbeat variant is missing";
+    EXPECT_EQ(app->variantCount(38), 0);
+
+    // Queued sounds play one of their loaded variants; an id with none plays nothing.
+    Game& g = *app->game();
+    platform.played.clear();
+    g.soundQueue.clear();
+    g.soundQueue.push(32);
+    for (int i = 0; i < 20; ++i) g.soundQueue.push(2);
+    app->flushRequests();
+    ASSERT_EQ(platform.played.size(), 20u);
+    for (int index : platform.played) {
+        const std::string& p = platform.soundPaths[static_cast<size_t>(index)];
+        EXPECT_TRUE(p == "/assets/sounds/coin1.ogg" || p == "/assets/sounds/coin3.ogg") << p;
+    }
+    EXPECT_EQ(g.soundQueue.count, 0);
+}
+
+TEST_F(AppFixture, MissingSheetFailsStartUpAfterTryingAllSix) {
+    platform.failing = {"icons.png"};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(start());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(platform.textures.size(), 6u);
+    EXPECT_NE(err.find("cannot load texture /assets/textures/icons.png\n"), std::string::npos) << err;
+    EXPECT_EQ(app->game(), nullptr);
+}
+
+TEST_F(AppFixture, PanelLayoutMigration) {
+    struct Case {
+        const char* settings;
+        bool desktop;
+        int layout;
+    } cases[] = {
+        {"horizontal=true\n", true, 3},
+        {"horizontal=true\n", false, 1},
+        {"panelbottom=true\n", true, 2},
+        {"horizontal=true\npanelbottom=true\n", false, 2},
+        {"panel=0\nhorizontal=true\n", true, 0},
+        {"", false, 1},
+    };
+    for (const Case& c : cases) {
+        writeSettings(c.settings);
+        ASSERT_TRUE(start(c.desktop));
+        EXPECT_EQ(app->game()->panelLayout, c.layout) << c.settings << c.desktop;
+        EXPECT_FALSE(app->game()->panelLayoutChanged) << "the migrated value is not written back";
+        app.reset();
+    }
+}
+
+TEST_F(AppFixture, StoredValuesAreParsedAndClamped) {
+    struct Case {
+        const char* settings;
+        int volume, difficulty, mode, grind;
+    } cases[] = {
+        {"volume=0\n", 100, 1, 0, 0},
+        {"volume=250\n", 100, 1, 0, 0},
+        {"volume=abc\n", 100, 1, 0, 0},
+        {"volume=40\n", 40, 1, 0, 0},
+        {"volume=40\nsound=false\n", 0, 1, 0, 0},
+        {"diff=7\nmode=9\ngrind=5\n", 100, 3, 1, 2},
+        {"diff=-2\nmode=-1\ngrind=-3\n", 100, 0, 0, 0},
+        {"diff=x\n", 100, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        writeSettings(c.settings);
+        ASSERT_TRUE(start());
+        Game& g = *app->game();
+        EXPECT_EQ(g.volume, c.volume) << c.settings;
+        EXPECT_EQ(g.difficulty, c.difficulty) << c.settings;
+        EXPECT_EQ(g.mode, c.mode) << c.settings;
+        EXPECT_EQ(g.grind, c.grind) << c.settings;
+        float v = c.volume / 100.0f;
+        EXPECT_FLOAT_EQ(platform.gains.back(), v * v) << c.settings;
+        app.reset();
+    }
+}
+
+TEST_F(AppFixture, NameDimmingClockAndClassFromSettings) {
+    writeSettings("name=ABCDEFGHIJKLMNOPQRST\ndim=yes\nclock=true\nccla=57\ntro=99\naltsel=true\n");
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    EXPECT_STREQ(g.playerName, "ABCDEFGHIJKLMNOP") << "cut to 16 bytes";
+    EXPECT_TRUE(g.nameChanged);
+    EXPECT_FALSE(g.dimming) << "only the value \"true\" keeps dimming on";
+    EXPECT_TRUE(g.clockOn);
+    EXPECT_EQ(g.currentClass, 0) << "a class outside 0..9 falls back to the first";
+    EXPECT_EQ(g.trophyCountdown, 30);
+    EXPECT_TRUE(g.altSelect);
+    EXPECT_TRUE(app->stickySelection());
+}
+
+TEST_F(AppFixture, ChangedSettingsAreStoredAtTheEndOfTheFrame) {
+    writeSettings("volume=70\n");
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    app->flushRequests();
+
+    // Turning the volume to 0 (sound off) leaves the stored volume alone but mutes.
+    g.volume = 0;
+    g.volumeChanged = true;
+    g.difficulty = 3;
+    g.difficultyChanged = true;
+    std::strcpy(g.playerName, "Line\nBreak");
+    g.nameChanged = true;
+    app->flushRequests();
+    EXPECT_FLOAT_EQ(platform.gains.back(), 0.0f);
+    std::string text = readPref("settings.ini");
+    EXPECT_NE(text.find("volume=70\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("diff=3\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("name=Line Break\n"), std::string::npos) << text;
+    EXPECT_FALSE(g.volumeChanged || g.difficultyChanged || g.nameChanged);
+
+    g.volume = 50;
+    g.volumeChanged = true;
+    app->flushRequests();
+    EXPECT_FLOAT_EQ(platform.gains.back(), 0.25f);
+    EXPECT_NE(readPref("settings.ini").find("volume=50\n"), std::string::npos);
+}
+
+TEST_F(AppFixture, GameFilesAreWrittenAndRemovedWhenMarked) {
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    app->flushRequests();
+    std::string savePath = fileio::joinPath(dir, "save");
+
+    g.saveBuffer.reset();
+    g.saveBuffer.pushInt(0x04030201);
+    g.trophyCountdown = 12;
+    g.trophyCountdownChanged = true;
+    app->flushRequests();
+    EXPECT_EQ(readPref("save"), std::string("\x01\x02\x03\x04", 4));
+    EXPECT_FALSE(g.saveBuffer.written);
+    EXPECT_NE(readPref("settings.ini").find("tro=12\n"), std::string::npos);
+
+    g.classBuffer.reset();
+    g.classBuffer.pushByte(0);
+    g.classBuffer.pushByte(10);
+    app->flushRequests();
+    EXPECT_EQ(readPref("cla"), std::string("\x00\x0a", 2));
+
+    // Game over: the buffer is emptied and marked, and the file goes.
+    g.saveBuffer.reset();
+    g.saveBuffer.written = true;
+    app->flushRequests();
+    EXPECT_FALSE(fs::exists(savePath));
+    EXPECT_FALSE(g.saveBuffer.written);
+}
+
+TEST_F(AppFixture, StoredSaveAndClassFilesAreReadBack) {
+    std::ofstream(fileio::joinPath(dir, "save"), std::ios::binary) << std::string("\xff\x03\xff", 3);
+    std::ofstream(fileio::joinPath(dir, "cla"), std::ios::binary) << std::string(1024, '\0');  // too large
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    ASSERT_EQ(g.saveBuffer.length(), 3);
+    EXPECT_EQ(g.saveBuffer.data()[1], 3);
+    EXPECT_FALSE(g.saveBuffer.written) << "a file just read is not written back";
+}
+
+TEST_F(AppFixture, ClipboardExportAndImport) {
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    std::strcpy(g.exportText, "MK2-abc");
+    g.exportRequested = true;
+    app->flushRequests();
+    EXPECT_EQ(platform.clipboard, "MK2-abc");
+    EXPECT_EQ(g.exportText[0], 0) << "the export text is emptied";
+    EXPECT_FALSE(g.exportRequested);
+
+    platform.clipboardWorks = false;
+    std::strcpy(g.exportText, "MK2-x");
+    g.exportRequested = true;
+    app->flushRequests();
+    EXPECT_EQ(g.exportText[0], 0);
+}
+
+TEST(AppInput, ConversionThroughTheViewport) {
+    // A 600 x 1000 drawable with a 600 x 900 viewport letterboxed 50 pixels down, and a
+    // 900 x 960 drawable with a 640 x 960 viewport pillarboxed 130 pixels in.
+    struct Case {
+        int vx, vy, vw, vh;
+        float x, y, lx, ly;
+    } cases[] = {
+        {0, 50, 600, 900, 0, 50, 0.0f, 0.0f},
+        {0, 50, 600, 900, 600, 950, 1.0f, 1.0f},
+        {0, 50, 600, 900, 300, 500, 0.5f, 0.5f},
+        {0, 50, 600, 900, 300, 10, 0.5f, -40.0f / 900.0f},
+        {130, 0, 640, 960, 130, 480, 0.0f, 0.5f},
+        {130, 0, 640, 960, 20, 0, -110.0f / 640.0f, 0.0f},
+        {130, 0, 640, 960, 880, 0, 750.0f / 640.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        float lx = 99, ly = 99;
+        ASSERT_TRUE(App::toLogical(c.vx, c.vy, c.vw, c.vh, c.x, c.y, lx, ly));
+        EXPECT_NEAR(lx, c.lx, 1e-5f) << c.x << "," << c.y;
+        EXPECT_NEAR(ly, c.ly, 1e-5f) << c.x << "," << c.y;
+    }
+    float lx, ly;
+    EXPECT_FALSE(App::toLogical(0, 0, 0, 900, 10, 10, lx, ly));
+    EXPECT_FALSE(App::toLogical(0, 0, 600, 0, 10, 10, lx, ly));
+}
+
+TEST_F(AppFixture, PressesOutsideTheViewportStillReachTheGame) {
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    app->resize(900, 960);  // wider than the portrait box: bars left and right
+    ASSERT_GT(g.viewportX, 0);
+    app->touchBegan(1.0f, 100.0f, true);  // in the left bar
+    EXPECT_EQ(g.touchPhase, 1);
+    EXPECT_TRUE(g.touchFromMouse);
+    app->touchEnded();
+    EXPECT_EQ(g.touchPhase, 2);
+    app->touchCancelled();
+    EXPECT_EQ(g.touchPhase, 3);
+
+    g.hoverActive = true;
+    app->mouseLeft();
+    EXPECT_FALSE(g.hoverActive);
+}
+
+TEST_F(AppFixture, PreferredAspectFollowsTheLayoutAndFullscreenNeedsADesktop) {
+    float w, h;
+    App bare(&platform, AppConfig{});
+    bare.preferredAspect(w, h);
+    EXPECT_FLOAT_EQ(w, 1.0f);
+    EXPECT_FLOAT_EQ(h, 1.7777778f);
+    EXPECT_TRUE(bare.back()) << "no game: consumed";
+
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    struct Case {
+        int layout;
+        float w, h;
+    } cases[] = {{0, 1.0f, 1.5f}, {1, 1.0f, 1.7777778f}, {2, 1.0f, 1.7777778f}, {3, 2.175f, 1.103125f}};
+    for (const Case& c : cases) {
+        g.panelLayout = c.layout;
+        app->preferredAspect(w, h);
+        EXPECT_FLOAT_EQ(w, c.w) << c.layout;
+        EXPECT_FLOAT_EQ(h, c.h) << c.layout;
+    }
+
+    app->setFullscreen(true);
+    EXPECT_TRUE(app->isFullscreen());
+    EXPECT_TRUE(g.fullscreenChanged);
+    app->flushRequests();
+    EXPECT_NE(readPref("settings.ini").find("fullscreen=true\n"), std::string::npos);
+
+    app.reset();
+    ASSERT_TRUE(start(false));
+    app->setFullscreen(true);
+    EXPECT_FALSE(app->isFullscreen()) << "only a desktop window goes fullscreen";
+}

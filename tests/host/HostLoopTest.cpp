@@ -1,0 +1,136 @@
+// The host's frame step and event table, run in-process on the offscreen video driver
+// with the generated assets and a throw-away preferences folder.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "game/Game.h"
+#include "host/Host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kTiles = MURKHOLT_BINARY_DIR "/assets/textures/tiles.png";
+
+class HostLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(kTiles)) GTEST_SKIP() << "the generated assets are missing: build the 'assets' target";
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        char tmpl[] = "/tmp/murkholt-host-XXXXXX";
+        prefDir = mkdtemp(tmpl);
+        ctx = std::make_unique<HostContext>();
+        ctx->prefDirOverride = prefDir;
+        ctx->wantVsync = false;
+        ASSERT_TRUE(hostStartUp(*ctx)) << SDL_GetError();
+        game = ctx->app->game();
+        ASSERT_NE(game, nullptr);
+    }
+    void TearDown() override {
+        if (ctx) hostShutDown(*ctx);
+        std::error_code ec;
+        if (!prefDir.empty()) fs::remove_all(prefDir, ec);
+    }
+
+    void push(const SDL_Event& e) {
+        SDL_Event copy = e;
+        ASSERT_EQ(SDL_PushEvent(&copy), 1);
+    }
+    void key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(ctx->window);
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat ? 1 : 0;
+        hostHandleEvent(*ctx, e);
+    }
+    void windowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(ctx->window);
+        e.window.event = what;
+        hostHandleEvent(*ctx, e);
+    }
+    void mouseButton(Uint32 type, Uint32 which, Uint8 button, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(ctx->window);
+        e.button.which = which;
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+        hostHandleEvent(*ctx, e);
+    }
+
+    std::string prefDir;
+    std::unique_ptr<HostContext> ctx;
+    Game* game = nullptr;
+};
+
+}  // namespace
+
+TEST_F(HostLoop, FramesRunUntilQuit) {
+    EXPECT_FALSE(ctx->vsync);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_TRUE(fs::exists(prefDir + "/settings.ini")) << "the first frame stores the current class";
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(hostFrameStep(*ctx));
+    EXPECT_FALSE(ctx->running);
+}
+
+TEST_F(HostLoop, GameQuitRequestEndsTheLoop) {
+    game->quitRequested = true;
+    EXPECT_FALSE(hostFrameStep(*ctx));
+}
+
+TEST_F(HostLoop, MouseFromTouchIsIgnoredAndRealMouseReachesTheGame) {
+    mouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, 100, 100);
+    EXPECT_FALSE(ctx->press.touchActive);
+    EXPECT_EQ(game->touchPhase, 0);
+    mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 100);
+    EXPECT_TRUE(ctx->press.touchActive);
+    EXPECT_EQ(game->touchPhase, 1);
+    EXPECT_TRUE(game->touchFromMouse);
+    mouseButton(SDL_MOUSEBUTTONUP, 0, SDL_BUTTON_LEFT, 100, 100);
+    EXPECT_FALSE(ctx->press.touchActive);
+    EXPECT_EQ(game->touchPhase, 2);
+}
+
+TEST_F(HostLoop, FocusLossCancelsThePressAndMinimisingStopsDrawing) {
+    mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 100);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(ctx->press.touchActive);
+    EXPECT_EQ(game->touchPhase, 3);
+
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(ctx->minimised);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(ctx->minimised);
+}
+
+TEST_F(HostLoop, Keys) {
+    ASSERT_TRUE(ctx->config.desktopWindow);
+    key(SDLK_F11);
+    EXPECT_TRUE(ctx->app->isFullscreen());
+    key(SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(ctx->app->isFullscreen()) << "Alt+Return toggles back";
+    key(SDLK_KP_ENTER, KMOD_RALT);
+    EXPECT_FALSE(ctx->app->isFullscreen()) << "keypad Enter with Alt does nothing";
+    key(SDLK_F11, KMOD_NONE, true);
+    EXPECT_FALSE(ctx->app->isFullscreen()) << "repeats are ignored";
+
+    // Escape while pressing cancels the press first.
+    mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 100);
+    bool consumed = ctx->app->back();
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(ctx->press.touchActive);
+    EXPECT_EQ(ctx->running, consumed) << "an unconsumed Escape ends the program";
+}
