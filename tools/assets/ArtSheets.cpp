@@ -1,0 +1,222 @@
+// Sheet painting: every atlas cell is painted by its family's painter into a
+// clipped, translated context; the sheets go out as PNG, the contact sheet as
+// a labelled grid.
+#include "ArtSheets.h"
+
+#include "ArtCommon.h"
+#include "ArtMenus.h"
+#include "ArtTiles.h"
+#include "gfx/Atlas.h"
+
+#if MURKHOLT_HAVE_ICON_ART
+#include "ArtIcons.h"
+#endif
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace art {
+
+using namespace atlas;
+
+namespace {
+
+void paintIconFamily(cairo_t* cr, const Cell& c, double w, double h) {
+#if MURKHOLT_HAVE_ICON_ART
+    switch (c.family) {
+    case Family::SkillIcon: paintSkillIcon(cr, c.index, w, h); break;
+    case Family::StatIcon: paintStatIcon(cr, c.index, w, h); break;
+    case Family::UpgradeIcon: paintItemUpgradeIcon(cr, c.index, w, h); break;
+    case Family::ItemIcon: paintItemIcon(cr, c.index, w, h); break;
+    case Family::ClassPortrait: paintClassPortrait(cr, c.index, w, h); break;
+    case Family::RaceIcon: paintRaceIcon(cr, c.index, w, h); break;
+    case Family::PerkIcon: paintPerkIcon(cr, c.index, w, h); break;
+    case Family::FlawIcon: paintFlawIcon(cr, c.index, w, h); break;
+    default: break;
+    }
+#else
+    (void)cr, (void)c, (void)w, (void)h;
+#endif
+}
+
+void paintCell(cairo_t* cr, CellId id) {
+    const Cell& c = cell(id);
+    const int inset = (c.flags & kClearRim) ? 1 : 0;
+    const double w = c.rect.w - 2 * inset, h = c.rect.h - 2 * inset;
+    cairo_save(cr);
+    cairo_translate(cr, c.rect.x + inset, c.rect.y + inset);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    switch (c.family) {
+    case Family::TileKind: paintTileKind(cr, c.index / 8, c.index % 8, w, h); break;
+    case Family::ManaPotion: paintPotion(cr, 1, c.index, w, h); break;
+    case Family::AcidPotion: paintPotion(cr, 2, c.index, w, h); break;
+    case Family::ExplosivePotion: paintPotion(cr, 3, c.index, w, h); break;
+    case Family::Special: paintSpecial(cr, c.index + 1, w, h); break;
+    case Family::Single:
+        if (!paintBoardPicture(cr, id, w, h) && !paintMenuPicture(cr, id, w, h))
+            std::fprintf(stderr, "no painter for cell %s\n", c.name);
+        break;
+    default: paintIconFamily(cr, c, w, h); break;
+    }
+    cairo_restore(cr);
+}
+
+std::string withSuffix(const std::string& path, const char* suffix) {
+    const size_t dot = path.rfind('.');
+    const size_t slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + suffix;
+    return path.substr(0, dot) + suffix + path.substr(dot);
+}
+
+// Multiplies the colour of premultiplied pixels by their alpha once more, so
+// that drawing the result with OVER gives what the game shows.
+cairo_surface_t* gameLook(cairo_surface_t* sheet) {
+    cairo_surface_flush(sheet);
+    const int w = cairo_image_surface_get_width(sheet), h = cairo_image_surface_get_height(sheet);
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    const int ss = cairo_image_surface_get_stride(sheet), os = cairo_image_surface_get_stride(out);
+    const unsigned char* src = cairo_image_surface_get_data(sheet);
+    unsigned char* dst = cairo_image_surface_get_data(out);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* s = reinterpret_cast<const uint32_t*>(src + y * ss);
+        uint32_t* d = reinterpret_cast<uint32_t*>(dst + y * os);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = s[x], a = p >> 24;
+            const uint32_t r = ((p >> 16) & 255) * a / 255, g = ((p >> 8) & 255) * a / 255, b = (p & 255) * a / 255;
+            d[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(out);
+    return out;
+}
+
+bool contactSheet(const std::string& path, const uint8_t* slots, int slotCount) {
+    constexpr int kBox = 132, kLabel = 16, kColumns = 12, kPad = 6;
+    int count = 0;
+    for (int i = 0; i < cellCount(); ++i)
+        for (int s = 0; s < slotCount; ++s)
+            if (cell(static_cast<CellId>(i)).slot == slots[s]) ++count;
+    const int rows = (count + kColumns - 1) / kColumns;
+    const int width = kColumns * (kBox + kPad) + kPad, height = rows * (kBox + kLabel + kPad) + kPad;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_rgb(cr, 0.09, 0.08, 0.11);
+    cairo_paint(cr);
+    int n = 0;
+    for (int s = 0; s < slotCount; ++s) {
+        cairo_surface_t* sheet = renderSheet(slots[s]);
+        if (!sheet) continue;
+        cairo_surface_t* look = gameLook(sheet);
+        for (int i = 0; i < cellCount(); ++i) {
+            const Cell& c = cell(static_cast<CellId>(i));
+            if (c.slot != slots[s]) continue;
+            const int bx = kPad + (n % kColumns) * (kBox + kPad), by = kPad + (n / kColumns) * (kBox + kLabel + kPad);
+            ++n;
+            cairo_set_source_rgb(cr, 0.15, 0.14, 0.18);
+            cairo_rectangle(cr, bx, by, kBox, kBox);
+            cairo_fill(cr);
+            double scale = std::min(double(kBox - 4) / c.rect.w, double(kBox - 4) / c.rect.h);
+            if (scale > 4) scale = 4;
+            const double dw = c.rect.w * scale, dh = c.rect.h * scale;
+            cairo_save(cr);
+            cairo_translate(cr, bx + (kBox - dw) / 2, by + (kBox - dh) / 2);
+            cairo_scale(cr, scale, scale);
+            cairo_set_source_surface(cr, look, -c.rect.x, -c.rect.y);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_rectangle(cr, 0, 0, c.rect.w, c.rect.h);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            cairo_set_font_face(cr, fontFace(Face::Body));
+            cairo_set_font_size(cr, 11);
+            cairo_set_source_rgb(cr, 0.85, 0.83, 0.9);
+            cairo_move_to(cr, bx + 2, by + kBox + 12);
+            cairo_show_text(cr, c.name);
+        }
+        cairo_surface_destroy(look);
+        cairo_surface_destroy(sheet);
+    }
+    cairo_destroy(cr);
+    const bool ok = writePng(out, path);
+    cairo_surface_destroy(out);
+    return ok;
+}
+
+} // namespace
+
+cairo_surface_t* renderSheet(uint8_t slot) {
+    if (!loadFonts()) return nullptr;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetPixels, kSheetPixels);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(s);
+    for (int i = 0; i < cellCount(); ++i)
+        if (cell(static_cast<CellId>(i)).slot == slot) paintCell(cr, static_cast<CellId>(i));
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    return s;
+}
+
+bool writePng(cairo_surface_t* s, const std::string& path) {
+    const std::string tmp = path + ".tmp";
+    if (cairo_surface_write_to_png(s, tmp.c_str()) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::remove(tmp.c_str());
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool writeSheets(const std::string& assetDir) {
+    struct Out {
+        uint8_t slot;
+        const char* name;
+    };
+    const Out outs[] = {{kSlotTiles, "tiles"}, {kSlotIcons, "icons"}, {kSlotMenus, "menus"}};
+    bool ok = true;
+    for (const Out& o : outs) {
+        cairo_surface_t* s = renderSheet(o.slot);
+        if (!s) {
+            std::fprintf(stderr, "cannot paint sheet %s\n", o.name);
+            ok = false;
+            continue;
+        }
+        ok = writePng(s, assetDir + "/textures/" + o.name + ".png") && ok;
+        cairo_surface_destroy(s);
+    }
+    return ok;
+}
+
+bool writeContactSheet(const std::string& path) {
+    if (!loadFonts()) return false;
+    const uint8_t all[3] = {kSlotTiles, kSlotIcons, kSlotMenus};
+    bool ok = contactSheet(path, all, 3);
+    ok = contactSheet(withSuffix(path, "-tiles"), &all[0], 1) && ok;
+    ok = contactSheet(withSuffix(path, "-icons"), &all[1], 1) && ok;
+    ok = contactSheet(withSuffix(path, "-menus"), &all[2], 1) && ok;
+    return ok;
+}
+
+bool writeAppIcon(const std::string& path) {
+    if (!loadFonts()) return false;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 256, 256);
+    cairo_t* cr = cairo_create(s);
+    paintAppIcon(cr, 256);
+    cairo_destroy(cr);
+    const bool ok = writePng(s, path);
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+} // namespace art
