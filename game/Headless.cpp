@@ -160,6 +160,9 @@ Headless::Headless() : game_(new Game(kHeadlessWidth, kHeadlessHeight)) {
     game_->useFixedFrameTime = true;
     RandomStreams::seedWith(1);
     game_->start(false);
+    // The portrait layout without the info panel: board coordinates are the press coordinates scaled.
+    game_->setPanelLayout(PanelNone);
+    game_->panelLayoutChanged = false;
 }
 
 Headless::~Headless() { delete game_; }
