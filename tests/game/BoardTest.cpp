@@ -1,0 +1,307 @@
+// Board generation rules, the refill with gravity and falling, and swaps, on
+// hand-set boards.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/Game.h"
+#include "game/RandomStreams.h"
+
+namespace {
+
+class Board : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<Game>(900, 1600);
+        game->fixedSeed = true;
+        game->useFixedFrameTime = true;
+        RandomStreams::seedWith(2024);
+        game->start(false);
+    }
+
+    // Sets a cell's contents directly (a skull gets the turn-0 values).
+    void put(int column, int row, int kind) {
+        Tile& t = game->tileAt(column, row);
+        t.setKind(kind, 0, DifficultyNormal);
+        t.collected = false;
+        t.isNew = false;
+    }
+
+    void settle() {
+        for (int i = 0; i < 2000 && game->anythingFalling(); ++i) game->advanceFalling(1.0f / 60.0f);
+        ASSERT_FALSE(game->anythingFalling());
+    }
+
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(Board, FirstBoardHasNoSkullsAndEveryTileSitsInItsCell) {
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        RandomStreams::seedWith(seed);
+        game->newGame();
+        for (int r = 0; r < Game::kBoardSize; ++r)
+            for (int c = 0; c < Game::kBoardSize; ++c) {
+                const Tile& t = game->tileAt(c, r);
+                ASSERT_NE(t.kind, Skull) << "seed " << seed;
+                ASSERT_GE(t.kind, Potion);
+                ASSERT_LE(t.kind, Sword);
+                EXPECT_FALSE(t.collected);
+                EXPECT_FLOAT_EQ(t.position.x, game->cellCentre[r][c].x);
+                EXPECT_FLOAT_EQ(t.position.y, game->cellCentre[r][c].y);
+            }
+        EXPECT_FALSE(game->newTilesNoSkulls);
+        EXPECT_TRUE(game->boardIdle);
+        EXPECT_EQ(game->turn, 0);
+    }
+}
+
+TEST_F(Board, SpecialScheduleStartsByModeAndFlaw) {
+    struct Case {
+        bool sprint, flaw;
+        int countdown;
+    } cases[] = {{false, false, 50}, {false, true, 49}, {true, false, 200}, {true, true, 200}};
+    for (const Case& c : cases) {
+        game->classes[0].flaws[0] = c.flaw ? kFlawZealous : kEmptySlot;
+        game->modeActive = c.sprint;
+        game->mode = ModeRudazadIreroz;
+        game->newGame();
+        EXPECT_EQ(game->specialCountdown, c.countdown) << "sprint " << c.sprint << " flaw " << c.flaw;
+        EXPECT_FLOAT_EQ(game->boardOffsetY, c.sprint ? Game::kModeOffsetY : 0.0f);
+    }
+}
+
+TEST_F(Board, RestrictedDrawsNeverGiveTheBannedKind) {
+    struct Case {
+        bool noSkulls, noSwords;
+        int banned, allowed;
+    } cases[] = {{true, false, Skull, Sword}, {true, true, Sword, Skull}};
+    for (const Case& c : cases) {
+        game->newTilesNoSkulls = c.noSkulls;
+        game->newTilesNoSwords = c.noSwords;
+        bool sawAllowed = false;
+        Tile& t = game->tileAt(3, 3);
+        for (int i = 0; i < 300; ++i) {
+            game->generateTile(t);
+            ASSERT_NE(t.kind, c.banned);
+            sawAllowed |= t.kind == c.allowed;
+        }
+        EXPECT_TRUE(sawAllowed);
+    }
+}
+
+TEST_F(Board, TreasureChamberMakesCoinsUnlessSkullsAreBanned) {
+    game->treasureChamberActive = true;
+    Tile& t = game->tileAt(1, 1);
+    const uint32_t before = RandomStreams::getState(1);
+    for (int i = 0; i < 50; ++i) {
+        game->generateTile(t);
+        ASSERT_EQ(t.kind, Coin);
+    }
+    EXPECT_EQ(RandomStreams::getState(1), before) << "a coin of the treasure chamber takes no draw";
+
+    game->newTilesNoSkulls = true;
+    bool sawOther = false;
+    for (int i = 0; i < 50; ++i) {
+        game->generateTile(t);
+        sawOther |= t.kind != Coin;
+    }
+    EXPECT_TRUE(sawOther);
+}
+
+TEST_F(Board, SprintTurnsMakeTheFirstTileASpecialSkull) {
+    struct Case {
+        int turn;
+        bool flaw;
+        bool due;
+    } cases[] = {
+        {0, false, false}, {3, false, false}, {4, false, true},   {13, false, false},
+        {14, false, true}, {24, false, true}, {3, true, true},    {4, true, false},
+        {12, true, true},  {21, true, true},  {22, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "turn " << c.turn << " flaw " << c.flaw);
+        game->classes[0].flaws[0] = c.flaw ? kFlawZealous : kEmptySlot;
+        game->modeActive = true;
+        game->mode = ModeRudazadIreroz;
+        game->newGame();
+        game->turn = c.turn;
+        game->specialCountdown = 200 - c.turn - 1; // counted down, never 200 again before the special
+        Tile& first = game->tileAt(0, 0);
+        ASSERT_EQ(game->sprintTurnDue(), c.due);
+        game->generateTile(first);
+        if (c.due) {
+            // A Fleeing monster is moved to the bottom row of its column at once.
+            const Tile& made = first.kind == Skull ? first : game->tileAt(0, Game::kBoardSize - 1);
+            EXPECT_EQ(made.kind, Skull);
+            EXPECT_NE(made.special, SpecialNone);
+            if (&made != &first) {
+                EXPECT_EQ(made.special, SpecialFleeing);
+            }
+            EXPECT_EQ(game->specialCountdown, 200);
+            // The rest of the turn follows the normal draw: no further special.
+            for (int i = 0; i < 60; ++i) {
+                Tile& next = game->tileAt(1 + i % 5, 1);
+                game->generateTile(next);
+                ASSERT_EQ(next.special, SpecialNone);
+            }
+        } else {
+            EXPECT_EQ(first.special, SpecialNone);
+            EXPECT_EQ(game->specialCountdown, 200 - c.turn - 1);
+        }
+    }
+}
+
+TEST_F(Board, TreasureChamberGivesWayToASprintSkull) {
+    game->modeActive = true;
+    game->mode = ModeRudazadIreroz;
+    game->newGame();
+    game->treasureChamberActive = true;
+    game->turn = 14;
+    game->specialCountdown = 150;
+    Tile& t = game->tileAt(2, 2);
+    game->generateTile(t);
+    EXPECT_EQ(t.kind, Skull);
+    EXPECT_NE(t.special, SpecialNone);
+    game->generateTile(t);
+    EXPECT_EQ(t.kind, Coin);
+}
+
+TEST_F(Board, RefillMovesTilesDownKeepingOrderAndLabels) {
+    const int kinds[6] = {Skull, Coin, Potion, Shield, Sword, Potion};
+    for (int r = 0; r < 6; ++r) put(2, r, kinds[r]);
+    TextLabel* skullLabel = game->tileAt(2, 0).attackLabel;
+    const Vec2 oldTop = game->tileAt(2, 0).position;
+    game->tileAt(2, 2).collected = true;
+    game->tileAt(2, 4).collected = true;
+
+    game->refill();
+
+    struct Expect {
+        int row, kind;
+        int fromRow; // where it starts falling; 99 for a new tile
+        bool isNew;
+    } rows[] = {
+        {5, Potion, 5, false}, {4, Shield, 3, false}, {3, Coin, 1, false}, {2, Skull, 0, false},
+        {1, -1, -1, true},     {0, -1, -2, true},
+    };
+    for (const Expect& e : rows) {
+        SCOPED_TRACE(testing::Message() << "row " << e.row);
+        const Tile& t = game->tileAt(2, e.row);
+        EXPECT_FALSE(t.collected);
+        EXPECT_EQ(t.isNew, e.isNew);
+        EXPECT_EQ(t.row, e.row);
+        EXPECT_EQ(t.column, 2);
+        if (e.kind >= 0) {
+            EXPECT_EQ(t.kind, e.kind);
+        }
+        const float startY = (static_cast<float>(e.fromRow) + 0.5f) * Game::kTileSize + Game::kBoardTop;
+        EXPECT_FLOAT_EQ(t.position.y, startY);
+        EXPECT_EQ(t.falling, e.row != 5);
+        if (e.row != 5) {
+            EXPECT_FLOAT_EQ(t.fallAccel, static_cast<float>(e.row + 1) * 0.8f);
+            EXPECT_FLOAT_EQ(t.fallTarget.y, game->cellCentre[e.row][2].y);
+        }
+    }
+    EXPECT_EQ(game->fallingTiles.count, 5);
+    EXPECT_EQ(game->tileAt(2, 2).attackLabel, skullLabel) << "the labels travel with the skull";
+    EXPECT_FLOAT_EQ(game->tileAt(2, 2).position.y, oldTop.y);
+
+    // One frame: the speed grows first, then the position moves by it.
+    const float y0 = game->tileAt(2, 4).position.y;
+    game->advanceFalling(0.01f);
+    EXPECT_FLOAT_EQ(game->tileAt(2, 4).position.y, y0 + (1.0f + 4.0f * 0.01f) * 0.01f);
+
+    settle();
+    for (int r = 0; r < 6; ++r) {
+        const Tile& t = game->tileAt(2, r);
+        EXPECT_FLOAT_EQ(t.position.y, game->cellCentre[r][2].y);
+        EXPECT_FLOAT_EQ(t.position.x, game->cellCentre[r][2].x);
+        EXPECT_FALSE(t.falling);
+        EXPECT_FLOAT_EQ(t.fallSpeed, 1.0f);
+    }
+}
+
+TEST_F(Board, AFullyCollectedColumnGetsSixNewTilesStackedAbove) {
+    for (int r = 0; r < 6; ++r) game->tileAt(0, r).collected = true;
+    const int spawnedBefore = game->tilesSpawnedThisTurn;
+    game->refill();
+    EXPECT_EQ(game->fallingTiles.count, 6);
+    EXPECT_EQ(game->tilesSpawnedThisTurn - spawnedBefore, 6);
+    for (int r = 0; r < 6; ++r) {
+        const Tile& t = game->tileAt(0, r);
+        const int startRow = r - 6; // row 5 starts at -1, row 0 at -6
+        EXPECT_FLOAT_EQ(t.position.y, (static_cast<float>(startRow) + 0.5f) * Game::kTileSize + Game::kBoardTop)
+            << "row " << r;
+        EXPECT_TRUE(t.isNew);
+        EXPECT_FALSE(t.collected);
+    }
+    // The other columns did not move.
+    for (int c = 1; c < 6; ++c)
+        for (int r = 0; r < 6; ++r) EXPECT_FALSE(game->tileAt(c, r).falling);
+    settle();
+    for (int r = 0; r < 6; ++r) EXPECT_FLOAT_EQ(game->tileAt(0, r).position.y, game->cellCentre[r][0].y);
+}
+
+TEST_F(Board, SwapExchangesContentsAndBothFallToTheirNewCells) {
+    put(1, 1, Skull);
+    put(4, 3, Coin);
+    Tile& a = game->tileAt(1, 1);
+    Tile& b = game->tileAt(4, 3);
+    const int health = a.health;
+    TextLabel* label = a.healthLabel;
+    const Vec2 posA = a.position, posB = b.position;
+
+    game->swapCells(a, b);
+
+    EXPECT_EQ(a.kind, Coin);
+    EXPECT_EQ(b.kind, Skull);
+    EXPECT_EQ(b.health, health);
+    EXPECT_EQ(b.healthLabel, label);
+    EXPECT_EQ(a.column, 1);
+    EXPECT_EQ(a.row, 1);
+    EXPECT_EQ(b.column, 4);
+    EXPECT_EQ(b.row, 3);
+    EXPECT_EQ(a.game, game.get());
+    EXPECT_FLOAT_EQ(b.position.y, posA.y); // starts where the skull stood
+    EXPECT_FLOAT_EQ(a.position.x, posB.x);
+    settle();
+    EXPECT_FLOAT_EQ(a.position.x, game->cellCentre[1][1].x);
+    EXPECT_FLOAT_EQ(a.position.y, game->cellCentre[1][1].y);
+    EXPECT_FLOAT_EQ(b.position.x, game->cellCentre[3][4].x);
+    EXPECT_FLOAT_EQ(b.position.y, game->cellCentre[3][4].y);
+}
+
+TEST_F(Board, GeneratedVariantsFollowPerksAndFlaws) {
+    struct Case {
+        int perk, flaw;
+        int kind;
+        bool (*has)(const Tile&);
+    } cases[] = {
+        {kPerkAgile, kEmptySlot, Sword, [](const Tile& t) { return t.arrow; }},
+        {kPerkGifted, kEmptySlot, Potion, [](const Tile& t) { return t.manaPotion; }},
+        {kEmptySlot, kFlawClumsy, Shield, [](const Tile& t) { return t.broken; }},
+    };
+    for (const Case& c : cases) {
+        for (int withRule = 0; withRule < 2; ++withRule) {
+            game->classes[0].perks[0] = withRule ? c.perk : kEmptySlot;
+            game->classes[0].flaws[0] = withRule ? c.flaw : kEmptySlot;
+            int seen = 0, ofKind = 0;
+            Tile& t = game->tileAt(5, 5);
+            for (int i = 0; i < 3000; ++i) {
+                game->generateTile(t);
+                if (t.kind != c.kind) continue;
+                ++ofKind;
+                seen += c.has(t) ? 1 : 0;
+            }
+            if (withRule) {
+                // About 5 % (3 % for broken shields) of that kind.
+                EXPECT_GT(seen, ofKind / 100) << "kind " << c.kind;
+                EXPECT_LT(seen, ofKind / 10) << "kind " << c.kind;
+            } else {
+                EXPECT_EQ(seen, 0) << "kind " << c.kind;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The per-frame driver: presses ignored while the turn's animations run, the
+// turn phases after a resolved path, the preview numbers' flight, the game
+// menu toggle and the idle animation.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/Game.h"
+#include "game/RandomStreams.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class Spine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<Game>(900, 1600);
+        game->fixedSeed = true;
+        game->useFixedFrameTime = true;
+        game->fixedFrameTime = kDt;
+        game->setPanelLayout(PanelNone);
+        RandomStreams::seedWith(31337);
+        game->start(true);
+        game->soundQueue.clear();
+    }
+
+    // Presses the centre of a cell (App's units in the portrait layout).
+    void pressCell(int column, int row) {
+        game->touchBegan(game->cellX(column), game->cellY(row) / 1.5f, true);
+    }
+
+    void makeSkull(int column, int row, int attack, bool isNew) {
+        Tile& t = game->tileAt(column, row);
+        t.setKind(Skull, 0, DifficultyNormal);
+        t.attack = attack;
+        t.isNew = isNew;
+    }
+
+    void clearSkulls() {
+        for (int r = 0; r < Game::kBoardSize; ++r)
+            for (int c = 0; c < Game::kBoardSize; ++c)
+                if (game->tileAt(c, r).kind == Skull) game->tileAt(c, r).setKind(Coin, 0, DifficultyNormal);
+    }
+
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(Spine, PressesAreIgnoredWhileTilesFallOrTokensFlyOrSparksLive) {
+    enum Busy { Falling, TokenFlying, SparkLive };
+    for (Busy busy : {Falling, TokenFlying, SparkLive}) {
+        SCOPED_TRACE(static_cast<int>(busy));
+        game->newGame();
+        game->tokens.clear();
+        game->sparks.clear();
+        if (busy == Falling) {
+            game->tileAt(0, 0).collected = true;
+            game->refill();
+            ASSERT_TRUE(game->anythingFalling());
+        } else if (busy == TokenFlying) {
+            Token* t = game->tokens.push();
+            *t = Token();
+            t->active = true;
+        } else {
+            Spark* s = game->sparks.push();
+            *s = Spark();
+            s->active = true;
+            s->duration = 0.0f; // lives until the test retires it
+        }
+        pressCell(2, 2);
+        game->updateWith(kDt);
+        EXPECT_TRUE(game->path.empty()) << "no path may start while the turn's animations run";
+        EXPECT_EQ(game->touchPhase, 1);
+        // A release while busy is dropped at the end of the frame.
+        game->touchPhase = 2;
+        game->updateWith(kDt);
+        EXPECT_EQ(game->touchPhase, 0);
+        EXPECT_EQ(game->turn, 0);
+        game->tokens.clear();
+        game->sparks.clear();
+    }
+}
+
+TEST_F(Spine, AfterAResolvedPathTheEnemyPhaseOrTheEndOfTurnFollows) {
+    struct Case {
+        const char* name;
+        bool perk;
+        int turn;
+        int attack;
+        bool skullNew;
+        int phase; // enemyPhase after one frame; 0 means the end of turn already ran
+    } cases[] = {
+        {"an attacker", false, 0, 3, false, 1},
+        {"perk 0 at turn 4", true, 4, 3, false, 0},
+        {"perk 0 from turn 5 on", true, 5, 3, false, 1},
+        {"only a new skull", false, 0, 3, true, 0},
+        {"only attack 0", false, 0, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->newGame();
+        game->classes[0].perks[0] = c.perk ? kPerkUnexpected : kEmptySlot;
+        clearSkulls();
+        makeSkull(3, 3, c.attack, c.skullNew);
+        game->turn = c.turn;
+        game->boardIdle = false;
+        game->enemyPhase = 0;
+        game->updateWith(kDt);
+        EXPECT_EQ(game->enemyPhase, c.phase);
+        EXPECT_EQ(game->turn, c.phase == 0 ? c.turn + 1 : c.turn);
+        EXPECT_EQ(game->boardIdle, c.phase == 0);
+    }
+}
+
+TEST_F(Spine, LeechPreviewFliesToHealthAndHealsUpToTheMaximum) {
+    // Health before and after, relative to the maximum health plus its bonus.
+    struct Case {
+        int before, leech, after;
+    } cases[] = {{-10, 5, -5}, {-2, 5, 0}, {0, 5, 0}, {3, 5, 3}};
+    for (const Case& c : cases) {
+        game->newGame();
+        const int cap = game->player.effectiveMaxHealth();
+        game->player.health = cap + c.before;
+        game->touchX = 0.5f;
+        game->touchY = 0.8f;
+        game->leechPreview = c.leech;
+        game->launchPreviewFlights();
+        ASSERT_TRUE(game->previews[kPreviewLeech].flying);
+        EXPECT_EQ(game->leechPreview, 0);
+        int frames = 0;
+        while (game->previews[kPreviewLeech].flying && frames < 600) {
+            const float before = game->previews[kPreviewLeech].progress;
+            ASSERT_FALSE(game->advancePreviews(kDt));
+            if (game->previews[kPreviewLeech].flying) {
+                EXPECT_GT(game->previews[kPreviewLeech].progress, before);
+            }
+            ++frames;
+        }
+        EXPECT_LT(frames, 60) << "the flight accelerates and ends within a second";
+        EXPECT_EQ(game->player.health, cap + c.after) << "before " << c.before;
+    }
+}
+
+TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
+    struct Case {
+        int slot, health, damage, expected, event;
+        bool ends;
+    } cases[] = {
+        {kPreviewBurn, 30, 10, 20, 0, false},
+        {kPreviewSpiky, 30, 30, 0, 0, true},
+        {kPreviewSpiky, 10, 25, 0, 34, true},
+        {kPreviewBurn, 10, 25, 0, 35, true},
+    };
+    for (const Case& c : cases) {
+        game->newGame();
+        game->achievementEventCount = 0;
+        game->player.health = c.health;
+        game->burnPreview = c.slot == kPreviewBurn ? c.damage : 0;
+        game->spikyPreview = c.slot == kPreviewSpiky ? c.damage : 0;
+        game->launchPreviewFlights();
+        bool ended = false;
+        for (int i = 0; i < 120 && !ended; ++i) ended = game->advancePreviews(kDt);
+        EXPECT_EQ(ended, c.ends);
+        EXPECT_EQ(game->player.health, c.expected);
+        EXPECT_EQ(game->gameOver, c.ends);
+        bool sawEvent = false;
+        for (int i = 0; i < game->achievementEventCount; ++i)
+            sawEvent |= game->achievementEvents[i].id == c.event;
+        if (c.event) {
+            EXPECT_TRUE(sawEvent) << "event " << c.event;
+        }
+    }
+}
+
+TEST_F(Spine, GameMenuOpensOnlyOnAnIdleBoardAndStopsTheBoard) {
+    game->touchPhase = 1;
+    game->toggleGameMenu();
+    EXPECT_FALSE(game->inGameMenuOpen()) << "not while a press is active";
+    game->touchPhase = 0;
+    game->toggleGameMenu();
+    ASSERT_TRUE(game->inGameMenuOpen());
+    EXPECT_EQ(game->soundQueue.ids[game->soundQueue.count - 1], 0);
+
+    pressCell(1, 1);
+    game->updateWith(kDt);
+    EXPECT_TRUE(game->path.empty()) << "the board step does not run under a menu";
+    game->touchPhase = 0;
+    game->toggleGameMenu();
+    EXPECT_FALSE(game->inGameMenuOpen());
+}
+
+TEST_F(Spine, IdleBoardStartsAnEffectAfterEightSecondsAndATouchStopsIt) {
+    int frames = 0;
+    while (game->idle.effect == 0 && frames < 1000) {
+        game->updateWith(0.1f);
+        ++frames;
+    }
+    EXPECT_GE(frames, 80);
+    EXPECT_LE(frames, 82);
+    ASSERT_NE(game->idle.effect, 0);
+    game->updateWith(0.02f);
+    game->touchMoved(0.5f, 0.5f);
+    EXPECT_EQ(game->idle.effect, 0);
+    EXPECT_EQ(game->idle.timer, 0.0f);
+    for (int r = 0; r < Game::kBoardSize; ++r)
+        for (int c = 0; c < Game::kBoardSize; ++c) {
+            EXPECT_EQ(game->tileAt(c, r).idleOffsetX, 0.0f);
+            EXPECT_EQ(game->tileAt(c, r).idleOffsetY, 0.0f);
+        }
+}
+
+TEST_F(Spine, ABoardWithNoSkullsCyclesThroughTheEndOfTurn) {
+    clearSkulls();
+    game->boardIdle = false;
+    game->specialCountdown = 10;
+    game->newTilesNoSkulls = true;
+    game->moveCommitted = true;
+    game->boostGoldNext = true;
+    game->updateWith(kDt);
+    EXPECT_EQ(game->turn, 1);
+    EXPECT_TRUE(game->boardIdle);
+    EXPECT_EQ(game->enemyPhase, 0);
+    EXPECT_EQ(game->specialCountdown, 9);
+    EXPECT_FALSE(game->newTilesNoSkulls);
+    EXPECT_FALSE(game->moveCommitted);
+    EXPECT_TRUE(game->boostGoldActive);
+    EXPECT_FALSE(game->boostGoldNext);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The letterboxed viewport of each panel layout, the touch mapping of each
+// layout, and the board cell under a point at the borders.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/Game.h"
+
+namespace {
+
+std::unique_ptr<Game> makeGame(int w, int h, bool desktop) {
+    auto g = std::make_unique<Game>(w, h);
+    g->desktopWindow = desktop;
+    return g;
+}
+
+TEST(Viewport, EachLayoutLetterboxesToItsAspect) {
+    struct Case {
+        int layout, w, h;
+        int x, y, vw, vh;
+    } cases[] = {
+        // Drawable wider than wanted: bars at the sides.
+        {PanelNone, 1000, 1000, 167, 0, 666, 1000},
+        {PanelBottom, 1200, 1000, 319, 0, 562, 1000},
+        {PanelHorizontal, 2000, 800, 211, 0, 1577, 800},
+        // Narrower than wanted: bars above and below.
+        {PanelNone, 301, 1000, 0, 274, 301, 451},
+        {PanelTop, 900, 1800, 0, 100, 900, 1600},
+        {PanelHorizontal, 1000, 1000, 0, 246, 1000, 507},
+        // Exactly the wanted aspect: no bars.
+        {PanelTop, 900, 1600, 0, 0, 900, 1600},
+    };
+    for (const Case& c : cases) {
+        auto g = makeGame(c.w, c.h, true);
+        g->setPanelLayout(c.layout);
+        SCOPED_TRACE(testing::Message() << "layout " << c.layout << " " << c.w << "x" << c.h);
+        EXPECT_EQ(g->viewportX, c.x);
+        EXPECT_EQ(g->viewportY, c.y);
+        EXPECT_EQ(g->viewportWidth, c.vw);
+        EXPECT_EQ(g->viewportHeight, c.vh);
+    }
+}
+
+TEST(Viewport, ResizeRecomputesAndAnEmptyDrawableGivesAnEmptyViewport) {
+    auto g = makeGame(1000, 1000, true);
+    g->setPanelLayout(PanelNone);
+    g->resize(1200, 1000);
+    EXPECT_EQ(g->viewportX, 267);
+    EXPECT_EQ(g->viewportWidth, 666);
+    EXPECT_EQ(g->viewportHeight, 1000);
+    g->resize(0, 0);
+    EXPECT_EQ(g->viewportWidth, 0);
+    EXPECT_EQ(g->viewportHeight, 0);
+}
+
+TEST(Viewport, PanelLayoutIsClampedAndHorizontalNeedsADesktopWindow) {
+    struct Case {
+        bool desktop;
+        int asked, got;
+    } cases[] = {{true, -1, 0}, {true, 3, 3}, {true, 9, 3}, {false, 3, 2}, {false, 1, 1}};
+    for (const Case& c : cases) {
+        auto g = makeGame(900, 1600, c.desktop);
+        g->setPanelLayout(c.asked);
+        EXPECT_EQ(g->panelLayout, c.got) << "asked " << c.asked << " desktop " << c.desktop;
+        EXPECT_EQ(g->horizontalLayout, c.got == PanelHorizontal);
+        EXPECT_EQ(g->panelOnTop, c.got == PanelTop);
+    }
+}
+
+TEST(TouchMapping, EachLayoutMapsToBoardCoordinates) {
+    struct Case {
+        const char* name;
+        int layout;
+        bool menuOpen;
+        float x, y;
+        float bx, by;
+    } cases[] = {
+        {"portrait", PanelNone, false, 0.5f, 0.5f, 0.5f, 0.75f},
+        {"panel on top", PanelTop, false, 0.25f, 0.4f, 0.25f, 0.6f - 0.2777778f},
+        {"panel at bottom", PanelBottom, false, 0.25f, 0.4f, 0.25f, 0.6f},
+        {"horizontal board half", PanelHorizontal, false, 0.2f, 0.2f, 0.394375f, 0.85875f},
+        {"horizontal top band", PanelHorizontal, false, 0.6f, 0.05f, 0.176875f, 0.1225f},
+        {"horizontal status strip", PanelHorizontal, false, 0.6f, 0.12f, 0.176875f, 1.41025f},
+        {"horizontal info panel", PanelHorizontal, false, 0.6f, 0.3f, 0.176875f, 1.91f},
+        {"horizontal with a menu", PanelHorizontal, true, 0.5f, 0.5f, 0.5f, 2.2181305f},
+        {"portrait with a menu", PanelNone, true, 0.5f, 0.5f, 0.5f, 0.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = makeGame(1000, 1000, true);
+        g->setPanelLayout(c.layout);
+        if (c.menuOpen) g->openMenu = Game::kGameMenu;
+        g->touchBegan(c.x, c.y, true);
+        EXPECT_NEAR(g->touchX, c.bx, 1e-5f);
+        EXPECT_NEAR(g->touchY, c.by, 1e-5f);
+        EXPECT_EQ(g->touchPhase, 1);
+        EXPECT_TRUE(g->touchFromMouse);
+        g->touchMoved(c.x, c.y);
+        EXPECT_NEAR(g->touchY, c.by, 1e-5f);
+        g->hoverMoved(c.x, c.y);
+        EXPECT_TRUE(g->hoverActive);
+        EXPECT_NEAR(g->hoverX, c.bx, 1e-5f);
+        EXPECT_NEAR(g->hoverY, c.by, 1e-5f);
+    }
+}
+
+TEST(CellUnderPoint, BordersOfTheBoard) {
+    struct Case {
+        bool modeOffset;
+        float px, py;
+        bool hit;
+        int column, row;
+    } cases[] = {
+        {false, 0.0f, 0.246875f, true, 0, 0},        // top-left corner is inside
+        {false, 0.5f, 0.2468749f, false, 0, 0},      // just above the board
+        {false, 0.1656f, 0.3f, true, 0, 0},          // just left of the first column line
+        {false, 0.165625f, 0.3f, true, 1, 0},        // on it: the next column
+        {false, 0.99f, 1.24f, true, 5, 5},           // bottom-right cell
+        {false, 0.5f, 1.2407f, false, 0, 0},         // below the sixth row, above top + 1: row 6
+        {false, 0.5f, 1.246875f, false, 0, 0},       // the bottom edge is outside
+        {false, 0.994f, 0.5f, false, 0, 0},          // column 6 does not exist
+        {false, -0.01f, 0.5f, false, 0, 0},          // a negative x gives no cell
+        {true, 0.1f, 0.25f, false, 0, 0},            // the lowered board starts lower
+        {true, 0.1f, 0.2625f, true, 0, 0},
+        {true, 0.1f, 1.2625f, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto g = makeGame(900, 1600, true);
+        g->boardOffsetY = c.modeOffset ? Game::kModeOffsetY : 0.0f;
+        int col = -1, row = -1;
+        const bool hit = g->cellAt(c.px, c.py, &col, &row);
+        SCOPED_TRACE(testing::Message() << "(" << c.px << ", " << c.py << ") offset " << c.modeOffset);
+        EXPECT_EQ(hit, c.hit);
+        if (hit && c.hit) {
+            EXPECT_EQ(col, c.column);
+            EXPECT_EQ(row, c.row);
+        }
+    }
+}
+
+TEST(CellUnderPoint, EveryCellCentreMapsBackToItsCell) {
+    auto g = makeGame(900, 1600, true);
+    for (bool lowered : {false, true}) {
+        g->modeActive = lowered;
+        g->layoutCells();
+        for (int r = 0; r < Game::kBoardSize; ++r)
+            for (int c = 0; c < Game::kBoardSize; ++c) {
+                int col = -1, row = -1;
+                ASSERT_TRUE(g->cellAt(g->cellCentre[r][c].x, g->cellCentre[r][c].y, &col, &row));
+                EXPECT_EQ(col, c);
+                EXPECT_EQ(row, r);
+                EXPECT_FLOAT_EQ(g->tileAt(c, r).position.y,
+                                (static_cast<float>(r) + 0.5f) * 0.165625f + 0.246875f + (lowered ? 0.015625f : 0.0f));
+            }
+    }
+}
+
+}  // namespace
