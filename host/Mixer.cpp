@@ -13,14 +13,18 @@
 namespace {
 
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    const std::u8string utf8(reinterpret_cast<const char8_t*>(path.data()), path.size());
-    std::ifstream in(std::filesystem::path(utf8), std::ios::binary | std::ios::ate);
+    constexpr std::uintmax_t kMaxBytes = 256u << 20; // no asset comes near this; larger is not ours
+    // The UTF-8 bytes are the file system's own form here; no conversion that could fail.
+    const std::filesystem::path p(path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(p, ec)) return false;
+    const std::uintmax_t size = std::filesystem::file_size(p, ec);
+    if (ec || size > kMaxBytes) return false;
+    std::ifstream in(p, std::ios::binary);
     if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
     out.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    return size == 0 || static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
+    return size == 0 ||
+           static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)));
 }
 
 // Holds the audio device's lock for the lifetime of the object (no lock without a device).

@@ -42,7 +42,23 @@ SDL_BlendMode builtinMode(BlendKind kind) {
 
 class SdlBackend final : public GlShimBackend {
 public:
-    explicit SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) { vertices_.reserve(64); }
+    explicit SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+        vertices_.reserve(64);
+        makeWhite();
+    }
+    ~SdlBackend() override {
+        if (white_) SDL_DestroyTexture(white_);
+    }
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Untextured geometry is drawn with a 1 × 1 white texture: SDL2's software renderer ignores the
+    // draw blend mode for untextured quads (it always blends), while textured draws honour it.
+    void makeWhite() {
+        if (white_) SDL_DestroyTexture(white_);
+        static const uint8_t kWhite[4] = {255, 255, 255, 255};
+        white_ = static_cast<SDL_Texture*>(createTexture(1, 1, kWhite));
+    }
 
     bool outputSize(int& w, int& h) override { return SDL_GetRendererOutputSize(renderer_, &w, &h) == 0; }
 
@@ -87,6 +103,13 @@ public:
             o.tex_coord = {v[i].u, v[i].v};
         }
         SDL_Texture* tex = static_cast<SDL_Texture*>(texture);
+        if (!tex && white_) {
+            // Spread the white texture over the corners (the software renderer draws nothing for
+            // a quad whose texture area is empty); any texel of it is white.
+            static const SDL_FPoint kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int i = 0; i < vertexCount; ++i) vertices_[i].tex_coord = kCorners[i % 4];
+            tex = white_;
+        }
         // Textures are created with blending off, so the mode is set on every draw. Renderers that
         // refuse composed modes (the software one) get the nearest built-in mode instead.
         SDL_BlendMode mode = builtinMode(blend.kind);
@@ -106,6 +129,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    SDL_Texture* white_ = nullptr;
     std::vector<SDL_Vertex> vertices_; // only grows
 };
 
@@ -133,4 +157,7 @@ void glShimUnbindSdl() {
     gBackend = nullptr;
 }
 
-void glShimSdlRenderReset() { glShimForgetRendererState(); }
+void glShimSdlRenderReset() {
+    glShimForgetRendererState();
+    if (gBackend) gBackend->makeWhite();
+}

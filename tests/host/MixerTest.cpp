@@ -1,0 +1,209 @@
+// The mixer: voice choice, the callback's mixing and clipping, allocation-free steady state, and
+// conversion of decoded samples to float stereo at 44100 Hz.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <unistd.h>
+#include <vector>
+
+#include "host/Mixer.h"
+
+// Counts operator new calls made by the thread that enabled counting.
+namespace {
+thread_local bool tCounting = false;
+std::atomic<int> gNewCalls{0};
+} // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    if (tCounting) ++gNewCalls;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// A mixer on the dummy audio device, paused so the tests drive the callback themselves.
+class MixerTest : public ::testing::Test {
+protected:
+    Mixer mixer;
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_TRUE(mixer.open());
+        SDL_PauseAudioDevice(mixer.device, 1);
+        SDL_LockAudioDevice(mixer.device); // wait out a callback that may have started
+        SDL_UnlockAudioDevice(mixer.device);
+    }
+    void TearDown() override {
+        mixer.close();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    // A stereo 44100 Hz sound of frames frames, every sample equal to value (no conversion needed).
+    int constantSound(int frames, int16_t value) {
+        const std::vector<int16_t> s(static_cast<size_t>(frames) * 2, value);
+        return mixer.addSound(s.data(), frames, 2, 44100);
+    }
+    std::vector<float> run(int bytes) {
+        std::vector<float> out((bytes + 3) / 4, 99.0f);
+        mixerCallback(&mixer, reinterpret_cast<Uint8*>(out.data()), bytes);
+        return out;
+    }
+};
+
+TEST_F(MixerTest, NinthSoundReplacesTheOldestVoice) {
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(constantSound(1000, 100), i);
+    for (int i = 0; i < 9; ++i) mixer.playSound(i);
+    EXPECT_EQ(mixer.voices[0].sound, 8) << "the ninth cuts the first";
+    EXPECT_EQ(mixer.voices[0].started, 9u);
+    for (int v = 1; v < 8; ++v) EXPECT_EQ(mixer.voices[v].sound, v) << v;
+    mixer.playSound(9);
+    EXPECT_EQ(mixer.voices[1].sound, 9) << "then the next oldest";
+    // Invalid indices change nothing.
+    mixer.playSound(-1);
+    mixer.playSound(10);
+    EXPECT_EQ(mixer.sequence, 10u);
+    // A voice that finished is preferred over stealing.
+    const int shortSound = constantSound(2, 100);
+    mixer.voices[5].sound = shortSound;
+    mixer.voices[5].position = 0;
+    run(4 * 4);
+    EXPECT_EQ(mixer.voices[5].sound, -1);
+    mixer.playSound(0);
+    EXPECT_EQ(mixer.voices[5].sound, 0);
+    EXPECT_EQ(mixer.voices[2].sound, 2);
+}
+
+TEST_F(MixerTest, SumsVoicesAndClipsHard) {
+    const int loud = constantSound(64, 19661);  // 0.6
+    const int quiet = constantSound(64, -6554); // -0.2
+    const int neg = constantSound(64, -19661);
+    struct Case {
+        std::vector<int> sounds;
+        float gain;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {{loud, loud, loud}, 1.0f, 1.0f},      // 1.8 saturates instead of wrapping
+        {{neg, neg, neg}, 1.0f, -1.0f},
+        {{loud, loud, loud}, 0.25f, 0.45f},    // the gain applies before clipping
+        {{loud, quiet}, 1.0f, 0.4f},
+        {{loud, loud, loud}, 0.0f, 0.0f},      // sound off: silent, but the voices run on
+    };
+    for (const Case& c : cases) {
+        for (Voice& v : mixer.voices) v = Voice{};
+        mixer.setVolume(c.gain);
+        for (int s : c.sounds) mixer.playSound(s);
+        const std::vector<float> out = run(16 * 4);
+        for (float x : out) EXPECT_NEAR(x, c.expected, 1e-4) << c.sounds.size() << " voices, gain " << c.gain;
+        EXPECT_EQ(mixer.voices[0].position, 16u);
+    }
+}
+
+TEST_F(MixerTest, VoiceEndsExactlyAtTheEndOfItsSound) {
+    const int s = constantSound(3, 16384); // 6 float samples of 0.5
+    mixer.playSound(s);
+    std::vector<float> out = run(4 * 4);
+    EXPECT_EQ(out, (std::vector<float>{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(mixer.voices[0].sound, s);
+    out = run(4 * 4);
+    EXPECT_EQ(out, (std::vector<float>{0.5f, 0.5f, 0.0f, 0.0f}));
+    EXPECT_EQ(mixer.voices[0].sound, -1);
+    // Requests that are not a whole number of floats: the tail is silence.
+    mixer.playSound(s);
+    out = run(10);
+    EXPECT_EQ(out[0], 0.5f);
+    EXPECT_EQ(out[1], 0.5f);
+    uint8_t tail[2];
+    std::memcpy(tail, &out[2], 2);
+    EXPECT_EQ(tail[0] | tail[1], 0);
+    EXPECT_EQ(mixer.voices[0].position, 2u);
+    out = run(3);
+    EXPECT_EQ(mixer.voices[0].position, 2u) << "below one float nothing is mixed";
+}
+
+TEST_F(MixerTest, CallbackAllocatesNothingOnceWarm) {
+    std::vector<int> ids;
+    for (int i = 0; i < 8; ++i) ids.push_back(constantSound(44100, static_cast<int16_t>(1000 * i)));
+    for (int id : ids) mixer.playSound(id);
+    std::vector<Uint8> buffer(4096 * 8);
+    mixerCallback(&mixer, buffer.data(), static_cast<int>(buffer.size())); // warm-up
+    gNewCalls = 0;
+    tCounting = true;
+    for (int i = 0; i < 50; ++i) {
+        mixerCallback(&mixer, buffer.data(), static_cast<int>(buffer.size()) - (i % 3) * 1024);
+        if (i % 10 == 0) mixer.playSound(ids[i % 8]);
+    }
+    tCounting = false;
+    EXPECT_EQ(gNewCalls.load(), 0);
+    EXPECT_GT(mixer.voices[7].position, 0u);
+}
+
+TEST_F(MixerTest, MonoHalfRateConvertsToStereoAtTheRightLengthAndPitch) {
+    // One second of a 441 Hz sine, mono at 22050 Hz.
+    constexpr int kFrames = 22050;
+    std::vector<int16_t> mono(kFrames);
+    for (int i = 0; i < kFrames; ++i) {
+        mono[i] = static_cast<int16_t>(std::lround(16000.0 * std::sin(2 * M_PI * 441.0 * i / 22050.0)));
+    }
+    const int id = mixer.addSound(mono.data(), kFrames, 1, 22050);
+    ASSERT_GE(id, 0);
+    const std::vector<float>& s = mixer.sounds[id];
+    ASSERT_EQ(s.size(), static_cast<size_t>(44100 * 2)) << "one second of stereo at 44100 Hz";
+    int crossings = 0;
+    float peak = 0;
+    for (size_t f = 0; f < 44100; ++f) {
+        ASSERT_EQ(s[2 * f], s[2 * f + 1]) << "both channels carry the sound, frame " << f;
+        peak = std::fmax(peak, std::fabs(s[2 * f]));
+        if (f > 0 && (s[2 * f - 2] < 0) != (s[2 * f] < 0)) ++crossings;
+    }
+    EXPECT_NEAR(crossings, 882, 3) << "441 Hz keeps its pitch";
+    EXPECT_NEAR(peak, 16000.0f / 32768.0f, 0.02f);
+}
+
+TEST_F(MixerTest, StereoAtTheOutputRateIsCopiedExactly) {
+    const std::vector<int16_t> in = {0, 16384, -32768, 32767, 1, -1};
+    const int id = mixer.addSound(in.data(), 3, 2, 44100);
+    ASSERT_GE(id, 0);
+    const std::vector<float>& s = mixer.sounds[id];
+    ASSERT_EQ(s.size(), 6u);
+    for (size_t i = 0; i < in.size(); ++i) EXPECT_FLOAT_EQ(s[i], in[i] / 32768.0f) << i;
+}
+
+TEST(MixerFiles, UnreadableOrUndecodableFilesGiveMinusOne) {
+    Mixer mixer;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("murkholt-mixer-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "empty.ogg").close();
+    std::ofstream(dir / "text.ogg") << "OggS but not really a vorbis stream";
+    EXPECT_EQ(mixer.loadSound((dir / "missing.ogg").string()), -1);
+    EXPECT_EQ(mixer.loadSound((dir / "empty.ogg").string()), -1);
+    EXPECT_EQ(mixer.loadSound((dir / "text.ogg").string()), -1);
+    EXPECT_EQ(mixer.loadSound(dir.string()), -1);
+    EXPECT_EQ(mixer.addSound(nullptr, 10, 1, 22050), -1);
+    const int16_t one[2] = {0, 0};
+    EXPECT_EQ(mixer.addSound(one, 1, 0, 22050), -1);
+    EXPECT_TRUE(mixer.sounds.empty());
+    // Without an audio device, playing does nothing and the gain is still stored.
+    EXPECT_EQ(mixer.addSound(one, 1, 2, 44100), 0);
+    mixer.playSound(0);
+    EXPECT_EQ(mixer.voices[0].sound, -1);
+    mixer.setVolume(0.25f);
+    EXPECT_EQ(mixer.gain, 0.25f);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

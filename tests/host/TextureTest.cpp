@@ -1,0 +1,130 @@
+// Texture loading: premultiplication with exact rounding, PNG decoding and upload into slots.
+#include <gtest/gtest.h>
+
+#include <stb/stb_image_write.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+#include <vector>
+
+#include "host/Image.h"
+#include "tests/gfx/RecordingBackend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Texture, PremultiplyRoundsExactlyForEveryColourAndAlpha) {
+    std::vector<uint8_t> px(256 * 256 * 4);
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            uint8_t* p = &px[(a * 256 + c) * 4];
+            p[0] = static_cast<uint8_t>(c);
+            p[1] = static_cast<uint8_t>(255 - c);
+            p[2] = static_cast<uint8_t>(c ^ 0x5a);
+            p[3] = static_cast<uint8_t>(a);
+        }
+    }
+    const std::vector<uint8_t> before = px;
+    premultiplyAlpha(px.data(), 256 * 256);
+    int wrong = 0;
+    for (size_t i = 0; i < px.size(); i += 4) {
+        const int a = before[i + 3];
+        for (int k = 0; k < 3; ++k) {
+            const int want = static_cast<int>(std::floor(before[i + k] * a / 255.0 + 0.5));
+            wrong += px[i + k] != want;
+        }
+        wrong += px[i + 3] != a;
+    }
+    EXPECT_EQ(wrong, 0);
+    // The design's three reference pixels.
+    uint8_t p[12] = {17, 200, 99, 0, 12, 34, 56, 255, 255, 255, 255, 128};
+    premultiplyAlpha(p, 3);
+    const uint8_t want[12] = {0, 0, 0, 0, 12, 34, 56, 255, 128, 128, 128, 128};
+    EXPECT_EQ(std::vector<uint8_t>(p, p + 12), std::vector<uint8_t>(want, want + 12));
+}
+
+class TextureFiles : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("murkholt-texture-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        glShimDetach();
+        glShimReset();
+        fs::remove_all(dir);
+    }
+    std::string writePng(const std::string& name, int w, int h, const std::vector<uint8_t>& rgba) {
+        const fs::path p = dir / fs::path(std::u8string(reinterpret_cast<const char8_t*>(name.data()), name.size()));
+        EXPECT_NE(stbi_write_png(p.c_str(), w, h, 4, rgba.data(), w * 4), 0);
+        return p.string();
+    }
+    std::string writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return p.string();
+    }
+    static std::vector<uint8_t> readBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(TextureFiles, LoadsPremultipliedPixelsIntoTheSlot) {
+    RecordingBackend backend;
+    glShimAttach(&backend);
+    // 3 × 2: opaque red, half-transparent white, fully transparent green; second row varied.
+    const std::vector<uint8_t> rgba = {255, 0, 0, 255, 255, 255, 255, 128, 0, 255, 0, 0,
+                                       10, 20, 30, 40, 200, 100, 50, 255, 1, 2, 3, 254};
+    const std::string path = writePng("tiles-\xc3\xbc.png", 3, 2, rgba); // a UTF-8 file name
+    ASSERT_TRUE(loadTexture(3, path));
+    ASSERT_EQ(backend.textures.size(), 1u);
+    const RecordedTexture& t = *backend.textures[0];
+    EXPECT_EQ(t.w, 3);
+    EXPECT_EQ(t.h, 2);
+    const std::vector<uint8_t> want = {255, 0, 0, 255, 128, 128, 128, 128, 0, 0, 0, 0,
+                                       2, 3, 5, 40, 200, 100, 50, 255, 1, 2, 3, 254};
+    EXPECT_EQ(t.pixels, want);
+    EXPECT_EQ(glShim().textures[3], backend.textures[0]);
+    // Reloading (after a render-device reset) replaces the slot's texture in place.
+    ASSERT_TRUE(loadTextureFromMemory(3, readBytes(path).data(), readBytes(path).size()));
+    ASSERT_EQ(backend.textures.size(), 2u);
+    EXPECT_TRUE(backend.textures[0]->destroyed);
+    EXPECT_EQ(glShim().textures[3], backend.textures[1]);
+    EXPECT_EQ(backend.textures[1]->pixels, want);
+}
+
+TEST_F(TextureFiles, BadFilesAndSlotsFail) {
+    RecordingBackend backend;
+    glShimAttach(&backend);
+    const std::vector<uint8_t> rgba(4 * 4 * 4, 255);
+    const std::string good = writePng("good.png", 4, 4, rgba);
+    std::vector<uint8_t> truncated = readBytes(good);
+    truncated.resize(truncated.size() / 2);
+    struct Case {
+        const char* name;
+        std::string path;
+        int slot;
+    };
+    const Case cases[] = {
+        {"missing file", (dir / "missing.png").string(), 1},
+        {"empty file", writeBytes("empty.png", {}), 1},
+        {"not an image", writeBytes("text.png", {'h', 'e', 'l', 'l', 'o'}), 1},
+        {"truncated PNG", writeBytes("half.png", truncated), 1},
+        {"a directory", dir.string(), 1},
+        {"slot 0", good, 0},
+        {"slot 8", good, 8},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(loadTexture(c.slot, c.path)) << c.name;
+    EXPECT_TRUE(backend.textures.empty());
+    EXPECT_FALSE(loadTextureFromMemory(1, nullptr, 10));
+    glShimDetach();
+    EXPECT_FALSE(loadTexture(1, good)) << "no renderer bound";
+}
+
+} // namespace
