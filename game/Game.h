@@ -371,15 +371,78 @@ public:
     bool started = false;
 
     // tracing and resolution: begin
+    // ---- tracing ----
     void extendPath();
     bool startPath(int col, int row);
+    // After the path changed: closed-path marks, forecasts, dimming and, in
+    // Rizered Eded, the overlaps.
     void recomputeForecast();
+    // The closed-path marks; with an empty, idle path also clears the forecasts.
     void recomputeMarkers();
+    // The join rule for appending t to the current path; strict only dims.
+    bool tileCanJoin(const Tile& t, bool strict) const;
+    void addToPreview(const Tile& t);
+    void updateForecast();
+    void markLethal();
+    void dimTiles();
+    // The Rune test; with collect the enclosed tiles are collected. Returns the
+    // number of enclosed tiles marked or collected.
+    int closedPath(bool collect);
+    // Overlaps of the current path's diagonal steps (Rizered Eded).
+    int countPathOverlaps() const;
+    // Rizered Eded path bonus and tier of n overlaps.
+    void setOverlapBonus(int overlaps);
+    // Drops the whole path without a turn (the press left the board band).
+    void cancelPath();
+    // Counted length: path tiles that are not passed over.
+    int countedLength() const;
+    int pathIndexOf(const Tile* t) const;
+    bool isPassedOver(const Tile* t) const;
+    // Base damage a skull adds to the path (halved under the Freezing rule).
+    int pathBaseDamage() const;
+    int swordDamage(const Tile& t) const;
+
+    // ---- resolution ----
+    // The release step; true when the game ended.
     bool resolvePath();
+    void collectPath();
+    void collectTile(Tile& t, int reason);
+    void explode(Tile& t, bool withCentre);
+    int damageClass(const Tile& t) const;
+    bool damageEnemy(Tile& t, int amount, bool direct);
+    // A reward unit of kind 0 potion, 1 experience, 2 gold, 3 shield from t.
+    // subKind and value as in Token; destination a Thief's tile or null.
+    Token* launchUnit(const Tile& t, int unitKind, bool bonus, Vec2 from, int subKind = 0, int value = 0,
+                      Quad* destination = nullptr);
+    // Credits an arrived unit; true when it opened a menu or ended the game.
+    bool unitArrived(Token& unit);
+    // Where a unit of that kind flies (the status-strip element of its kind).
+    Vec2 unitDestination(const Token& unit) const;
+    // The single trophy tile released.
+    void useTrophy(Tile& t);
+    void addHitFlash(const Tile& t);
+    void addSpark(Vec2 at, uint32_t colour);
+    void addPopup(Vec2 at, int value, uint32_t colour, int kind);
+    // Rudazad Ireroz points of this turn's reward units into pathBonus and overlapTier.
+    void updateSprintPoints();
+    void clearSprintPoints();
+
     // Flying tokens advance; arrivals apply their reward. True when an arrival
     // opened a menu or health fell to 0 (the update ends there).
     bool advanceTokens(float dt);
     void drawTrail();
     void drawMarkers();
+
+    static constexpr int kTrailVertices = 288;
+    bool closedMarks[kBoardSize][kBoardSize] = {}; // cells a closed path would collect
+    int forecastHealth = 0, forecastXp = 0, forecastUpgrade = 0, forecastGold = 0;
+    int explosionSoundTurn = -1; // turn whose first explosion has played its sound
+    int poisonSoundTurn = -1;    // turn whose first poisoning has played its sound
+    bool tileConversionThisTurn = false; // a tile-conversion skill ran this turn
+    // Reward units of this turn in Rudazad Ireroz: [regular, bonus][unit kind].
+    int sprintUnits[2][4] = {};
+    int sprintShieldsNeeded = 0; // shields that only fill armour, taken first from the regular ones
+    QuadVertex trailVertices[kTrailVertices];
+    int trailVertexCount = 0;
     // tracing and resolution: end
 };

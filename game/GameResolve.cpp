@@ -1,0 +1,682 @@
+// Turn resolution: a released path is collected in order, enemies in it take
+// damage, reward units fly to the status strip and are credited on arrival,
+// bonus tiles, explosions, hit flashes, sparks and popups.
+#include <algorithm>
+#include <cmath>
+
+#include "game/Game.h"
+#include "game/PathRules.h"
+#include "game/RandomStreams.h"
+#include "gfx/Atlas.h"
+
+namespace {
+
+constexpr int kReasonOwnKind = 5;
+constexpr int kReasonNothing = 7;
+
+constexpr int kUnitPotion = 0;
+constexpr int kUnitExperience = 1;
+constexpr int kUnitGold = 2;
+constexpr int kUnitShield = 3;
+constexpr int kSubPlain = 0;
+constexpr int kSubMana = 1;
+constexpr int kSubAcid = 2;
+constexpr int kSubThrown = 3;
+
+// Where the units fly on the status strip.
+constexpr Vec2 kHealthDisplay{0.8625f, 1.29375f};
+constexpr Vec2 kArmourDisplay{0.5f, 1.290625f};
+constexpr float kBarLeft = 0.34375f;
+constexpr float kBarWidth = 0.3125f;
+constexpr float kXpBarY = 1.446875f;
+constexpr float kUpgradeBarY = 1.390625f;
+constexpr float kGoldLeft = 0.015625f;
+constexpr float kGoldBottom = 1.4875f;
+constexpr float kGoldColumn = 0.05f;
+constexpr float kGoldCoin = 0.009375f;
+constexpr float kSkillButtonX[4] = {0.1015625f, 0.2859375f, 0.4703125f, 0.6546875f};
+constexpr float kSkillButtonY = 0.1015625f;
+
+constexpr float kUnitSize = 0.12f;
+constexpr float kFlashTime = 0.25f;
+constexpr float kSparkTime = 0.35f;
+constexpr float kPopupTime = 0.8f;
+
+// Popup kinds.
+constexpr int kPopupBonus = 1;
+constexpr int kPopupTier = 2;
+constexpr int kPopupDefence = 3;
+
+int tileKindOfUnit(int unitKind) {
+    switch (unitKind) {
+    case kUnitPotion:
+        return Potion;
+    case kUnitGold:
+        return Coin;
+    case kUnitShield:
+        return Shield;
+    default:
+        return Skull;
+    }
+}
+
+void setPicture(Quad& q, atlas::CellId id) {
+    const atlas::TexRect r = atlas::texRect(id);
+    q.setTexRect(r.u0, r.v0, r.u1, r.v1);
+}
+
+bool onBorder(const Tile& t) { return t.column == 0 || t.column == 5 || t.row == 0 || t.row == 5; }
+
+} // namespace
+
+// ---- the release ----
+
+bool Game::resolvePath() {
+    closedPath(true);
+
+    bool hadSword = false, hadSkull = false;
+    for (Tile* t : path) {
+        t->scale = {1.0f, 1.0f};
+        hadSword = hadSword || t->kind == Sword;
+        hadSkull = hadSkull || t->kind == Skull;
+    }
+
+    if (countedLength() < 3) {
+        leechPreview = 0;
+        if (path.count == 1 && path[0]->kind == SpecialTile && path[0]->specialTileType == Trophy)
+            useTrophy(*path[0]);
+        return gameOver;
+    }
+
+    moveCommitted = true;
+    if (hadSkull)
+        playSound(27); // "attackhit"
+    else if (hadSword)
+        playSound(26); // "attackmiss"
+    killsThisTurn = killHealth = 0;
+    tilesSpawnedThisTurn = skullsSpawnedThisTurn = 0;
+    if (sprintMode()) {
+        clearSprintPoints();
+        sprintShieldsNeeded = pathrules::shieldsToFillArmour(
+            player.armour, player.maxArmour, player.effectiveShieldArmour() * (boostArmourActive ? 2 : 1));
+    }
+
+    collectPath();
+    if (gameOver)
+        return true;
+
+    if (tilesSpawnedThisTurn > 9 && skullsSpawnedThisTurn == tilesSpawnedThisTurn)
+        queueAchievement(74, 1);
+
+    if (killsThisTurn > 0) {
+        for (auto& r : board)
+            for (Tile& t : r)
+                if (t.kind == Skull && !t.collected && t.special == SpecialVengeful) {
+                    t.attack += killsThisTurn;
+                    t.refreshLabels();
+                    playSound(14); // "skull"
+                }
+        if (killsThisTurn > 14 && race() == kRaceHalfling) {
+            Item& armour = player.items[kSlotBodyArmour];
+            armour.stats[kStatArmour] += 1;
+            rebuildItemTexts(armour);
+            player.recomputeFromItems();
+            queueAchievement(52, 10);
+            if (tileConversionThisTurn)
+                queueAchievement(57, 1);
+        }
+    }
+
+    if (berserkActive && killHealth > 0) {
+        const int cap = player.effectiveMaxHealth();
+        player.health = std::min(cap, player.health + killHealth);
+        playSound(4); // "potion"
+    }
+
+    if (!pathHasSkull)
+        leechPreview = 0;
+    return gameOver;
+}
+
+void Game::collectPath() {
+    boardIdle = false;
+    for (int& n : collectedThisTurn)
+        n = 0;
+
+    const int reason = (path.count <= 3 && hasFlaw(kFlawCocky)) ? kReasonNothing : kReasonOwnKind;
+    for (int i = 0; i < path.count; ++i) {
+        Tile& t = *path[i];
+        if (isPassedOver(&t))
+            continue;
+        if (t.kind != Skull || t.isPhylactery()) {
+            if (t.kind == SpecialTile && t.specialTileType == Chain && path.count == kCells)
+                queueAchievement(59, 1);
+            collectTile(t, reason);
+            continue;
+        }
+        int h = damagePreview;
+        const int cls = damageClass(t);
+        if (cls < pathrules::kNormal)
+            h = 0;
+        else if (cls == pathrules::kUppercut)
+            h += player.weaponDamage;
+        const bool special = t.isSpecialSkull();
+        if (!damageEnemy(t, h, true))
+            continue;
+        if (cls == pathrules::kUppercut)
+            queueAchievement(48, 2);
+        // A special shot by an arrow across a tile the arrow could not hit.
+        if (special && i == path.count - 1 && path.count > 2 && isPassedOver(path[i - 1]) &&
+            path[i - 2]->kind == Sword && path[i - 2]->arrow &&
+            !pathrules::neighbours({path[i - 2]->column, path[i - 2]->row}, {t.column, t.row}))
+            queueAchievement(56, 1);
+    }
+
+    // A Meat Shield elsewhere absorbs the path's damage, skull or not.
+    for (auto& r : board)
+        for (Tile& t : r)
+            if (t.kind == Skull && !t.collected && t.special == SpecialMeatShield && pathIndexOf(&t) < 0)
+                damageEnemy(t, damagePreview, false);
+
+    if (rizeredMode()) {
+        const int b = countPathOverlaps();
+        if (b > 5)
+            queueAchievement(75, 1);
+        if (pathBonus > 0) {
+            const int k = overlapPaths;
+            overlapRecord = std::max(overlapRecord, b);
+            overlapAverage = (overlapAverage * k + 10 * b) / (k + 1);
+            overlapPaths = k + 1;
+            if (b >= 5) {
+                const Tile& last = *path[path.count - 1];
+                addPopup(cellCentre[last.row][last.column], pathBonus, rgba(255, 220, 60, 255), kPopupTier);
+            }
+            if (b >= 15)
+                queueAchievement(77, 1);
+            pretzelScore += pathBonus;
+            pathBonus = 0;
+            overlapTier = 0;
+        }
+    }
+
+    if (path.count == 20) {
+        bool border = true;
+        for (const Tile* t : path)
+            border = border && onBorder(*t);
+        if (border)
+            queueAchievement(68, 1);
+    }
+    if (path.count == kCells) {
+        bool coins = true;
+        for (const Tile* t : path)
+            coins = coins && t->kind == Coin;
+        if (coins)
+            queueAchievement(69, 1);
+    }
+
+    for (auto& r : board)
+        for (Tile& t : r)
+            t.isNew = false;
+    refill();
+}
+
+// ---- damage ----
+
+int Game::damageClass(const Tile& t) const {
+    pathrules::DamageClassFacts f;
+    f.enemy = t.kind == Skull && !t.isPhylactery();
+    f.special = t.special;
+    f.cell = {t.column, t.row};
+    pathrules::Cell before, after;
+    const int at = pathIndexOf(&t);
+    if (at > 0) {
+        before = {path[at - 1]->column, path[at - 1]->row};
+        f.previous = &before;
+    }
+    if (at >= 0 && at + 1 < path.count) {
+        after = {path[at + 1]->column, path[at + 1]->row};
+        f.next = &after;
+    }
+    f.confusedEarly = hasFlaw(kFlawConfused) && turn < 5;
+    f.race = race();
+    f.mortalEnemy = mortalEnemy();
+    f.meatShieldOnBoard = specialOnBoard(SpecialMeatShield);
+    return pathrules::damageClass(f);
+}
+
+bool Game::damageEnemy(Tile& t, int amount, bool direct) {
+    if (t.collected || t.kind != Skull || t.isPhylactery())
+        return false;
+    const Vec2 at = cellCentre[t.row][t.column];
+    if (stealActive && direct)
+        launchUnit(t, kUnitGold, false, at);
+
+    const int d = std::max(0, amount - t.defence);
+    const int after = t.health - d;
+    if (after > 0) {
+        if (d > 0) {
+            addHitFlash(t);
+            t.health = after;
+        }
+        // Armour piercing: every point the defence blocked may break a point of it.
+        const int blocked = amount > 0 ? std::min(amount, t.defence) : 0;
+        int pierced = 0;
+        for (int i = 0; i < blocked; ++i)
+            if (RandomStreams::randomInt(0, 100, 5) < player.armourPiercing)
+                ++pierced;
+        if (pierced > 0) {
+            t.defence = std::max(0, t.defence - pierced);
+            addHitFlash(t);
+            addPopup(at, -pierced, rgba(173, 177, 255, 255), kPopupDefence);
+        }
+        if (direct) {
+            if (player.poisonDamage > 0 && t.special != SpecialPoisonous) {
+                for (int& p : t.poisonQueue)
+                    p += player.poisonDamage;
+                if (poisonSoundTurn != turn) {
+                    poisonSoundTurn = turn;
+                    playSound(29); // "poison"
+                }
+            }
+            if (race() == kRaceOrc && RandomStreams::randomInt(1, 100, 5) < 11) {
+                t.setFrozen(true);
+                queueAchievement(51, 2);
+            }
+        }
+        t.refreshLabels();
+        return false;
+    }
+
+    if (t.special == SpecialLich) {
+        // A Lich does not die: it turns into its phylactery.
+        t.countdown = 1;
+        t.health = 1;
+        t.attack = 0;
+        t.defence = 0;
+        for (int& p : t.poisonQueue)
+            p = 0;
+        t.phylacteryFresh = true;
+        t.lethalOn = false;
+        t.updatePicture();
+        t.refreshLabels();
+        addHitFlash(t);
+        return false;
+    }
+    ++gameKills;
+    ++killsThisTurn;
+    killHealth += effectiveAttack(t);
+    collectTile(t, kReasonOwnKind);
+    return true;
+}
+
+// ---- collecting ----
+
+void Game::collectTile(Tile& t, int reason) {
+    if (t.collected)
+        return;
+    if (reason == kReasonOwnKind)
+        reason = t.kind;
+    t.collected = true;
+    t.lethalOn = false;
+    if (reason >= 0 && reason < kOrdinaryKinds)
+        collectedThisTurn[reason] += 1;
+    const Vec2 at = cellCentre[t.row][t.column];
+
+    if (t.kind == Skull && t.special == SpecialKamikaze) {
+        addHitFlash(t);
+        explode(t, false);
+        if (reason == kReasonNothing)
+            return;
+    } else {
+        if (t.broken) {
+            queueAchievement(73, 1);
+            return;
+        }
+        if (reason == kReasonNothing || reason == Sword || t.kind == SpecialTile)
+            return;
+        if (t.kind == Skull)
+            addHitFlash(t);
+    }
+
+    if (t.isSpecialSkull()) {
+        specialKilled(t);
+        return;
+    }
+    if (t.kind == Potion && t.explosivePotion) {
+        explode(t, true);
+        return;
+    }
+    if (reason < 0 || reason > kUnitShield)
+        return;
+
+    if (reason == kUnitPotion && t.kind == Potion && (t.manaPotion || t.acidPotion)) {
+        if (t.acidPotion) {
+            launchUnit(t, kUnitPotion, false, at, kSubAcid);
+            return;
+        }
+        // A mana potion charges a held skill that is not full (never the Mana Potion skill).
+        int candidates[kHeldSkillSlots];
+        int n = 0;
+        for (int i = 0; i < player.skillCount && i < kHeldSkillSlots; ++i) {
+            const Skill& s = player.skills[i];
+            if (s.kind != kSkillManaPotion && s.cooldown >= 0 && s.charge < s.cooldown)
+                candidates[n++] = i;
+        }
+        if (n > 0)
+            launchUnit(t, kUnitPotion, false, at, kSubMana, candidates[RandomStreams::randomInt(0, n - 1, 5)]);
+        return;
+    }
+
+    launchUnit(t, reason, false, at);
+
+    // The fourth and later tiles of a kind in a turn may give a bonus unit.
+    const int n = collectedThisTurn[reason];
+    if (n < 4)
+        return;
+    int chance = 0;
+    switch (reason) {
+    case kUnitPotion:
+        chance = player.bonusPotionChance + player.bonusPotionChanceBonus;
+        break;
+    case kUnitExperience:
+        chance = player.bonusXpChance + player.bonusXpChanceBonus;
+        break;
+    case kUnitGold:
+        chance = player.bonusCoinChance + player.bonusCoinChanceBonus;
+        break;
+    default:
+        chance = player.bonusShieldChance + player.bonusShieldChanceBonus;
+        break;
+    }
+    if (hasPerk(kPerkDaring) && n > 9)
+        chance = 100;
+    if (chance >= RandomStreams::randomInt(1, 100, 5)) {
+        addSpark(at, rgba(255, 230, 120, 255));
+        Token* bonus = launchUnit(t, reason, true, at);
+        if (NumberEffect* p = takeFree(popups)) {
+            *p = NumberEffect{};
+            p->active = true;
+            p->kind = kPopupBonus;
+            p->value = 1;
+            p->position = {at.x, at.y - 0.03f};
+            p->velocity = {0.0f, -0.08f};
+            p->duration = kPopupTime;
+            p->scale = 0.07f;
+            if (bonus) {
+                p->picture = *bonus;
+                p->picture.setSize(0.07f, 0.07f);
+                p->picture.scale = {1.0f, 1.0f};
+                p->picture.rotation = 0.0f;
+                p->hasPicture = true;
+            }
+        }
+    }
+}
+
+void Game::explode(Tile& centre, bool withCentre) {
+    if (explosionSoundTurn != turn) {
+        explosionSoundTurn = turn;
+        playSound(28); // "explosion"
+    }
+    addSpark(cellCentre[centre.row][centre.column], rgba(255, 160, 60, 255));
+    const int c0 = centre.column, r0 = centre.row;
+    for (int c = c0 - 1; c <= c0 + 1; ++c)
+        for (int r = r0 - 1; r <= r0 + 1; ++r) {
+            if (c < 0 || c >= kBoardSize || r < 0 || r >= kBoardSize)
+                continue;
+            if (c == c0 && r == r0 && !withCentre)
+                continue;
+            Tile& t = tileAt(c, r);
+            if (t.collected || t.isSpecialSkull())
+                continue;
+            addSpark(cellCentre[r][c], rgba(255, 200, 80, 255));
+            collectTile(t, kReasonOwnKind);
+        }
+}
+
+void Game::useTrophy(Tile& t) {
+    // The class reward itself comes with the class records; the trophy leaves
+    // the board without a turn.
+    collectTile(t, kReasonNothing);
+    refill();
+    for (auto& r : board)
+        for (Tile& x : r)
+            x.isNew = false;
+}
+
+// ---- reward units ----
+
+Token* Game::launchUnit(const Tile& t, int unitKind, bool bonus, Vec2 from, int subKind, int value,
+                        Quad* destination) {
+    Token* u = takeFree(tokens);
+    if (!u)
+        return nullptr;
+    Token& k = *u;
+    k = Token{};
+    k.active = true;
+    k.unitKind = unitKind;
+    k.subKind = subKind;
+    k.value = value;
+    k.destination = destination;
+    k.position = from;
+    float dx = RandomStreams::randomFloat(-0.1f, 0.1f, 0);
+    float dy = RandomStreams::randomFloat(-0.1f, 0.1f, 0);
+    float l = std::sqrt(dx * dx + dy * dy);
+    k.direction = l > 0.0f ? Vec2{dx / l * 0.1f, dy / l * 0.1f} : Vec2{0.1f, 0.0f};
+    k.speed = unitKind == kUnitExperience ? RandomStreams::randomFloat(4.0f, 6.0f, 0)
+                                          : RandomStreams::randomFloat(6.0f, 7.0f, 0);
+    k.acceleration = RandomStreams::randomFloat(1.0f, 1.35f, 0);
+    k.progress = 0.0f;
+    k.setSize(kUnitSize, kUnitSize);
+    if (unitKind == kUnitExperience) {
+        setPicture(k, atlas::kExperienceToken);
+    } else if (tileKindOfUnit(unitKind) == t.kind) {
+        float u0, v0, u1, v1;
+        t.texRect(&u0, &v0, &u1, &v1);
+        k.setTexRect(u0, v0, u1, v1);
+        k.setColour(t.vertices[0].colour);
+        k.setAlpha(255);
+    } else {
+        setPicture(k, atlas::tilePicture(tileKindOfUnit(unitKind), RandomStreams::randomInt(0, 7, 0)));
+    }
+    const Vec2 to = unitDestination(k);
+    k.startDistance = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y));
+
+    if (sprintMode() && unitKind >= kUnitPotion && unitKind <= kUnitShield && subKind != kSubThrown &&
+        !destination) {
+        sprintUnits[bonus ? 1 : 0][unitKind] += 1;
+        updateSprintPoints();
+    }
+    return u;
+}
+
+Vec2 Game::unitDestination(const Token& unit) const {
+    if (unit.destination)
+        return unit.destination->position;
+    switch (unit.unitKind) {
+    case kUnitPotion:
+        if (unit.subKind == kSubMana && unit.value >= 0 && unit.value < 4)
+            return {kSkillButtonX[unit.value], kSkillButtonY};
+        return kHealthDisplay;
+    case kUnitExperience:
+        if (unit.subKind == kSubThrown)
+            return kHealthDisplay;
+        return {kBarLeft + kBarWidth * static_cast<float>(std::clamp(player.xpBar, 0, 100)) / 100.0f, kXpBarY};
+    case kUnitGold: {
+        const int g = std::clamp(player.goldBar, 0, 99);
+        return {kGoldLeft + kGoldColumn * (static_cast<float>(g / 20) + 0.5f),
+                kGoldBottom - kGoldCoin * static_cast<float>(g % 20 + 1)};
+    }
+    default:
+        if (player.armour < player.maxArmour && !specialOnBoard(SpecialCorrosive))
+            return kArmourDisplay;
+        return {kBarLeft + kBarWidth * static_cast<float>(std::clamp(player.upgradeBar, 0, 100)) / 100.0f,
+                kUpgradeBarY};
+    }
+}
+
+bool Game::advanceTokens(float dt) {
+    for (Token& k : tokens) {
+        if (!k.active)
+            continue;
+        k.progress += dt * k.acceleration;
+        const Vec2 to = unitDestination(k);
+        const float dx = to.x - k.position.x, dy = to.y - k.position.y;
+        const float dist = std::sqrt(dx * dx + dy * dy);
+        Vec2 move;
+        float step;
+        if (dist <= 0.0f || !std::isfinite(dist)) {
+            step = 1.0f;
+            move = {0.0f, 0.0f};
+        } else if (k.progress > 1.0f) {
+            step = k.speed * k.progress * dt;
+            move = {dx / dist * step, dy / dist * step};
+        } else {
+            const float p = k.progress;
+            const Vec2 blend{k.direction.x * (1.0f - p) + dx / dist * p, k.direction.y * (1.0f - p) + dy / dist * p};
+            move = {blend.x * k.speed * dt, blend.y * k.speed * dt};
+            step = std::sqrt(move.x * move.x + move.y * move.y);
+        }
+        if (dist < step || dist <= 0.0f || !std::isfinite(dist)) {
+            k.position = to;
+            k.active = false;
+            if (unitArrived(k)) {
+                trimInactive(tokens);
+                return true;
+            }
+            continue;
+        }
+        k.position.x += move.x;
+        k.position.y += move.y;
+        const float s = k.startDistance > 0.0f ? std::clamp(dist / k.startDistance, 0.2f, 1.0f) : 0.2f;
+        k.scale = {s, s};
+    }
+    trimInactive(tokens);
+
+    if (sprintMode() && !boardIdle && !tokensLive() && !anythingFalling())
+        clearSprintPoints();
+    return false;
+}
+
+bool Game::unitArrived(Token& unit) {
+    int request = kMenuNone;
+    if (unit.destination) {
+        playSound(2); // "coin"
+        return false;
+    }
+    switch (unit.unitKind) {
+    case kUnitPotion: {
+        const bool poisonLocked = mortalEnemy() == SpecialPoisonous && specialOnBoard(SpecialPoisonous);
+        if (unit.subKind == kSubAcid) {
+            playSound(17); // "damage"
+            player.drinkPotion(kPotionAcid, -1, boostHealthActive, poisonLocked, poisonOnPlayer);
+            checkDeath();
+        } else if (unit.subKind == kSubMana) {
+            playSound(4); // "potion"
+            player.drinkPotion(kPotionMana, unit.value, boostHealthActive, poisonLocked, poisonOnPlayer);
+        } else {
+            playSound(4);
+            player.drinkPotion(kPotionPlain, -1, boostHealthActive, poisonLocked, poisonOnPlayer);
+        }
+        break;
+    }
+    case kUnitExperience:
+        if (unit.subKind == kSubThrown) {
+            playSound(17); // "damage"
+            player.health = std::max(0, player.health - std::max(0, unit.value));
+            checkDeath();
+        } else {
+            playSound(9); // "xp"
+            request = player.creditExperience();
+        }
+        break;
+    case kUnitGold:
+        playSound(2); // "coin"
+        request = player.creditGold(boostGoldActive);
+        break;
+    default: {
+        const bool corrosive = specialOnBoard(SpecialCorrosive);
+        playSound(player.armour < player.maxArmour && !corrosive ? 6 : 8); // "shield" or "up"
+        request = player.creditShield(boostArmourActive, corrosive);
+        break;
+    }
+    }
+    if (request != kMenuNone)
+        openOfferScreen(request);
+    return inGameMenuOpen() || player.health <= 0 || gameOver;
+}
+
+// ---- Rudazad Ireroz points ----
+
+void Game::updateSprintPoints() {
+    const float xpPoint = player.xpBoost + 1.0f;
+    const float goldPoint = (player.goldBoost + 1.0f) * (boostGoldActive ? 2.0f : 1.0f);
+    const float shieldPoint = (player.upgradeBoost + 1.0f) * (boostArmourActive ? 2.0f : 1.0f);
+    const int regularShields = sprintUnits[0][kUnitShield];
+    const int bonusShields = sprintUnits[1][kUnitShield];
+    const int neededFromBonus = std::max(0, sprintShieldsNeeded - regularShields);
+    const int spareRegular = std::max(0, regularShields - sprintShieldsNeeded);
+    const int spareBonus = std::max(0, bonusShields - neededFromBonus);
+    pathBonus = static_cast<int>(static_cast<float>(sprintUnits[0][kUnitExperience]) * xpPoint +
+                                 static_cast<float>(sprintUnits[0][kUnitGold]) * goldPoint +
+                                 static_cast<float>(spareRegular) * shieldPoint);
+    overlapTier = static_cast<int>(static_cast<float>(sprintUnits[1][kUnitExperience]) * xpPoint +
+                                   static_cast<float>(sprintUnits[1][kUnitGold]) * goldPoint +
+                                   static_cast<float>(spareBonus) * shieldPoint);
+}
+
+void Game::clearSprintPoints() {
+    for (auto& row : sprintUnits)
+        for (int& n : row)
+            n = 0;
+    pathBonus = 0;
+    overlapTier = 0;
+}
+
+// ---- effects ----
+
+void Game::addHitFlash(const Tile& t) {
+    HitFlash* f = takeFree(hitFlashes);
+    if (!f)
+        return;
+    f->active = true;
+    f->time = 0.0f;
+    f->duration = kFlashTime;
+    f->quad = Quad{};
+    f->quad.setSize(tileSize, tileSize);
+    setPicture(f->quad, atlas::kHitFlash);
+    f->quad.position = cellCentre[t.row][t.column];
+    f->quad.setAlpha(200);
+}
+
+void Game::addSpark(Vec2 at, uint32_t colour) {
+    Spark* s = takeFree(sparks);
+    if (!s)
+        return;
+    s->active = true;
+    s->time = 0.0f;
+    s->duration = kSparkTime;
+    s->spin = 360.0f;
+    s->growth = 0.8f;
+    s->alpha = 1.0f;
+    s->quad = Quad{};
+    s->quad.setSize(0.08f, 0.08f);
+    setPicture(s->quad, atlas::kSpark);
+    s->quad.setColour(colour);
+    s->quad.position = at;
+}
+
+void Game::addPopup(Vec2 at, int value, uint32_t colour, int kind) {
+    NumberEffect* p = takeFree(popups);
+    if (!p)
+        return;
+    *p = NumberEffect{};
+    p->active = true;
+    p->kind = kind;
+    p->value = value;
+    p->position = at;
+    p->velocity = {0.0f, -0.08f};
+    p->duration = kPopupTime;
+    p->scale = 0.07f;
+    p->colour = colour;
+}
