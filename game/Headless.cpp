@@ -255,6 +255,10 @@ void Headless::frame(float dt) {
     g.fixedFrameTime = dt;
     g.update();
     ++counters.frames;
+    // The game's per-turn counts only grow until the end of the turn clears them; keep the highest.
+    for (int k = 0; k < kOrdinaryKinds; ++k)
+        if (g.collectedThisTurn[k] > turnCollected_[k])
+            turnCollected_[k] = g.collectedThisTurn[k];
     // A record that turned active during the frame is a newly launched reward unit.
     for (int i = 0; i < g.tokens.count; ++i) {
         const Token& t = g.tokens[i];
@@ -568,6 +572,8 @@ bool Headless::playBotTurn(float dt) {
         const int explosivesBefore = explosivesOnBoard();
         const long long launchedBefore =
             counters.unitsLaunched[0] + counters.unitsLaunched[1] + counters.unitsLaunched[2] + counters.unitsLaunched[3];
+        for (int& n : turnCollected_)
+            n = 0;
         trace(candidates[i].cells, candidates[i].count, dt);
         if (g.turn == turnBefore && g.boardIdle && g.player.health > 0) {
             ++counters.refusedPaths;
@@ -575,9 +581,9 @@ bool Headless::playBotTurn(float dt) {
         }
         long long unitTiles = 0;
         for (int k = 0; k < kOrdinaryKinds; ++k) {
-            counters.collected[k] += g.collectedThisTurn[k];
+            counters.collected[k] += turnCollected_[k];
             if (k != Sword)
-                unitTiles += g.collectedThisTurn[k];
+                unitTiles += turnCollected_[k];
         }
         const long long launched = counters.unitsLaunched[0] + counters.unitsLaunched[1] +
                                    counters.unitsLaunched[2] + counters.unitsLaunched[3] - launchedBefore;

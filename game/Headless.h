@@ -118,4 +118,5 @@ class Headless {
     int explosivesOnBoard() const;
     Game* game_;
     bool tokenWasActive_[Game::kMaxTokens] = {};
+    int turnCollected_[kOrdinaryKinds] = {}; // most seen in the game's per-turn counts since the last reset
 };
