@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     int repeats = 50;
     if (argc > 1) {
         repeats = std::atoi(argv[1]);
-        if (repeats < 1 || repeats > 100000) {
-            std::fprintf(stderr, "usage: murkholt-framecost [repeats 1..100000]\n");
+        if (repeats < 1 || repeats > 100000 || argc > 3) {
+            std::fprintf(stderr, "usage: murkholt-framecost [repeats 1..100000] [font directory]\n");
             return 2;
         }
     }
@@ -62,6 +62,15 @@ int main(int argc, char** argv) {
     glShimAttach(&backend);
     Headless h;
     Game& g = h.game();
+    if (argc > 2) {
+        // With the fonts, every label and number on the board is laid out and drawn too.
+        char paths[3][512];
+        const char* names[3] = {"font.fnt", "font_menu.fnt", "font_score.fnt"};
+        for (int i = 0; i < 3; ++i)
+            std::snprintf(paths[i], sizeof paths[i], "%s/%s", argv[2], names[i]);
+        if (!g.loadFonts(paths[0], paths[1], paths[2]))
+            std::fprintf(stderr, "fonts not loaded from %s; measuring without text\n", argv[2]);
+    }
     long long frames = 0;
     double seconds = 0.0;
     for (int r = 0; r < repeats; ++r) {
