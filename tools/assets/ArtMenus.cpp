@@ -101,8 +101,10 @@ PlateLook plateLook(Plate p) {
     case Plate::Stone: // light and neutral, so the game's tints colour it
         l.rim = hex(0xf0eef4);
         l.face = hex(0xc4c0cc);
-        l.text.top = hex(0xffffff);
-        l.text.bottom = hex(0xe0dce8);
+        l.text.top = hex(0x3a2c4a);
+        l.text.bottom = hex(0x120a18);
+        l.text.outline = hex(0xfaf8ff);
+        l.text.shadow = false;
         break;
     case Plate::Crimson:
         l.rim = hex(0xc08a48);

@@ -451,7 +451,9 @@ void pathShield(cairo_t* cr, int shape) {
 }
 
 void drawShield(cairo_t* cr, int variant, Rgb face, Rgb rim) {
-    const int shape = variant % 4;
+    // No round shields among the tiles: round is the coin's shape.
+    static const int kShapes[8] = {0, 0, 2, 3, 0, 3, 2, 3};
+    const int shape = kShapes[variant & 7];
     pathShield(cr, shape);
     inkUnder(cr);
     setLinear(cr, rim, 20, 10, 80, 90, 0.4, 0.5);
@@ -642,8 +644,8 @@ void paintSkullVariant(cairo_t* cr, int v) {
     case 0: break;
     case 1: k.cracked = true; break;
     case 2: drawHorns(cr, 46, 56, 1.0, hex(0x8c7a64), false); break;
-    case 3: k.jaw = 1; break;
-    case 4: k.eyeGlow = 0.7; break;
+    case 3: k.jaw = 1; k.bone = hex(0xd9c59a); break;
+    case 4: k.eyeGlow = 0.9; k.eye = hex(0x50ff70); k.bone = hex(0xcfcfc4); break;
     case 5: k.squash = 1.1; k.bone = hex(0xd8ccb0); break;
     case 6: k.jaw = 2; break;
     default: drawHorns(cr, 46, 56, 1.0, hex(0x5a4a3e), true); k.cracked = true; break;
@@ -696,8 +698,14 @@ void paintTileKind(cairo_t* cr, int kind, int variant, double w, double h) {
     case 0: drawPotion(cr, variant, kPotionRed, 11 + variant); break;
     case 1: paintSkullVariant(cr, variant); break;
     case 2: paintCoinVariant(cr, variant); break;
-    case 3: drawShield(cr, variant, variant % 2 ? hex(0x7a2430) : kShieldBlue, kShieldRim); break;
-    default: drawSword(cr, swordVariant(variant)); break;
+    case 3: drawShield(cr, variant, variant % 2 ? hex(0x2c56a8) : kShieldBlue, variant % 2 ? hex(0xc0a060) : kShieldRim); break;
+    default:
+        // Swords fill the tile along its diagonal.
+        cairo_translate(cr, 50, 50);
+        cairo_scale(cr, 1.22, 1.22);
+        cairo_translate(cr, -50, -50);
+        drawSword(cr, swordVariant(variant));
+        break;
     }
 }
 
@@ -921,6 +929,10 @@ void paintSpecial(cairo_t* cr, int s, double w, double h) {
     };
     s = s < 1 ? 1 : (s > 32 ? 32 : s);
     plate(cr, hex(acc[s].tint), 0.35, hex(acc[s].rim), 0.9);
+    // Keep horns, flames and hats inside the plate.
+    pathRoundRect(cr, 4.5, 4.5, 91, 91, 14);
+    cairo_clip(cr);
+    cairo_new_path(cr);
     SkullLook k;
     k.eyeGlow = 0.8;
     double cx = 46, cy = 56, sc = 0.92;
@@ -971,9 +983,11 @@ void paintSpecial(cairo_t* cr, int s, double w, double h) {
         drop(cr, 62, 88, 0.9, hex(0x80f020));
         return;
     case 7: // Flaming
-        flames(cr, cx, 80, 1.1, hex(0xe85010), hex(0xffd040));
+        glow(cr, cx, cy, 42, hex(0xff6010), 0.8);
+        flames(cr, cx, 94, 2.0, hex(0xe85010), hex(0xffd040));
         k.eye = hex(0xffd040);
-        drawSkull(cr, cx, cy + 6, 0.85, k);
+        k.bone = hex(0xf0d8b0);
+        drawSkull(cr, cx, cy + 10, 0.78, k);
         return;
     case 8: // Freezing: ice-blue with icicles
         k.bone = hex(0xc8ecff);
@@ -1073,9 +1087,9 @@ void paintSpecial(cairo_t* cr, int s, double w, double h) {
             SwordLook d = swordVariant(4);
             d.length = 40;
             cairo_save(cr);
-            cairo_translate(cr, 26, 26);
-            cairo_scale(cr, 0.6, 0.6);
-            drawSword(cr, d, -60);
+            cairo_translate(cr, 48, 46);
+            cairo_scale(cr, 0.55, 0.55);
+            drawSword(cr, d, -120);
             cairo_restore(cr);
         }
         return;
@@ -1192,7 +1206,24 @@ void paintSpecial(cairo_t* cr, int s, double w, double h) {
         k.jaw = 2;
         k.eye = hex(0xffe020);
         k.squash = 1.1;
-        drawSkull(cr, cx, cy - 4, 1.0, k);
+        drawSkull(cr, cx, cy - 8, 1.0, k);
+        // A second ring of teeth below: the maw that eats upgrades.
+        cairo_new_path(cr);
+        pathEllipse(cr, cx, 84, 26, 10);
+        inkUnder(cr);
+        setColour(cr, hex(0x3a0810));
+        cairo_fill(cr);
+        for (int i = 0; i < 7; ++i) {
+            const double x = cx - 21 + i * 7;
+            cairo_move_to(cr, x - 3, 76);
+            cairo_line_to(cr, x, 84);
+            cairo_line_to(cr, x + 3, 76);
+            cairo_move_to(cr, x - 3, 92);
+            cairo_line_to(cr, x, 85);
+            cairo_line_to(cr, x + 3, 92);
+        }
+        setColour(cr, hex(0xfff4e0));
+        cairo_fill(cr);
         return;
     case 29: // Defiler: dark miasma and a broken shield
         glow(cr, cx, cy, 44, hex(0x6a1c7a), 0.9);
@@ -1354,27 +1385,41 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
     case kBrokenSword: {
         plate(cr, hex(0x505050), 0.1);
         SwordLook k = swordVariant(0);
-        k.steel = hex(0x8a8a90);
+        k.steel = hex(0x9a9aa2);
         k.guardColour = hex(0x7a6a50);
+        // The hilt half, cut along a jagged line across the blade...
+        auto breakLine = [cr](double dx, double dy, bool keepHilt) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, 30 + dx, 42 + dy);
+            cairo_line_to(cr, 50 + dx, 46 + dy);
+            cairo_line_to(cr, 46 + dx, 52 + dy);
+            cairo_line_to(cr, 62 + dx, 58 + dy);
+            if (keepHilt) {
+                cairo_line_to(cr, 100, 100);
+                cairo_line_to(cr, 0, 100);
+            } else {
+                cairo_line_to(cr, 100, 0);
+                cairo_line_to(cr, 30 + dx, 0);
+            }
+            cairo_close_path(cr);
+        };
         cairo_save(cr);
-        cairo_rectangle(cr, 0, 0, 100, 100);
-        cairo_move_to(cr, 44, 0);
-        cairo_line_to(cr, 60, 40);
-        cairo_line_to(cr, 100, 52);
-        cairo_line_to(cr, 100, 0);
-        cairo_close_path(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        breakLine(0, 0, true);
         cairo_clip(cr);
+        cairo_translate(cr, 50, 50);
+        cairo_scale(cr, 1.15, 1.15);
+        cairo_translate(cr, -50, -50);
         drawSword(cr, k);
         cairo_restore(cr);
+        // ...and the tip, knocked askew.
         cairo_save(cr);
-        cairo_translate(cr, 10, -6);
-        cairo_move_to(cr, 44, 0);
-        cairo_line_to(cr, 60, 40);
-        cairo_line_to(cr, 100, 52);
-        cairo_line_to(cr, 100, 0);
-        cairo_close_path(cr);
+        cairo_translate(cr, 12, -4);
+        cairo_rotate(cr, 0.22);
+        breakLine(0, 0, false);
         cairo_clip(cr);
+        cairo_translate(cr, 50, 50);
+        cairo_scale(cr, 1.15, 1.15);
+        cairo_translate(cr, -50, -50);
         drawSword(cr, k);
         cairo_restore(cr);
         return true;
@@ -1542,11 +1587,6 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
         cairo_translate(cr, left ? 0 : -50, 0);
         drawShield(cr, 0, kShieldBlue, kShieldRim);
         cairo_restore(cr);
-        cairo_move_to(cr, jag[0], jag[1]);
-        for (int i = 1; i < 4; ++i) cairo_line_to(cr, jag[2 * i], jag[2 * i + 1]);
-        setColour(cr, kInk);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
         return true;
     }
     case kHudStrip: {
