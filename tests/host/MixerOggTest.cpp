@@ -1,0 +1,143 @@
+// Loading a real Ogg Vorbis file: a mono 22050 Hz sine is encoded with libvorbisenc (opened at run
+// time, the game itself only decodes) and must come out as stereo 44100 Hz at the same pitch.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "host/Mixer.h"
+
+namespace {
+
+// The encoder's entry points, looked up in libvorbisenc and the libraries it pulls in.
+struct VorbisEncoder {
+    void* lib = nullptr;
+#define MURKHOLT_VORBIS_FN(name) decltype(&::name) name = nullptr;
+#define MURKHOLT_VORBIS_FNS(X)                                                                               \
+    X(vorbis_info_init) X(vorbis_info_clear) X(vorbis_encode_init_vbr) X(vorbis_comment_init)                 \
+    X(vorbis_comment_clear) X(vorbis_analysis_init) X(vorbis_block_init) X(vorbis_block_clear)                \
+    X(vorbis_dsp_clear) X(vorbis_analysis_headerout) X(vorbis_analysis_buffer) X(vorbis_analysis_wrote)       \
+    X(vorbis_analysis_blockout) X(vorbis_analysis) X(vorbis_bitrate_addblock) X(vorbis_bitrate_flushpacket)   \
+    X(ogg_stream_init) X(ogg_stream_packetin) X(ogg_stream_flush) X(ogg_stream_pageout) X(ogg_stream_clear)   \
+    X(ogg_page_eos)
+    MURKHOLT_VORBIS_FNS(MURKHOLT_VORBIS_FN)
+
+    bool open() {
+        lib = dlopen("libvorbisenc.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return false;
+#define MURKHOLT_VORBIS_SYM(name)                                                                            \
+    name = reinterpret_cast<decltype(name)>(dlsym(lib, #name));                                             \
+    if (!name) return false;
+        MURKHOLT_VORBIS_FNS(MURKHOLT_VORBIS_SYM)
+        return true;
+    }
+    ~VorbisEncoder() {
+        if (lib) dlclose(lib);
+    }
+
+    // Encodes mono 16-bit samples into a complete Ogg Vorbis file.
+    std::vector<uint8_t> encode(const std::vector<int16_t>& mono, int rate) {
+        std::vector<uint8_t> out;
+        auto emit = [&](const ogg_page& page) {
+            out.insert(out.end(), page.header, page.header + page.header_len);
+            out.insert(out.end(), page.body, page.body + page.body_len);
+        };
+        vorbis_info vi;
+        vorbis_info_init(&vi);
+        if (vorbis_encode_init_vbr(&vi, 1, rate, 0.4f) != 0) return {};
+        vorbis_comment vc;
+        vorbis_comment_init(&vc);
+        vorbis_dsp_state vd;
+        vorbis_block vb;
+        vorbis_analysis_init(&vd, &vi);
+        vorbis_block_init(&vd, &vb);
+        ogg_stream_state os;
+        ogg_stream_init(&os, 1);
+        ogg_packet header, comments, code;
+        vorbis_analysis_headerout(&vd, &vc, &header, &comments, &code);
+        ogg_stream_packetin(&os, &header);
+        ogg_stream_packetin(&os, &comments);
+        ogg_stream_packetin(&os, &code);
+        ogg_page page;
+        while (ogg_stream_flush(&os, &page) != 0) emit(page);
+        size_t at = 0;
+        bool done = false;
+        while (!done) {
+            const size_t n = std::min<size_t>(1024, mono.size() - at);
+            if (n == 0) {
+                vorbis_analysis_wrote(&vd, 0);
+            } else {
+                float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+                for (size_t i = 0; i < n; ++i) buffer[0][i] = mono[at + i] / 32768.0f;
+                vorbis_analysis_wrote(&vd, static_cast<int>(n));
+                at += n;
+            }
+            while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+                vorbis_analysis(&vb, nullptr);
+                vorbis_bitrate_addblock(&vb);
+                ogg_packet packet;
+                while (vorbis_bitrate_flushpacket(&vd, &packet)) {
+                    ogg_stream_packetin(&os, &packet);
+                    while (ogg_stream_pageout(&os, &page) != 0) {
+                        emit(page);
+                        if (ogg_page_eos(&page)) done = true;
+                    }
+                }
+            }
+        }
+        ogg_stream_clear(&os);
+        vorbis_block_clear(&vb);
+        vorbis_dsp_clear(&vd);
+        vorbis_comment_clear(&vc);
+        vorbis_info_clear(&vi);
+        return out;
+    }
+};
+
+TEST(MixerOgg, MonoHalfRateFileLoadsAsStereoAtTheOutputRate) {
+    VorbisEncoder enc;
+    if (!enc.open()) GTEST_SKIP() << "libvorbisenc not available: " << dlerror();
+    constexpr int kFrames = 22050;
+    std::vector<int16_t> mono(kFrames);
+    for (int i = 0; i < kFrames; ++i) {
+        mono[i] = static_cast<int16_t>(std::lround(12000.0 * std::sin(2 * M_PI * 441.0 * i / 22050.0)));
+    }
+    const std::vector<uint8_t> ogg = enc.encode(mono, 22050);
+    ASSERT_GT(ogg.size(), 100u);
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("murkholt-sine-" + std::to_string(::getpid()) + ".ogg");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(ogg.data()), ogg.size());
+
+    Mixer mixer;
+    const int id = mixer.loadSound(path.string());
+    std::filesystem::remove(path);
+    ASSERT_EQ(id, 0);
+    const std::vector<float> s = mixer.sounds[0];
+    // Vorbis gives back the frames it was given; each becomes two frames of two channels.
+    ASSERT_EQ(s.size(), static_cast<size_t>(kFrames) * 2 * 2);
+    int crossings = 0;
+    float peak = 0;
+    for (size_t f = 0; f < s.size() / 2; ++f) {
+        ASSERT_EQ(s[2 * f], s[2 * f + 1]) << "both channels, frame " << f;
+        peak = std::fmax(peak, std::fabs(s[2 * f]));
+        if (f > 0 && (s[2 * f - 2] < 0) != (s[2 * f] < 0)) ++crossings;
+    }
+    EXPECT_NEAR(crossings, 882, 6) << "441 Hz keeps its pitch";
+    EXPECT_NEAR(peak, 12000.0f / 32768.0f, 0.05f);
+    // The same bytes from memory give the same sound; a damaged copy is refused without a crash.
+    EXPECT_EQ(mixer.loadSoundFromMemory(ogg.data(), ogg.size()), 1);
+    EXPECT_EQ(mixer.sounds[1], s);
+    std::vector<uint8_t> damaged(ogg.begin(), ogg.begin() + ogg.size() / 3);
+    const int cut = mixer.loadSoundFromMemory(damaged.data(), damaged.size());
+    if (cut >= 0) {
+        EXPECT_LT(mixer.sounds[cut].size(), s.size());
+    }
+}
+
+} // namespace
