@@ -112,14 +112,14 @@ const Recipe kRecipes[] = {
       noise(0.0f, 0.04f, 0.3f, 0.01f).lowpass(800.0f)}},
     // ability: a skill cast, a magic whoosh with shimmer.
     {kSoundAbility, 0.2f, 0.0f,
-     {noise(0.0f, 0.5f, 0.5f, 0.0f).bandpass(400.0f, 4000.0f, 3.0f).soft(0.15f),
+     {noise(0.0f, 0.5f, 0.5f, 0.25f).bandpass(400.0f, 4000.0f, 3.0f).soft(0.15f),
       tone(S, 0.05f, 0.5f, 700.0f, 1400.0f, 0.25f, 0.25f).fm(2.0f, 1.5f).soft(0.1f),
       tone(C, 0.15f, 0.4f, 0.0f, 0.0f, 0.2f, 0.2f).grains(120.0f).highpass(6000.0f)}},
     // freeze: frost spreading, icy crackle and a falling glassy tone.
     {kSoundFreeze, 0.2f, 0.0f,
-     {tone(C, 0.0f, 0.55f, 0.0f, 0.0f, 0.7f, 0.25f).grains(140.0f).bandpass(4500.0f, 3000.0f, 1.2f).soft(0.03f),
+     {tone(C, 0.0f, 0.55f, 0.0f, 0.0f, 0.45f, 0.25f).grains(140.0f).bandpass(4500.0f, 3000.0f, 1.5f).soft(0.03f),
       tone(S, 0.0f, 0.55f, 2600.0f, 1500.0f, 0.25f, 0.25f).fm(1.5f, 0.8f),
-      noise(0.0f, 0.5f, 0.12f, 0.15f).highpass(7000.0f).soft(0.03f)}},
+      noise(0.0f, 0.5f, 0.06f, 0.15f).highpass(7000.0f).soft(0.03f)}},
     // teleport: a warping swoop up and back down.
     {kSoundTeleport, 0.2f, 0.0f,
      {tone(S, 0.0f, 0.22f, 300.0f, 1800.0f, 0.45f, 0.0f).fm(0.5f, 2.0f).soft(0.02f).tremolo(28.0f, 0.5f),

@@ -29,7 +29,7 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kPeak = 0.8f;          // Vorbis overshoots a little; this leaves room
 constexpr float kFadeIn = 0.0015f;     // seconds
 constexpr float kFadeOut = 0.025f;     // seconds
-constexpr float kLayerFade = 0.01f;    // every layer ends with this fade, so none stops with a step
+constexpr float kLayerFade = 0.01f;   // shortest fade at a layer's end (a fifth of the layer when longer), so none stops with a step
 constexpr float kReverbTail = 0.12f;   // seconds added when a recipe has reverb
 
 // Pitch offsets (in steps of the recipe's spread) and time stretches of variants 1..4.
@@ -46,24 +46,27 @@ struct Rng {
     }
 };
 
-// Topology-preserving state-variable filter.
+// Two cascaded topology-preserving state-variable filters (24 dB per octave), so filtered noise
+// keeps to its band instead of hissing across the whole spectrum. The band-pass peaks at q.
 struct Svf {
-    float ic1 = 0.0f, ic2 = 0.0f;
+    float ic1[2] = {}, ic2[2] = {};
     float process(float x, snd::Filter type, float cutoff, float q) {
         const float fc = std::clamp(cutoff, 20.0f, kRate * 0.45f);
         const float g = std::tan(kPi * fc / kRate);
         const float k = 1.0f / std::max(q, 0.1f);
         const float a1 = 1.0f / (1.0f + g * (g + k));
-        const float v3 = x - ic2;
-        const float v1 = a1 * ic1 + g * a1 * v3;
-        const float v2 = ic2 + g * v1;
-        ic1 = 2.0f * v1 - ic1;
-        ic2 = 2.0f * v2 - ic2;
-        switch (type) {
-        case snd::Filter::Low: return v2;
-        case snd::Filter::Band: return v1;
-        case snd::Filter::High: return x - k * v1 - v2;
-        case snd::Filter::None: break;
+        for (int stage = 0; stage < 2; ++stage) {
+            const float v3 = x - ic2[stage];
+            const float v1 = a1 * ic1[stage] + g * a1 * v3;
+            const float v2 = ic2[stage] + g * v1;
+            ic1[stage] = 2.0f * v1 - ic1[stage];
+            ic2[stage] = 2.0f * v2 - ic2[stage];
+            switch (type) {
+            case snd::Filter::Low: x = v2; break;
+            case snd::Filter::Band: x = stage == 0 ? v1 : k * v1; break;
+            case snd::Filter::High: x = x - k * v1 - v2; break;
+            case snd::Filter::None: break;
+            }
         }
         return x;
     }
@@ -93,6 +96,7 @@ void renderLayer(const snd::Layer& layer, float pitch, float stretch, uint32_t s
     const int first = static_cast<int>(layer.start * stretch * kRate);
     const int count = static_cast<int>(length * kRate);
     const float glideLength = layer.glideTime > 0.0f ? layer.glideTime * stretch : length;
+    const float endFade = std::max(kLayerFade, length * 0.2f);
     Rng rng{seed};
     Svf filter;
     double phase = 0.0, modPhase = 0.0;
@@ -138,7 +142,7 @@ void renderLayer(const snd::Layer& layer, float pitch, float stretch, uint32_t s
         float env = layer.attack > 0.0f && t < layer.attack ? t / layer.attack : 1.0f;
         if (layer.decay > 0.0f && t > layer.attack) env *= std::exp(-(t - layer.attack) / (layer.decay * stretch));
         const float left = length - t;
-        if (left < kLayerFade) env *= std::max(left, 0.0f) / kLayerFade;
+        if (left < endFade) env *= std::max(left, 0.0f) / endFade;
         if (layer.tremoloDepth > 0.0f)
             env *= 1.0f - layer.tremoloDepth * (0.5f - 0.5f * std::cos(2.0f * kPi * layer.tremoloRate * t));
         out[at] += x * env * layer.amp;
