@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -53,14 +54,22 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    bool ok = art::writeSheets(dir);
+    // The sheets are painted on a second thread while the fonts and sounds
+    // are written here; the parts share no state.
+    bool sheetsOk = false;
+    std::thread painter([&] {
+        sheetsOk = art::writeSheets(dir);
+        if (!appIcon.empty()) sheetsOk = art::writeAppIcon(appIcon) && sheetsOk;
+    });
+    bool ok = true;
 #if MURKHOLT_HAVE_FONTS
     ok = writeFonts(dir) && ok;
 #endif
 #if MURKHOLT_HAVE_SOUNDS
     ok = writeSounds(dir) && ok;
 #endif
-    if (!appIcon.empty()) ok = art::writeAppIcon(appIcon) && ok;
+    painter.join();
+    ok = sheetsOk && ok;
     art::closeFonts();
     return ok ? 0 : 1;
 }
