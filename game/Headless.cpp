@@ -411,6 +411,7 @@ struct PathSearch {
     const Headless& headless;
     BotPath* best;
     int maxBest;
+    int threat = 0; // attack of the enemies that would attack this turn
     int found = 0;
     int nodes = 0;
     int cells[Game::kCells][2] = {};
@@ -418,7 +419,7 @@ struct PathSearch {
     pathrules::JoinTile join[Game::kBoardSize][Game::kBoardSize] = {};
 
     void offer(int count) {
-        const float score = headless.scorePath(cells, count);
+        const float score = headless.scoreWithThreat(cells, count, threat);
         int at = found;
         while (at > 0 && best[at - 1].score < score)
             --at;
@@ -470,7 +471,19 @@ struct PathSearch {
 
 } // namespace
 
-float Headless::scorePath(const int (*cells)[2], int count) const {
+int Headless::enemyThreat() const {
+    const Game& g = *game_;
+    int threat = 0;
+    for (int r = 0; r < Game::kBoardSize; ++r)
+        for (int c = 0; c < Game::kBoardSize; ++c)
+            if (g.tileAt(c, r).kind == Skull && !g.tileAt(c, r).isNew && !g.tileAt(c, r).frozen)
+                threat += g.tileAt(c, r).attack;
+    return threat;
+}
+
+float Headless::scorePath(const int (*cells)[2], int count) const { return scoreWithThreat(cells, count, enemyThreat()); }
+
+float Headless::scoreWithThreat(const int (*cells)[2], int count, int threat) const {
     const Game& g = *game_;
     const Player& p = g.player;
     int kinds[kOrdinaryKinds] = {};
@@ -487,12 +500,7 @@ float Headless::scorePath(const int (*cells)[2], int count) const {
     }
     const int damage = (anySkull ? p.effectiveBaseDamage() : 0) + swordDamage;
 
-    // Enemies that will attack at the end of this turn, and what the path does to them.
-    int threat = 0;
-    for (int r = 0; r < Game::kBoardSize; ++r)
-        for (int c = 0; c < Game::kBoardSize; ++c)
-            if (g.tileAt(c, r).kind == Skull && !g.tileAt(c, r).isNew && !g.tileAt(c, r).frozen)
-                threat += g.tileAt(c, r).attack;
+    // What the path does to the enemies that would attack at the end of this turn.
     int kills = 0, killedAttack = 0, hurt = 0;
     for (int i = 0; i < count; ++i) {
         const Tile& t = g.tileAt(cells[i][0], cells[i][1]);
@@ -531,6 +539,7 @@ int Headless::findPaths(BotPath* out, int maxPaths) const {
     if (!out || maxPaths < 1)
         return 0;
     PathSearch search{*this, out, maxPaths};
+    search.threat = enemyThreat();
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c)
             search.join[r][c] = joinTileOf(game_->tileAt(c, r));

@@ -93,6 +93,10 @@ class Headless {
     bool playBotTurn(float dt = 1.0f / 60.0f);
     // A score for one path (higher is better); exposed for tests of the bot.
     float scorePath(const int (*cells)[2], int count) const;
+    // The same with the enemies' attack of this turn already summed (the search sums it once).
+    float scoreWithThreat(const int (*cells)[2], int count, int threat) const;
+    // Attack of the skulls that would attack at the end of this turn.
+    int enemyThreat() const;
 
     // A whole game with the bot from a new game with seed until maxTurns turns or the game ends. Checks the
     // invariants before the first and after every turn; on a violation returns BotEnd::Invariant with the
