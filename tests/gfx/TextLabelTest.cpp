@@ -1,12 +1,14 @@
 // Laying text out as glyph quads: positions, partial rebuilds, colours and capacity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "FontTestUtil.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GlShim.h"
 #include "gfx/TextLabel.h"
+#include "tests/gfx/RecordingBackend.h"
 
 namespace {
 
@@ -134,23 +136,51 @@ TEST_F(TextLabelTest, LabelWithoutFontLaysOutNothingVisible) {
     EXPECT_FLOAT_EQ(label.glyphQuads[0].vertices[3].x, 0.0f);
 }
 
-TEST_F(TextLabelTest, DrawBindsTheFontSheetAndRestoresTheMatrix) {
-    glShimReset();
+TEST_F(TextLabelTest, DrawPlacesGlyphsByPositionAndScaleWithTheFontSheet) {
+    ShimFixture shim; // 400 x 600 pixels for the 1 x 1.5 portrait view: 400 pixels per unit
+    const uint8_t texel[4] = {255, 255, 255, 255};
+    ASSERT_TRUE(glShimUploadTexture(2, 1, 1, texel));
+    ASSERT_TRUE(glShimUploadTexture(5, 1, 1, texel));
+    glBindTexture(GL_TEXTURE_2D, 5);
+
     TextLabel label(&font);
+    label.position = Vec2{0.2f, 0.5f};
+    label.scale = Vec2{0.1f, 0.1f};
+    label.setColour(rgba(255, 255, 0, 255));
     label.setText("AB");
     const size_t depth = glShim().modelviewStack.size();
-    const GlMatrix before = glShim().modelviewStack.back();
     label.draw();
-    EXPECT_EQ(glShim().boundTexture, 2);
     EXPECT_EQ(glShim().modelviewStack.size(), depth);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(glShim().modelviewStack.back().m[i], before.m[i]);
 
-    // An empty label binds nothing.
-    glBindTexture(GL_TEXTURE_2D, 0);
+    ASSERT_EQ(shim.backend.draws.size(), 2u);
+    // Glyph i spans x 0.4 i .. 0.4 i + 0.4 and y -0.5 .. 0 in line heights: scaled by 0.1 and
+    // moved to (0.2, 0.5), then 400 pixels per unit.
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const RecordedDraw& d = shim.backend.draws[i];
+        EXPECT_EQ(d.texture, glShim().textures[2]) << "the font's sheet, not the one bound before";
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const ShimVertex& v : d.vertices) {
+            x0 = std::min(x0, v.x);
+            x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y);
+            y1 = std::max(y1, v.y);
+            EXPECT_FLOAT_EQ(v.b, 0.0f);
+            EXPECT_FLOAT_EQ(v.r, 1.0f);
+        }
+        EXPECT_NEAR(x0, 80.0f + 16.0f * i, 1e-3f);
+        EXPECT_NEAR(x1, 96.0f + 16.0f * i, 1e-3f);
+        EXPECT_NEAR(y0, 180.0f, 1e-3f);
+        EXPECT_NEAR(y1, 200.0f, 1e-3f);
+    }
+
+    // An empty label draws nothing and binds nothing.
+    shim.backend.draws.clear();
+    glBindTexture(GL_TEXTURE_2D, 5);
     TextLabel empty(&font);
     empty.draw();
-    EXPECT_EQ(glShim().boundTexture, 0);
-    glShimReset();
+    EXPECT_TRUE(shim.backend.draws.empty());
+    EXPECT_EQ(glShim().boundTexture, 5);
 }
 
 } // namespace
