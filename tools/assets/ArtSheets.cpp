@@ -144,7 +144,74 @@ bool contactSheet(const std::string& path, const uint8_t* slots, int slotCount) 
     return ok;
 }
 
+// Draws one cell of a game-look sheet into the rectangle (x, y, w, h).
+void blit(cairo_t* cr, cairo_surface_t* look, CellId id, double x, double y, double w, double h, double alpha = 1) {
+    const Rect& r = cell(id).rect;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / r.w, h / r.h);
+    cairo_set_source_surface(cr, look, -r.x, -r.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_rectangle(cr, 0, 0, r.w, r.h);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
 } // namespace
+
+bool writeMockScreen(const std::string& path) {
+    if (!loadFonts()) return false;
+    cairo_surface_t* tiles = renderSheet(kSlotTiles);
+    if (!tiles) return false;
+    cairo_surface_t* look = gameLook(tiles);
+    constexpr double W = 540;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(W), int(W * 1.5));
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    const double cw = 0.165625 * W;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c) {
+            const uint32_t hsh = hash(uint32_t(r * 6 + c + 77));
+            const double x = (c * 0.165625 + 0.003125) * W, y = (r * 0.165625 + 0.246875) * W;
+            CellId id = tilePicture(int(hsh % 5), int((hsh >> 8) % 8));
+            if (r == 2 && c == 3) {
+                blit(cr, look, kMortalAura, x - cw * 0.2, y - cw * 0.2, cw * 1.4, cw * 1.4);
+                id = specialPicture(int((hsh >> 4) % 32) + 1);
+            }
+            if (r == 4 && c == 1) id = specialPicture(7);
+            blit(cr, look, id, x, y, cw, cw, (r == 5 && c > 3) ? 150 / 255.0 : 1);
+            if (r == 1 && c == 1) blit(cr, look, kFrozenOverlay, x, y, cw, cw);
+            if (r == 3 && c == 4) blit(cr, look, kBurningOverlay, x, y, cw, cw, 200 / 255.0);
+            if (r == 2 && c == 3) blit(cr, look, kLethalMark, x, y, cw, cw);
+        }
+    blit(cr, look, kHudStrip, 0, 1.25 * W, W, 0.25 * W);
+    for (int i = 0; i < 4; ++i) {
+        const double cx = (0.1015625 + i * 0.184375) * W, cy = 0.1015625 * W;
+        blit(cr, look, kHudSkillButton, cx - cw / 2, cy - cw / 2, cw, cw);
+        blit(cr, look, skillIcon(i * 7 + 2), cx - cw * 0.42, cy - cw * 0.42, cw * 0.84, cw * 0.84);
+        if (i == 1) blit(cr, look, kHudSkillHighlight, cx - cw / 2, cy - cw / 2, cw, cw);
+    }
+    blit(cr, look, kHudMenuButton, 0.86 * W, 0.05 * W, 0.1 * W, 0.1 * W);
+    for (int b = 0; b < 2; ++b) {
+        const double y = (b ? 1.446875 : 1.390625) * W - 0.016 * W;
+        blit(cr, look, kHudBarFrame, 0.34375 * W - 3, y - 3, 0.3125 * W + 6, 0.03125 * W + 6);
+        blit(cr, look, b ? kHudBarExperience : kHudBarUpgrade, 0.34375 * W, y, 0.3125 * W * (b ? 0.6 : 0.3),
+             0.03125 * W);
+    }
+    blit(cr, look, kHudVial, 0.636 * W + 0.11 * W, 1.27 * W, 0.2 * W, 0.2 * W);
+    blit(cr, look, kHudArmourIcon, 0.45 * W, 1.27 * W, 0.09 * W, 0.09 * W);
+    blit(cr, look, kHudWeaponIcon, 0.6 * W, 1.27 * W, 0.09 * W, 0.09 * W);
+    blit(cr, look, kHudBaseDamageIcon, 0.29 * W, 1.27 * W, 0.09 * W, 0.09 * W);
+    for (int i = 0; i < 4; ++i) blit(cr, look, kHudGoldCoin, 0.03 * W, (1.47 - i * 0.012) * W, 0.05 * W, 0.012 * W);
+    cairo_destroy(cr);
+    const bool ok = writePng(out, path);
+    cairo_surface_destroy(out);
+    cairo_surface_destroy(look);
+    cairo_surface_destroy(tiles);
+    return ok;
+}
 
 cairo_surface_t* renderSheet(uint8_t slot) {
     if (!loadFonts()) return nullptr;

@@ -21,6 +21,10 @@ bool writeSheets(const std::string& assetDir);
 // their alpha once more over a dark ground.
 bool writeContactSheet(const std::string& path);
 
+// A mock board screen drawn from the tiles sheet the way the game blends it,
+// for reviewing the pictures together.
+bool writeMockScreen(const std::string& path);
+
 // The 256-pixel application icon for the desktop entry.
 bool writeAppIcon(const std::string& path);
 

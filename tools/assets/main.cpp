@@ -3,6 +3,7 @@
 //
 //   murkholt-assets <asset-dir> [--app-icon <png>]
 //   murkholt-assets --contact-sheet <out.png>
+//   murkholt-assets --mock-screen <out.png>
 #include "ArtCommon.h"
 #include "ArtSheets.h"
 
@@ -24,7 +25,8 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: murkholt-assets <asset-dir> [--app-icon <png>]\n"
-                 "       murkholt-assets --contact-sheet <out.png>\n");
+                 "       murkholt-assets --contact-sheet <out.png>\n"
+                 "       murkholt-assets --mock-screen <out.png>\n");
     return 2;
 }
 
@@ -35,6 +37,12 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "--contact-sheet") == 0) {
         if (argc != 3) return usage();
         const bool ok = art::writeContactSheet(argv[2]);
+        art::closeFonts();
+        return ok ? 0 : 1;
+    }
+    if (std::strcmp(argv[1], "--mock-screen") == 0) {
+        if (argc != 3) return usage();
+        const bool ok = art::writeMockScreen(argv[2]);
         art::closeFonts();
         return ok ? 0 : 1;
     }
