@@ -1,6 +1,7 @@
 // Headless play: board pictures, tracing through the touch entry points, and the bot's choices.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -175,6 +176,47 @@ TEST_F(HeadlessTest, BotGamesKeepTheInvariantsAndRepeat) {
     h.playBotGame(7, -1, DifficultyNormal, 40, nullptr, why, sizeof why);
     EXPECT_EQ(h.stateHash(), first);
     EXPECT_EQ(h.game().turn, turns);
+}
+
+// Each corruption of the state must be caught by the per-turn check the simulator runs.
+TEST_F(HeadlessTest, InvariantsCatchCorruptState) {
+    struct Case {
+        const char* what;
+        void (*corrupt)(Game&);
+    };
+    const Case cases[] = {
+        {"health above the maximum", [](Game& g) { g.player.health = g.player.effectiveMaxHealth() + 1; }},
+        {"negative health", [](Game& g) { g.player.health = -1; }},
+        {"armour above its maximum", [](Game& g) { g.player.armour = g.player.maxArmour + 1; }},
+        {"negative armour", [](Game& g) { g.player.armour = -1; }},
+        {"full experience bar", [](Game& g) { g.player.xpBar = 100; }},
+        {"negative gold bar", [](Game& g) { g.player.goldBar = -1; }},
+        {"upgrade bar past 99", [](Game& g) { g.player.upgradeBar = 150; }},
+        {"NaN fraction", [](Game& g) { g.player.goldFraction = std::nanf(""); }},
+        {"whole fraction left", [](Game& g) { g.player.xpFraction = 1.0f; }},
+        {"NaN boost", [](Game& g) { g.player.upgradeBoost = std::nanf(""); }},
+        {"tile left collected", [](Game& g) { g.tileAt(3, 4).collected = true; }},
+        {"kind 5", [](Game& g) { g.tileAt(0, 0).kind = 5; }},
+        {"special tile without a type", [](Game& g) {
+             g.tileAt(1, 1).kind = SpecialTile;
+             g.tileAt(1, 1).specialTileType = SpecialTileNone;
+         }},
+        {"NaN tile position", [](Game& g) { g.tileAt(5, 5).position.y = std::nanf(""); }},
+        {"dead skull on the board", [](Game& g) {
+             g.tileAt(2, 2).kind = Skull;
+             g.tileAt(2, 2).health = 0;
+         }},
+    };
+    char why[160];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(5);
+        ASSERT_TRUE(h.checkInvariants(why, sizeof why)) << why;
+        c.corrupt(h.game());
+        why[0] = '\0';
+        EXPECT_FALSE(h.checkInvariants(why, sizeof why));
+        EXPECT_NE(why[0], '\0');
+    }
 }
 
 } // namespace
