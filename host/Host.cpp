@@ -349,6 +349,17 @@ bool hostFrameStep(HostContext& ctx) {
 
     SDL_RenderPresent(ctx.renderer);
 
+    if (ctx.vsync && ctx.vsyncCheckFrames <= kVsyncCheckFrames) {
+        uint64_t now = hostTicksNs();
+        if (ctx.vsyncCheckFrames == 0) ctx.vsyncCheckStartNs = now;
+        if (ctx.vsyncCheckFrames == kVsyncCheckFrames &&
+            now - ctx.vsyncCheckStartNs < kVsyncMinPeriodNs * kVsyncCheckFrames) {
+            ctx.vsync = false;
+            ctx.nextFrameNs = now;
+        }
+        ++ctx.vsyncCheckFrames;
+    }
+
     if (!ctx.vsync) {
         ctx.nextFrameNs += kFramePeriodNs;
         uint64_t now = hostTicksNs();

@@ -16,6 +16,8 @@
 constexpr const char* kGameName = "Murkholt";
 constexpr const char* kGameVersion = "0.3rc2";
 constexpr uint64_t kFramePeriodNs = 16666666;  // 60 frames per second without vsync
+constexpr int kVsyncCheckFrames = 30;
+constexpr uint64_t kVsyncMinPeriodNs = 4000000;  // faster than 250 Hz means vsync is not working
 
 struct HostContext {
     bool sdlStarted = false;
@@ -35,6 +37,11 @@ struct HostContext {
     float aspectW = 1.0f, aspectH = 1.7777778f;  // logical window box last applied
     bool fullscreen = false;
     uint64_t nextFrameNs = 0;
+    // Some drivers accept vsync and still present at once (offscreen, some remote
+    // desktops): the first frames are timed and pacing takes over when they run far
+    // faster than any display refreshes.
+    int vsyncCheckFrames = 0;
+    uint64_t vsyncCheckStartNs = 0;
 
     // Set before start-up by tools: a preferences folder instead of the user's, and
     // whether to ask for vertical sync.
