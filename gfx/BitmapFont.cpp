@@ -22,6 +22,7 @@ bool readLine(std::FILE* file, char (&buf)[kLineBufferSize]) {
 } // namespace
 
 bool BitmapFont::load(const char* path, int slot) {
+    ++version;
     textureSlot = slot;
     for (Glyph& g : glyphs) g = Glyph{};
     lineHeight = 0;
@@ -79,6 +80,7 @@ bool BitmapFont::load(const char* path, const FontSetup& setup) {
 void BitmapFont::setSmallCaps(float scale) {
     smallCapsScale = scale;
     if (scale < 0.0f) return;
+    ++version;
     for (int c = 'a'; c <= 'z'; ++c) {
         const Glyph& upper = glyphs[c - 'a' + 'A'];
         Glyph& g = glyphs[c];

@@ -51,4 +51,5 @@ public:
     float extraSpacing = 0.0f;
     int lineHeight = 0;
     int base = 0;
+    int version = 0; // changes with every load and small-caps change, so labels can tell a stale layout
 };

@@ -22,7 +22,14 @@ void TextLabel::setText(std::string_view newText, int count) {
     size_t n = newText.size();
     if (count >= 0 && static_cast<size_t>(count) < n) n = static_cast<size_t>(count);
     if (n > static_cast<size_t>(kMaxChars)) n = kMaxChars;
-    if (n == static_cast<size_t>(textLength) && std::memcmp(newText.data(), text, n) == 0) return;
+    const int fontVersion = font ? font->version : 0;
+    const bool stale = font != layoutFont || fontVersion != layoutFontVersion || spaceScale != layoutSpaceScale;
+    if (!stale && n == static_cast<size_t>(textLength) && std::memcmp(newText.data(), text, n) == 0) return;
+    // A stale layout keeps no picture: every quad is rebuilt.
+    const int oldLength = stale ? 0 : textLength;
+    layoutFont = font;
+    layoutFontVersion = fontVersion;
+    layoutSpaceScale = spaceScale;
 
     const BitmapFont& f = font ? *font : emptyFont();
     const int count32 = static_cast<int>(n);
@@ -40,7 +47,7 @@ void TextLabel::setText(std::string_view newText, int count) {
         const int c = raw == '\t' ? ' ' : raw;
         const Glyph& g = f.glyph(c);
         Quad& q = glyphQuads[i];
-        if (i >= textLength || static_cast<unsigned char>(text[i]) != raw) {
+        if (i >= oldLength || static_cast<unsigned char>(text[i]) != raw) {
             q.setTexRect(g.left, g.top, g.right, g.bottom);
             q.setSize(g.width, g.height);
             q.offsetVertices(g.offsetX, g.offsetY);

@@ -19,6 +19,8 @@ public:
 
     // Lays out the first count characters of text (all when count < 0). Setting the text the label
     // already shows does nothing; otherwise only the quads of changed characters get a new picture.
+    // After the font was (re)loaded or the label's font or spaceScale changed, the whole text is
+    // laid out again, so a label set before its font loaded does not stay invisible.
     void setText(std::string_view text, int count = -1);
     // The label's colour, given to every glyph quad now and to quads created later.
     void setColour(uint32_t rgba);
@@ -42,4 +44,10 @@ public:
     uint32_t colour = 0xffffffffu; // opaque white
     float width = 0.0f;         // laid-out width in line-height units (times scale.x for logical units)
     float spaceScale = 1.0f;    // factor on the advance of the space character
+
+private:
+    // What the current layout was made with.
+    const BitmapFont* layoutFont = nullptr;
+    int layoutFontVersion = 0;
+    float layoutSpaceScale = 1.0f;
 };

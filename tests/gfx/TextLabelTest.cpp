@@ -72,6 +72,27 @@ TEST_F(TextLabelTest, QuadsPastTheOldTextAreRebuiltEvenIfTheyOnceShowedTheSameCh
     EXPECT_EQ(label.quadCount, 2) << "the glyph list never shrinks";
 }
 
+TEST_F(TextLabelTest, SameTextIsLaidOutAgainAfterTheFontOrSpacingChanged) {
+    BitmapFont late; // not loaded yet: every glyph empty
+    TextLabel label(&late);
+    label.setText("A B");
+    EXPECT_FLOAT_EQ(label.width, 0.0f);
+    ASSERT_TRUE(late.load(writeFontFile("late.fnt", uniformFontText()).c_str(), 2));
+    label.setText("A B");
+    EXPECT_FLOAT_EQ(label.width, 0.9f);
+    EXPECT_FLOAT_EQ(texLeft(label.glyphQuads[0]), late.glyphs['A'].left);
+    EXPECT_FLOAT_EQ(label.glyphQuads[0].vertices[3].x, 0.2f);
+
+    label.spaceScale = 2.0f;
+    label.setText("A B");
+    EXPECT_FLOAT_EQ(label.width, 1.0f);
+
+    label.font = &font;
+    label.glyphQuads[2].setTexRect(-1.0f, -1.0f, -1.0f, -1.0f);
+    label.setText("A B");
+    EXPECT_FLOAT_EQ(texLeft(label.glyphQuads[2]), font.glyphs['B'].left);
+}
+
 TEST_F(TextLabelTest, TabIsLaidOutAsSpace) {
     TextLabel tab(&font), space(&font);
     tab.spaceScale = space.spaceScale = 2.0f;
