@@ -139,8 +139,8 @@ enum CellId : uint16_t {
     kSurvivedLettering,   // (73, 887) to (303, 960)
 
     // "menus": title screen (2 sheet pixels per design unit)
-    kTitleBackground,     // stretched over the whole screen
-    kTitleLogo,
+    kTitleBackground,     // stretched over the whole screen (soft, low detail)
+    kTitleLogo,           // the game's name, drawn over the background's top
     kStartupPlate,
     kTitleContinue,       // title buttons 0..4
     kTitleClassic,

@@ -78,12 +78,6 @@ TEST(Atlas, FixedPicturesSitWhereTheGameCutsThem) {
         {kSurvivedLettering, 73, 887, 230, 73},
         {classPortrait(0), 0, 140, 102, 102},       // u 51c / 512, v 70 / 512 .. 121 / 512
         {classPortrait(9), 918, 140, 102, 102},
-        {kConfirmTab, cell(kConfirmTab).rect.x, cell(kConfirmTab).rect.y, 91, 52},
-        {kConfirmButton, cell(kConfirmButton).rect.x, cell(kConfirmButton).rect.y, 53, 35},
-        {kMenuResume, cell(kMenuResume).rect.x, cell(kMenuResume).rect.y, 89, 26},
-        {kTitleLevelUp, cell(kTitleLevelUp).rect.x, cell(kTitleLevelUp).rect.y, 121, 29},
-        {kSubtitleUpgrade, cell(kSubtitleUpgrade).rect.x, cell(kSubtitleUpgrade).rect.y, 159, 21},
-        {kOfferArrow, cell(kOfferArrow).rect.x, cell(kOfferArrow).rect.y, 20, 21},
     };
     for (const Case& c : cases) {
         const Rect& r = cell(c.id).rect;
@@ -91,6 +85,22 @@ TEST(Atlas, FixedPicturesSitWhereTheGameCutsThem) {
         EXPECT_EQ(r.y, c.y) << cell(c.id).name;
         EXPECT_EQ(r.w, c.w) << cell(c.id).name;
         EXPECT_EQ(r.h, c.h) << cell(c.id).name;
+    }
+    // Pictures whose size the menu layouts fix (their place is free).
+    struct Size {
+        CellId id;
+        int w, h;
+    };
+    const Size sizes[] = {
+        {kConfirmTab, 91, 52},    {kConfirmButton, 53, 35},    {kMenuResume, 89, 26},    {kMenuTitle, 89, 26},
+        {kTitleLevelUp, 121, 29}, {kTitleShop, 141, 29},       {kTitleUpgrade, 123, 29}, {kSubtitleLevelUp, 156, 21},
+        {kSubtitleShop, 127, 21}, {kSubtitleUpgrade, 159, 21}, {kOfferArrow, 20, 21},    {kSelectBand, 7, 55},
+        {kFourthBand, 7, 53},
+    };
+    for (const Size& z : sizes) {
+        EXPECT_EQ(cell(z.id).rect.w, z.w) << cell(z.id).name;
+        EXPECT_EQ(cell(z.id).rect.h, z.h) << cell(z.id).name;
+        EXPECT_EQ(cell(z.id).slot, kSlotTiles) << cell(z.id).name;
     }
     EXPECT_EQ(cell(kPhylactery).slot, kSlotTiles);
     EXPECT_EQ(cell(kDiedLettering).slot, kSlotTiles);

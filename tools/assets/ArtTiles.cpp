@@ -1673,14 +1673,24 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
         drop(cr, 50, 56, 4.2, hex(0x9040d0));
         drawSkull(cr, 50, 64, 0.32, SkullLook{hex(0xf0e0ff)});
         return true;
-    case kHudBarFrame:
-        pathRoundRect(cr, 1, 5, 98, 90, 40);
+    case kHudBarFrame: {
+        // Bronze rim around a sunken groove; drawn in pixels, the cell is
+        // much wider than high.
+        cairo_scale(cr, 100.0 / w, 100.0 / h);
+        pathRoundRect(cr, 0.5, 0.5, w - 1, h - 1, h / 2 - 0.5);
         setColour(cr, kInk);
         cairo_fill(cr);
-        pathRoundRect(cr, 2.5, 20, 95, 60, 30);
-        setColour(cr, hex(0x0c0a10));
+        pathRoundRect(cr, 1.2, 1.2, w - 2.4, h - 2.4, h / 2 - 1.2);
+        setLinear(cr, hex(0xa87838), 0, 0, 0, h, 0.4, 0.5);
+        cairo_fill(cr);
+        pathRoundRect(cr, 2.6, 2.6, w - 5.2, h - 5.2, h / 2 - 2.6);
+        setColour(cr, kInk);
+        cairo_fill(cr);
+        pathRoundRect(cr, 3.2, 3.2, w - 6.4, h - 6.4, h / 2 - 3.2);
+        setLinear(cr, hex(0x100c16), 0, 0, 0, h, 0.05, 0.4);
         cairo_fill(cr);
         return true;
+    }
     case kHudBarExperience:
         cairo_rectangle(cr, 0, 0, 100, 100);
         setLinear(cr, hex(0x7a5cff), 0, 0, 0, 100, 0.5, 0.5);
