@@ -254,6 +254,8 @@ void Headless::frame(float dt) {
         tokenWasActive_[i] = i < g.tokens.count && g.tokens[i].active;
     g.fixedFrameTime = dt;
     g.update();
+    if (drawing)
+        g.draw();
     ++counters.frames;
     // The game's per-turn counts only grow until the end of the turn clears them; keep the highest.
     for (int k = 0; k < kOrdinaryKinds; ++k)

@@ -78,8 +78,10 @@ class Headless {
     // Presses, moves and then cancels instead of releasing (no turn).
     bool traceAndCancel(const int (*cells)[2], int count, float dt = 1.0f / 60.0f);
 
-    // One frame of update with dt.
+    // One frame of update with dt, followed by the frame's drawing when drawing is on (the caller attaches
+    // a renderer to the drawing layer first).
     void frame(float dt = 1.0f / 60.0f);
+    bool drawing = false;
     // True when the board waits for a path: idle, no enemy phase, nothing falling or flying.
     bool idle() const;
     // Advances frames until idle, an offer screen opens, or health reaches 0; frames taken, or -1 when

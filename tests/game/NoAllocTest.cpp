@@ -7,6 +7,7 @@
 #include <new>
 
 #include "game/Headless.h"
+#include "gfx/GlShim.h"
 
 namespace {
 std::atomic<bool> gCounting{false};
@@ -83,12 +84,35 @@ TEST(NoAlloc, TheCounterSeesAnAllocation) {
     EXPECT_EQ(seen, 1);
 }
 
-// Tracing, resolving, tokens flying, tiles falling, refills and the end of turn, for many turns and
-// thousands of frames, after a warm-up that lets every list reach its working size.
+// A renderer that takes the geometry and draws nothing.
+class DroppingBackend : public GlShimBackend {
+  public:
+    bool outputSize(int& w, int& h) override {
+        w = 720;
+        h = 1080;
+        return true;
+    }
+    void setViewport(int, int, int, int) override {}
+    void setClipRect(int, int, int, int) override {}
+    void clearClipRect() override {}
+    void clear(float, float, float, float) override {}
+    void* createTexture(int, int, const uint8_t*) override { return this; }
+    void destroyTexture(void*) override {}
+    void drawGeometry(void*, const BlendRequest&, const ShimVertex*, int n, const int*, int) override {
+        vertices += n;
+    }
+    long long vertices = 0;
+};
+
+// Tracing, resolving, tokens flying, tiles falling, refills and the end of turn, updated and drawn for
+// many turns and thousands of frames, after a warm-up that lets every list and buffer reach its size.
 TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
+    DroppingBackend backend;
+    glShimAttach(&backend);
     for (int mode : {-1, 0, 1}) {
         SCOPED_TRACE(mode);
         Headless h;
+        h.drawing = true;
         h.newGame(99, mode, DifficultyHard);
         for (int i = 0; i < 15; ++i)
             h.playBotTurn();
@@ -105,6 +129,8 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         EXPECT_GT(played, 10) << "the window must cover real play";
         EXPECT_GT(h.counters.frames - framesBefore, 500);
     }
+    EXPECT_GT(backend.vertices, 0) << "the frames were drawn";
+    glShimReset();
 }
 
 } // namespace
