@@ -20,11 +20,11 @@ struct FrameLook {
     double band;    // rim width in pixels
 };
 
-const FrameLook kPanel{hex(0xa8783a), hex(0x1d1724), 0.96, 6};
-const FrameLook kTooltip{hex(0x8e96a8), hex(0x14121c), 0.94, 4};
-const FrameLook kBubble{hex(0xd0a848), hex(0x22203a), 0.97, 5};
-const FrameLook kInset{hex(0x4a4456), hex(0x0e0b12), 0.9, 3};
-const FrameLook kField{hex(0x6a6078), hex(0x08060a), 0.95, 3};
+const FrameLook kPanel{hex(0xa8783a), hex(0x1d1724), 1.0, 6};
+const FrameLook kTooltip{hex(0x8e96a8), hex(0x14121c), 1.0, 4};
+const FrameLook kBubble{hex(0xd0a848), hex(0x22203a), 1.0, 5};
+const FrameLook kInset{hex(0x4a4456), hex(0x0e0b12), 1.0, 3};
+const FrameLook kField{hex(0x6a6078), hex(0x08060a), 1.0, 3};
 const FrameLook kRow{hex(0x5a4a6a), hex(0x241c2e), 0.85, 3};
 const FrameLook kStone{hex(0xd8d4dc), hex(0xb4b0bc), 1.0, 4};
 

@@ -158,6 +158,49 @@ void blit(cairo_t* cr, cairo_surface_t* look, CellId id, double x, double y, dou
     cairo_restore(cr);
 }
 
+void blitRect(cairo_t* cr, cairo_surface_t* look, const Rect& r, double x, double y, double w, double h) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / r.w, h / r.h);
+    cairo_set_source_surface(cr, look, -r.x, -r.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, r.w, r.h);
+    cairo_clip(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// The level-up screen's pieces over a darkened board, laid out on the
+// 320-unit design grid.
+void mockFoldout(cairo_t* cr, cairo_surface_t* look, double W) {
+    cairo_set_source_rgba(cr, 0, 0, 0, 180 / 255.0);
+    cairo_paint(cr);
+    const double u = W / 320, ox = 0.071875 * W, oy = 0.28125 * W;
+    auto piece = [&](const Rect& src, double x, double y, double w, double h) {
+        blitRect(cr, look, src, ox + x * u, oy + y * u, w * u, h * u);
+    };
+    piece(framePiece(kFramePanel, 0), 0, 0, 13, 13);
+    piece(framePiece(kFramePanel, 1), 13, 0, 284, 13);
+    piece(framePiece(kFramePanel, 3), 0, 13, 13, 249);
+    piece(framePiece(kFramePanel, 6), 0, 262, 13, 15);
+    piece(framePiece(kFramePanel, 7), 13, 262, 284, 15);
+    piece(framePiece(kFramePanel, 4), 13, 13, 284, 249);
+    piece(cell(kConfirmTab).rect, 0, 262, 91, 52);
+    piece(cell(kConfirmButton).rect, 18, 261, 53, 35);
+    const Rect band = cell(kSelectBand).rect;
+    piece(Rect{band.x, band.y, 3, band.h}, 17, 89, 3, 55);
+    piece(Rect{static_cast<int16_t>(band.x + 3), band.y, 1, band.h}, 20, 89, 271, 55);
+    piece(Rect{static_cast<int16_t>(band.x + 4), band.y, 3, band.h}, 291, 89, 3, 55);
+    const double ys[4] = {33, 90, 147, 204};
+    for (int j = 0; j < 4; ++j) {
+        piece(cell(j == 1 ? kOfferFrameSelected : kOfferFrame).rect, 18, ys[j], 53, 53);
+        piece(cell(skillIcon(j * 9 + 3)).rect, 20, ys[j] + 2, 49, 49);
+    }
+    piece(cell(kTitleLevelUp).rect, 15, 3, 121, 29);
+    piece(cell(kSubtitleLevelUp).rect, 137, 15, 156, 21);
+}
+
 } // namespace
 
 bool writeMockScreen(const std::string& path) {
@@ -205,8 +248,11 @@ bool writeMockScreen(const std::string& path) {
     blit(cr, look, kHudWeaponIcon, 0.6 * W, 1.27 * W, 0.09 * W, 0.09 * W);
     blit(cr, look, kHudBaseDamageIcon, 0.29 * W, 1.27 * W, 0.09 * W, 0.09 * W);
     for (int i = 0; i < 4; ++i) blit(cr, look, kHudGoldCoin, 0.03 * W, (1.47 - i * 0.012) * W, 0.05 * W, 0.012 * W);
+    bool ok = writePng(out, path);
+    mockFoldout(cr, look, W);
     cairo_destroy(cr);
-    const bool ok = writePng(out, path);
+    const size_t dot = path.rfind('.');
+    ok = writePng(out, (dot == std::string::npos ? path : path.substr(0, dot)) + "-foldout.png") && ok;
     cairo_surface_destroy(out);
     cairo_surface_destroy(look);
     cairo_surface_destroy(tiles);
