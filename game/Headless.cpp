@@ -110,7 +110,9 @@ void applyCell(Tile& t, const CellSpec& c) {
     t.special = c.special;
     t.countdown = 0;
     t.actedThisTurn = false;
-    t.frozen = c.frozen;
+    t.frozen = false;
+    t.overlayOn = false;
+    t.auraOn = false;
     t.burning = false;
     t.burnIsPlayers = false;
     t.burnDamage = 0;
@@ -121,7 +123,11 @@ void applyCell(Tile& t, const CellSpec& c) {
     t.lethalOn = false;
     t.dimmed = false;
     t.popTimer = 0.0f;
+    t.wasSelected = false;
+    t.idleOffsetX = t.idleOffsetY = 0.0f;
     t.scale = Vec2{1.0f, 1.0f};
+    if (c.frozen)
+        t.setFrozen(true); // shows the frozen picture over the tile
     t.updatePicture();
     if (t.attackLabel)
         t.refreshLabels();
