@@ -13,9 +13,14 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// Two metals of the armoury only: a pale violet "moon silver" and a deep
+// blue steel, chosen to stay apart from steel and bronze at icon size.
+const Ramp kMoonSilver = ramp(0xead0ff, 0x9a68d8, 0x3a1a70);
+const Ramp kBlueSteel = ramp(0xa0c0ff, 0x3a5ac8, 0x101c50);
+
 // Metals for blades, heads and plates, in an order that spreads neighbours.
-const Ramp* const kMetals[] = {&mat::iron,   &mat::steel,      &mat::bronze, &mat::gold,   &mat::bone,
-                               &mat::obsidian, &mat::mithril, &mat::bloodsteel, &mat::silver, &mat::copper,
+const Ramp* const kMetals[] = {&mat::iron,   &mat::steel,      &mat::bronze, &mat::gold,  &mat::bone,
+                               &mat::obsidian, &mat::mithril, &mat::bloodsteel, &kMoonSilver, &kBlueSteel,
                                &mat::verdigris};
 constexpr int kMetalCount = 11;
 
@@ -38,7 +43,7 @@ struct Axis {
         cairo_save(cr);
         cairo_translate(cr, 50, 50);
         cairo_rotate(cr, angle * kPi / 180);
-        cairo_scale(cr, 0.95, thick);
+        cairo_scale(cr, 0.86, thick);
     }
     ~Axis() { cairo_restore(cr); }
 };
@@ -203,7 +208,9 @@ void paintStraightSword(cairo_t* cr, int v) {
 void paintCurvedSword(cairo_t* cr, int v) {
     int shape = v % 5, combo = v / 5;
     WeaponLook l = weaponLook(shape, combo, 3);
-    Axis ax(cr, -45, 1.25);
+    // the blade bows toward the upper left, so the axis turns a little flatter
+    Axis ax(cr, -32, 1.2);
+    cairo_translate(cr, -4, 7);
     double guard = -16, tip = 62, gripEnd = -46;
     double back = 4, edge = 6, bend = 14, widen = 0;
     switch (shape) {
@@ -437,10 +444,10 @@ void paintAxe(cairo_t* cr, int v) {
     const Ramp& head = *l.blade;
     bool pole = shape == 2 || shape == 3;
     Axis ax(cr, pole ? -55 : -45, 1.0);
-    double hx = pole ? 22 : 24;
+    double hx = pole ? 22 : 20;
     shaft(cr, pole ? -66 : -58, hx + (pole ? 18 : 8), 4.0, shaftRamp(shape + combo * 2));
     grip(cr, pole ? -40 : -56, pole ? -20 : -34, 5.0, *l.wrap);
-    HeadScale hs(cr, hx, pole ? 1.3 : 1.45);
+    HeadScale hs(cr, hx, pole ? 1.15 : shape == 1 ? 1.1 : 1.35);
     switch (shape) {
     case 0: { // bearded axe
         cairo_new_path(cr);
@@ -530,13 +537,15 @@ void paintAxe(cairo_t* cr, int v) {
 
 const Ramp* const kPlumes[] = {&mat::redCloth, &mat::blueCloth, &mat::whiteCloth, &mat::purpleCloth,
                                &mat::greenCloth};
+const Ramp kOchreHood = ramp(0xf8e090, 0xc09a30, 0x504008);
+const Ramp* const kWings[] = {&mat::whiteCloth, &mat::shadow, &mat::gold, &mat::redCloth, &mat::bone};
 
 void paintHelmet(cairo_t* cr, int v) {
     int shape = v % 8, combo = v / 8; // combo 0..9
     const Ramp& m = metal(combo * 3 + shape);
     const Ramp& trim = *kHilts[(combo + shape) % 6];
     int orn = (combo + shape) % 4; // 0 none, 1 gem, 2 trim, 3 plume or runes
-    int gem = (combo * 5 + shape) % 6;
+    int gem = (combo + shape) % 6;
     switch (shape) {
     case 0: { // nasal helm
         if (orn == 3) {
@@ -620,9 +629,9 @@ void paintHelmet(cairo_t* cr, int v) {
     }
     case 3: { // crown
         double p[] = {14, 78, 14, 30, 30, 50, 40, 22, 50, 44, 60, 22, 70, 50, 86, 30, 86, 78};
-        const Ramp& c = trim.hi.r > 0.9 ? trim : mat::gold;
+        const Ramp& c = trim;
         pathPoly(cr, p, 9);
-        fillShaded(cr, m.hi.r > 0.85 && m.hi.g > 0.85 ? m : c, Shade::Vertical);
+        fillShaded(cr, m, Shade::Vertical);
         for (int i = 0; i < 5; ++i) {
             double xs[] = {14, 40, 60, 86};
             if (i < 4) {
@@ -639,7 +648,7 @@ void paintHelmet(cairo_t* cr, int v) {
     }
     case 4: { // hood: cloth, dark face opening
         static const Ramp* const cloths[] = {&mat::cloth,      &mat::redCloth,    &mat::greenCloth, &mat::blueCloth,
-                                             &mat::purpleCloth, &mat::darkLeather, &mat::whiteCloth, &mat::leather,
+                                             &mat::purpleCloth, &mat::darkLeather, &mat::whiteCloth, &kOchreHood,
                                              &mat::shadow,     &mat::verdigris};
         const Ramp& c = *cloths[combo];
         cairo_new_path(cr);
@@ -730,7 +739,7 @@ void paintHelmet(cairo_t* cr, int v) {
             cairo_curve_to(cr, 50 + sgn * 40, 16, 50 + sgn * 36, 20, 50 + sgn * 30, 22);
             cairo_curve_to(cr, 50 + sgn * 34, 28, 50 + sgn * 32, 34, 50 + sgn * 22, 38);
             cairo_close_path(cr);
-            fillShaded(cr, orn == 2 ? trim : mat::whiteCloth, Shade::Horizontal);
+            fillShaded(cr, *kWings[combo % 5], Shade::Horizontal);
         }
         cairo_new_path(cr);
         cairo_move_to(cr, 24, 82);
@@ -753,9 +762,12 @@ void paintHelmet(cairo_t* cr, int v) {
 
 // ---------------------------------------------------------------- shields
 
+const Ramp kOchre = ramp(0xf8e090, 0xc09a30, 0x504008);
+const Ramp kTealField = ramp(0x90f0e0, 0x209a8a, 0x063a34);
+
 const Ramp* const kFields[] = {&mat::redCloth,  &mat::blueCloth, &mat::greenCloth, &mat::shadow,
-                               &mat::whiteCloth, &mat::purpleCloth, &mat::wood,    &mat::gold,
-                               &mat::darkLeather, &mat::bloodsteel};
+                               &mat::whiteCloth, &mat::purpleCloth, &mat::wood,    &kOchre,
+                               &mat::darkLeather, &kTealField};
 
 void emblem(cairo_t* cr, int e, double cx, double cy, double s, const Ramp& c) {
     switch (e % 8) {
@@ -973,7 +985,7 @@ void paintArmour(cairo_t* cr, int v) {
     const Ramp& trim = *kHilts[(combo + shape * 2) % 6];
     static const Ramp* const cloths[] = {&mat::redCloth, &mat::blueCloth,   &mat::greenCloth, &mat::purpleCloth,
                                          &mat::cloth,    &mat::whiteCloth,  &mat::shadow,     &mat::darkLeather,
-                                         &mat::leather,  &mat::bloodsteel};
+                                         &kTealField,    &kOchre};
     const Ramp& cloth = *cloths[(combo + shape) % 10];
     int gem = (combo * 2 + shape) % 6;
     bool ornGem = (combo + shape) % 3 == 0;
@@ -1049,7 +1061,10 @@ void paintArmour(cairo_t* cr, int v) {
         break;
     }
     case 4: { // leather vest, laced
-        const Ramp& hide = combo % 2 ? mat::leather : mat::darkLeather;
+        static const Ramp* const hides[] = {&mat::leather,   &mat::darkLeather, &mat::redCloth,  &mat::greenCloth,
+                                            &mat::blueCloth, &mat::shadow,      &mat::whiteCloth, &kOchre,
+                                            &mat::purpleCloth, &kTealField};
+        const Ramp hide = tint(*hides[combo], mat::leather.mid, 0.15);
         torsoPath(cr, 30, 28, 10, 88, 12);
         fillShaded(cr, hide, Shade::Horizontal);
         double open[] = {44, 12, 56, 12, 52, 86, 48, 86};
@@ -1140,12 +1155,12 @@ void paintArmour(cairo_t* cr, int v) {
 
 // ---------------------------------------------------------------- accessories
 
-const Ramp* const kJewelMetals[] = {&mat::gold, &mat::silver, &mat::bronze, &mat::copper, &mat::obsidian};
+const Ramp* const kJewelMetals[] = {&mat::gold, &mat::silver, &mat::verdigris, &mat::copper, &mat::obsidian};
 
 void paintAmulet(cairo_t* cr, int v) {
     int shape = v % 4, g = v / 4; // g 0..4
     const Ramp& m = *kJewelMetals[(g + shape) % 5];
-    const Ramp& gem = kGems[(g * 2 + shape) % 6];
+    const Ramp& gem = kGems[(g + shape * 2) % 6];
     // chain from the upper corners down to the pendant
     cairo_new_path(cr);
     cairo_move_to(cr, 16, 8);
@@ -1198,7 +1213,7 @@ void paintAmulet(cairo_t* cr, int v) {
 void paintRing(cairo_t* cr, int v) {
     int shape = v % 4, g = v / 4;
     const Ramp& m = *kJewelMetals[(g + shape + 2) % 5];
-    const Ramp& gem = kGems[(g * 2 + shape + 1) % 6];
+    const Ramp& gem = kGems[(g + shape + 1) % 6];
     auto band = [&](double cx, double cy, double rx, double ry, double t) {
         cairo_new_path(cr);
         cairo_save(cr);

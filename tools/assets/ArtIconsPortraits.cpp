@@ -757,18 +757,18 @@ void paintFlawIcon(cairo_t* cr, int flaw, double w, double h) {
     }
     case 7: { // Clumsy: a shield fallen to pieces
         cairo_save(cr);
-        cairo_translate(cr, -8, 6);
-        cairo_rotate(cr, -0.12);
+        cairo_translate(cr, -6, 4);
+        cairo_rotate(cr, -0.1);
         cairo_rectangle(cr, 0, 0, 50, 100);
         cairo_clip(cr);
-        drawShieldBadge(cr, 50, 50, 70, mat::cloth, mat::iron);
+        drawShieldBadge(cr, 50, 50, 64, mat::cloth, mat::iron);
         cairo_restore(cr);
         cairo_save(cr);
-        cairo_translate(cr, 8, 10);
-        cairo_rotate(cr, 0.12);
+        cairo_translate(cr, 6, 2);
+        cairo_rotate(cr, 0.1);
         cairo_rectangle(cr, 50, 0, 50, 100);
         cairo_clip(cr);
-        drawShieldBadge(cr, 50, 50, 70, mat::cloth, mat::iron);
+        drawShieldBadge(cr, 50, 50, 64, mat::cloth, mat::iron);
         cairo_restore(cr);
         break;
     }

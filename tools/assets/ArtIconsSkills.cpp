@@ -272,11 +272,11 @@ void paintSkillIcon(cairo_t* cr, int skill, double w, double h) {
     Cell cell(cr, w, h, 1.0);
     static const Ramp* const grounds[42] = {
         &kGroundGold,   &kGroundBlue,   &kGroundGreen,  &kGroundTeal,   &kGroundRed,    &kGroundRed,
-        &kGroundTeal,   &kGroundPurple, &kGroundTeal,   &kGroundGreen,  &kGroundPurple, &kGroundRed,
-        &kGroundGold,   &kGroundTeal,   &kGroundTeal,   &kGroundTeal,   &kGroundRed,    &kGroundGold,
+        &kGroundGold,   &kGroundPurple, &kGroundTeal,   &kGroundGreen,  &kGroundPurple, &kGroundRed,
+        &kGroundGold,   &kGroundBlue,   &kGroundSteel,  &kGroundGold,   &kGroundRed,    &kGroundGold,
         &kGroundGreen,  &kGroundBlue,   &kGroundPurple, &kGroundPurple, &kGroundBrown,  &kGroundGreen,
         &kGroundGold,   &kGroundPurple, &kGroundBrown,  &kGroundRed,    &kGroundRed,    &kGroundTeal,
-        &kGroundSteel,  &kGroundTeal,   &kGroundTeal,   &kGroundPurple, &kGroundRed,    &kGroundBlue,
+        &kGroundSteel,  &kGroundTeal,   &kGroundPurple, &kGroundPurple, &kGroundRed,    &kGroundBlue,
         &kGroundGold,   &kGroundRed,    &kGroundBlue,   &kGroundTeal,   &kGroundBlue,   &kGroundPurple,
     };
     drawBackdrop(cr, *grounds[skill]);
@@ -481,9 +481,9 @@ void paintSkillIcon(cairo_t* cr, int skill, double w, double h) {
     case 34: { // Berserk: a bloody axe and a heart
         drawHeart(cr, 70, 70, 34, mat::blood);
         cairo_save(cr);
-        cairo_translate(cr, 42, 46);
+        cairo_translate(cr, 40, 54);
         cairo_rotate(cr, -kPi / 4);
-        pathRoundRect(cr, -40, -3.5, 70, 7, 3);
+        pathRoundRect(cr, -32, -3.5, 62, 7, 3);
         fillShaded(cr, mat::wood, Shade::Vertical);
         cairo_new_path(cr);
         cairo_move_to(cr, 14, -4);
@@ -662,18 +662,11 @@ void paintItemUpgradeIcon(cairo_t* cr, int up, double w, double h) {
         anvil(cr, 50, 70, 58);
         drawShieldBadge(cr, 50, 34, 44, mat::steel, mat::iron);
         break;
-    case 15: { // Blunting: a sword with its point snapped off
-        cairo_save(cr);
-        cairo_rectangle(cr, 0, 30, 66, 70);
-        cairo_rectangle(cr, 0, 0, 34, 30);
-        cairo_clip(cr);
-        drawSword(cr, 50, 50, 86, -45, mat::iron, mat::bronze);
-        cairo_restore(cr);
-        double tip[] = {72, 12, 86, 14, 78, 26};
-        pathPoly(cr, tip, 3);
-        fillShaded(cr, mat::iron, Shade::Diagonal);
+    case 15: // Blunting: the enemy's attack goes down
+        drawSkull(cr, 42, 54, 56, mat::bone);
+        drawDownArrow(cr, 78, 60, 34, ramp(0xffb0a0, 0xe03020, 0x600a04));
+        drawSword(cr, 70, 26, 34, 180, mat::iron, mat::bronze);
         break;
-    }
     case 16: { // Repair
         drawShieldBadge(cr, 42, 56, 60, mat::blueCloth, mat::iron);
         cairo_save(cr);

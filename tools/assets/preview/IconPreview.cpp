@@ -1,8 +1,9 @@
 // Renders the icon families into preview grids (PNG) for looking at the art:
-//   icon_preview <family> <cell px> <scale> <out.png>
+//   icon_preview <family> <cell px> <scale> <out.png> [raw]
 // family: items, skills, stats, upgrades, portraits, races, perks, flaws.
 // Each cell gets a 1 px gutter and sits on a dark board-like ground so that
-// outlines and silhouettes can be judged as in the game.
+// outlines and silhouettes can be judged as in the game; "raw" writes the
+// cells at 1x on a transparent ground instead, for measuring alpha.
 #include "../ArtIcons.h"
 
 #include <cairo.h>
@@ -35,8 +36,8 @@ const Family kFamilies[] = {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s <family> <cell px> <scale> <out.png>\n", argv[0]);
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: %s <family> <cell px> <scale> <out.png> [raw]\n", argv[0]);
         return 2;
     }
     const Family* fam = nullptr;
@@ -63,6 +64,11 @@ int main(int argc, char** argv) {
         cairo_restore(cr);
     }
     cairo_destroy(cr);
+    if (argc == 6 && std::strcmp(argv[5], "raw") == 0) {
+        cairo_status_t st = cairo_surface_write_to_png(sheet, argv[4]);
+        cairo_surface_destroy(sheet);
+        return st == CAIRO_STATUS_SUCCESS ? 0 : 1;
+    }
     int W = (int)(pitch * fam->columns * scale), H = (int)(pitch * rows * scale);
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
     cr = cairo_create(out);
