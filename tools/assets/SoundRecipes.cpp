@@ -46,11 +46,11 @@ const Recipe kRecipes[] = {
     // shield: armour gained, a heavy plate settling.
     {kSoundShield, 0.15f, 1.5f,
      {partial(0.0f, 0.38f, 180.0f, 0.5f, 0.1f), partial(0.0f, 0.35f, 431.0f, 0.35f, 0.08f),
-      partial(0.0f, 0.3f, 717.0f, 0.25f, 0.07f), partial(0.0f, 0.25f, 1130.0f, 0.12f, 0.05f),
+      partial(0.0f, 0.3f, 717.0f, 0.35f, 0.07f), partial(0.0f, 0.25f, 1130.0f, 0.25f, 0.05f),
       noise(0.0f, 0.05f, 0.5f, 0.012f).lowpass(1800.0f)}},
     // shieldstart: a shield picked, a short knock on wood and iron.
     {kSoundShieldStart, 0.08f, 1.5f,
-     {partial(0.0f, 0.2f, 260.0f, 0.5f, 0.05f), partial(0.0f, 0.18f, 655.0f, 0.3f, 0.035f),
+     {partial(0.0f, 0.2f, 260.0f, 0.45f, 0.05f), partial(0.0f, 0.18f, 655.0f, 0.4f, 0.035f),
       noise(0.0f, 0.04f, 0.5f, 0.008f).bandpass(1200.0f, 0.0f, 1.2f)}},
     // up: a special offer picked, two rising notes.
     {kSoundUp, 0.12f, 1.0f,
@@ -86,9 +86,9 @@ const Recipe kRecipes[] = {
       noise(0.0f, 0.03f, 0.7f, 0.006f).highpass(2500.0f), tone(S, 0.0f, 0.08f, 160.0f, 80.0f, 0.4f, 0.03f)}},
     // skull: an enemy stirs, a hollow bone knock with a low moan.
     {kSoundSkull, 0.18f, 1.5f,
-     {noise(0.0f, 0.05f, 0.5f, 0.01f).bandpass(900.0f, 0.0f, 3.0f), partial(0.0f, 0.12f, 520.0f, 0.4f, 0.03f),
-      tone(S, 0.02f, 0.35f, 170.0f, 120.0f, 0.35f, 0.22f).soft(0.06f).vibrato(6.0f, 0.03f),
-      tone(T, 0.02f, 0.35f, 340.0f, 240.0f, 0.12f, 0.2f).soft(0.06f)}},
+     {noise(0.0f, 0.05f, 0.7f, 0.01f).bandpass(900.0f, 0.0f, 3.0f), partial(0.0f, 0.12f, 520.0f, 0.5f, 0.03f),
+      tone(S, 0.02f, 0.35f, 170.0f, 120.0f, 0.18f, 0.22f).soft(0.06f).vibrato(6.0f, 0.03f),
+      tone(T, 0.02f, 0.35f, 340.0f, 240.0f, 0.1f, 0.2f).soft(0.06f)}},
     // armour: a blow caught on armour, a metal clank.
     {kSoundArmour, 0.1f, 2.0f,
      {partial(0.0f, 0.3f, 620.0f, 0.4f, 0.07f), partial(0.0f, 0.3f, 1490.0f, 0.3f, 0.05f),
@@ -102,13 +102,14 @@ const Recipe kRecipes[] = {
       partial(0.15f, 0.2f, 3900.0f, 0.12f, 0.05f), partial(0.27f, 0.2f, 3300.0f, 0.1f, 0.05f)}},
     // damage: the hero is wounded, a dull thud and a grunt.
     {kSoundDamage, 0.08f, 0.0f,
-     {tone(S, 0.0f, 0.25f, 110.0f, 50.0f, 0.7f, 0.07f).glideOver(0.15f),
+     {tone(S, 0.0f, 0.25f, 110.0f, 50.0f, 0.45f, 0.07f).glideOver(0.15f),
       noise(0.0f, 0.12f, 0.5f, 0.03f).lowpass(1200.0f, 300.0f),
-      tone(W, 0.02f, 0.22f, 140.0f, 95.0f, 0.3f, 0.08f).bandpass(600.0f, 400.0f, 3.0f).vibrato(25.0f, 0.04f)}},
+      tone(W, 0.02f, 0.22f, 140.0f, 95.0f, 0.5f, 0.08f).bandpass(700.0f, 450.0f, 3.0f).vibrato(25.0f, 0.04f),
+      noise(0.0f, 0.06f, 0.5f, 0.02f).bandpass(1500.0f, 0.0f, 1.0f)}},
     // start: the descent begins, a deep bell over a low drone.
     {kSoundStart, 0.3f, 0.0f,
      {tone(S, 0.0f, 1.3f, 110.0f, 0.0f, 0.45f, 0.5f).fm(1.4f, 1.2f), tone(S, 0.0f, 1.3f, 220.0f, 0.0f, 0.2f, 0.4f).fm(2.76f, 0.5f),
-      partial(0.0f, 1.0f, 575.0f, 0.12f, 0.3f), tone(W, 0.0f, 1.3f, 55.0f, 0.0f, 0.25f, 0.0f).lowpass(300.0f).soft(0.3f),
+      partial(0.0f, 1.0f, 575.0f, 0.22f, 0.3f), partial(0.0f, 0.8f, 1210.0f, 0.1f, 0.2f), tone(W, 0.0f, 1.3f, 55.0f, 0.0f, 0.25f, 0.0f).lowpass(300.0f).soft(0.3f),
       noise(0.0f, 0.04f, 0.3f, 0.01f).lowpass(800.0f)}},
     // ability: a skill cast, a magic whoosh with shimmer.
     {kSoundAbility, 0.2f, 0.0f,
@@ -149,28 +150,32 @@ const Recipe kRecipes[] = {
      {noise(0.0f, 0.25f, 0.8f, 0.1f).bandpass(500.0f, 1600.0f, 2.0f).soft(0.08f)}},
     // attackhit: a blow lands, a punchy low thump.
     {kSoundAttackHit, 0.08f, 1.5f,
-     {tone(S, 0.0f, 0.22f, 150.0f, 48.0f, 0.8f, 0.06f).glideOver(0.1f), noise(0.0f, 0.06f, 0.6f, 0.015f).lowpass(2500.0f, 500.0f),
-      noise(0.0f, 0.01f, 0.4f, 0.002f).highpass(3000.0f)}},
+     {tone(S, 0.0f, 0.22f, 150.0f, 48.0f, 0.5f, 0.06f).glideOver(0.1f), noise(0.0f, 0.06f, 0.6f, 0.015f).lowpass(2500.0f, 500.0f),
+      noise(0.0f, 0.01f, 0.4f, 0.002f).highpass(3000.0f), noise(0.0f, 0.08f, 0.9f, 0.025f).bandpass(1200.0f, 700.0f, 1.0f),
+      tone(T, 0.0f, 0.15f, 240.0f, 120.0f, 0.3f, 0.04f)}},
     // explosion: a blast, a boom with a long rumbling tail.
     {kSoundExplosion, 0.2f, 1.5f,
-     {noise(0.0f, 0.8f, 1.0f, 0.2f).lowpass(2500.0f, 150.0f), tone(S, 0.0f, 0.5f, 90.0f, 30.0f, 0.8f, 0.15f),
-      tone(C, 0.0f, 0.5f, 0.0f, 0.0f, 0.4f, 0.15f).grains(100.0f).lowpass(3000.0f)}},
+     {noise(0.0f, 0.8f, 1.0f, 0.2f).lowpass(4000.0f, 200.0f), tone(S, 0.0f, 0.5f, 90.0f, 30.0f, 0.45f, 0.15f),
+      noise(0.0f, 0.5f, 0.8f, 0.12f).bandpass(900.0f, 400.0f, 0.8f),
+      tone(C, 0.0f, 0.5f, 0.0f, 0.0f, 0.5f, 0.15f).grains(100.0f).lowpass(3000.0f)}},
     // poison: a sickly gurgle of bubbles.
     {kSoundPoison, 0.15f, 1.5f,
-     {tone(S, 0.0f, 0.09f, 260.0f, 420.0f, 0.45f, 0.04f), tone(S, 0.08f, 0.09f, 210.0f, 330.0f, 0.45f, 0.04f),
-      tone(S, 0.17f, 0.1f, 290.0f, 470.0f, 0.4f, 0.04f), tone(S, 0.28f, 0.12f, 190.0f, 300.0f, 0.4f, 0.05f),
+     {tone(T, 0.0f, 0.09f, 260.0f, 420.0f, 0.45f, 0.04f), tone(T, 0.08f, 0.09f, 210.0f, 330.0f, 0.45f, 0.04f),
+      tone(T, 0.17f, 0.1f, 290.0f, 470.0f, 0.4f, 0.04f), tone(T, 0.28f, 0.12f, 190.0f, 300.0f, 0.4f, 0.05f),
       tone(W, 0.0f, 0.42f, 75.0f, 60.0f, 0.2f, 0.3f).lowpass(400.0f).vibrato(9.0f, 0.08f).soft(0.05f)}},
     // blunt: a club or fist, a woody knock.
     {kSoundBlunt, 0.08f, 1.5f,
-     {partial(0.0f, 0.15f, 210.0f, 0.6f, 0.04f), partial(0.0f, 0.1f, 480.0f, 0.3f, 0.025f),
-      noise(0.0f, 0.05f, 0.6f, 0.01f).bandpass(800.0f, 0.0f, 1.5f), tone(S, 0.0f, 0.12f, 95.0f, 55.0f, 0.5f, 0.04f)}},
+     {partial(0.0f, 0.15f, 210.0f, 0.6f, 0.04f), partial(0.0f, 0.1f, 480.0f, 0.5f, 0.025f),
+      noise(0.0f, 0.05f, 0.9f, 0.012f).bandpass(800.0f, 0.0f, 1.5f), tone(S, 0.0f, 0.12f, 95.0f, 55.0f, 0.3f, 0.04f)}},
     // help: a tutorial bubble, a soft two-note chime.
     {kSoundHelp, 0.2f, 0.0f,
      {tone(S, 0.0f, 0.3f, 1046.5f, 0.0f, 0.35f, 0.1f).fm(2.0f, 0.4f), tone(S, 0.12f, 0.32f, 784.0f, 0.0f, 0.35f, 0.1f).fm(2.0f, 0.4f)}},
     // heartbeat: low health, lub-dub.
     {kSoundHeartbeat, 0.0f, 1.0f,
-     {tone(S, 0.0f, 0.14f, 70.0f, 45.0f, 0.8f, 0.04f).soft(0.008f), noise(0.0f, 0.05f, 0.2f, 0.015f).lowpass(300.0f),
-      tone(S, 0.19f, 0.16f, 62.0f, 40.0f, 0.65f, 0.05f).soft(0.008f), noise(0.19f, 0.05f, 0.15f, 0.015f).lowpass(300.0f)}},
+     {tone(S, 0.0f, 0.14f, 70.0f, 45.0f, 0.5f, 0.04f).soft(0.008f), noise(0.0f, 0.05f, 0.5f, 0.015f).lowpass(700.0f),
+      tone(T, 0.0f, 0.12f, 140.0f, 90.0f, 0.45f, 0.035f).soft(0.008f),
+      tone(S, 0.19f, 0.16f, 62.0f, 40.0f, 0.4f, 0.05f).soft(0.008f), noise(0.19f, 0.05f, 0.4f, 0.015f).lowpass(700.0f),
+      tone(T, 0.19f, 0.14f, 124.0f, 80.0f, 0.35f, 0.04f).soft(0.008f)}},
     // lose: the end, a slow falling minor line over a dying bell.
     {kSoundLose, 0.3f, 0.0f,
      {tone(W, 0.0f, 0.45f, 392.0f, 0.0f, 0.3f, 0.0f).lowpass(1400.0f).soft(0.03f).vibrato(5.0f, 0.005f),
@@ -195,8 +200,9 @@ const Recipe kRecipes[] = {
     // quake: the ground shakes, a low rumble.
     {kSoundQuake, 0.1f, 0.0f,
      {noise(0.0f, 1.0f, 1.0f, 0.45f).lowpass(180.0f, 90.0f, 1.2f).soft(0.15f).tremolo(7.0f, 0.5f),
-      tone(S, 0.0f, 1.0f, 42.0f, 34.0f, 0.6f, 0.45f).soft(0.08f),
-      tone(C, 0.0f, 0.9f, 0.0f, 0.0f, 0.3f, 0.5f).grains(40.0f).lowpass(1200.0f)}},
+      tone(S, 0.0f, 1.0f, 42.0f, 34.0f, 0.35f, 0.45f).soft(0.08f),
+      tone(C, 0.0f, 0.9f, 0.0f, 0.0f, 0.6f, 0.5f).grains(40.0f).lowpass(1200.0f),
+      noise(0.0f, 0.9f, 0.6f, 0.4f).bandpass(350.0f, 250.0f, 1.0f).soft(0.1f).tremolo(11.0f, 0.6f)}},
 };
 static_assert(sizeof(kRecipes) / sizeof(kRecipes[0]) == kSoundCount, "one recipe per sound id");
 
