@@ -290,7 +290,7 @@ bool Headless::idle() const {
 
 int Headless::advanceUntilIdle(float dt, int maxFrames) {
     for (int n = 0; n < maxFrames; ++n) {
-        if (idle() || game_->openMenu >= 0 || game_->player.health <= 0)
+        if (idle() || game_->openMenu >= 0 || game_->player.health <= 0 || game_->gameOver)
             return n;
         frame(dt);
     }
@@ -576,6 +576,8 @@ int Headless::explosivesOnBoard() const {
 
 bool Headless::playBotTurn(float dt) {
     Game& g = *game_;
+    if (g.gameOver)
+        return false; // a release now would start a new game
     if (!idle())
         advanceUntilIdle(dt);
     if (!idle())
@@ -592,7 +594,7 @@ bool Headless::playBotTurn(float dt) {
         for (int& n : turnCollected_)
             n = 0;
         trace(candidates[i].cells, candidates[i].count, dt);
-        if (g.turn == turnBefore && g.boardIdle && g.player.health > 0) {
+        if (g.turn == turnBefore && g.boardIdle && g.player.health > 0 && !g.gameOver) {
             ++counters.refusedPaths;
             continue;
         }
@@ -680,18 +682,20 @@ BotEnd Headless::playBotGame(uint32_t seed, int specialMode, int difficulty, int
     if (!checkInvariants(why, whyCapacity))
         return BotEnd::Invariant;
     while (g.turn < maxTurns) {
-        if (g.player.health <= 0)
-            return BotEnd::Died;
         if (g.sprintSurvived)
             return BotEnd::Survived;
+        if (g.player.health <= 0 || g.gameOver)
+            return BotEnd::Died;
         if (g.openMenu >= 0 && g.openMenu <= 2)
             return BotEnd::OfferScreen;
         if (!playBotTurn())
-            return g.player.health <= 0 ? BotEnd::Died : BotEnd::NoMove;
+            return g.player.health <= 0 || g.gameOver ? BotEnd::Died : BotEnd::NoMove;
         if (g.player.health > 0 && !checkInvariants(why, whyCapacity))
             return BotEnd::Invariant;
         if (hook)
             hook->turnPlayed(g.turn, stateHash());
     }
-    return g.player.health <= 0 ? BotEnd::Died : BotEnd::MaxTurns;
+    if (g.sprintSurvived)
+        return BotEnd::Survived;
+    return g.player.health <= 0 || g.gameOver ? BotEnd::Died : BotEnd::MaxTurns;
 }
