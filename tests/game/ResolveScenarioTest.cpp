@@ -1,0 +1,371 @@
+// Turn resolution on hand-set boards: what a released path collects, the
+// damage it deals, the reward units it launches and what they credit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/Headless.h"
+
+namespace {
+
+using Cells = std::vector<std::pair<int, int>>;
+
+class ResolveScenario : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        h.newGame(777);
+        g().setPanelLayout(PanelNone);
+    }
+    Game& g() { return h.game(); }
+    void board(const std::string& picture) { ASSERT_TRUE(h.setBoard(picture.c_str())); }
+
+    // Press, move and release, one frame each; the release frame resolves.
+    void traceAndRelease(const Cells& cells) {
+        float x, y;
+        h.cellToTouch(cells[0].first, cells[0].second, &x, &y);
+        g().touchBegan(x, y, false);
+        h.frame();
+        for (size_t i = 1; i < cells.size(); ++i) {
+            h.cellToTouch(cells[i].first, cells[i].second, &x, &y);
+            g().touchMoved(x, y);
+            h.frame();
+        }
+        ASSERT_EQ(g().path.count, static_cast<int>(cells.size())) << "the path was refused";
+        g().touchPhase = 2;
+        h.frame();
+    }
+    // Tiles brought in by the refill of the release: one per collected tile.
+    int newTiles() {
+        int n = 0;
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                n += g().tileAt(c, r).isNew;
+        return n;
+    }
+    int liveUnits(int unitKind) {
+        int n = 0;
+        for (const Token& t : g().tokens)
+            n += t.active && t.unitKind == unitKind;
+        return n;
+    }
+    Headless h;
+};
+
+// Row 0 holds the tiles under test; the rest is a board without skulls.
+std::string withTopRow(const char* row0) {
+    return std::string(row0) + "\nP S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n";
+}
+
+} // namespace
+
+TEST_F(ResolveScenario, RewardsOfEachKind) {
+    struct Case {
+        const char* what;
+        const char* row0;
+        int units[4]; // potion, experience, gold, shield units launched
+    } cases[] = {
+        {"three coins", "C C C P S P", {0, 0, 3, 0}},
+        {"three potions", "P P P S C S", {3, 0, 0, 0}},
+        {"three shields", "S S S P C P", {0, 0, 0, 3}},
+        {"three swords give nothing", "W W W P C P", {0, 0, 0, 0}},
+        {"a broken shield gives nothing", "S Sb S P C P", {0, 0, 0, 2}},
+        {"two swords kill a skull", "W K7 W P C P", {0, 1, 0, 0}},
+        {"acid and mana potions without skills", "Px Pm P S C S", {2, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(777);
+        board(withTopRow(c.row0));
+        traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+        EXPECT_FALSE(g().boardIdle);
+        EXPECT_TRUE(g().moveCommitted);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(liveUnits(k), c.units[k]) << "unit kind " << k;
+        EXPECT_EQ(newTiles(), 3);
+    }
+}
+
+TEST_F(ResolveScenario, UnitsCreditThePlayerOnArrival) {
+    board(withTopRow("C C C P S P"));
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(g().player.goldBar, 0) << "nothing is credited before the units arrive";
+    ASSERT_GE(h.advanceUntilIdle(), 0);
+    EXPECT_EQ(g().player.goldBar, 6);
+    EXPECT_EQ(g().turn, 1);
+
+    g().player.health = 10;
+    board(withTopRow("P P P S C S"));
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+    ASSERT_GE(h.advanceUntilIdle(), 0);
+    EXPECT_EQ(g().player.health, 13);
+
+    g().player.armour = g().player.maxArmour;
+    board(withTopRow("S S S P C P"));
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+    ASSERT_GE(h.advanceUntilIdle(), 0);
+    EXPECT_EQ(g().player.upgradeBar, 6) << "full armour turns shields into upgrade points";
+}
+
+TEST_F(ResolveScenario, ReleaseBelowThreeCountedTilesTakesNoTurn) {
+    board(withTopRow("C C P S P S"));
+    const std::string before = [&] {
+        char buf[512];
+        h.boardPicture(buf, sizeof buf);
+        return std::string(buf);
+    }();
+    traceAndRelease({{0, 0}, {1, 0}});
+    EXPECT_TRUE(g().boardIdle);
+    EXPECT_FALSE(g().moveCommitted);
+    EXPECT_EQ(g().tokens.count, 0);
+    EXPECT_EQ(g().path.count, 0);
+    EXPECT_FALSE(g().tileAt(0, 0).selected);
+    char after[512];
+    h.boardPicture(after, sizeof after);
+    EXPECT_EQ(before, after);
+    h.advanceUntilIdle();
+    EXPECT_EQ(g().turn, 0);
+}
+
+TEST_F(ResolveScenario, BonusUnitFromTheFourthTileOfAKind) {
+    struct Case {
+        const char* what;
+        int chance;
+        bool daring;
+        int coins;
+        int expectedUnits;
+    } cases[] = {
+        {"three coins never roll", 100, false, 3, 3},
+        {"fourth coin at 100%", 100, false, 4, 5},
+        {"six coins at 100%", 100, false, 6, 9},
+        {"never at 0%", 0, false, 6, 6},
+        {"daring: the tenth tile always", 0, true, 10, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(777);
+        board("C C C C C C\nC C C C C C\nP S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\n");
+        g().player.bonusCoinChance = c.chance;
+        g().player.bonusCoinChanceBonus = 0;
+        if (c.daring)
+            g().classes[g().currentClass].perks[1] = kPerkDaring;
+        Cells cells;
+        for (int i = 0; i < c.coins; ++i)
+            cells.push_back(i < 6 ? std::make_pair(i, 0) : std::make_pair(11 - i, 1));
+        traceAndRelease(cells);
+        EXPECT_EQ(liveUnits(2), c.expectedUnits);
+        g().classes[g().currentClass].perks[1] = kEmptySlot;
+    }
+}
+
+TEST_F(ResolveScenario, ExplosivePotionSparesSpecials) {
+    // The explosive potion at (0, 0) is traced with two potions; around it lie
+    // the second potion (1, 0), a Boss (0, 1) and a coin (1, 1).
+    board("Pe P P S C S\nK30@1a0 C S P S P\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n");
+    g().player.health = 10;
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(newTiles(), 4) << "three potions and the coin";
+    EXPECT_EQ(liveUnits(0), 2) << "the explosive potion itself heals nothing";
+    EXPECT_EQ(liveUnits(2), 1) << "the coin blown up still pays";
+    int bosses = 0;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            bosses += g().tileAt(c, r).special == SpecialBoss;
+    EXPECT_EQ(bosses, 1);
+    EXPECT_EQ(g().gameKills, 0);
+}
+
+TEST_F(ResolveScenario, KamikazeKilledInThePathExplodes) {
+    // Two swords and the Kamikaze; a coin and a Boss beside it.
+    board("W W K1@10 C S P\nP S C K30@1a0 S P\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n");
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(g().gameKills, 1);
+    // Swords, the Kamikaze, and around it (1,1) S, (2,1) C, (3,0) C; (1,0) is a sword already taken.
+    EXPECT_EQ(newTiles(), 6);
+    EXPECT_GE(liveUnits(2), 2);
+    int bosses = 0;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            bosses += g().tileAt(c, r).special == SpecialBoss;
+    EXPECT_EQ(bosses, 1);
+}
+
+TEST_F(ResolveScenario, DamageToSkullsInThePath) {
+    struct Case {
+        const char* what;
+        const char* row0;
+        int base;      // the player's base damage
+        int piercing;  // the player's armour piercing
+        int health[3]; // afterwards; -1 killed
+        int defence[3];
+    } cases[] = {
+        {"three skulls and no sword: base damage once, each takes it", "K9 K9 K9 P S P", 3, 0, {6, 6, 6}, {0, 0, 0}},
+        {"defence 5 blocks a preview of 4", "K9d5 K9d5 K9d5 P S P", 4, 0, {9, 9, 9}, {5, 5, 5}},
+        {"every blocked point may pierce", "K9d5 K9d5 K9d5 P S P", 4, 200, {9, 9, 9}, {1, 1, 1}},
+        {"a kill among them", "K3 K9 K2d1 P S P", 3, 0, {-1, 6, -1}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(777);
+        board(withTopRow(c.row0));
+        g().player.baseDamage = c.base;
+        g().player.baseDamageBonus = 0;
+        g().player.armourPiercing = c.piercing;
+        traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+        int kills = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Tile& t = g().tileAt(i, 0);
+            if (c.health[i] < 0) {
+                EXPECT_TRUE(t.isNew) << "skull " << i << " was collected";
+                ++kills;
+                continue;
+            }
+            EXPECT_FALSE(t.isNew) << i;
+            EXPECT_EQ(t.health, c.health[i]) << i;
+            EXPECT_EQ(t.defence, c.defence[i]) << i;
+        }
+        EXPECT_EQ(g().gameKills, kills);
+        EXPECT_EQ(g().killsThisTurn, kills);
+        EXPECT_EQ(liveUnits(1), kills);
+    }
+}
+
+TEST_F(ResolveScenario, UppercutForTheDwarf) {
+    // Column 0 from the bottom up: sword (row 2), skull (row 1), sword (row 0): 7 damage, 9 as an uppercut.
+    const char* picture = "W P S P S P\nK9 S P S P S\nW P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n";
+    for (int race : {int(kRaceHuman), int(kRaceDwarf)}) {
+        SCOPED_TRACE(race);
+        h.newGame(777);
+        board(picture);
+        g().classes[g().currentClass].race = race;
+        traceAndRelease({{0, 2}, {0, 1}, {0, 0}});
+        EXPECT_EQ(g().gameKills, race == kRaceDwarf ? 1 : 0);
+    }
+}
+
+TEST_F(ResolveScenario, MeatShieldAbsorbsThePathsDamage) {
+    // Three swords and no skull: the Meat Shield elsewhere still takes 6.
+    board(withTopRow("W W W K20@30a0 S P"));
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(g().tileAt(3, 0).health, 14);
+
+    // A skull in the path is shielded: no damage to it, the shield takes it all.
+    h.newGame(777);
+    board(withTopRow("W K5 W K20@30a0 S P"));
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(g().tileAt(1, 0).health, 5);
+    EXPECT_EQ(g().tileAt(3, 0).health, 13);
+}
+
+TEST_F(ResolveScenario, CockyFlawTakesTheRewardsOfThreeTilePaths) {
+    g().classes[g().currentClass].flaws[1] = kFlawCocky;
+    board(withTopRow("C C C C P S"));
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(newTiles(), 3) << "the coins are still collected";
+    EXPECT_EQ(liveUnits(2), 0);
+    h.advanceUntilIdle();
+
+    board(withTopRow("W K5 W C P S"));
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(liveUnits(1), 1) << "a killed skull still pays its experience";
+    h.advanceUntilIdle();
+
+    board(withTopRow("C C C C P S"));
+    g().player.bonusCoinChance = 0;
+    g().player.bonusCoinChanceBonus = 0;
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    EXPECT_EQ(liveUnits(2), 4) << "four tiles are rewarded";
+}
+
+TEST_F(ResolveScenario, LichBecomesAPhylacteryAndCoinsTakeIt) {
+    board(withTopRow("W K2@32 W C P S"));
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+    const Tile& lich = g().tileAt(1, 0);
+    EXPECT_TRUE(lich.isPhylactery());
+    EXPECT_TRUE(lich.phylacteryFresh);
+    EXPECT_EQ(lich.health, 1);
+    EXPECT_EQ(lich.attack, 0);
+    EXPECT_EQ(g().gameKills, 0) << "a Lich never counts as a kill";
+    h.advanceUntilIdle();
+
+    // Coins around a phylactery collect it.
+    board(withTopRow("C K1@32 C S P S"));
+    g().tileAt(1, 0).countdown = 1;
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_TRUE(g().tileAt(1, 0).isNew);
+    EXPECT_EQ(liveUnits(2), 2);
+}
+
+TEST_F(ResolveScenario, RuneCollectsTheEnclosedTiles) {
+    const char* ring = "C C C S P S\nC P C P S P\nC C C S P S\nP S P S P S\nS P S P S P\nP S P S P S\n";
+    const Cells around{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+    board(ring);
+    traceAndRelease(around);
+    EXPECT_EQ(newTiles(), 8) << "without Rune only the ring";
+    h.advanceUntilIdle();
+
+    board(ring);
+    g().runeActive = true;
+    traceAndRelease(around);
+    EXPECT_EQ(newTiles(), 9) << "the potion inside goes too";
+    EXPECT_EQ(liveUnits(0), 1);
+}
+
+TEST_F(ResolveScenario, KillsFeedVengefulAndBerserk) {
+    board(withTopRow("W K3a4 K3a6 W K50@21a2 P"));
+    g().berserkActive = true;
+    g().player.health = 10;
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    EXPECT_EQ(g().killsThisTurn, 2);
+    EXPECT_EQ(g().killHealth, 10);
+    EXPECT_EQ(g().player.health, 20) << "Berserk heals the killed enemies' attack";
+    EXPECT_EQ(g().tileAt(4, 0).attack, 4) << "the Vengeful gains one attack per kill";
+}
+
+TEST_F(ResolveScenario, StealSendsAGoldUnitPerEnemyAttacked) {
+    board(withTopRow("W K30 K30 W P S"));
+    g().stealActive = true;
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    EXPECT_EQ(liveUnits(2), 2);
+}
+
+TEST_F(ResolveScenario, RizeredEdedScoresOverlaps) {
+    h.newGame(777, ModeRizeredEded);
+    g().setPanelLayout(PanelNone);
+    // Coins in a 2 x 2 block traced as a cross: one overlap.
+    board("C C P S P S\nC C S P S P\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n");
+    float x, y;
+    const Cells cross{{0, 0}, {1, 1}, {1, 0}, {0, 1}};
+    h.cellToTouch(0, 0, &x, &y);
+    g().touchBegan(x, y, false);
+    h.frame();
+    for (size_t i = 1; i < cross.size(); ++i) {
+        h.cellToTouch(cross[i].first, cross[i].second, &x, &y);
+        g().touchMoved(x, y);
+        h.frame();
+    }
+    ASSERT_EQ(g().path.count, 4);
+    EXPECT_EQ(g().pathBonus, 1);
+    g().touchPhase = 2;
+    h.frame();
+    EXPECT_EQ(g().pretzelScore, 1);
+    EXPECT_EQ(g().overlapPaths, 1);
+    EXPECT_EQ(g().overlapRecord, 1);
+    EXPECT_EQ(g().overlapAverage, 10);
+    EXPECT_EQ(g().pathBonus, 0);
+}
+
+TEST_F(ResolveScenario, SprintCountsThePointsOfTheTurnsUnits) {
+    h.newGame(777, ModeRudazadIreroz);
+    g().setPanelLayout(PanelNone);
+    board("C C C C P S\nP S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n");
+    g().player.bonusCoinChance = 100;
+    g().player.bonusCoinChanceBonus = 0;
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    EXPECT_EQ(g().pathBonus, 4) << "four regular coin units";
+    EXPECT_EQ(g().overlapTier, 1) << "one bonus unit";
+    h.advanceUntilIdle();
+    EXPECT_EQ(g().pathBonus, 0);
+    EXPECT_EQ(g().overlapTier, 0);
+    EXPECT_EQ(g().player.goldBar, 20) << "five units, each worth twice in the sprint";
+}
