@@ -212,6 +212,16 @@ double fitCaption(cairo_t* cr, const char* text, Face f, double maxW, double max
     return size;
 }
 
+double captionWidth(cairo_t* cr, const char* text, Face f, double size) {
+    if (!fontFace(f)) return 0;
+    cairo_save(cr);
+    selectFace(cr, f, size);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, text, &te);
+    cairo_restore(cr);
+    return te.x_advance;
+}
+
 void drawCaption(cairo_t* cr, const char* text, Face f, double size, double cx, double cy, const CaptionStyle& s) {
     if (!fontFace(f)) return;
     cairo_save(cr);

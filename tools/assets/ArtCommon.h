@@ -61,6 +61,8 @@ struct CaptionStyle {
 
 // Largest size at which the text fits in maxW x maxH (capped at maxSize).
 double fitCaption(cairo_t* cr, const char* text, Face f, double maxW, double maxH, double maxSize);
+// Advance width of the text at a size.
+double captionWidth(cairo_t* cr, const char* text, Face f, double size);
 // Draws text centred on (cx, cy) (the visual middle of capitals).
 void drawCaption(cairo_t* cr, const char* text, Face f, double size, double cx, double cy, const CaptionStyle& s);
 // Centred caption fitted to a box.

@@ -270,6 +270,28 @@ void medal(cairo_t* cr, double w, double h, bool unlocked) {
     }
 }
 
+// Title screen choices are lettering without a plate: their boxes overlap
+// on the screen, so only the words may cover pixels. Left-aligned, with a
+// dark halo that keeps them readable over the background.
+void titleLettering(cairo_t* cr, double w, double h, const char* text, bool primary) {
+    CaptionStyle s;
+    s.top = primary ? hex(0xfff2c0) : hex(0xf0ecff);
+    s.bottom = primary ? hex(0xd8902c) : hex(0x9a92c0);
+    s.outlineWidth = std::max(3.0, h * 0.07);
+    const double pad = h * 0.12;
+    const double size = fitCaption(cr, text, Face::Title, w - 2 * pad, h * 0.78, 1e9);
+    const double tw = captionWidth(cr, text, Face::Title, size);
+    CaptionStyle halo = s;
+    halo.top = halo.bottom = halo.outline = hex(0x05030a);
+    halo.outlineWidth = s.outlineWidth * 3.2;
+    halo.shadow = false;
+    cairo_push_group(cr);
+    drawCaption(cr, text, Face::Title, size, pad + tw / 2, h * 0.5, halo);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.55);
+    drawCaption(cr, text, Face::Title, size, pad + tw / 2, h * 0.5, s);
+}
+
 void titleBackground(cairo_t* cr, double w, double h) {
     // Deep dungeon dusk: a cold glow high up, arches fading into the dark.
     cairo_pattern_t* p = cairo_pattern_create_radial(w * 0.6, h * 0.18, 4, w * 0.55, h * 0.35, h * 0.8);
@@ -306,7 +328,12 @@ void titleBackground(cairo_t* cr, double w, double h) {
 }
 
 void titleLogo(cairo_t* cr, double w, double h) {
-    glow(cr, w / 2, h / 2, h * 0.9, hex(0x6a3aa0), 0.5);
+    // An oval glow that fades out before the cell's edges.
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w * 0.49, h * 0.49);
+    glow(cr, 0, 0, 1, hex(0x6a3aa0), 0.45);
+    cairo_restore(cr);
     CaptionStyle s;
     s.top = hex(0xfff0b8);
     s.bottom = hex(0xc07a20);
@@ -324,10 +351,12 @@ void titleLogo(cairo_t* cr, double w, double h) {
     setColour(cr, hex(0xd09a40));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, w / 2 - 18, h * 0.86 - 16);
-    paintTileKind(cr, 1, 0, 36, 36);
-    cairo_restore(cr);
+    pathStar(cr, w / 2, h * 0.86, 4, 11, 4, -90);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+    setColour(cr, hex(0xf0c060));
+    cairo_fill(cr);
 }
 
 } // namespace
@@ -460,14 +489,14 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
     case kTitleBackground: titleBackground(cr, w, h); return true;
     case kTitleLogo: titleLogo(cr, w, h); return true;
     case kStartupPlate: captionButton(cr, w, h, nullptr, Plate::Slate); return true;
-    case kTitleContinue: captionButton(cr, w, h, "Continue", Plate::Bronze, 1e9, Face::Title); return true;
-    case kTitleClassic: captionButton(cr, w, h, "New Game", Plate::Crimson, 1e9, Face::Title); return true;
-    case kTitleChallenge: captionButton(cr, w, h, "Challenge", Plate::Bronze, 1e9, Face::Title); return true;
-    case kTitleTutorial: captionButton(cr, w, h, "Tutorial", Plate::Bronze, 1e9, Face::Title); return true;
-    case kTitleHighScores: captionButton(cr, w, h, "Scores", Plate::Slate, 1e9, Face::Title); return true;
-    case kTitleAchievements: captionButton(cr, w, h, "Achievements", Plate::Slate, 1e9, Face::Title); return true;
-    case kTitleSettings: captionButton(cr, w, h, "Settings", Plate::Slate, 1e9, Face::Title); return true;
-    case kTitleQuit: captionButton(cr, w, h, "Quit", Plate::Slate, 1e9, Face::Title); return true;
+    case kTitleContinue: titleLettering(cr, w, h, "Continue", true); return true;
+    case kTitleClassic: titleLettering(cr, w, h, "New Game", true); return true;
+    case kTitleChallenge: titleLettering(cr, w, h, "Challenge", true); return true;
+    case kTitleTutorial: titleLettering(cr, w, h, "Tutorial", true); return true;
+    case kTitleHighScores: titleLettering(cr, w, h, "Scores", false); return true;
+    case kTitleAchievements: titleLettering(cr, w, h, "Achievements", false); return true;
+    case kTitleSettings: titleLettering(cr, w, h, "Settings", false); return true;
+    case kTitleQuit: titleLettering(cr, w, h, "Quit", false); return true;
     case kSavedGamePanel: {
         framedBox(cr, w, h, kPanel, 14);
         CaptionStyle s;

@@ -252,7 +252,38 @@ bool writeMockScreen(const std::string& path) {
     mockFoldout(cr, look, W);
     cairo_destroy(cr);
     const size_t dot = path.rfind('.');
-    ok = writePng(out, (dot == std::string::npos ? path : path.substr(0, dot)) + "-foldout.png") && ok;
+    const std::string stem = dot == std::string::npos ? path : path.substr(0, dot);
+    ok = writePng(out, stem + "-foldout.png") && ok;
+    // The title screen from the menus sheet.
+    cairo_surface_t* menus = renderSheet(kSlotMenus);
+    if (menus) {
+        cairo_surface_t* mlook = gameLook(menus);
+        cairo_t* tc = cairo_create(out);
+        cairo_set_source_rgb(tc, 0, 0, 0);
+        cairo_paint(tc);
+        blit(tc, mlook, kTitleBackground, 0, 0, W, 1.5 * W);
+        blit(tc, mlook, kTitleLogo, 0.05 * W, 0.06 * W, 0.9 * W, 0.24 * W);
+        struct B {
+            CellId id;
+            double cx, cy, w, h;
+        };
+        const B buttons[] = {
+            {kTitleContinue, 0.2078125, 0.353125, 0.409375, 0.121875},
+            {kTitleClassic, 0.228125, 0.525, 0.45, 0.121875},
+            {kTitleChallenge, 0.225, 0.61875, 0.44375, 0.121875},
+            {kTitleTutorial, 0.203125, 0.7125, 0.4, 0.125},
+            {kTitleHighScores, 0.1546875, 0.8640625, 0.303125, 0.128125},
+            {kTitleAchievements, 0.303, 0.9515625, 0.6, 0.125},
+            {kTitleSettings, 0.1920625, 1.0390625, 0.334375, 0.13125},
+            {kTitleQuit, 0.1233125, 1.19, 0.240625, 0.125},
+        };
+        for (const B& b : buttons)
+            blit(tc, mlook, b.id, (b.cx - b.w / 2) * W, (b.cy - b.h / 2) * W, b.w * W, b.h * W);
+        cairo_destroy(tc);
+        ok = writePng(out, stem + "-title.png") && ok;
+        cairo_surface_destroy(mlook);
+        cairo_surface_destroy(menus);
+    }
     cairo_surface_destroy(out);
     cairo_surface_destroy(look);
     cairo_surface_destroy(tiles);
