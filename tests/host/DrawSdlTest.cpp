@@ -195,6 +195,26 @@ TEST_P(DrawSdl, BlendModesViewportAndClear) {
     expectPixel(cleared, 3, 93, 255, 0, 0, 0, "cleared");
 }
 
+TEST_P(DrawSdl, ClipInsideAnOffsetViewport) {
+    // A letterboxed viewport (the right half of the output, 8 pixels up from the bottom) with a
+    // clip around the middle third of its width: the clip follows the viewport, not the output.
+    glDisable(GL_TEXTURE_2D);
+    glViewport(kW / 2, 8, kW / 2, 48);
+    Quad q = rectQuad(0, 0, 1, 1.5f);
+    q.setColour(rgba(0, 255, 0, 255));
+    glShimSetClip(1.0f / 4, 0, 3.0f / 4, 0.75f); // x 8..24 and the top half (y 40..64 of the output)
+    q.draw();
+    glShimClearClip();
+    glViewport(0, 0, kW, kH);
+    const std::vector<uint8_t> px = pixels();
+    expectPixel(px, 32 + 16, 41, 0, 255, 0, 0, "inside viewport and clip");
+    expectPixel(px, 32 + 8, 63, 0, 255, 0, 0, "clip corner");
+    expectPixel(px, 32 + 16, 70, 0, 0, 255, 0, "below the clip");
+    expectPixel(px, 32 + 4, 50, 0, 0, 255, 0, "left of the clip");
+    expectPixel(px, 32 + 26, 50, 0, 0, 255, 0, "right of the clip");
+    expectPixel(px, 16, 50, 0, 0, 255, 0, "left of the viewport");
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, DrawSdl, ::testing::Values(Target::SoftwareSurface, Target::OffscreenWindow),
                          [](const ::testing::TestParamInfo<Target>& i) {
                              return std::string(i.param == Target::SoftwareSurface ? "Software" : "Offscreen");
