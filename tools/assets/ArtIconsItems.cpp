@@ -1163,9 +1163,9 @@ void paintAmulet(cairo_t* cr, int v) {
     const Ramp& gem = kGems[(g + shape * 2) % 6];
     // chain from the upper corners down to the pendant
     cairo_new_path(cr);
-    cairo_move_to(cr, 16, 8);
-    cairo_curve_to(cr, 18, 34, 34, 46, 50, 48);
-    cairo_curve_to(cr, 66, 46, 82, 34, 84, 8);
+    cairo_move_to(cr, 18, 6);
+    cairo_curve_to(cr, 20, 28, 34, 38, 50, 40);
+    cairo_curve_to(cr, 66, 38, 80, 28, 82, 6);
     setColour(cr, kInk);
     cairo_set_line_width(cr, 3 + 2 * outline());
     cairo_stroke_preserve(cr);
@@ -1175,6 +1175,10 @@ void paintAmulet(cairo_t* cr, int v) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_save(cr);
+    cairo_translate(cr, 50, 42);
+    cairo_scale(cr, 1.15, 1.15);
+    cairo_translate(cr, -50, -47);
     switch (shape) {
     case 0: // round medallion
         pathEllipse(cr, 50, 68, 22, 22);
@@ -1184,9 +1188,9 @@ void paintAmulet(cairo_t* cr, int v) {
         drawGem(cr, 50, 68, 10, gem);
         break;
     case 1: // teardrop
-        pathDrop(cr, 50, 70, 46);
+        pathDrop(cr, 50, 68, 44);
         fillShaded(cr, m, Shade::Diagonal);
-        pathDrop(cr, 50, 74, 26);
+        pathDrop(cr, 50, 72, 25);
         fillShaded(cr, gem, Shade::Radial, 0.8);
         break;
     case 2: { // crescent torc pendant
@@ -1201,13 +1205,14 @@ void paintAmulet(cairo_t* cr, int v) {
         break;
     }
     default: // star medal
-        pathStar(cr, 50, 70, 6, 25, 13, -90);
+        pathStar(cr, 50, 68, 6, 23, 12, -90);
         fillShaded(cr, m, Shade::Radial);
-        drawGem(cr, 50, 70, 8, gem);
+        drawGem(cr, 50, 68, 8, gem);
         break;
     }
     pathEllipse(cr, 50, 47, 4, 4);
     fillShaded(cr, m, Shade::Radial, 0.8);
+    cairo_restore(cr);
 }
 
 void paintRing(cairo_t* cr, int v) {
@@ -1477,8 +1482,13 @@ void paintItemIcon(cairo_t* cr, int icon, double w, double h) {
         paintArmour(cr, icon - 240);
     else if (icon < 340)
         paintAmulet(cr, icon - 320);
-    else if (icon < 360)
+    else if (icon < 360) {
+        // rings are drawn a little larger: their band alone is a thin shape
+        cairo_translate(cr, 50, 52);
+        cairo_scale(cr, 1.12, 1.12);
+        cairo_translate(cr, -50, -52);
         paintRing(cr, icon - 340);
+    }
     else if (icon < 370)
         paintCharm(cr, icon - 360);
     else if (icon < 380)

@@ -718,12 +718,12 @@ void paintFlawIcon(cairo_t* cr, int flaw, double w, double h) {
         cairo_fill(cr);
         break;
     }
-    case 2: // Cocky: three tiles crossed out
+    case 2: // Cocky: a match of three tiles gives nothing
         for (int i = 0; i < 3; ++i) {
-            pathRoundRect(cr, 14 + i * 25, 38, 20, 20, 4);
+            pathRoundRect(cr, 13 + i * 26, 16, 22, 22, 4);
             fillShaded(cr, mat::holy, Shade::Diagonal, 0.8);
         }
-        drawCrossMark(cr, 50, 48, 62, downRed);
+        drawCrossMark(cr, 50, 66, 44, downRed);
         break;
     case 3: // Sneaky: monsters with more health
         drawSkull(cr, 42, 56, 56, mat::bone);
@@ -734,14 +734,16 @@ void paintFlawIcon(cairo_t* cr, int flaw, double w, double h) {
         drawShieldBadge(cr, 42, 52, 60, mat::blueCloth, mat::iron);
         drawDownArrow(cr, 78, 62, 34, downRed);
         break;
-    case 5: { // Cautious: a blunted, broken arrow
+    case 5: { // Cautious: an arrow whose head has snapped off
         cairo_save(cr);
-        cairo_rectangle(cr, 0, 40, 100, 60);
+        cairo_rectangle(cr, 0, 36, 100, 64);
         cairo_clip(cr);
-        drawArrow(cr, 46, 56, 80, -35, mat::iron);
+        drawArrow(cr, 44, 58, 84, -35, mat::iron);
         cairo_restore(cr);
-        drawArrow(cr, 62, 28, 40, -35, mat::iron);
-        drawDownArrow(cr, 22, 28, 26, downRed);
+        double head[] = {70, 20, 84, 12, 80, 28};
+        pathPoly(cr, head, 3);
+        fillShaded(cr, mat::iron, Shade::Diagonal);
+        drawDownArrow(cr, 24, 28, 28, downRed);
         break;
     }
     case 6: { // Slim: thin, cracked armour
