@@ -98,13 +98,12 @@ PlateLook plateLook(Plate p) {
         l.rim = hex(0xb08040);
         l.face = hex(0x2e2436);
         break;
-    case Plate::Stone: // light and neutral, so the game's tints colour it
+    case Plate::Stone: // neutral grey, so the game's tints colour it; white
+        // letters with a dark outline stay readable under the dark tints
         l.rim = hex(0xf0eef4);
-        l.face = hex(0xc4c0cc);
-        l.text.top = hex(0x3a2c4a);
-        l.text.bottom = hex(0x120a18);
-        l.text.outline = hex(0xfaf8ff);
-        l.text.shadow = false;
+        l.face = hex(0x8e8a98);
+        l.text.top = hex(0xffffff);
+        l.text.bottom = hex(0xe4e0ec);
         break;
     case Plate::Crimson:
         l.rim = hex(0xc08a48);
