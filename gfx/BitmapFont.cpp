@@ -11,10 +11,12 @@ constexpr int kLineBufferSize = 256;
 // Reads one line into buf (at most kLineBufferSize - 1 bytes kept). The rest of an over-long line
 // is skipped, so a long line never counts as several. Returns false at the end of the file.
 bool readLine(std::FILE* file, char (&buf)[kLineBufferSize]) {
-    if (!std::fgets(buf, kLineBufferSize, file)) return false;
+    if (!std::fgets(buf, kLineBufferSize, file))
+        return false;
     if (!std::strchr(buf, '\n')) {
         int c;
-        while ((c = std::fgetc(file)) != EOF && c != '\n') {}
+        while ((c = std::fgetc(file)) != EOF && c != '\n') {
+        }
     }
     return true;
 }
@@ -24,12 +26,14 @@ bool readLine(std::FILE* file, char (&buf)[kLineBufferSize]) {
 bool BitmapFont::load(const char* path, int slot) {
     ++version;
     textureSlot = slot;
-    for (Glyph& g : glyphs) g = Glyph{};
+    for (Glyph& g : glyphs)
+        g = Glyph{};
     lineHeight = 0;
     base = 0;
 
     std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
-    if (!file) return false;
+    if (!file)
+        return false;
 
     char line[kLineBufferSize];
     int fileLineHeight = 0, fileBase = 0, scaleW = 0, scaleH = 0, count = 0;
@@ -52,9 +56,10 @@ bool BitmapFont::load(const char* path, int slot) {
     const float sh = static_cast<float>(scaleH);
     for (int i = 0; i < count && readLine(file, line); ++i) {
         int id = 0, x = 0, y = 0, w = 0, h = 0, xoffset = 0, yoffset = 0, xadvance = 0;
-        std::sscanf(line, "char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d",
-                    &id, &x, &y, &w, &h, &xoffset, &yoffset, &xadvance);
-        if (id < 0 || id >= kGlyphCount) continue;
+        std::sscanf(line, "char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d", &id,
+                    &x, &y, &w, &h, &xoffset, &yoffset, &xadvance);
+        if (id < 0 || id >= kGlyphCount)
+            continue;
         Glyph& g = glyphs[id];
         g.left = static_cast<float>(x) / sw;
         g.top = static_cast<float>(y) / sh;
@@ -79,7 +84,8 @@ bool BitmapFont::load(const char* path, const FontSetup& setup) {
 
 void BitmapFont::setSmallCaps(float scale) {
     smallCapsScale = scale;
-    if (scale < 0.0f) return;
+    if (scale < 0.0f)
+        return;
     ++version;
     for (int c = 'a'; c <= 'z'; ++c) {
         const Glyph& upper = glyphs[c - 'a' + 'A'];
@@ -94,11 +100,13 @@ void BitmapFont::setSmallCaps(float scale) {
 }
 
 const Glyph& BitmapFont::glyph(int ch) const {
-    if (ch < 0 || ch >= kGlyphCount) ch = kGlyphCount - 1;
+    if (ch < 0 || ch >= kGlyphCount)
+        ch = kGlyphCount - 1;
     return glyphs[ch];
 }
 
 float BitmapFont::advance(int ch, float spaceScale) const {
-    if (ch == ' ') return spaceScale * glyphs[' '].advance + extraSpacing;
+    if (ch == ' ')
+        return spaceScale * glyphs[' '].advance + extraSpacing;
     return glyph(ch).advance + extraSpacing;
 }

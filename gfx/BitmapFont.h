@@ -27,7 +27,7 @@ inline constexpr FontSetup kFontSetups[3] = {
 };
 
 class BitmapFont {
-public:
+  public:
     static constexpr int kGlyphCount = 128; // only character codes 0..127 have glyphs
 
     // Reads the BMFont text file at path. The texture slot is stored even when the file can not be

@@ -20,11 +20,15 @@ TextLabel::TextLabel(BitmapFont* f) : font(f) {}
 
 void TextLabel::setText(std::string_view newText, int count) {
     size_t n = newText.size();
-    if (count >= 0 && static_cast<size_t>(count) < n) n = static_cast<size_t>(count);
-    if (n > static_cast<size_t>(kMaxChars)) n = kMaxChars;
+    if (count >= 0 && static_cast<size_t>(count) < n)
+        n = static_cast<size_t>(count);
+    if (n > static_cast<size_t>(kMaxChars))
+        n = kMaxChars;
     const int fontVersion = font ? font->version : 0;
-    const bool stale = font != layoutFont || fontVersion != layoutFontVersion || spaceScale != layoutSpaceScale;
-    if (!stale && n == static_cast<size_t>(textLength) && std::memcmp(newText.data(), text, n) == 0) return;
+    const bool stale =
+        font != layoutFont || fontVersion != layoutFontVersion || spaceScale != layoutSpaceScale;
+    if (!stale && n == static_cast<size_t>(textLength) && std::memcmp(newText.data(), text, n) == 0)
+        return;
     // A stale layout keeps no picture: every quad is rebuilt.
     const int oldLength = stale ? 0 : textLength;
     layoutFont = font;
@@ -64,22 +68,28 @@ void TextLabel::setText(std::string_view newText, int count) {
 
 void TextLabel::setColour(uint32_t c) {
     colour = c;
-    for (int i = 0; i < quadCount; ++i) glyphQuads[i].setColour(c);
+    for (int i = 0; i < quadCount; ++i)
+        glyphQuads[i].setColour(c);
 }
 
 void TextLabel::setRangeColour(int from, int to, uint32_t c) {
-    if (from < 0) from = 0;
-    if (to > quadCount) to = quadCount;
-    for (int i = from; i < to; ++i) glyphQuads[i].setColour(c);
+    if (from < 0)
+        from = 0;
+    if (to > quadCount)
+        to = quadCount;
+    for (int i = from; i < to; ++i)
+        glyphQuads[i].setColour(c);
 }
 
 void TextLabel::draw() {
-    if (glyphCount == 0) return;
+    if (glyphCount == 0)
+        return;
     glBindTexture(GL_TEXTURE_2D, font ? font->textureSlot : 0);
     glPushMatrix();
     glTranslatef(position.x, position.y, 0.0f);
     glScalef(scale.x, scale.y, 0.0f);
     glRotatef(rotation, 0.0f, 0.0f, 1.0f);
-    for (int i = 0; i < glyphCount; ++i) glyphQuads[i].draw();
+    for (int i = 0; i < glyphCount; ++i)
+        glyphQuads[i].draw();
     glPopMatrix();
 }

@@ -10,7 +10,7 @@
 class BitmapFont;
 
 class TextLabel {
-public:
+  public:
     // Longest text a label holds; longer texts are cut. Glyph records live inside the label, so
     // changing the text never allocates.
     static constexpr int kMaxChars = 96;
@@ -38,14 +38,14 @@ public:
     int quadCount = 0;  // quads made so far; never shrinks
     int glyphCount = 0; // quads in use
     BitmapFont* font = nullptr;
-    Vec2 position{0.5f, 0.75f}; // start of the baseline in logical units
-    Vec2 scale{1.0f, 1.0f};     // logical units per line height (the text size)
-    float rotation = 0.0f;      // degrees
+    Vec2 position{0.5f, 0.75f};    // start of the baseline in logical units
+    Vec2 scale{1.0f, 1.0f};        // logical units per line height (the text size)
+    float rotation = 0.0f;         // degrees
     uint32_t colour = 0xffffffffu; // opaque white
-    float width = 0.0f;         // laid-out width in line-height units (times scale.x for logical units)
-    float spaceScale = 1.0f;    // factor on the advance of the space character
+    float width = 0.0f;            // laid-out width in line-height units (times scale.x for logical units)
+    float spaceScale = 1.0f;       // factor on the advance of the space character
 
-private:
+  private:
     // What the current layout was made with.
     const BitmapFont* layoutFont = nullptr;
     int layoutFontVersion = 0;

@@ -27,8 +27,7 @@ bool emitLine(TextLines& out, std::string_view text, size_t from, size_t to) {
 
 } // namespace
 
-void wrapText(const BitmapFont& font, std::string_view text, float scale, float maxWidth,
-              TextLines& out) {
+void wrapText(const BitmapFont& font, std::string_view text, float scale, float maxWidth, TextLines& out) {
     out.count = 0;
     out.truncated = false;
     const float limit = maxWidth / scale; // in line-height units
@@ -36,14 +35,15 @@ void wrapText(const BitmapFont& font, std::string_view text, float scale, float 
 
     size_t lineStart = 0;
     size_t breakPoint = 0;
-    bool haveBreak = false; // a space seen since the line started
+    bool haveBreak = false;  // a space seen since the line started
     bool lastWasCut = false; // the previous line ended inside a word
     float w = 0.0f;
     for (size_t i = 0; i <= len; ++i) {
         if (i == len) {
             // The rest of the text makes the last line; a cut that ended exactly at the end of the
             // text leaves nothing for it.
-            if (!(lastWasCut && lineStart == len)) emitLine(out, text, lineStart, len);
+            if (!(lastWasCut && lineStart == len))
+                emitLine(out, text, lineStart, len);
             return;
         }
         const int c = static_cast<unsigned char>(text[i]);
@@ -56,11 +56,13 @@ void wrapText(const BitmapFont& font, std::string_view text, float scale, float 
             w += g.advance;
         }
         w += font.extraSpacing + g.width * 0.5f;
-        if (!(w > limit)) continue;
+        if (!(w > limit))
+            continue;
 
         if (haveBreak) {
             // Break at the last space; the space itself is dropped.
-            if (!emitLine(out, text, lineStart, breakPoint)) return;
+            if (!emitLine(out, text, lineStart, breakPoint))
+                return;
             lineStart = breakPoint + 1;
             i = breakPoint;
             lastWasCut = false;
@@ -68,7 +70,8 @@ void wrapText(const BitmapFont& font, std::string_view text, float scale, float 
             // One word wider than the line: cut it before the character that overflowed, or after
             // it when it is the line's first character, so every line makes progress.
             const size_t cut = i > lineStart ? i : i + 1;
-            if (!emitLine(out, text, lineStart, cut)) return;
+            if (!emitLine(out, text, lineStart, cut))
+                return;
             lineStart = cut;
             i = cut - 1;
             lastWasCut = true;

@@ -23,6 +23,5 @@ struct TextLines {
 // the last space before the character that does not fit; that space is dropped. A word wider than
 // a whole line is cut within the word so every line makes progress. An empty text gives one empty
 // line.
-void wrapText(const BitmapFont& font, std::string_view text, float scale, float maxWidth,
-              TextLines& out);
+void wrapText(const BitmapFont& font, std::string_view text, float scale, float maxWidth, TextLines& out);
 TextLines wrapText(const BitmapFont& font, std::string_view text, float scale, float maxWidth);

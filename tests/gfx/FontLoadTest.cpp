@@ -13,10 +13,11 @@ const char* kHeader = "info face=\"Example\" size=48\n"
                       "page id=0 file=\"font.png\"\n";
 
 TEST(FontLoad, ComputesGlyphFromCharLineAndSkipsHighIds) {
-    const std::string text = std::string(kHeader) +
-                             "chars count=2\n"
-                             "char id=200 x=1 y=1 width=9 height=9 xoffset=1 yoffset=1 xadvance=9 page=0\n"
-                             "char id=65 x=10 y=20 width=30 height=40 xoffset=2 yoffset=4 xadvance=32 page=0\n";
+    const std::string text =
+        std::string(kHeader) +
+        "chars count=2\n"
+        "char id=200 x=1 y=1 width=9 height=9 xoffset=1 yoffset=1 xadvance=9 page=0\n"
+        "char id=65 x=10 y=20 width=30 height=40 xoffset=2 yoffset=4 xadvance=32 page=0\n";
     BitmapFont font;
     ASSERT_TRUE(font.load(writeFontFile("example.fnt", text).c_str(), 5));
     EXPECT_EQ(font.textureSlot, 5);
@@ -84,8 +85,8 @@ TEST(FontLoad, UnusableFilesLeaveTheFontEmptyButKeepTheSlot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = c.contents ? writeFontFile(c.name, c.contents)
-                                            : ::testing::TempDir() + "does-not-exist.fnt";
+        const std::string path =
+            c.contents ? writeFontFile(c.name, c.contents) : ::testing::TempDir() + "does-not-exist.fnt";
         BitmapFont font;
         EXPECT_FALSE(font.load(path.c_str(), 6));
         EXPECT_EQ(font.textureSlot, 6);

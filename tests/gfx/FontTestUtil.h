@@ -33,8 +33,8 @@ inline std::string uniformFontText() {
     for (int c = 33; c <= 126; ++c) {
         char line[160];
         std::snprintf(line, sizeof line,
-                      "char id=%d x=%d y=10 width=40 height=50 xoffset=0 yoffset=30 xadvance=40 page=0\n",
-                      c, c * 4);
+                      "char id=%d x=%d y=10 width=40 height=50 xoffset=0 yoffset=30 xadvance=40 page=0\n", c,
+                      c * 4);
         s += line;
     }
     return s;

@@ -20,7 +20,7 @@ float texLeft(const Quad& q) {
 }
 
 class TextLabelTest : public ::testing::Test {
-protected:
+  protected:
     BitmapFont font = loadUniformFont();
 };
 
@@ -50,7 +50,8 @@ TEST_F(TextLabelTest, ChangingOneCharacterRebuildsOnlyItsQuad) {
     TextLabel label(&font);
     label.setText("12");
     // Mark both pictures; a rebuilt quad loses its mark.
-    for (int i = 0; i < 2; ++i) label.glyphQuads[i].setTexRect(-1.0f, -1.0f, -1.0f, -1.0f);
+    for (int i = 0; i < 2; ++i)
+        label.glyphQuads[i].setTexRect(-1.0f, -1.0f, -1.0f, -1.0f);
     label.setText("13");
     EXPECT_FLOAT_EQ(texLeft(label.glyphQuads[0]), -1.0f) << "the unchanged 1 keeps its quad";
     EXPECT_FLOAT_EQ(texLeft(label.glyphQuads[1]), font.glyphs['3'].left);
@@ -141,11 +142,13 @@ TEST_F(TextLabelTest, ColoursReachNewQuadsAndRangesStopAtTheQuadsMade) {
     TextLabel label(&font);
     label.setColour(red);
     label.setText("abcd");
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(label.glyphQuads[i].vertices[2].colour, red);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(label.glyphQuads[i].vertices[2].colour, red);
     label.setRangeColour(2, 100, green);
     label.setRangeColour(-5, 1, green);
     const uint32_t expected[] = {green, red, green, green};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(label.glyphQuads[i].vertices[0].colour, expected[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(label.glyphQuads[i].vertices[0].colour, expected[i]) << i;
     EXPECT_EQ(label.quadCount, 4) << "a range past the end makes no quads";
 }
 

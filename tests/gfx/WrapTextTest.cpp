@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> lines(const TextLines& t) {
     std::vector<std::string> out;
-    for (int i = 0; i < t.count; ++i) out.emplace_back(t.line(i));
+    for (int i = 0; i < t.count; ++i)
+        out.emplace_back(t.line(i));
     return out;
 }
 
@@ -26,20 +27,19 @@ TEST(WrapText, BreaksAtSpacesAndKeepsEveryCharacterOfTheWords) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"abcde fghij", 3.0f, {"abcde", "fghij"}},     // one word fits, two do not
-        {"abcde fghij", 4.25f, {"abcde fghij"}},        // both fit
+        {"abcde fghij", 3.0f, {"abcde", "fghij"}}, // one word fits, two do not
+        {"abcde fghij", 4.25f, {"abcde fghij"}},   // both fit
         {"abcde fghij", 4.1f, {"abcde", "fghij"}},
-        {"ab cd ef gh", 2.0f, {"ab cd", "ef gh"}},      // inner spaces stay, break spaces go
-        {"", 3.0f, {""}},                               // an empty text is one empty line
-        {"abcde  fghij", 2.5f, {"abcde ", "fghij"}},   // only the break space is dropped
+        {"ab cd ef gh", 2.0f, {"ab cd", "ef gh"}},   // inner spaces stay, break spaces go
+        {"", 3.0f, {""}},                            // an empty text is one empty line
+        {"abcde  fghij", 2.5f, {"abcde ", "fghij"}}, // only the break space is dropped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.limit));
         EXPECT_EQ(lines(wrapText(font, c.text, 1.0f, c.limit)), c.expected);
     }
     // The limit is maxWidth / scale: the same break at text size 0.1 and width 0.3.
-    EXPECT_EQ(lines(wrapText(font, "abcde fghij", 0.1f, 0.3f)),
-              (std::vector<std::string>{"abcde", "fghij"}));
+    EXPECT_EQ(lines(wrapText(font, "abcde fghij", 0.1f, 0.3f)), (std::vector<std::string>{"abcde", "fghij"}));
 }
 
 TEST(WrapText, WordLongerThanALineIsCutWithinTheWord) {

@@ -33,11 +33,12 @@ Rect pixelRect(const Glyph& g, const Sheet& s) {
 }
 
 class GeneratedFont : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     void SetUp() override {
         const FontSetup& setup = kFontSetups[GetParam()];
         const std::string fnt = kAssets + "/fonts/" + setup.fileName;
-        if (!std::filesystem::exists(fnt)) GTEST_SKIP() << "no generated assets at " << kAssets << " (build the assets target)";
+        if (!std::filesystem::exists(fnt))
+            GTEST_SKIP() << "no generated assets at " << kAssets << " (build the assets target)";
         // The raw glyphs, without small capitals, so lower-case letters are checked too.
         ASSERT_TRUE(font.load(fnt.c_str(), setup.textureSlot)) << fnt;
         std::string sheetName = setup.fileName;
@@ -74,7 +75,8 @@ TEST_P(GeneratedFont, EveryPrintableCharacterHasInkAndTheSpaceHasWidth) {
             for (int x = r.x0; x < r.x1; ++x) {
                 const unsigned char* p = sheet.at(x, y);
                 fill = fill || (p[3] > 230 && p[0] > 200 && p[1] > 200 && p[2] > 200);
-                if (x == r.x0 || y == r.y0 || x == r.x1 - 1 || y == r.y1 - 1) borderClear = borderClear && p[3] <= 8;
+                if (x == r.x0 || y == r.y0 || x == r.x1 - 1 || y == r.y1 - 1)
+                    borderClear = borderClear && p[3] <= 8;
             }
         EXPECT_TRUE(fill) << "glyph has no visible fill";
         EXPECT_TRUE(borderClear);

@@ -26,8 +26,10 @@ struct Decoded {
 
 bool decode(const std::string& path, Decoded& out) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in)
+        return false;
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
     short* samples = nullptr;
     const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &out.channels,
                                                 &out.rate, &samples);
@@ -36,13 +38,14 @@ bool decode(const std::string& path, Decoded& out) {
         return false;
     }
     out.mono.resize(frames);
-    for (int i = 0; i < frames; ++i) out.mono[i] = samples[i * out.channels] / 32768.0f;
+    for (int i = 0; i < frames; ++i)
+        out.mono[i] = samples[i * out.channels] / 32768.0f;
     std::free(samples);
     return true;
 }
 
 class GeneratedSounds : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!std::filesystem::exists(kSounds + "click1.ogg"))
             GTEST_SKIP() << "no generated sounds at " << kSounds << " (build the assets target)";
@@ -73,8 +76,10 @@ TEST_F(GeneratedSounds, EveryVariantDecodesToACleanAudibleSignal) {
             EXPECT_GT(std::sqrt(energy / d.mono.size()), 0.02) << "nearly silent";
             // Faded ends: the sound starts from silence and its last millisecond is near silence.
             float head = 0.0f, tail = 0.0f;
-            for (size_t i = 0; i < 3; ++i) head = std::max(head, std::fabs(d.mono[i]));
-            for (size_t i = 0; i < 44; ++i) tail = std::max(tail, std::fabs(d.mono[d.mono.size() - 1 - i]));
+            for (size_t i = 0; i < 3; ++i)
+                head = std::max(head, std::fabs(d.mono[i]));
+            for (size_t i = 0; i < 44; ++i)
+                tail = std::max(tail, std::fabs(d.mono[d.mono.size() - 1 - i]));
             EXPECT_LT(head, 0.05f) << "a click at the start";
             EXPECT_LT(tail, 0.05f) << "a click at the end";
         }
@@ -85,7 +90,8 @@ TEST_F(GeneratedSounds, EveryVariantDecodesToACleanAudibleSignal) {
 
 TEST_F(GeneratedSounds, VariantsOfOneIdDiffer) {
     for (int id = 0; id < kSoundCount; ++id) {
-        if (soundVariants(id) < 2) continue;
+        if (soundVariants(id) < 2)
+            continue;
         Decoded first;
         ASSERT_TRUE(decode(kSounds + soundName(id) + "1.ogg", first));
         for (int v = 2; v <= soundVariants(id); ++v) {
@@ -94,7 +100,8 @@ TEST_F(GeneratedSounds, VariantsOfOneIdDiffer) {
             ASSERT_TRUE(decode(kSounds + soundName(id) + std::to_string(v) + ".ogg", other));
             const size_t n = std::min(first.mono.size(), other.mono.size());
             float diff = 0.0f;
-            for (size_t i = 0; i < n; ++i) diff = std::max(diff, std::fabs(first.mono[i] - other.mono[i]));
+            for (size_t i = 0; i < n; ++i)
+                diff = std::max(diff, std::fabs(first.mono[i] - other.mono[i]));
             EXPECT_TRUE(first.mono.size() != other.mono.size() || diff > 0.2f);
             EXPECT_GT(diff, 0.2f);
         }

@@ -27,7 +27,7 @@ constexpr int kGutter = 2;            // transparent pixels between packed glyph
 
 // The look and metrics of one font.
 struct FontRecipe {
-    const char* name;        // sheet and file name without extension
+    const char* name; // sheet and file name without extension
     const char* facePath;
     const char* digitSuffix; // glyph-name suffix of the lining figures, or null for the default digits
     int setupIndex;          // into kFontSetups: the reader's small capitals and extra spacing
@@ -39,7 +39,7 @@ struct FontRecipe {
     float outlineRadius;     // pixels
     float outlineAlpha;
     float shadowOffsetX, shadowOffsetY, shadowBlur, shadowAlpha; // pixels; alpha 0..1
-    float gradientBottom;    // fill brightness at the baseline; 1 at the cap height
+    float gradientBottom; // fill brightness at the baseline; 1 at the cap height
 };
 
 // Line heights put the baseline just below the middle of the line: layouts step lines by
@@ -50,17 +50,17 @@ struct FontRecipe {
 // extra spacing. A constant spacing shrinks small capitals' gaps by a quarter of it, so the
 // capitals carry some tracking to balance it.
 const FontRecipe kRecipes[] = {
-    {"font", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Medium.ttf", ".lf", 0, 88, 42, 44, 0.0f,
-     0.55f, 1.8f, 0.85f, 0.0f, 1.5f, 1.6f, 0.55f, 1.0f},
-    {"font_menu", "/usr/share/fonts/truetype/cardo/Cardob101.ttf", nullptr, 1, 112, 54, 56, 0.06f, 1.0f,
-     2.3f, 0.9f, 0.0f, 2.0f, 2.2f, 0.6f, 0.80f},
-    {"font_score", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf", ".tf", 2, 96, 46, 48, 0.02f,
-     1.0f, 2.0f, 0.9f, 0.0f, 1.8f, 2.0f, 0.6f, 0.85f},
+    {"font", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Medium.ttf", ".lf", 0, 88, 42, 44, 0.0f, 0.55f,
+     1.8f, 0.85f, 0.0f, 1.5f, 1.6f, 0.55f, 1.0f},
+    {"font_menu", "/usr/share/fonts/truetype/cardo/Cardob101.ttf", nullptr, 1, 112, 54, 56, 0.06f, 1.0f, 2.3f,
+     0.9f, 0.0f, 2.0f, 2.2f, 0.6f, 0.80f},
+    {"font_score", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf", ".tf", 2, 96, 46, 48, 0.02f, 1.0f,
+     2.0f, 0.9f, 0.0f, 1.8f, 2.0f, 0.6f, 0.85f},
 };
 
 constexpr float kOutlineRed = 14.0f, kOutlineGreen = 9.0f, kOutlineBlue = 6.0f; // warm near-black
 
-const char* const kDigitNames[10] = {"zero", "one", "two", "three", "four",
+const char* const kDigitNames[10] = {"zero", "one", "two",   "three", "four",
                                      "five", "six", "seven", "eight", "nine"};
 
 // One rendered glyph: straight-alpha RGBA pixels and its placement relative to the pen.
@@ -76,19 +76,23 @@ struct GlyphImage {
 
 // Separable Gaussian blur of a w x h float image in place.
 void blur(std::vector<float>& img, int w, int h, float sigma) {
-    if (sigma <= 0.0f) return;
+    if (sigma <= 0.0f)
+        return;
     const int r = static_cast<int>(std::ceil(sigma * 3.0f));
     std::vector<float> kernel(2 * r + 1);
     float sum = 0.0f;
-    for (int i = -r; i <= r; ++i) sum += kernel[i + r] = std::exp(-(i * i) / (2.0f * sigma * sigma));
-    for (float& k : kernel) k /= sum;
+    for (int i = -r; i <= r; ++i)
+        sum += kernel[i + r] = std::exp(-(i * i) / (2.0f * sigma * sigma));
+    for (float& k : kernel)
+        k /= sum;
     std::vector<float> tmp(img.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float acc = 0.0f;
             for (int i = -r; i <= r; ++i) {
                 const int xx = x + i;
-                if (xx >= 0 && xx < w) acc += img[y * w + xx] * kernel[i + r];
+                if (xx >= 0 && xx < w)
+                    acc += img[y * w + xx] * kernel[i + r];
             }
             tmp[y * w + x] = acc;
         }
@@ -97,7 +101,8 @@ void blur(std::vector<float>& img, int w, int h, float sigma) {
             float acc = 0.0f;
             for (int i = -r; i <= r; ++i) {
                 const int yy = y + i;
-                if (yy >= 0 && yy < h) acc += tmp[yy * w + x] * kernel[i + r];
+                if (yy >= 0 && yy < h)
+                    acc += tmp[yy * w + x] * kernel[i + r];
             }
             img[y * w + x] = acc;
         }
@@ -112,12 +117,14 @@ std::vector<float> dilate(const std::vector<float>& cov, int w, int h, float rad
             float best = 0.0f;
             for (int dy = -r; dy <= r; ++dy) {
                 const int yy = y + dy;
-                if (yy < 0 || yy >= h) continue;
+                if (yy < 0 || yy >= h)
+                    continue;
                 for (int dx = -r; dx <= r; ++dx) {
                     const int xx = x + dx;
-                    if (xx < 0 || xx >= w) continue;
-                    const float weight =
-                        std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+                    if (xx < 0 || xx >= w)
+                        continue;
+                    const float weight = std::clamp(
+                        radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
                     best = std::max(best, cov[yy * w + xx] * weight);
                 }
             }
@@ -129,7 +136,8 @@ std::vector<float> dilate(const std::vector<float>& cov, int w, int h, float rad
 FT_UInt glyphIndexFor(FT_Face face, const FontRecipe& recipe, int code) {
     if (recipe.digitSuffix && code >= '0' && code <= '9') {
         const std::string name = std::string(kDigitNames[code - '0']) + recipe.digitSuffix;
-        if (const FT_UInt index = FT_Get_Name_Index(face, name.c_str())) return index;
+        if (const FT_UInt index = FT_Get_Name_Index(face, name.c_str()))
+            return index;
         std::fprintf(stderr, "font %s: no glyph %s, using the default digit\n", recipe.name, name.c_str());
     }
     return FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
@@ -157,16 +165,18 @@ bool renderGlyph(FT_Face face, const FontRecipe& recipe, int code, GlyphImage& o
     const FT_Bitmap& bm = slot->bitmap;
     bool inked = false;
     for (unsigned y = 0; y < bm.rows; ++y)
-        for (unsigned x = 0; x < bm.width; ++x) inked = inked || bm.buffer[y * bm.pitch + x] > 0;
+        for (unsigned x = 0; x < bm.width; ++x)
+            inked = inked || bm.buffer[y * bm.pitch + x] > 0;
     if (!inked) {
         std::fprintf(stderr, "font %s: character %d has an empty glyph\n", recipe.name, code);
         return false;
     }
 
     // Room around the ink for the outline, its blur and the shadow.
-    const int margin = static_cast<int>(std::ceil(recipe.outlineRadius + 2.0f +
-                                                  std::max(std::fabs(recipe.shadowOffsetX), std::fabs(recipe.shadowOffsetY)) +
-                                                  recipe.shadowBlur * 2.5f));
+    const int margin = static_cast<int>(
+        std::ceil(recipe.outlineRadius + 2.0f +
+                  std::max(std::fabs(recipe.shadowOffsetX), std::fabs(recipe.shadowOffsetY)) +
+                  recipe.shadowBlur * 2.5f));
     const int w = static_cast<int>(bm.width) + 2 * margin;
     const int h = static_cast<int>(bm.rows) + 2 * margin;
     std::vector<float> cov(static_cast<size_t>(w) * h, 0.0f);
@@ -182,7 +192,8 @@ bool renderGlyph(FT_Face face, const FontRecipe& recipe, int code, GlyphImage& o
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int xx = x - sx, yy = y - sy;
-            if (xx >= 0 && xx < w && yy >= 0 && yy < h) shadow[y * w + x] = outline[yy * w + xx];
+            if (xx >= 0 && xx < w && yy >= 0 && yy < h)
+                shadow[y * w + x] = outline[yy * w + xx];
         }
     blur(shadow, w, h, recipe.shadowBlur);
 
@@ -203,7 +214,8 @@ bool renderGlyph(FT_Face face, const FontRecipe& recipe, int code, GlyphImage& o
             const float back = 1.0f - (1.0f - std::min(outline[i], 1.0f) * recipe.outlineAlpha) *
                                           (1.0f - std::min(shadow[i], 1.0f) * recipe.shadowAlpha);
             const float a = c + back * (1.0f - c);
-            if (a <= 0.0f) continue;
+            if (a <= 0.0f)
+                continue;
             const float under = back * (1.0f - c);
             const float red = (fill * c + kOutlineRed * under) / a;
             const float green = (fill * c + kOutlineGreen * under) / a;
@@ -222,13 +234,15 @@ bool renderGlyph(FT_Face face, const FontRecipe& recipe, int code, GlyphImage& o
 bool pack(std::vector<GlyphImage>& glyphs) {
     int x = kGutter, y = kGutter, rowHeight = 0;
     for (GlyphImage& g : glyphs) {
-        if (g.width == 0 || g.code == kReplacementChar) continue;
+        if (g.width == 0 || g.code == kReplacementChar)
+            continue;
         if (x + g.width + kGutter > kSheetSize) {
             x = kGutter;
             y += rowHeight + kGutter;
             rowHeight = 0;
         }
-        if (y + g.height + kGutter > kSheetSize) return false;
+        if (y + g.height + kGutter > kSheetSize)
+            return false;
         g.sheetX = x;
         g.sheetY = y;
         x += g.width + kGutter;
@@ -238,7 +252,8 @@ bool pack(std::vector<GlyphImage>& glyphs) {
 }
 
 void putBigEndian(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
 void putChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
@@ -277,7 +292,8 @@ bool writePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
 
     const std::string tmp = path + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
+    if (!f)
+        return false;
     const bool written = std::fwrite(file.data(), 1, file.size(), f) == file.size();
     if (std::fclose(f) != 0 || !written) {
         std::remove(tmp.c_str());
@@ -291,7 +307,8 @@ bool writePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
 bool writeText(const std::string& path, const std::string& text) {
     const std::string tmp = path + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
+    if (!f)
+        return false;
     const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     if (std::fclose(f) != 0 || !written) {
         std::remove(tmp.c_str());
@@ -310,8 +327,9 @@ std::string fontText(const FontRecipe& recipe, const std::vector<GlyphImage>& gl
     const float extraPixels = setup.extraSpacing * static_cast<float>(recipe.lineHeight);
     char line[256];
     std::string s;
-    std::snprintf(line, sizeof line, "info face=\"%s\" size=%d bold=0 italic=0 padding=0,0,0,0 spacing=%d,%d\n",
-                  recipe.name, recipe.emPixels, kGutter, kGutter);
+    std::snprintf(line, sizeof line,
+                  "info face=\"%s\" size=%d bold=0 italic=0 padding=0,0,0,0 spacing=%d,%d\n", recipe.name,
+                  recipe.emPixels, kGutter, kGutter);
     s += line;
     std::snprintf(line, sizeof line, "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0\n",
                   recipe.lineHeight, recipe.base, kSheetSize, kSheetSize);
@@ -324,9 +342,10 @@ std::string fontText(const FontRecipe& recipe, const std::vector<GlyphImage>& gl
         const int xoffset = static_cast<int>(std::lround(2.0f * g.left));
         const int yoffset = recipe.base - g.top;
         const int xadvance = static_cast<int>(std::lround(2.0f * (g.advance - extraPixels) - g.width));
-        std::snprintf(line, sizeof line,
-                      "char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d page=0 chnl=15\n",
-                      g.code, g.sheetX, g.sheetY, g.width, g.height, xoffset, yoffset, xadvance);
+        std::snprintf(
+            line, sizeof line,
+            "char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d page=0 chnl=15\n",
+            g.code, g.sheetX, g.sheetY, g.width, g.height, xoffset, yoffset, xadvance);
         s += line;
     }
     return s;
@@ -345,7 +364,8 @@ bool writeFont(FT_Library library, const FontRecipe& recipe, const std::string& 
         ok = renderGlyph(face, recipe, code, glyphs.back());
     }
     FT_Done_Face(face);
-    if (!ok) return false;
+    if (!ok)
+        return false;
     GlyphImage replacement = glyphs['?' - kFirstChar];
     replacement.code = kReplacementChar;
     glyphs.push_back(replacement);
@@ -356,7 +376,8 @@ bool writeFont(FT_Library library, const FontRecipe& recipe, const std::string& 
     }
     std::vector<uint8_t> sheet(static_cast<size_t>(kSheetSize) * kSheetSize * 4, 0);
     for (const GlyphImage& g : glyphs) {
-        if (g.code == kReplacementChar) continue; // shares the question mark's picture
+        if (g.code == kReplacementChar)
+            continue; // shares the question mark's picture
         for (int y = 0; y < g.height; ++y)
             std::copy_n(&g.rgba[static_cast<size_t>(y) * g.width * 4], g.width * 4,
                         &sheet[(static_cast<size_t>(g.sheetY + y) * kSheetSize + g.sheetX) * 4]);
@@ -390,7 +411,8 @@ bool writeFonts(const std::string& assetDir) {
         return false;
     }
     bool ok = true;
-    for (const FontRecipe& recipe : kRecipes) ok = writeFont(library, recipe, assetDir) && ok;
+    for (const FontRecipe& recipe : kRecipes)
+        ok = writeFont(library, recipe, assetDir) && ok;
     FT_Done_FreeType(library);
     return ok;
 }

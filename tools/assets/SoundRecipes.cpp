@@ -17,6 +17,7 @@ constexpr Layer partial(float start, float length, float f, float amp, float dec
     return tone(S, start, length, f, 0.0f, amp, decay);
 }
 
+// clang-format off
 const Recipe kRecipes[] = {
     // click: a dry wooden tick for every button.
     {kSoundClick, 0.0f, 0.0f,
@@ -204,13 +205,15 @@ const Recipe kRecipes[] = {
       tone(C, 0.0f, 0.9f, 0.0f, 0.0f, 0.6f, 0.5f).grains(40.0f).lowpass(1200.0f),
       noise(0.0f, 0.9f, 0.6f, 0.4f).bandpass(350.0f, 250.0f, 1.0f).soft(0.1f).tremolo(11.0f, 0.6f)}},
 };
+// clang-format on
 static_assert(sizeof(kRecipes) / sizeof(kRecipes[0]) == kSoundCount, "one recipe per sound id");
 
 } // namespace
 
 const Recipe* findRecipe(int id) {
     for (const Recipe& r : kRecipes)
-        if (r.id == id) return &r;
+        if (r.id == id)
+            return &r;
     return nullptr;
 }
 

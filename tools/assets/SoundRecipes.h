@@ -7,12 +7,12 @@
 namespace snd {
 
 enum class Wave : uint8_t {
-    Sine,     // with optional phase modulation (fm)
+    Sine, // with optional phase modulation (fm)
     Triangle,
     Saw,
     Square,
-    Noise,    // white noise, usually filtered
-    Crackle,  // sparse short noise grains (ice, fizz, fire)
+    Noise,   // white noise, usually filtered
+    Crackle, // sparse short noise grains (ice, fizz, fire)
 };
 
 enum class Filter : uint8_t { None, Low, High, Band };
@@ -24,8 +24,8 @@ struct Layer {
     float freq = 440.0f, freqEnd = 0.0f; // exponential glide to freqEnd (0: no glide)
     float glideTime = 0.0f;              // seconds to reach freqEnd; 0: the whole layer
     float amp = 1.0f;
-    float attack = 0.002f;               // linear rise, seconds
-    float decay = 0.0f;                  // exponential time constant after the attack; 0: steady
+    float attack = 0.002f; // linear rise, seconds
+    float decay = 0.0f;    // exponential time constant after the attack; 0: steady
     Filter filter = Filter::None;
     float cutoff = 1000.0f, cutoffEnd = 0.0f, q = 0.707f; // cutoff glides like the pitch
     float vibratoRate = 0.0f, vibratoDepth = 0.0f;        // depth as a fraction of the frequency
@@ -76,7 +76,7 @@ struct Layer {
         return l;
     }
 
-private:
+  private:
     constexpr Layer filtered(Filter f, float from, float to, float res) const {
         Layer l = *this;
         l.filter = f;
@@ -109,9 +109,9 @@ constexpr Layer noise(float start, float length, float amp, float decay) {
 constexpr int kMaxLayers = 10;
 
 struct Recipe {
-    int id;              // sound id
-    float reverb;        // wet level of the small room added after the layers, 0..1
-    float pitchSpread;   // semitones between variants (variant 1 is the recipe as written)
+    int id;            // sound id
+    float reverb;      // wet level of the small room added after the layers, 0..1
+    float pitchSpread; // semitones between variants (variant 1 is the recipe as written)
     Layer layers[kMaxLayers];
 };
 

@@ -26,11 +26,12 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr float kPi = 3.14159265358979f;
-constexpr float kPeak = 0.8f;          // Vorbis overshoots a little; this leaves room
-constexpr float kFadeIn = 0.0015f;     // seconds
-constexpr float kFadeOut = 0.025f;     // seconds
-constexpr float kLayerFade = 0.01f;   // shortest fade at a layer's end (a fifth of the layer when longer), so none stops with a step
-constexpr float kReverbTail = 0.12f;   // seconds added when a recipe has reverb
+constexpr float kPeak = 0.8f;      // Vorbis overshoots a little; this leaves room
+constexpr float kFadeIn = 0.0015f; // seconds
+constexpr float kFadeOut = 0.025f; // seconds
+constexpr float kLayerFade =
+    0.01f; // shortest fade at a layer's end (a fifth of the layer when longer), so none stops with a step
+constexpr float kReverbTail = 0.12f; // seconds added when a recipe has reverb
 
 // Pitch offsets (in steps of the recipe's spread) and time stretches of variants 1..4.
 constexpr float kVariantPitch[kMaxSoundVariants] = {0.0f, 1.0f, -1.0f, 2.0f};
@@ -62,10 +63,17 @@ struct Svf {
             ic1[stage] = 2.0f * v1 - ic1[stage];
             ic2[stage] = 2.0f * v2 - ic2[stage];
             switch (type) {
-            case snd::Filter::Low: x = v2; break;
-            case snd::Filter::Band: x = stage == 0 ? v1 : k * v1; break;
-            case snd::Filter::High: x = x - k * v1 - v2; break;
-            case snd::Filter::None: break;
+            case snd::Filter::Low:
+                x = v2;
+                break;
+            case snd::Filter::Band:
+                x = stage == 0 ? v1 : k * v1;
+                break;
+            case snd::Filter::High:
+                x = x - k * v1 - v2;
+                break;
+            case snd::Filter::None:
+                break;
             }
         }
         return x;
@@ -87,11 +95,13 @@ float polyBlep(float t, float dt) {
 
 // Value at fraction p (0..1) of a glide from a to b (exponential; b <= 0 means no glide).
 float glide(float a, float b, float p) {
-    if (b <= 0.0f || a <= 0.0f) return a;
+    if (b <= 0.0f || a <= 0.0f)
+        return a;
     return a * std::pow(b / a, std::clamp(p, 0.0f, 1.0f));
 }
 
-void renderLayer(const snd::Layer& layer, float pitch, float stretch, uint32_t seed, std::vector<float>& out) {
+void renderLayer(const snd::Layer& layer, float pitch, float stretch, uint32_t seed,
+                 std::vector<float>& out) {
     const float length = layer.length * stretch;
     const int first = static_cast<int>(layer.start * stretch * kRate);
     const int count = static_cast<int>(length * kRate);
@@ -103,29 +113,39 @@ void renderLayer(const snd::Layer& layer, float pitch, float stretch, uint32_t s
     float grain = 0.0f; // current crackle grain's level
     for (int i = 0; i < count; ++i) {
         const int at = first + i;
-        if (at < 0 || at >= static_cast<int>(out.size())) continue;
+        if (at < 0 || at >= static_cast<int>(out.size()))
+            continue;
         const float t = static_cast<float>(i) / kRate;
         float f = glide(layer.freq, layer.freqEnd, t / glideLength) * pitch;
-        if (layer.vibratoDepth > 0.0f) f *= 1.0f + layer.vibratoDepth * std::sin(2.0f * kPi * layer.vibratoRate * t);
+        if (layer.vibratoDepth > 0.0f)
+            f *= 1.0f + layer.vibratoDepth * std::sin(2.0f * kPi * layer.vibratoRate * t);
 
         float x = 0.0f;
         const float dt = f / kRate;
         const float ph = static_cast<float>(phase);
         switch (layer.wave) {
         case snd::Wave::Sine:
-            x = std::sin(2.0f * kPi * ph + layer.fmIndex * std::sin(2.0f * kPi * static_cast<float>(modPhase)));
+            x = std::sin(2.0f * kPi * ph +
+                         layer.fmIndex * std::sin(2.0f * kPi * static_cast<float>(modPhase)));
             break;
-        case snd::Wave::Triangle: x = 1.0f - 4.0f * std::fabs(ph - 0.5f); break;
-        case snd::Wave::Saw: x = 2.0f * ph - 1.0f - polyBlep(ph, dt); break;
+        case snd::Wave::Triangle:
+            x = 1.0f - 4.0f * std::fabs(ph - 0.5f);
+            break;
+        case snd::Wave::Saw:
+            x = 2.0f * ph - 1.0f - polyBlep(ph, dt);
+            break;
         case snd::Wave::Square: {
             const float half = std::fmod(ph + 0.5f, 1.0f);
             x = (ph < 0.5f ? 1.0f : -1.0f) + polyBlep(ph, dt) - polyBlep(half, dt);
             break;
         }
-        case snd::Wave::Noise: x = rng.next(); break;
+        case snd::Wave::Noise:
+            x = rng.next();
+            break;
         case snd::Wave::Crackle: {
             const float r = rng.next();
-            if ((r + 1.0f) * 0.5f < layer.density / kRate) grain = 0.6f + 0.4f * std::fabs(rng.next());
+            if ((r + 1.0f) * 0.5f < layer.density / kRate)
+                grain = 0.6f + 0.4f * std::fabs(rng.next());
             grain *= 0.985f; // grains of about 1.5 ms
             x = rng.next() * grain;
             break;
@@ -137,12 +157,18 @@ void renderLayer(const snd::Layer& layer, float pitch, float stretch, uint32_t s
         modPhase -= std::floor(modPhase);
 
         if (layer.filter != snd::Filter::None)
-            x = filter.process(x, layer.filter, glide(layer.cutoff, layer.cutoffEnd, t / length) * (layer.wave == snd::Wave::Noise || layer.wave == snd::Wave::Crackle ? 1.0f : pitch), layer.q);
+            x = filter.process(
+                x, layer.filter,
+                glide(layer.cutoff, layer.cutoffEnd, t / length) *
+                    (layer.wave == snd::Wave::Noise || layer.wave == snd::Wave::Crackle ? 1.0f : pitch),
+                layer.q);
 
         float env = layer.attack > 0.0f && t < layer.attack ? t / layer.attack : 1.0f;
-        if (layer.decay > 0.0f && t > layer.attack) env *= std::exp(-(t - layer.attack) / (layer.decay * stretch));
+        if (layer.decay > 0.0f && t > layer.attack)
+            env *= std::exp(-(t - layer.attack) / (layer.decay * stretch));
         const float left = length - t;
-        if (left < endFade) env *= std::max(left, 0.0f) / endFade;
+        if (left < endFade)
+            env *= std::max(left, 0.0f) / endFade;
         if (layer.tremoloDepth > 0.0f)
             env *= 1.0f - layer.tremoloDepth * (0.5f - 0.5f * std::cos(2.0f * kPi * layer.tremoloRate * t));
         out[at] += x * env * layer.amp;
@@ -176,7 +202,8 @@ void addReverb(std::vector<float>& buf, float wet) {
             pos = (pos + 1) % delay;
         }
     }
-    for (size_t i = 0; i < buf.size(); ++i) buf[i] += wetSignal[i] * wet;
+    for (size_t i = 0; i < buf.size(); ++i)
+        buf[i] += wetSignal[i] * wet;
 }
 
 // Renders variant (0-based) of a recipe as mono samples at 44100 Hz, faded at both ends and
@@ -186,29 +213,37 @@ std::vector<float> synthesise(const snd::Recipe& recipe, int variant) {
     const float stretch = kVariantStretch[variant];
     float end = 0.0f;
     for (const snd::Layer& l : recipe.layers)
-        if (l.length > 0.0f) end = std::max(end, (l.start + l.length) * stretch);
-    if (recipe.reverb > 0.0f) end += kReverbTail;
+        if (l.length > 0.0f)
+            end = std::max(end, (l.start + l.length) * stretch);
+    if (recipe.reverb > 0.0f)
+        end += kReverbTail;
     std::vector<float> buf(static_cast<size_t>(std::ceil(end * kRate)) + 1, 0.0f);
     int index = 0;
     for (const snd::Layer& l : recipe.layers) {
         ++index;
-        if (l.length <= 0.0f) continue;
-        const uint32_t seed = 0x9e3779b9u ^ static_cast<uint32_t>(recipe.id * 7919 + variant * 104729 + index * 31);
+        if (l.length <= 0.0f)
+            continue;
+        const uint32_t seed =
+            0x9e3779b9u ^ static_cast<uint32_t>(recipe.id * 7919 + variant * 104729 + index * 31);
         renderLayer(l, pitch, stretch, seed | 1u, buf);
     }
-    if (recipe.reverb > 0.0f) addReverb(buf, recipe.reverb);
+    if (recipe.reverb > 0.0f)
+        addReverb(buf, recipe.reverb);
 
     // Remove any offset so the fades meet silence, then fade and normalise.
     const size_t n = buf.size();
     const size_t fadeIn = static_cast<size_t>(kFadeIn * kRate);
     const size_t fadeOut = std::min(n, static_cast<size_t>(kFadeOut * kRate));
-    for (size_t i = 0; i < fadeIn && i < n; ++i) buf[i] *= static_cast<float>(i) / fadeIn;
+    for (size_t i = 0; i < fadeIn && i < n; ++i)
+        buf[i] *= static_cast<float>(i) / fadeIn;
     for (size_t i = 0; i < fadeOut; ++i)
         buf[n - 1 - i] *= 0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / fadeOut);
     float peak = 0.0f;
-    for (float s : buf) peak = std::max(peak, std::fabs(s));
+    for (float s : buf)
+        peak = std::max(peak, std::fabs(s));
     if (peak > 0.0f)
-        for (float& s : buf) s *= kPeak / peak;
+        for (float& s : buf)
+            s *= kPeak / peak;
     return buf;
 }
 
@@ -221,7 +256,8 @@ bool writeAll(std::FILE* f, const ogg_page& page) {
 bool encodeOgg(const std::vector<float>& samples, int serial, const std::string& path) {
     const std::string tmp = path + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
+    if (!f)
+        return false;
 
     vorbis_info vi;
     vorbis_info_init(&vi);
@@ -242,7 +278,8 @@ bool encodeOgg(const std::vector<float>& samples, int serial, const std::string&
         ogg_stream_packetin(&os, &header);
         ogg_stream_packetin(&os, &comments);
         ogg_stream_packetin(&os, &codebooks);
-        while (ok && ogg_stream_flush(&os, &og) != 0) ok = writeAll(f, og);
+        while (ok && ogg_stream_flush(&os, &og) != 0)
+            ok = writeAll(f, og);
 
         constexpr int kChunk = 1024;
         size_t done = 0;
@@ -262,13 +299,16 @@ bool encodeOgg(const std::vector<float>& samples, int serial, const std::string&
                     ogg_stream_packetin(&os, &op);
                     while (ok && ogg_stream_pageout(&os, &og) != 0) {
                         ok = writeAll(f, og);
-                        if (ogg_page_eos(&og)) eos = true;
+                        if (ogg_page_eos(&og))
+                            eos = true;
                     }
                 }
             }
-            if (n == 0) eos = true;
+            if (n == 0)
+                eos = true;
         }
-        while (ok && ogg_stream_flush(&os, &og) != 0) ok = writeAll(f, og);
+        while (ok && ogg_stream_flush(&os, &og) != 0)
+            ok = writeAll(f, og);
         ogg_stream_clear(&os);
         vorbis_block_clear(&vb);
         vorbis_dsp_clear(&vd);
@@ -276,7 +316,8 @@ bool encodeOgg(const std::vector<float>& samples, int serial, const std::string&
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
 
-    if (std::fclose(f) != 0) ok = false;
+    if (std::fclose(f) != 0)
+        ok = false;
     if (!ok) {
         std::remove(tmp.c_str());
         return false;
