@@ -423,6 +423,10 @@ public:
     void addHitFlash(const Tile& t);
     void addSpark(Vec2 at, uint32_t colour);
     void addPopup(Vec2 at, int value, uint32_t colour, int kind);
+    // Hooks of screens built later: the special monster's tooltip at its tile,
+    // and a tutorial bubble pointing at a point of the screen.
+    void showSpecialTooltip(const Tile& t);
+    void offerTutorialBubbleAt(int bubble, Vec2 target);
     // Rudazad Ireroz points of this turn's reward units into pathBonus and overlapTier.
     void updateSprintPoints();
     void clearSprintPoints();
@@ -438,7 +442,7 @@ public:
     int forecastHealth = 0, forecastXp = 0, forecastUpgrade = 0, forecastGold = 0;
     int explosionSoundTurn = -1; // turn whose first explosion has played its sound
     int poisonSoundTurn = -1;    // turn whose first poisoning has played its sound
-    bool tileConversionThisTurn = false; // a tile-conversion skill ran this turn
+    int tileConversionTurn = -1; // turn in which a tile-conversion skill last ran
     // Reward units of this turn in Rudazad Ireroz: [regular, bonus][unit kind].
     int sprintUnits[2][4] = {};
     int sprintShieldsNeeded = 0; // shields that only fill armour, taken first from the regular ones

@@ -89,6 +89,13 @@ bool Game::resolvePath() {
     }
 
     moveCommitted = true;
+    if (hadSword && !hadSkull) {
+        bool swordsOnly = true;
+        for (const Tile* t : path)
+            swordsOnly = swordsOnly && (t->kind == Sword || isPassedOver(t));
+        if (swordsOnly)
+            offerTutorialBubble(4, path[0]->column, path[0]->row);
+    }
     if (hadSkull)
         playSound(27); // "attackhit"
     else if (hadSword)
@@ -122,7 +129,7 @@ bool Game::resolvePath() {
             rebuildItemTexts(armour);
             player.recomputeFromItems();
             queueAchievement(52, 10);
-            if (tileConversionThisTurn)
+            if (tileConversionTurn == turn)
                 queueAchievement(57, 1);
         }
     }
@@ -163,6 +170,7 @@ void Game::collectPath() {
         const bool special = t.isSpecialSkull();
         if (!damageEnemy(t, h, true))
             continue;
+        offerTutorialBubble(6, t.column, t.row);
         if (cls == pathrules::kUppercut)
             queueAchievement(48, 2);
         // A special shot by an arrow across a tile the arrow could not hit.
@@ -248,8 +256,10 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
     if (t.collected || t.kind != Skull || t.isPhylactery())
         return false;
     const Vec2 at = cellCentre[t.row][t.column];
-    if (stealActive && direct)
+    if (stealActive && direct) {
         launchUnit(t, kUnitGold, false, at);
+        offerTutorialBubble(2, t.column, t.row);
+    }
 
     const int d = std::max(0, amount - t.defence);
     const int after = t.health - d;
@@ -368,6 +378,12 @@ void Game::collectTile(Tile& t, int reason) {
     }
 
     launchUnit(t, reason, false, at);
+    if (reason == kUnitGold)
+        offerTutorialBubble(2, t.column, t.row);
+    else if (reason == kUnitPotion)
+        offerTutorialBubble(3, t.column, t.row);
+    else if (reason == kUnitShield)
+        offerTutorialBubble(5, t.column, t.row);
 
     // The fourth and later tiles of a kind in a turn may give a bonus unit.
     const int n = collectedThisTurn[reason];
@@ -393,6 +409,7 @@ void Game::collectTile(Tile& t, int reason) {
     if (chance >= RandomStreams::randomInt(1, 100, 5)) {
         addSpark(at, rgba(255, 230, 120, 255));
         Token* bonus = launchUnit(t, reason, true, at);
+        offerTutorialBubble(1, t.column, t.row);
         if (NumberEffect* p = takeFree(popups)) {
             *p = NumberEffect{};
             p->active = true;
@@ -587,16 +604,23 @@ bool Game::unitArrived(Token& unit) {
             checkDeath();
         } else {
             playSound(9); // "xp"
+            offerTutorialBubbleAt(13, {0.5f, 1.446875f});
             request = player.creditExperience();
         }
         break;
     case kUnitGold:
         playSound(2); // "coin"
+        offerTutorialBubbleAt(7, {0.140625f, 1.296875f});
         request = player.creditGold(boostGoldActive);
         break;
     default: {
         const bool corrosive = specialOnBoard(SpecialCorrosive);
-        playSound(player.armour < player.maxArmour && !corrosive ? 6 : 8); // "shield" or "up"
+        const bool repairs = player.armour < player.maxArmour && !corrosive;
+        playSound(repairs ? 6 : 8); // "shield" or "up"
+        if (repairs)
+            offerTutorialBubbleAt(11, {0.496875f, 1.265625f});
+        else
+            offerTutorialBubbleAt(12, {0.5f, 1.390625f});
         request = player.creditShield(boostArmourActive, corrosive);
         break;
     }
@@ -680,3 +704,9 @@ void Game::addPopup(Vec2 at, int value, uint32_t colour, int kind) {
     p->scale = 0.07f;
     p->colour = colour;
 }
+
+// ---- hooks of later screens ----
+
+void Game::showSpecialTooltip(const Tile&) {}
+
+void Game::offerTutorialBubbleAt(int, Vec2) {}

@@ -112,6 +112,8 @@ bool Game::startPath(int col, int row) {
             if (t.kind == Skull && !t.isPhylactery()) {
                 damagePreview = pathBaseDamage();
                 pathHasSkull = true;
+                if (t.special != SpecialNone)
+                    showSpecialTooltip(t);
                 if (t.special == SpecialSpiky)
                     pathHasSpiky = true;
             } else if (t.kind == Sword && !t.broken) {
