@@ -2,6 +2,7 @@
 #include "game/Game.h"
 
 #include "game/RandomStreams.h"
+#include "gfx/Atlas.h"
 
 namespace {
 
@@ -58,6 +59,13 @@ void Game::start(bool soundOnAtStart) {
     yellowFlash = darkOverlay;
     yellowFlash.setColour(rgba(255, 255, 0, 0));
     armourBreakProgress = 1.0f;
+    const atlas::CellId halves[2] = {atlas::kArmourBreakLeft, atlas::kArmourBreakRight};
+    for (int i = 0; i < 2; ++i) {
+        const atlas::Cell& cell = atlas::cell(halves[i]);
+        const atlas::TexRect r = atlas::texRect(halves[i]);
+        armourBreakHalves[i].setTexRect(r.u0, r.v0, r.u1, r.v1);
+        armourBreakHalves[i].setSize(cell.rect.w / 320.0f, cell.rect.h / 320.0f);
+    }
 
     // Skill slots and class records, then the stored class data.
     for (Skill& s : player.skills) s.clear();

@@ -7,6 +7,7 @@
 
 #include "game/Game.h"
 #include "game/RandomStreams.h"
+#include "gfx/GlShim.h"
 
 namespace {
 
@@ -225,6 +226,70 @@ TEST_F(Spine, ABoardWithNoSkullsCyclesThroughTheEndOfTurn) {
     EXPECT_FALSE(game->moveCommitted);
     EXPECT_TRUE(game->boostGoldActive);
     EXPECT_FALSE(game->boostGoldNext);
+}
+
+}  // namespace
+
+namespace {
+
+// A renderer that only counts what reaches it.
+class CountingBackend : public GlShimBackend {
+public:
+    bool outputSize(int& w, int& h) override {
+        w = 900;
+        h = 1600;
+        return true;
+    }
+    void setViewport(int x, int y, int w, int h) override {
+        viewport[0] = x;
+        viewport[1] = y;
+        viewport[2] = w;
+        viewport[3] = h;
+    }
+    void setClipRect(int, int, int, int) override {}
+    void clearClipRect() override {}
+    void clear(float, float, float, float) override { ++clears; }
+    void* createTexture(int, int, const uint8_t*) override { return &sheet; }
+    void destroyTexture(void*) override {}
+    void drawGeometry(void* texture, const BlendRequest&, const ShimVertex*, int, const int*, int) override {
+        if (texture == &sheet) ++sheetDraws;
+    }
+    int sheet = 0;
+    int sheetDraws = 0;
+    int clears = 0;
+    int viewport[4] = {};
+};
+
+TEST_F(Spine, DrawingShowsEveryTileOnceAndKeepsTheStacksBalanced) {
+    CountingBackend backend;
+    glShimAttach(&backend);
+    const uint8_t pixel[4] = {255, 255, 255, 255};
+    ASSERT_TRUE(glShimUploadTexture(1, 1, 1, pixel));
+
+    struct Case {
+        int layout;
+        int collected; // cells taken off the board before drawing
+    } cases[] = {{PanelNone, 0}, {PanelTop, 0}, {PanelBottom, 1}, {PanelHorizontal, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        game->desktopWindow = true;
+        game->setPanelLayout(c.layout);
+        game->newGame();
+        for (int i = 0; i < c.collected; ++i) game->tileAt(i, 2).collected = true;
+        backend.sheetDraws = 0;
+        backend.clears = 0;
+        game->draw();
+        EXPECT_EQ(backend.clears, 1);
+        EXPECT_EQ(backend.sheetDraws, Game::kCells - c.collected);
+        EXPECT_EQ(glShim().modelviewStack.size(), 1u);
+        EXPECT_EQ(glShim().projectionStack.size(), 1u);
+        // The frame ends in the letterboxed viewport (top-left origin).
+        EXPECT_EQ(backend.viewport[0], game->viewportX);
+        EXPECT_EQ(backend.viewport[1], game->viewportY);
+        EXPECT_EQ(backend.viewport[2], game->viewportWidth);
+        EXPECT_EQ(backend.viewport[3], game->viewportHeight);
+    }
+    glShimDetach();
 }
 
 }  // namespace
