@@ -110,3 +110,13 @@ float BitmapFont::advance(int ch, float spaceScale) const {
         return spaceScale * glyphs[' '].advance + extraSpacing;
     return glyph(ch).advance + extraSpacing;
 }
+
+float BitmapFont::textWidth(std::string_view text, float spaceScale) const {
+    float pen = 0.0f;
+    for (const char ch : text) {
+        const unsigned char raw = static_cast<unsigned char>(ch);
+        const int c = raw == '\t' ? ' ' : raw;
+        pen += glyph(c).width * 0.5f + advance(c, spaceScale);
+    }
+    return pen;
+}

@@ -1,6 +1,8 @@
 // BitmapFont: glyph metrics of one bitmap font, read from a BMFont text file.
 #pragma once
 
+#include <string_view>
+
 // One character's picture and metrics. Texture coordinates are normalised; every size is in
 // units of the font's line height, so one text line is 1.0 high before scaling.
 struct Glyph {
@@ -42,6 +44,9 @@ class BitmapFont {
     // Pen advance of character ch: the space's advance times spaceScale for a space, otherwise the
     // glyph's advance (codes above 127 use glyph 127); extraSpacing is added in both cases.
     float advance(int ch, float spaceScale) const;
+    // Width in line heights that a label with this spaceScale gives text (no length limit), for
+    // measuring texts without laying them out.
+    float textWidth(std::string_view text, float spaceScale) const;
     // The glyph a character is drawn with: codes above 127 (and negative chars) use glyph 127.
     const Glyph& glyph(int ch) const;
 

@@ -94,6 +94,22 @@ TEST_F(TextLabelTest, SameTextIsLaidOutAgainAfterTheFontOrSpacingChanged) {
     EXPECT_FLOAT_EQ(texLeft(label.glyphQuads[2]), font.glyphs['B'].left);
 }
 
+TEST_F(TextLabelTest, FontMeasuresTextsAsLabelsLayThemOut) {
+    font.extraSpacing = -0.05f;
+    font.setSmallCaps(0.75f);
+    const std::string longText(TextLabel::kMaxChars + 10, 'm');
+    for (const std::string& text : {std::string("Ab c\td"), std::string(""), std::string("\xff!")}) {
+        for (float spaceScale : {1.0f, 2.0f}) {
+            TextLabel label(&font);
+            label.spaceScale = spaceScale;
+            label.setText(text);
+            EXPECT_FLOAT_EQ(font.textWidth(text, spaceScale), label.width) << text << " " << spaceScale;
+        }
+    }
+    // Measuring has no capacity limit.
+    EXPECT_NEAR(font.textWidth(longText, 1.0f), longText.size() * (0.75f * 0.4f - 0.05f), 1e-3f);
+}
+
 TEST_F(TextLabelTest, TabIsLaidOutAsSpace) {
     TextLabel tab(&font), space(&font);
     tab.spaceScale = space.spaceScale = 2.0f;
