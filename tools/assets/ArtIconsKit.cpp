@@ -7,7 +7,7 @@
 namespace art::kit {
 
 namespace {
-double g_line = 1.6;       // outline width in design units, set by Cell
+double g_line = 1.6;       // outline width in drawing units, set by Cell
 double g_lineDevice = 1.6; // the same width in device pixels
 
 constexpr double kPi = 3.14159265358979323846;

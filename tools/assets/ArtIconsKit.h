@@ -1,5 +1,5 @@
 // Shared drawing kit of the icon painters: colour ramps, the cell frame that
-// maps a 100 x 100 design box into a cell, outlined shaded fills, and the
+// maps a 100 x 100 drawing box into a cell, outlined shaded fills, and the
 // small symbols (coin, potion, skull, flame...) that several families reuse.
 #pragma once
 
@@ -34,7 +34,7 @@ extern const Ramp iron, steel, bronze, gold, silver, copper, bone, obsidian, mit
 // Gem colours used as ornaments.
 extern const Ramp kGems[6];
 
-// Maps the 100 x 100 design box into the cell (keeping the aspect, centred)
+// Maps the 100 x 100 drawing box into the cell (keeping the aspect, centred)
 // with a small margin; restores the cairo state when it goes out of scope.
 class Cell {
   public:
@@ -42,9 +42,9 @@ class Cell {
     ~Cell();
     Cell(const Cell&) = delete;
     Cell& operator=(const Cell&) = delete;
-    // Design units that cover the given number of device pixels.
+    // Drawing units that cover the given number of device pixels.
     double px(double pixels) const { return pixels / scale_; }
-    // Outline width in design units.
+    // Outline width in drawing units.
     double line() const { return px(lineCell_); }
 
   private:
@@ -53,7 +53,7 @@ class Cell {
     double lineCell_;
 };
 
-// Current outline width for the kit in design units (set by Cell).
+// Current outline width for the kit in drawing units (set by Cell).
 double outline();
 // Strokes the current path with the ink outline, measured in device pixels.
 void strokeInk(cairo_t* cr, double widthScale = 1.0);
@@ -82,7 +82,7 @@ void pathHeart(cairo_t* cr, double cx, double cy, double s);
 void pathDrop(cairo_t* cr, double cx, double cy, double s);
 void pathFlame(cairo_t* cr, double cx, double cy, double s, double lean = 0);
 
-// Symbols; (cx, cy) is the centre, s the nominal size in design units.
+// Symbols; (cx, cy) is the centre, s the nominal size in drawing units.
 void drawGem(cairo_t* cr, double cx, double cy, double r, const Ramp& g);
 void drawCoin(cairo_t* cr, double cx, double cy, double r, const Ramp& m);
 void drawPotion(cairo_t* cr, double cx, double cy, double s, const Ramp& liquid, int shape = 0);
