@@ -154,15 +154,18 @@ std::array<Cell, kCellCount> buildTable() {
     auto put = [&t](int id, uint8_t slot, Family f, int index, int x, int y, int w, int h, uint8_t flags,
                     const char* prefix, int n) {
         std::snprintf(gNames[id], kNameChars, "%s_%d", prefix, n);
-        t[id] = Cell{gNames[id], slot, f, static_cast<uint16_t>(index),
+        t[id] = Cell{gNames[id],
+                     slot,
+                     f,
+                     static_cast<uint16_t>(index),
                      Rect{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(w),
                           static_cast<int16_t>(h)},
                      flags};
     };
     for (int k = 0; k < 5; ++k)
         for (int v = 0; v < 8; ++v)
-            put(kTileKind0 + k * 8 + v, T, Family::TileKind, k * 8 + v, 53 * v, 53 * k, 53, 53, R, kKindNames[k],
-                v);
+            put(kTileKind0 + k * 8 + v, T, Family::TileKind, k * 8 + v, 53 * v, 53 * k, 53, 53, R,
+                kKindNames[k], v);
     for (int v = 0; v < 8; ++v) {
         put(kManaPotion0 + v, T, Family::ManaPotion, v, 53 * v, 513, 53, 53, R, "mana_potion", v);
         put(kAcidPotion0 + v, T, Family::AcidPotion, v, 53 * v, 566, 53, 53, R, "acid_potion", v);
@@ -179,8 +182,8 @@ std::array<Cell, kCellCount> buildTable() {
         put(kStatIcon0 + s, T, Family::StatIcon, s, 512 + iconGridOrigin(s), iconGridOrigin(4), kIconGridCell,
             kIconGridCell, 0, "stat", s);
     for (int u = 0; u < 20; ++u)
-        put(kUpgradeIcon0 + u, T, Family::UpgradeIcon, u, 512 + iconGridOrigin(u % 10), iconGridOrigin(u / 10 + 5),
-            kIconGridCell, kIconGridCell, 0, "upgrade", u);
+        put(kUpgradeIcon0 + u, T, Family::UpgradeIcon, u, 512 + iconGridOrigin(u % 10),
+            iconGridOrigin(u / 10 + 5), kIconGridCell, kIconGridCell, 0, "upgrade", u);
     for (int i = 0; i < 400; ++i)
         put(kItemIcon0 + i, kSlotIcons, Family::ItemIcon, i, iconGridOrigin(i % 20), iconGridOrigin(i / 20),
             kIconGridCell, kIconGridCell, 0, "item", i);
@@ -203,18 +206,24 @@ const std::array<Cell, kCellCount>& table() {
     return t;
 }
 
-int clampi(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+int clampi(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 } // namespace
 
-const Cell& cell(CellId id) { return table()[id < kCellCount ? id : 0]; }
+const Cell& cell(CellId id) {
+    return table()[id < kCellCount ? id : 0];
+}
 
 TexRect texRect(const Rect& r) {
     constexpr float s = 1.0f / kSheetPixels;
     return TexRect{r.x * s, r.y * s, (r.x + r.w) * s, (r.y + r.h) * s};
 }
 
-TexRect texRect(CellId id) { return texRect(cell(id).rect); }
+TexRect texRect(CellId id) {
+    return texRect(cell(id).rect);
+}
 
 int iconGridOrigin(int index) {
     // 1 + 50.03 * index, rounded half up; in hundredths to stay exact.
@@ -224,25 +233,47 @@ int iconGridOrigin(int index) {
 CellId tilePicture(int kind, int variant) {
     return static_cast<CellId>(kTileKind0 + clampi(kind, 0, 4) * 8 + clampi(variant, 0, 7));
 }
-CellId manaPotionPicture(int variant) { return static_cast<CellId>(kManaPotion0 + clampi(variant, 0, 7)); }
-CellId acidPotionPicture(int variant) { return static_cast<CellId>(kAcidPotion0 + clampi(variant, 0, 7)); }
+CellId manaPotionPicture(int variant) {
+    return static_cast<CellId>(kManaPotion0 + clampi(variant, 0, 7));
+}
+CellId acidPotionPicture(int variant) {
+    return static_cast<CellId>(kAcidPotion0 + clampi(variant, 0, 7));
+}
 CellId explosivePotionPicture(int variant) {
     return static_cast<CellId>(kExplosivePotion0 + clampi(variant, 0, 7));
 }
-CellId specialPicture(int special) { return static_cast<CellId>(kSpecial1 + clampi(special, 1, 32) - 1); }
+CellId specialPicture(int special) {
+    return static_cast<CellId>(kSpecial1 + clampi(special, 1, 32) - 1);
+}
 
 CellId skillIcon(int skill) {
-    if (skill == 40) return static_cast<CellId>(kSkillIcon0 + 38); // Shock: cell (8, 3)
-    if (skill == 41) return static_cast<CellId>(kSkillIcon0 + 26); // Awe: cell (6, 2)
+    if (skill == 40)
+        return static_cast<CellId>(kSkillIcon0 + 38); // Shock: cell (8, 3)
+    if (skill == 41)
+        return static_cast<CellId>(kSkillIcon0 + 26); // Awe: cell (6, 2)
     return static_cast<CellId>(kSkillIcon0 + clampi(skill, 0, 39));
 }
-CellId statIcon(int stat) { return static_cast<CellId>(kStatIcon0 + clampi(stat, 0, 7)); }
-CellId upgradeIcon(int kind) { return static_cast<CellId>(kUpgradeIcon0 + clampi(kind, 0, 19)); }
-CellId itemIcon(int icon) { return static_cast<CellId>(kItemIcon0 + clampi(icon, 0, 399)); }
-CellId classPortrait(int cls) { return static_cast<CellId>(kClassPortrait0 + clampi(cls, 0, 9)); }
-CellId raceIcon(int race) { return static_cast<CellId>(kRaceIcon0 + clampi(race, 0, 9)); }
-CellId perkIcon(int perk) { return static_cast<CellId>(kPerkIcon0 + clampi(perk, 0, 9)); }
-CellId flawIcon(int flaw) { return static_cast<CellId>(kFlawIcon0 + clampi(flaw, 0, 9)); }
+CellId statIcon(int stat) {
+    return static_cast<CellId>(kStatIcon0 + clampi(stat, 0, 7));
+}
+CellId upgradeIcon(int kind) {
+    return static_cast<CellId>(kUpgradeIcon0 + clampi(kind, 0, 19));
+}
+CellId itemIcon(int icon) {
+    return static_cast<CellId>(kItemIcon0 + clampi(icon, 0, 399));
+}
+CellId classPortrait(int cls) {
+    return static_cast<CellId>(kClassPortrait0 + clampi(cls, 0, 9));
+}
+CellId raceIcon(int race) {
+    return static_cast<CellId>(kRaceIcon0 + clampi(race, 0, 9));
+}
+CellId perkIcon(int perk) {
+    return static_cast<CellId>(kPerkIcon0 + clampi(perk, 0, 9));
+}
+CellId flawIcon(int flaw) {
+    return static_cast<CellId>(kFlawIcon0 + clampi(flaw, 0, 9));
+}
 
 Rect framePiece(CellId frame, int piece) {
     const Rect& f = cell(frame).rect;

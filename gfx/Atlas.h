@@ -47,14 +47,14 @@ enum class Family : uint8_t {
 };
 
 // Cell flags.
-constexpr uint8_t kClearRim = 1;   // the outermost pixel ring is transparent
-constexpr uint8_t kNineSlice = 2;  // a framed box cut into nine pieces (see framePiece)
+constexpr uint8_t kClearRim = 1;  // the outermost pixel ring is transparent
+constexpr uint8_t kNineSlice = 2; // a framed box cut into nine pieces (see framePiece)
 
 struct Cell {
     const char* name; // unique lower-case name, shown on the contact sheet
     uint8_t slot;     // texture slot of the sheet
     Family family;
-    uint16_t index;   // index within the family
+    uint16_t index; // index within the family
     Rect rect;
     uint8_t flags;
 };
@@ -62,87 +62,87 @@ struct Cell {
 // Every cell, numbered. Families occupy consecutive ranges; single pictures
 // follow with their own names.
 enum CellId : uint16_t {
-    kTileKind0 = 0,        // 5 kinds x 8 variants, "tiles"
-    kManaPotion0 = 40,     // 8
-    kAcidPotion0 = 48,     // 8
+    kTileKind0 = 0,         // 5 kinds x 8 variants, "tiles"
+    kManaPotion0 = 40,      // 8
+    kAcidPotion0 = 48,      // 8
     kExplosivePotion0 = 56, // 8
-    kSpecial1 = 64,        // 32 special monsters, kinds 1..32
-    kSkillIcon0 = 96,      // 40, right half of "tiles"
-    kStatIcon0 = 136,      // 8
-    kUpgradeIcon0 = 144,   // 20
-    kItemIcon0 = 164,      // 400, "icons"
-    kClassPortrait0 = 564, // 10, "menus"
-    kRaceIcon0 = 574,      // 10, "menus"
-    kPerkIcon0 = 584,      // 10, "menus"
-    kFlawIcon0 = 594,      // 10, "menus"
+    kSpecial1 = 64,         // 32 special monsters, kinds 1..32
+    kSkillIcon0 = 96,       // 40, right half of "tiles"
+    kStatIcon0 = 136,       // 8
+    kUpgradeIcon0 = 144,    // 20
+    kItemIcon0 = 164,       // 400, "icons"
+    kClassPortrait0 = 564,  // 10, "menus"
+    kRaceIcon0 = 574,       // 10, "menus"
+    kPerkIcon0 = 584,       // 10, "menus"
+    kFlawIcon0 = 594,       // 10, "menus"
 
     // "tiles": board pictures on the 53-pixel grid
     kPhylactery = 604,
     kBrokenSword,
     kBrokenShield,
-    kArrow,          // the arrow sword
+    kArrow, // the arrow sword
     kChain,
     kTrophy,
-    kFrozenOverlay,  // drawn over a tile at alpha 255
-    kBurningOverlay, // drawn over a tile at alpha 200
-    kLethalMark,     // on a skull the current path kills
-    kMortalAura,     // glow behind a mortal enemy, rotates (86 x 86)
+    kFrozenOverlay,   // drawn over a tile at alpha 255
+    kBurningOverlay,  // drawn over a tile at alpha 200
+    kLethalMark,      // on a skull the current path kills
+    kMortalAura,      // glow behind a mortal enemy, rotates (86 x 86)
     kExperienceToken, // the flying experience picture
-    kSpark,          // white rotating flash, tinted when drawn
-    kHitFlash,       // white burst on a tile that was hit
-    kDeathMark,      // game-over mark under an enemy picture
+    kSpark,           // white rotating flash, tinted when drawn
+    kHitFlash,        // white burst on a tile that was hit
+    kDeathMark,       // game-over mark under an enemy picture
     kArmourBreakLeft, // the two halves of the armour-break picture
     kArmourBreakRight,
 
     // "tiles": status strip
-    kHudStrip,        // strip background, 320 x 80
-    kHudSkillButton,  // skill button ground 53 x 53
+    kHudStrip,          // strip background, 320 x 80
+    kHudSkillButton,    // skill button ground 53 x 53
     kHudSkillHighlight, // glow ring of a charged or active skill, 53 x 53
-    kHudMenuButton,   // opens the game menu
-    kHudStatsButton,  // opens the statistics screen
+    kHudMenuButton,     // opens the game menu
+    kHudStatsButton,    // opens the statistics screen
     kHudArmourIcon,
-    kHudWeaponIcon,   // weapon damage
+    kHudWeaponIcon, // weapon damage
     kHudBaseDamageIcon,
     kHudPoisonIcon,
-    kHudBarFrame,     // 104 x 14 around a 100 x 10 bar
+    kHudBarFrame,      // 104 x 14 around a 100 x 10 bar
     kHudBarExperience, // 8 x 10 fill strip, stretched
     kHudBarUpgrade,
-    kHudBarGhost,     // preview fill, white, tinted when drawn
-    kHudVial,         // health vial glass, 80 x 80
-    kHudVialFill,     // its liquid, cropped from the bottom by the fill height
-    kHudGoldCoin,     // one coin of a gold column, seen edge-on
+    kHudBarGhost, // preview fill, white, tinted when drawn
+    kHudVial,     // health vial glass, 80 x 80
+    kHudVialFill, // its liquid, cropped from the bottom by the fill height
+    kHudGoldCoin, // one coin of a gold column, seen edge-on
 
     // "tiles": menu framework and offer screens (1 sheet pixel per design unit)
-    kOfferFrame,          // 53 x 53 at (1, 382)
-    kOfferFrameSelected,  // 53 x 53 at (55, 382)
-    kFramePanel,          // nine-slice frames, 29 x 29 (see framePiece)
+    kOfferFrame,         // 53 x 53 at (1, 382)
+    kOfferFrameSelected, // 53 x 53 at (55, 382)
+    kFramePanel,         // nine-slice frames, 29 x 29 (see framePiece)
     kFrameTooltip,
     kFrameBubble,
     kFrameInset,
-    kBubblePointer,       // tail of a tutorial bubble, pointing down, 24 x 16
-    kOfferArrow,          // 20 x 21
-    kSelectBand,          // cap 3, bar 1, cap 3 by 55
-    kFourthBand,          // cap 3, bar 1, cap 3 by 53
-    kConfirmTab,          // 91 x 52
-    kConfirmButton,       // 53 x 35
-    kMenuResume,          // game menu buttons 89 x 26, captions in the picture
+    kBubblePointer, // tail of a tutorial bubble, pointing down, 24 x 16
+    kOfferArrow,    // 20 x 21
+    kSelectBand,    // cap 3, bar 1, cap 3 by 55
+    kFourthBand,    // cap 3, bar 1, cap 3 by 53
+    kConfirmTab,    // 91 x 52
+    kConfirmButton, // 53 x 35
+    kMenuResume,    // game menu buttons 89 x 26, captions in the picture
     kMenuSettings,
     kMenuDebug,
     kMenuTitle,
-    kTitleLevelUp,        // offer screen titles 121 x 29, 141 x 29, 123 x 29
+    kTitleLevelUp, // offer screen titles 121 x 29, 141 x 29, 123 x 29
     kTitleShop,
     kTitleUpgrade,
-    kSubtitleLevelUp,     // subtitles 156 x 21, 127 x 21, 159 x 21
+    kSubtitleLevelUp, // subtitles 156 x 21, 127 x 21, 159 x 21
     kSubtitleShop,
     kSubtitleUpgrade,
-    kDiedLettering,       // (833, 676) to (922, 957), drawn rotated -90 degrees
-    kSurvivedLettering,   // (73, 887) to (303, 960)
+    kDiedLettering,     // (833, 676) to (922, 957), drawn rotated -90 degrees
+    kSurvivedLettering, // (73, 887) to (303, 960)
 
     // "menus": title screen (2 sheet pixels per design unit)
-    kTitleBackground,     // stretched over the whole screen (soft, low detail)
-    kTitleLogo,           // the game's name, drawn over the background's top
+    kTitleBackground, // stretched over the whole screen (soft, low detail)
+    kTitleLogo,       // the game's name, drawn over the background's top
     kStartupPlate,
-    kTitleContinue,       // title buttons 0..4
+    kTitleContinue, // title buttons 0..4
     kTitleClassic,
     kTitleChallenge,
     kTitleTutorial,
@@ -150,15 +150,15 @@ enum CellId : uint16_t {
     kTitleAchievements,
     kTitleSettings,
     kTitleQuit,
-    kSavedGamePanel,      // "a saved game will be lost" panel with its wording
+    kSavedGamePanel, // "a saved game will be lost" panel with its wording
     kYesButton,
     kNoButton,
 
     // "menus": setup, class, settings, tables and lists
-    kFrameMenu,           // nine-slice frames, 29 x 29
+    kFrameMenu, // nine-slice frames, 29 x 29
     kFrameField,
     kFrameRow,
-    kButtonPlain,         // nine-slice button ground for captions drawn as text
+    kButtonPlain, // nine-slice button ground for captions drawn as text
     kButtonRandom,
     kButtonEdit,
     kButtonBack,
@@ -172,19 +172,19 @@ enum CellId : uint16_t {
     kDiffHarder,
     kModeRudazad,
     kModeRizered,
-    kClassButton,         // ground of a class button
+    kClassButton, // ground of a class button
     kPadlock,
     kEmptySlot,
     kKeyboardBack,
-    kKey,                 // letter key, blank (its letter is text)
+    kKey, // letter key, blank (its letter is text)
     kKeyPressed,
-    kKeyWide,             // shift and delete keys
+    kKeyWide, // shift and delete keys
     kKeyWidePressed,
     kKeySpace,
     kKeySpacePressed,
     kKeyOk,
     kKeyOkPressed,
-    kShiftOff,            // symbols drawn on the wide keys
+    kShiftOff, // symbols drawn on the wide keys
     kShiftOn,
     kDeleteSymbol,
     kCheckOn,
@@ -195,7 +195,7 @@ enum CellId : uint16_t {
     kScrollThumb,
     kAchievementUnlocked,
     kAchievementLocked,
-    kLevelOn,             // class level buttons
+    kLevelOn, // class level buttons
     kLevelOff,
 
     kCellCount
@@ -203,7 +203,9 @@ enum CellId : uint16_t {
 
 // The whole table, indexed by CellId.
 const Cell& cell(CellId id);
-inline int cellCount() { return kCellCount; }
+inline int cellCount() {
+    return kCellCount;
+}
 
 // Normalised texture coordinates of a cell or of any pixel rectangle.
 TexRect texRect(const Rect& r);
@@ -222,14 +224,14 @@ CellId explosivePotionPicture(int variant);
 CellId specialPicture(int special); // 1..32
 
 // Icons.
-CellId skillIcon(int skill);    // 0..41; Shock and Awe use the cells of others
-CellId statIcon(int stat);      // 0..7
-CellId upgradeIcon(int kind);   // item-upgrade stat kind 0..19
-CellId itemIcon(int icon);      // 0..399
-CellId classPortrait(int cls);  // 0..9
-CellId raceIcon(int race);      // 0..9
-CellId perkIcon(int perk);      // 0..9
-CellId flawIcon(int flaw);      // 0..9
+CellId skillIcon(int skill);   // 0..41; Shock and Awe use the cells of others
+CellId statIcon(int stat);     // 0..7
+CellId upgradeIcon(int kind);  // item-upgrade stat kind 0..19
+CellId itemIcon(int icon);     // 0..399
+CellId classPortrait(int cls); // 0..9
+CellId raceIcon(int race);     // 0..9
+CellId perkIcon(int perk);     // 0..9
+CellId flawIcon(int flaw);     // 0..9
 
 // Nine-slice frames: a 29 x 29 picture whose left column is 13 pixels, the
 // middle 1 and the right 15 (it carries a drop shadow); rows likewise 13, 1,

@@ -47,7 +47,8 @@ TEST(Atlas, NoOverlapAndAGutterBetweenCells) {
         const Cell& a = cell(static_cast<CellId>(i));
         for (int j = i + 1; j < cellCount(); ++j) {
             const Cell& b = cell(static_cast<CellId>(j));
-            if (a.slot != b.slot) continue;
+            if (a.slot != b.slot)
+                continue;
             ASSERT_FALSE(intersects(a.rect, b.rect)) << a.name << " overlaps " << b.name;
             if (intersects(grown(a.rect), b.rect)) {
                 EXPECT_TRUE((a.flags & kClearRim) && (b.flags & kClearRim))
@@ -65,18 +66,18 @@ TEST(Atlas, FixedPicturesSitWhereTheGameCutsThem) {
     const Case cases[] = {
         {tilePicture(0, 0), 0, 0, 53, 53},
         {tilePicture(4, 7), 371, 212, 53, 53},
-        {manaPotionPicture(3), 159, 513, 53, 53},   // row 0.50097656
-        {acidPotionPicture(0), 0, 566, 53, 53},     // row 0.5527344
+        {manaPotionPicture(3), 159, 513, 53, 53},      // row 0.50097656
+        {acidPotionPicture(0), 0, 566, 53, 53},        // row 0.5527344
         {explosivePotionPicture(7), 371, 619, 53, 53}, // row 0.6044922
-        {specialPicture(1), 0, 672, 53, 53},        // row 0.65625
+        {specialPicture(1), 0, 672, 53, 53},           // row 0.65625
         {specialPicture(9), 0, 725, 53, 53},
         {specialPicture(32), 371, 831, 53, 53},
-        {kPhylactery, 671, 459, 53, 53},            // 0.65527344 .. 0.70703125, 0.4482422 .. 0.5
+        {kPhylactery, 671, 459, 53, 53}, // 0.65527344 .. 0.70703125, 0.4482422 .. 0.5
         {kOfferFrame, 1, 382, 53, 53},
         {kOfferFrameSelected, 55, 382, 53, 53},
         {kDiedLettering, 833, 676, 89, 281},
         {kSurvivedLettering, 73, 887, 230, 73},
-        {classPortrait(0), 0, 140, 102, 102},       // u 51c / 512, v 70 / 512 .. 121 / 512
+        {classPortrait(0), 0, 140, 102, 102}, // u 51c / 512, v 70 / 512 .. 121 / 512
         {classPortrait(9), 918, 140, 102, 102},
     };
     for (const Case& c : cases) {
@@ -92,9 +93,10 @@ TEST(Atlas, FixedPicturesSitWhereTheGameCutsThem) {
         int w, h;
     };
     const Size sizes[] = {
-        {kConfirmTab, 91, 52},    {kConfirmButton, 53, 35},    {kMenuResume, 89, 26},    {kMenuTitle, 89, 26},
-        {kTitleLevelUp, 121, 29}, {kTitleShop, 141, 29},       {kTitleUpgrade, 123, 29}, {kSubtitleLevelUp, 156, 21},
-        {kSubtitleShop, 127, 21}, {kSubtitleUpgrade, 159, 21}, {kOfferArrow, 20, 21},    {kSelectBand, 7, 55},
+        {kConfirmTab, 91, 52},       {kConfirmButton, 53, 35},    {kMenuResume, 89, 26},
+        {kMenuTitle, 89, 26},        {kTitleLevelUp, 121, 29},    {kTitleShop, 141, 29},
+        {kTitleUpgrade, 123, 29},    {kSubtitleLevelUp, 156, 21}, {kSubtitleShop, 127, 21},
+        {kSubtitleUpgrade, 159, 21}, {kOfferArrow, 20, 21},       {kSelectBand, 7, 55},
         {kFourthBand, 7, 53},
     };
     for (const Size& z : sizes) {
@@ -149,7 +151,8 @@ TEST(Atlas, OutOfRangeLookupsStayInTheirFamily) {
 TEST(Atlas, NineSlicePiecesTileTheFrame) {
     for (int i = 0; i < cellCount(); ++i) {
         const Cell& c = cell(static_cast<CellId>(i));
-        if (!(c.flags & kNineSlice)) continue;
+        if (!(c.flags & kNineSlice))
+            continue;
         EXPECT_EQ(c.rect.w, kFrameSize) << c.name;
         EXPECT_EQ(c.rect.h, kFrameSize) << c.name;
         int area = 0;

@@ -33,7 +33,8 @@ class SheetTest : public ::testing::TestWithParam<int> {
         const std::string path = std::string(MURKHOLT_BINARY_DIR) + "/assets/textures/" + sheet_.file;
         int n = 0;
         unsigned char* px = stbi_load(path.c_str(), &sheet_.w, &sheet_.h, &n, 4);
-        if (!px) GTEST_SKIP() << "assets not generated (build the 'assets' target): " << path;
+        if (!px)
+            GTEST_SKIP() << "assets not generated (build the 'assets' target): " << path;
         sheet_.rgba.assign(px, px + size_t(sheet_.w) * sheet_.h * 4);
         stbi_image_free(px);
         ASSERT_EQ(sheet_.w, kSheetPixels);
@@ -49,7 +50,8 @@ class SheetTest : public ::testing::TestWithParam<int> {
             for (int x = 0; x < a.w; ++x) {
                 const unsigned char* p = &sheet_.rgba[(size_t(a.y + y) * sheet_.w + a.x + x) * 4];
                 const unsigned char* q = &sheet_.rgba[(size_t(b.y + y) * sheet_.w + b.x + x) * 4];
-                for (int c = 0; c < 3; ++c) sum += std::abs(p[c] * p[3] / 255 - q[c] * q[3] / 255);
+                for (int c = 0; c < 3; ++c)
+                    sum += std::abs(p[c] * p[3] / 255 - q[c] * q[3] / 255);
                 sum += std::abs(p[3] - q[3]);
             }
         return sum / (a.w * a.h * 4.0);
@@ -63,10 +65,12 @@ class SheetTest : public ::testing::TestWithParam<int> {
 TEST_P(SheetTest, EveryCellIsPainted) {
     for (int i = 0; i < cellCount(); ++i) {
         const Cell& c = cell(static_cast<CellId>(i));
-        if (c.slot != sheet_.slot) continue;
+        if (c.slot != sheet_.slot)
+            continue;
         int covered = 0;
         for (int y = c.rect.y; y < c.rect.y + c.rect.h; ++y)
-            for (int x = c.rect.x; x < c.rect.x + c.rect.w; ++x) covered += alpha(x, y) > 32;
+            for (int x = c.rect.x; x < c.rect.x + c.rect.w; ++x)
+                covered += alpha(x, y) > 32;
         EXPECT_GE(covered * 10, c.rect.w * c.rect.h) << c.name << " is (nearly) empty";
     }
 }
@@ -77,10 +81,12 @@ TEST_P(SheetTest, CellsDifferFromTheirNeighbours) {
     constexpr int kReach = 24;
     for (int i = 0; i < cellCount(); ++i) {
         const Cell& a = cell(static_cast<CellId>(i));
-        if (a.slot != sheet_.slot) continue;
+        if (a.slot != sheet_.slot)
+            continue;
         for (int j = i + 1; j < cellCount() && j <= i + kReach; ++j) {
             const Cell& b = cell(static_cast<CellId>(j));
-            if (b.slot != a.slot || b.rect.w != a.rect.w || b.rect.h != a.rect.h) continue;
+            if (b.slot != a.slot || b.rect.w != a.rect.w || b.rect.h != a.rect.h)
+                continue;
             EXPECT_GT(difference(a.rect, b.rect), 0.3) << a.name << " looks the same as " << b.name;
         }
     }
@@ -90,10 +96,13 @@ TEST_P(SheetTest, RimsAndGuttersStayTransparent) {
     std::vector<unsigned char> inside(size_t(kSheetPixels) * kSheetPixels, 0);
     for (int i = 0; i < cellCount(); ++i) {
         const Cell& c = cell(static_cast<CellId>(i));
-        if (c.slot != sheet_.slot) continue;
+        if (c.slot != sheet_.slot)
+            continue;
         for (int y = c.rect.y; y < c.rect.y + c.rect.h; ++y)
-            for (int x = c.rect.x; x < c.rect.x + c.rect.w; ++x) inside[size_t(y) * kSheetPixels + x] = 1;
-        if (!(c.flags & kClearRim)) continue;
+            for (int x = c.rect.x; x < c.rect.x + c.rect.w; ++x)
+                inside[size_t(y) * kSheetPixels + x] = 1;
+        if (!(c.flags & kClearRim))
+            continue;
         int painted = 0;
         for (int x = c.rect.x; x < c.rect.x + c.rect.w; ++x)
             painted += (alpha(x, c.rect.y) != 0) + (alpha(x, c.rect.y + c.rect.h - 1) != 0);
@@ -104,7 +113,8 @@ TEST_P(SheetTest, RimsAndGuttersStayTransparent) {
     int stray = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < kSheetPixels; ++y)
         for (int x = 0; x < kSheetPixels; ++x)
-            if (!inside[size_t(y) * kSheetPixels + x] && alpha(x, y) != 0 && stray++ == 0) firstX = x, firstY = y;
+            if (!inside[size_t(y) * kSheetPixels + x] && alpha(x, y) != 0 && stray++ == 0)
+                firstX = x, firstY = y;
     EXPECT_EQ(stray, 0) << "pixels painted outside every cell, first at (" << firstX << ", " << firstY << ")";
 }
 

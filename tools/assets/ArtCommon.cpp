@@ -16,10 +16,16 @@ namespace art {
 Rgb mix(Rgb a, Rgb b, double t) {
     return Rgb{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-Rgb lighter(Rgb c, double t) { return mix(c, Rgb{1, 1, 1}, t); }
-Rgb darker(Rgb c, double t) { return mix(c, Rgb{0, 0, 0}, t); }
+Rgb lighter(Rgb c, double t) {
+    return mix(c, Rgb{1, 1, 1}, t);
+}
+Rgb darker(Rgb c, double t) {
+    return mix(c, Rgb{0, 0, 0}, t);
+}
 
-void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void setColour(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 namespace {
 
@@ -55,8 +61,8 @@ void fillRound(cairo_t* cr, Rgb base, double outlineWidth) {
     double x0, y0, x1, y1;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
     const double w = x1 - x0, h = y1 - y0, r = std::max(w, h);
-    cairo_pattern_t* p =
-        cairo_pattern_create_radial(x0 + w * 0.36, y0 + h * 0.32, r * 0.05, x0 + w * 0.5, y0 + h * 0.5, r * 0.72);
+    cairo_pattern_t* p = cairo_pattern_create_radial(x0 + w * 0.36, y0 + h * 0.32, r * 0.05, x0 + w * 0.5,
+                                                     y0 + h * 0.5, r * 0.72);
     const Rgb hi = lighter(base, 0.45), lo = darker(base, 0.55);
     cairo_pattern_add_color_stop_rgb(p, 0.0, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(p, 0.5, base.r, base.g, base.b);
@@ -151,7 +157,8 @@ const char* const kFontFiles[3] = {
 } // namespace
 
 bool loadFonts() {
-    if (gFt) return true;
+    if (gFt)
+        return true;
     if (FT_Init_FreeType(&gFt) != 0) {
         gFt = nullptr;
         return false;
@@ -169,16 +176,21 @@ bool loadFonts() {
 
 void closeFonts() {
     for (int i = 0; i < 3; ++i) {
-        if (gFaces[i]) cairo_font_face_destroy(gFaces[i]);
+        if (gFaces[i])
+            cairo_font_face_destroy(gFaces[i]);
         gFaces[i] = nullptr;
-        if (gFtFaces[i]) FT_Done_Face(gFtFaces[i]);
+        if (gFtFaces[i])
+            FT_Done_Face(gFtFaces[i]);
         gFtFaces[i] = nullptr;
     }
-    if (gFt) FT_Done_FreeType(gFt);
+    if (gFt)
+        FT_Done_FreeType(gFt);
     gFt = nullptr;
 }
 
-cairo_font_face_t* fontFace(Face f) { return gFaces[static_cast<int>(f)]; }
+cairo_font_face_t* fontFace(Face f) {
+    return gFaces[static_cast<int>(f)];
+}
 
 namespace {
 
@@ -197,7 +209,8 @@ void selectFace(cairo_t* cr, Face f, double size) {
 } // namespace
 
 double fitCaption(cairo_t* cr, const char* text, Face f, double maxW, double maxH, double maxSize) {
-    if (!fontFace(f)) return maxSize;
+    if (!fontFace(f))
+        return maxSize;
     cairo_save(cr);
     selectFace(cr, f, 100.0);
     cairo_text_extents_t te;
@@ -206,14 +219,16 @@ double fitCaption(cairo_t* cr, const char* text, Face f, double maxW, double max
     cairo_font_extents(cr, &fe);
     cairo_restore(cr);
     double size = maxSize;
-    if (te.x_advance > 0) size = std::min(size, maxW / te.x_advance * 100.0);
+    if (te.x_advance > 0)
+        size = std::min(size, maxW / te.x_advance * 100.0);
     // Capitals are about 0.7 of the ascent; keep room for descenders.
     size = std::min(size, maxH / (fe.ascent * 0.72 + fe.descent * 0.6) * 100.0);
     return size;
 }
 
 double captionWidth(cairo_t* cr, const char* text, Face f, double size) {
-    if (!fontFace(f)) return 0;
+    if (!fontFace(f))
+        return 0;
     cairo_save(cr);
     selectFace(cr, f, size);
     cairo_text_extents_t te;
@@ -222,8 +237,10 @@ double captionWidth(cairo_t* cr, const char* text, Face f, double size) {
     return te.x_advance;
 }
 
-void drawCaption(cairo_t* cr, const char* text, Face f, double size, double cx, double cy, const CaptionStyle& s) {
-    if (!fontFace(f)) return;
+void drawCaption(cairo_t* cr, const char* text, Face f, double size, double cx, double cy,
+                 const CaptionStyle& s) {
+    if (!fontFace(f))
+        return;
     cairo_save(cr);
     selectFace(cr, f, size);
     cairo_text_extents_t te;
@@ -270,19 +287,23 @@ bool drawSvg(cairo_t* cr, const char* fileName, double x, double y, double w, do
     RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &err);
     if (!handle) {
         std::fprintf(stderr, "cannot read %s: %s\n", path.c_str(), err ? err->message : "unknown error");
-        if (err) g_error_free(err);
+        if (err)
+            g_error_free(err);
         return false;
     }
-    if (css && !rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(css), std::strlen(css), &err)) {
+    if (css &&
+        !rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(css), std::strlen(css), &err)) {
         std::fprintf(stderr, "bad stylesheet for %s\n", path.c_str());
-        if (err) g_error_free(err);
+        if (err)
+            g_error_free(err);
         err = nullptr;
     }
     RsvgRectangle viewport{x, y, w, h};
     const bool ok = rsvg_handle_render_document(handle, cr, &viewport, &err);
     if (!ok) {
         std::fprintf(stderr, "cannot render %s: %s\n", path.c_str(), err ? err->message : "unknown error");
-        if (err) g_error_free(err);
+        if (err)
+            g_error_free(err);
     }
     g_object_unref(handle);
     return ok;
@@ -297,6 +318,8 @@ uint32_t hash(uint32_t x) {
     return x;
 }
 
-double jitter(uint32_t seed, double lo, double hi) { return lo + (hi - lo) * (hash(seed) % 10007) / 10006.0; }
+double jitter(uint32_t seed, double lo, double hi) {
+    return lo + (hi - lo) * (hash(seed) % 10007) / 10006.0;
+}
 
 } // namespace art

@@ -52,7 +52,7 @@ void closeFonts();
 cairo_font_face_t* fontFace(Face f);
 
 struct CaptionStyle {
-    Rgb top = hex(0xffe7a8);    // gradient of the letters, top to bottom
+    Rgb top = hex(0xffe7a8); // gradient of the letters, top to bottom
     Rgb bottom = hex(0xd08a2a);
     Rgb outline = kInk;
     double outlineWidth = 2.0;
@@ -64,7 +64,8 @@ double fitCaption(cairo_t* cr, const char* text, Face f, double maxW, double max
 // Advance width of the text at a size.
 double captionWidth(cairo_t* cr, const char* text, Face f, double size);
 // Draws text centred on (cx, cy) (the visual middle of capitals).
-void drawCaption(cairo_t* cr, const char* text, Face f, double size, double cx, double cy, const CaptionStyle& s);
+void drawCaption(cairo_t* cr, const char* text, Face f, double size, double cx, double cy,
+                 const CaptionStyle& s);
 // Centred caption fitted to a box.
 void drawCaptionInBox(cairo_t* cr, const char* text, Face f, double x, double y, double w, double h,
                       double maxSize, const CaptionStyle& s);

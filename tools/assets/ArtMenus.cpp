@@ -14,10 +14,10 @@ using namespace atlas;
 namespace {
 
 struct FrameLook {
-    Rgb border;     // metal of the rim
-    Rgb centre;     // fill of the box
+    Rgb border; // metal of the rim
+    Rgb centre; // fill of the box
     double centreAlpha;
-    double band;    // rim width in pixels
+    double band; // rim width in pixels
 };
 
 const FrameLook kPanel{hex(0xa8783a), hex(0x1d1724), 1.0, 6};
@@ -158,9 +158,10 @@ void captionButton(cairo_t* cr, double w, double h, const char* caption, Plate p
 
 // Arrow symbol pointing right (dir 1) or left (dir -1), centred.
 void arrowSymbol(cairo_t* cr, double cx, double cy, double s, int dir, Rgb c) {
-    const double p[] = {cx - dir * s * 0.5, cy - s * 0.22, cx + dir * s * 0.05, cy - s * 0.22, cx + dir * s * 0.05,
-                        cy - s * 0.5,       cx + dir * s * 0.55, cy,            cx + dir * s * 0.05, cy + s * 0.5,
-                        cx + dir * s * 0.05, cy + s * 0.22, cx - dir * s * 0.5, cy + s * 0.22};
+    const double p[] = {cx - dir * s * 0.5,  cy - s * 0.22, cx + dir * s * 0.05, cy - s * 0.22,
+                        cx + dir * s * 0.05, cy - s * 0.5,  cx + dir * s * 0.55, cy,
+                        cx + dir * s * 0.05, cy + s * 0.5,  cx + dir * s * 0.05, cy + s * 0.22,
+                        cx - dir * s * 0.5,  cy + s * 0.22};
     pathPoly(cr, p, 7);
     setColour(cr, kInk);
     cairo_set_line_width(cr, std::max(2.0, s * 0.12));
@@ -264,8 +265,7 @@ void medal(cairo_t* cr, double w, double h, bool unlocked) {
         setColour(cr, hex(0xfff4c0));
         cairo_fill(cr);
     } else {
-        drawSvg(cr, "padlock.svg", cx - r * 0.55, cy - r * 0.6, r * 1.1, r * 1.1,
-                "rect{fill:#5a5660}");
+        drawSvg(cr, "padlock.svg", cx - r * 0.55, cy - r * 0.6, r * 1.1, r * 1.1, "rect{fill:#5a5660}");
     }
 }
 
@@ -369,19 +369,37 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
     case kOfferFrame:
     case kOfferFrameSelected: {
         const bool sel = id == kOfferFrameSelected;
-        if (sel) glow(cr, w / 2, h / 2, w * 0.7, hex(0xffd050), 0.9);
-        framedBox(cr, w, h, FrameLook{sel ? hex(0xffd050) : hex(0x8a6a40), hex(0x0e0b12), 1.0, sel ? 5.0 : 4.0}, 7,
+        if (sel)
+            glow(cr, w / 2, h / 2, w * 0.7, hex(0xffd050), 0.9);
+        framedBox(cr, w, h,
+                  FrameLook{sel ? hex(0xffd050) : hex(0x8a6a40), hex(0x0e0b12), 1.0, sel ? 5.0 : 4.0}, 7,
                   false);
         return true;
     }
-    case kFramePanel: nineSliceFrame(cr, kPanel, hex(0xd03040)); return true;
-    case kFrameTooltip: nineSliceFrame(cr, kTooltip, hex(0x60a0ff)); return true;
-    case kFrameBubble: nineSliceFrame(cr, kBubble, hex(0x60e080)); return true;
-    case kFrameInset: nineSliceFrame(cr, kInset, hex(0x8a7aa0)); return true;
-    case kFrameMenu: nineSliceFrame(cr, kPanel, hex(0x4080ff)); return true;
-    case kFrameField: nineSliceFrame(cr, kField, hex(0x6a6078)); return true;
-    case kFrameRow: nineSliceFrame(cr, kRow, hex(0x9a80c0)); return true;
-    case kButtonPlain: nineSliceFrame(cr, kStone, hex(0xffffff)); return true;
+    case kFramePanel:
+        nineSliceFrame(cr, kPanel, hex(0xd03040));
+        return true;
+    case kFrameTooltip:
+        nineSliceFrame(cr, kTooltip, hex(0x60a0ff));
+        return true;
+    case kFrameBubble:
+        nineSliceFrame(cr, kBubble, hex(0x60e080));
+        return true;
+    case kFrameInset:
+        nineSliceFrame(cr, kInset, hex(0x8a7aa0));
+        return true;
+    case kFrameMenu:
+        nineSliceFrame(cr, kPanel, hex(0x4080ff));
+        return true;
+    case kFrameField:
+        nineSliceFrame(cr, kField, hex(0x6a6078));
+        return true;
+    case kFrameRow:
+        nineSliceFrame(cr, kRow, hex(0x9a80c0));
+        return true;
+    case kButtonPlain:
+        nineSliceFrame(cr, kStone, hex(0xffffff));
+        return true;
     case kBubblePointer: {
         const double p[] = {1, 0, w - 1, 0, w / 2, h - 1.5};
         pathPoly(cr, p, 3);
@@ -397,7 +415,9 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
         cairo_fill(cr);
         return true;
     }
-    case kOfferArrow: arrowSymbol(cr, w / 2, h / 2, std::min(w, h) - 3, 1, hex(0xf0c050)); return true;
+    case kOfferArrow:
+        arrowSymbol(cr, w / 2, h / 2, std::min(w, h) - 3, 1, hex(0xf0c050));
+        return true;
     case kSelectBand:
     case kFourthBand: {
         const bool sel = id == kSelectBand;
@@ -449,14 +469,30 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
         cairo_fill(cr);
         return true;
     }
-    case kConfirmButton: captionButton(cr, w, h, "OK", Plate::Green); return true;
-    case kMenuResume: captionButton(cr, w, h, "Resume", Plate::Bronze); return true;
-    case kMenuSettings: captionButton(cr, w, h, "Settings", Plate::Bronze); return true;
-    case kMenuDebug: captionButton(cr, w, h, "Debug", Plate::Slate); return true;
-    case kMenuTitle: captionButton(cr, w, h, "Title Screen", Plate::Crimson); return true;
-    case kTitleLevelUp: lettering(cr, "Level Up!", w, h, hex(0xe8f0ff), hex(0x7a9aff), false); return true;
-    case kTitleShop: lettering(cr, "Item Shop", w, h, hex(0xfff0b0), hex(0xe0a030), false); return true;
-    case kTitleUpgrade: lettering(cr, "Upgrade!", w, h, hex(0xd8fff0), hex(0x30c0a0), false); return true;
+    case kConfirmButton:
+        captionButton(cr, w, h, "OK", Plate::Green);
+        return true;
+    case kMenuResume:
+        captionButton(cr, w, h, "Resume", Plate::Bronze);
+        return true;
+    case kMenuSettings:
+        captionButton(cr, w, h, "Settings", Plate::Bronze);
+        return true;
+    case kMenuDebug:
+        captionButton(cr, w, h, "Debug", Plate::Slate);
+        return true;
+    case kMenuTitle:
+        captionButton(cr, w, h, "Title Screen", Plate::Crimson);
+        return true;
+    case kTitleLevelUp:
+        lettering(cr, "Level Up!", w, h, hex(0xe8f0ff), hex(0x7a9aff), false);
+        return true;
+    case kTitleShop:
+        lettering(cr, "Item Shop", w, h, hex(0xfff0b0), hex(0xe0a030), false);
+        return true;
+    case kTitleUpgrade:
+        lettering(cr, "Upgrade!", w, h, hex(0xd8fff0), hex(0x30c0a0), false);
+        return true;
     case kSubtitleLevelUp:
     case kSubtitleShop:
     case kSubtitleUpgrade: {
@@ -485,17 +521,39 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
         lettering(cr, "SURVIVED!", w, h, hex(0xf0ffd0), hex(0x40b020), false);
         return true;
 
-    case kTitleBackground: titleBackground(cr, w, h); return true;
-    case kTitleLogo: titleLogo(cr, w, h); return true;
-    case kStartupPlate: captionButton(cr, w, h, nullptr, Plate::Slate); return true;
-    case kTitleContinue: titleLettering(cr, w, h, "Continue", true); return true;
-    case kTitleClassic: titleLettering(cr, w, h, "New Game", true); return true;
-    case kTitleChallenge: titleLettering(cr, w, h, "Challenge", true); return true;
-    case kTitleTutorial: titleLettering(cr, w, h, "Tutorial", true); return true;
-    case kTitleHighScores: titleLettering(cr, w, h, "Scores", false); return true;
-    case kTitleAchievements: titleLettering(cr, w, h, "Achievements", false); return true;
-    case kTitleSettings: titleLettering(cr, w, h, "Settings", false); return true;
-    case kTitleQuit: titleLettering(cr, w, h, "Quit", false); return true;
+    case kTitleBackground:
+        titleBackground(cr, w, h);
+        return true;
+    case kTitleLogo:
+        titleLogo(cr, w, h);
+        return true;
+    case kStartupPlate:
+        captionButton(cr, w, h, nullptr, Plate::Slate);
+        return true;
+    case kTitleContinue:
+        titleLettering(cr, w, h, "Continue", true);
+        return true;
+    case kTitleClassic:
+        titleLettering(cr, w, h, "New Game", true);
+        return true;
+    case kTitleChallenge:
+        titleLettering(cr, w, h, "Challenge", true);
+        return true;
+    case kTitleTutorial:
+        titleLettering(cr, w, h, "Tutorial", true);
+        return true;
+    case kTitleHighScores:
+        titleLettering(cr, w, h, "Scores", false);
+        return true;
+    case kTitleAchievements:
+        titleLettering(cr, w, h, "Achievements", false);
+        return true;
+    case kTitleSettings:
+        titleLettering(cr, w, h, "Settings", false);
+        return true;
+    case kTitleQuit:
+        titleLettering(cr, w, h, "Quit", false);
+        return true;
     case kSavedGamePanel: {
         framedBox(cr, w, h, kPanel, 14);
         CaptionStyle s;
@@ -510,12 +568,22 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
             drawCaptionInBox(cr, lines[i], Face::Bold, 24, h * (0.3 + 0.13 * i), w - 48, h * 0.12, 1e9, b);
         return true;
     }
-    case kYesButton: captionButton(cr, w, h, "Yes", Plate::Stone); return true;
-    case kNoButton: captionButton(cr, w, h, "No", Plate::Stone); return true;
+    case kYesButton:
+        captionButton(cr, w, h, "Yes", Plate::Stone);
+        return true;
+    case kNoButton:
+        captionButton(cr, w, h, "No", Plate::Stone);
+        return true;
 
-    case kButtonRandom: captionButton(cr, w, h, "Random", Plate::Stone); return true;
-    case kButtonEdit: captionButton(cr, w, h, "Edit", Plate::Stone); return true;
-    case kButtonBack: captionButton(cr, w, h, "Back", Plate::Stone); return true;
+    case kButtonRandom:
+        captionButton(cr, w, h, "Random", Plate::Stone);
+        return true;
+    case kButtonEdit:
+        captionButton(cr, w, h, "Edit", Plate::Stone);
+        return true;
+    case kButtonBack:
+        captionButton(cr, w, h, "Back", Plate::Stone);
+        return true;
     case kButtonHelp:
         roundButton(cr, w, h, Plate::Stone);
         drawCaptionInBox(cr, "?", Face::Title, 0, 2, w - 1, h - 3, 1e9, CaptionStyle{});
@@ -541,14 +609,30 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
         roundButton(cr, w, h, Plate::Stone);
         arrowSymbol(cr, w / 2 - 0.5, h / 2 - 0.5, w * 0.5, id == kButtonNext ? 1 : -1, hex(0xffffff));
         return true;
-    case kDiffEasy: captionButton(cr, w, h, "Easy", Plate::Stone); return true;
-    case kDiffNormal: captionButton(cr, w, h, "Normal", Plate::Stone); return true;
-    case kDiffHard: captionButton(cr, w, h, "Hard", Plate::Stone); return true;
-    case kDiffHarder: captionButton(cr, w, h, "Harder", Plate::Stone); return true;
-    case kModeRudazad: captionButton(cr, w, h, "Rudazad Ireroz", Plate::Stone); return true;
-    case kModeRizered: captionButton(cr, w, h, "Rizered Eded", Plate::Stone); return true;
-    case kClassButton: framedBox(cr, w, h, kStone, 10); return true;
-    case kPadlock: drawSvg(cr, "padlock.svg", 4, 4, w - 8, h - 8); return true;
+    case kDiffEasy:
+        captionButton(cr, w, h, "Easy", Plate::Stone);
+        return true;
+    case kDiffNormal:
+        captionButton(cr, w, h, "Normal", Plate::Stone);
+        return true;
+    case kDiffHard:
+        captionButton(cr, w, h, "Hard", Plate::Stone);
+        return true;
+    case kDiffHarder:
+        captionButton(cr, w, h, "Harder", Plate::Stone);
+        return true;
+    case kModeRudazad:
+        captionButton(cr, w, h, "Rudazad Ireroz", Plate::Stone);
+        return true;
+    case kModeRizered:
+        captionButton(cr, w, h, "Rizered Eded", Plate::Stone);
+        return true;
+    case kClassButton:
+        framedBox(cr, w, h, kStone, 10);
+        return true;
+    case kPadlock:
+        drawSvg(cr, "padlock.svg", 4, 4, w - 8, h - 8);
+        return true;
     case kEmptySlot: {
         pathRoundRect(cr, 4, 4, w - 8, h - 8, 10);
         setColour(cr, hex(0x0c0a10), 0.9);
@@ -573,20 +657,48 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
         cairo_fill(cr);
         return true;
     }
-    case kKey: keyCap(cr, w, h, false); return true;
-    case kKeyPressed: keyCap(cr, w, h, true); return true;
-    case kKeyWide: keyCap(cr, w, h, false); return true;
-    case kKeyWidePressed: keyCap(cr, w, h, true); return true;
-    case kKeySpace: keyCap(cr, w, h, false); return true;
-    case kKeySpacePressed: keyCap(cr, w, h, true); return true;
-    case kKeyOk: keyCap(cr, w, h, false); return true;
-    case kKeyOkPressed: keyCap(cr, w, h, true); return true;
+    case kKey:
+        keyCap(cr, w, h, false);
+        return true;
+    case kKeyPressed:
+        keyCap(cr, w, h, true);
+        return true;
+    case kKeyWide:
+        keyCap(cr, w, h, false);
+        return true;
+    case kKeyWidePressed:
+        keyCap(cr, w, h, true);
+        return true;
+    case kKeySpace:
+        keyCap(cr, w, h, false);
+        return true;
+    case kKeySpacePressed:
+        keyCap(cr, w, h, true);
+        return true;
+    case kKeyOk:
+        keyCap(cr, w, h, false);
+        return true;
+    case kKeyOkPressed:
+        keyCap(cr, w, h, true);
+        return true;
     case kShiftOff:
     case kShiftOn: {
         const bool on = id == kShiftOn;
         const double c = w / 2, s = w * 0.8;
-        const double p[] = {c, 4, c + s / 2, h * 0.5, c + s * 0.22, h * 0.5, c + s * 0.22, h - 6,
-                            c - s * 0.22, h - 6, c - s * 0.22, h * 0.5, c - s / 2, h * 0.5};
+        const double p[] = {c,
+                            4,
+                            c + s / 2,
+                            h * 0.5,
+                            c + s * 0.22,
+                            h * 0.5,
+                            c + s * 0.22,
+                            h - 6,
+                            c - s * 0.22,
+                            h - 6,
+                            c - s * 0.22,
+                            h * 0.5,
+                            c - s / 2,
+                            h * 0.5};
         pathPoly(cr, p, 7);
         setColour(cr, kInk);
         cairo_set_line_width(cr, 3);
@@ -672,8 +784,12 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
         rimGradient(cr, hex(0xa89ac0), 0, 0, w, 0);
         cairo_fill(cr);
         return true;
-    case kAchievementUnlocked: medal(cr, w, h, true); return true;
-    case kAchievementLocked: medal(cr, w, h, false); return true;
+    case kAchievementUnlocked:
+        medal(cr, w, h, true);
+        return true;
+    case kAchievementLocked:
+        medal(cr, w, h, false);
+        return true;
     case kLevelOn:
     case kLevelOff: {
         const bool on = id == kLevelOn;
@@ -686,7 +802,8 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
         cairo_fill(cr);
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -25,15 +25,32 @@ namespace {
 void paintIconFamily(cairo_t* cr, const Cell& c, double w, double h) {
 #if MURKHOLT_HAVE_ICON_ART
     switch (c.family) {
-    case Family::SkillIcon: paintSkillIcon(cr, c.index, w, h); break;
-    case Family::StatIcon: paintStatIcon(cr, c.index, w, h); break;
-    case Family::UpgradeIcon: paintItemUpgradeIcon(cr, c.index, w, h); break;
-    case Family::ItemIcon: paintItemIcon(cr, c.index, w, h); break;
-    case Family::ClassPortrait: paintClassPortrait(cr, c.index, w, h); break;
-    case Family::RaceIcon: paintRaceIcon(cr, c.index, w, h); break;
-    case Family::PerkIcon: paintPerkIcon(cr, c.index, w, h); break;
-    case Family::FlawIcon: paintFlawIcon(cr, c.index, w, h); break;
-    default: break;
+    case Family::SkillIcon:
+        paintSkillIcon(cr, c.index, w, h);
+        break;
+    case Family::StatIcon:
+        paintStatIcon(cr, c.index, w, h);
+        break;
+    case Family::UpgradeIcon:
+        paintItemUpgradeIcon(cr, c.index, w, h);
+        break;
+    case Family::ItemIcon:
+        paintItemIcon(cr, c.index, w, h);
+        break;
+    case Family::ClassPortrait:
+        paintClassPortrait(cr, c.index, w, h);
+        break;
+    case Family::RaceIcon:
+        paintRaceIcon(cr, c.index, w, h);
+        break;
+    case Family::PerkIcon:
+        paintPerkIcon(cr, c.index, w, h);
+        break;
+    case Family::FlawIcon:
+        paintFlawIcon(cr, c.index, w, h);
+        break;
+    default:
+        break;
     }
 #else
     (void)cr, (void)c, (void)w, (void)h;
@@ -50,16 +67,28 @@ void paintCell(cairo_t* cr, CellId id) {
     cairo_clip(cr);
     cairo_new_path(cr);
     switch (c.family) {
-    case Family::TileKind: paintTileKind(cr, c.index / 8, c.index % 8, w, h); break;
-    case Family::ManaPotion: paintPotion(cr, 1, c.index, w, h); break;
-    case Family::AcidPotion: paintPotion(cr, 2, c.index, w, h); break;
-    case Family::ExplosivePotion: paintPotion(cr, 3, c.index, w, h); break;
-    case Family::Special: paintSpecial(cr, c.index + 1, w, h); break;
+    case Family::TileKind:
+        paintTileKind(cr, c.index / 8, c.index % 8, w, h);
+        break;
+    case Family::ManaPotion:
+        paintPotion(cr, 1, c.index, w, h);
+        break;
+    case Family::AcidPotion:
+        paintPotion(cr, 2, c.index, w, h);
+        break;
+    case Family::ExplosivePotion:
+        paintPotion(cr, 3, c.index, w, h);
+        break;
+    case Family::Special:
+        paintSpecial(cr, c.index + 1, w, h);
+        break;
     case Family::Single:
         if (!paintBoardPicture(cr, id, w, h) && !paintMenuPicture(cr, id, w, h))
             std::fprintf(stderr, "no painter for cell %s\n", c.name);
         break;
-    default: paintIconFamily(cr, c, w, h); break;
+    default:
+        paintIconFamily(cr, c, w, h);
+        break;
     }
     cairo_restore(cr);
 }
@@ -67,7 +96,8 @@ void paintCell(cairo_t* cr, CellId id) {
 std::string withSuffix(const std::string& path, const char* suffix) {
     const size_t dot = path.rfind('.');
     const size_t slash = path.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + suffix;
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path + suffix;
     return path.substr(0, dot) + suffix + path.substr(dot);
 }
 
@@ -85,7 +115,8 @@ cairo_surface_t* gameLook(cairo_surface_t* sheet) {
         uint32_t* d = reinterpret_cast<uint32_t*>(dst + y * os);
         for (int x = 0; x < w; ++x) {
             const uint32_t p = s[x], a = p >> 24;
-            const uint32_t r = ((p >> 16) & 255) * a / 255, g = ((p >> 8) & 255) * a / 255, b = (p & 255) * a / 255;
+            const uint32_t r = ((p >> 16) & 255) * a / 255, g = ((p >> 8) & 255) * a / 255,
+                           b = (p & 255) * a / 255;
             d[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
@@ -98,7 +129,8 @@ bool contactSheet(const std::string& path, const uint8_t* slots, int slotCount) 
     int count = 0;
     for (int i = 0; i < cellCount(); ++i)
         for (int s = 0; s < slotCount; ++s)
-            if (cell(static_cast<CellId>(i)).slot == slots[s]) ++count;
+            if (cell(static_cast<CellId>(i)).slot == slots[s])
+                ++count;
     const int rows = (count + kColumns - 1) / kColumns;
     const int width = kColumns * (kBox + kPad) + kPad, height = rows * (kBox + kLabel + kPad) + kPad;
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -108,18 +140,22 @@ bool contactSheet(const std::string& path, const uint8_t* slots, int slotCount) 
     int n = 0;
     for (int s = 0; s < slotCount; ++s) {
         cairo_surface_t* sheet = renderSheet(slots[s]);
-        if (!sheet) continue;
+        if (!sheet)
+            continue;
         cairo_surface_t* look = gameLook(sheet);
         for (int i = 0; i < cellCount(); ++i) {
             const Cell& c = cell(static_cast<CellId>(i));
-            if (c.slot != slots[s]) continue;
-            const int bx = kPad + (n % kColumns) * (kBox + kPad), by = kPad + (n / kColumns) * (kBox + kLabel + kPad);
+            if (c.slot != slots[s])
+                continue;
+            const int bx = kPad + (n % kColumns) * (kBox + kPad),
+                      by = kPad + (n / kColumns) * (kBox + kLabel + kPad);
             ++n;
             cairo_set_source_rgb(cr, 0.15, 0.14, 0.18);
             cairo_rectangle(cr, bx, by, kBox, kBox);
             cairo_fill(cr);
             double scale = std::min(double(kBox - 4) / c.rect.w, double(kBox - 4) / c.rect.h);
-            if (scale > 4) scale = 4;
+            if (scale > 4)
+                scale = 4;
             const double dw = c.rect.w * scale, dh = c.rect.h * scale;
             cairo_save(cr);
             cairo_translate(cr, bx + (kBox - dw) / 2, by + (kBox - dh) / 2);
@@ -145,7 +181,8 @@ bool contactSheet(const std::string& path, const uint8_t* slots, int slotCount) 
 }
 
 // Draws one cell of a game-look sheet into the rectangle (x, y, w, h).
-void blit(cairo_t* cr, cairo_surface_t* look, CellId id, double x, double y, double w, double h, double alpha = 1) {
+void blit(cairo_t* cr, cairo_surface_t* look, CellId id, double x, double y, double w, double h,
+          double alpha = 1) {
     const Rect& r = cell(id).rect;
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -204,9 +241,11 @@ void mockFoldout(cairo_t* cr, cairo_surface_t* look, double W) {
 } // namespace
 
 bool writeMockScreen(const std::string& path) {
-    if (!loadFonts()) return false;
+    if (!loadFonts())
+        return false;
     cairo_surface_t* tiles = renderSheet(kSlotTiles);
-    if (!tiles) return false;
+    if (!tiles)
+        return false;
     cairo_surface_t* look = gameLook(tiles);
     constexpr double W = 540;
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(W), int(W * 1.5));
@@ -223,18 +262,23 @@ bool writeMockScreen(const std::string& path) {
                 blit(cr, look, kMortalAura, x - cw * 0.2, y - cw * 0.2, cw * 1.4, cw * 1.4);
                 id = specialPicture(int((hsh >> 4) % 32) + 1);
             }
-            if (r == 4 && c == 1) id = specialPicture(7);
+            if (r == 4 && c == 1)
+                id = specialPicture(7);
             blit(cr, look, id, x, y, cw, cw, (r == 5 && c > 3) ? 150 / 255.0 : 1);
-            if (r == 1 && c == 1) blit(cr, look, kFrozenOverlay, x, y, cw, cw);
-            if (r == 3 && c == 4) blit(cr, look, kBurningOverlay, x, y, cw, cw, 200 / 255.0);
-            if (r == 2 && c == 3) blit(cr, look, kLethalMark, x, y, cw, cw);
+            if (r == 1 && c == 1)
+                blit(cr, look, kFrozenOverlay, x, y, cw, cw);
+            if (r == 3 && c == 4)
+                blit(cr, look, kBurningOverlay, x, y, cw, cw, 200 / 255.0);
+            if (r == 2 && c == 3)
+                blit(cr, look, kLethalMark, x, y, cw, cw);
         }
     blit(cr, look, kHudStrip, 0, 1.25 * W, W, 0.25 * W);
     for (int i = 0; i < 4; ++i) {
         const double cx = (0.1015625 + i * 0.184375) * W, cy = 0.1015625 * W;
         blit(cr, look, kHudSkillButton, cx - cw / 2, cy - cw / 2, cw, cw);
         blit(cr, look, skillIcon(i * 7 + 2), cx - cw * 0.42, cy - cw * 0.42, cw * 0.84, cw * 0.84);
-        if (i == 1) blit(cr, look, kHudSkillHighlight, cx - cw / 2, cy - cw / 2, cw, cw);
+        if (i == 1)
+            blit(cr, look, kHudSkillHighlight, cx - cw / 2, cy - cw / 2, cw, cw);
     }
     blit(cr, look, kHudMenuButton, 0.86 * W, 0.05 * W, 0.1 * W, 0.1 * W);
     for (int b = 0; b < 2; ++b) {
@@ -247,7 +291,8 @@ bool writeMockScreen(const std::string& path) {
     blit(cr, look, kHudArmourIcon, 0.45 * W, 1.27 * W, 0.09 * W, 0.09 * W);
     blit(cr, look, kHudWeaponIcon, 0.6 * W, 1.27 * W, 0.09 * W, 0.09 * W);
     blit(cr, look, kHudBaseDamageIcon, 0.29 * W, 1.27 * W, 0.09 * W, 0.09 * W);
-    for (int i = 0; i < 4; ++i) blit(cr, look, kHudGoldCoin, 0.03 * W, (1.47 - i * 0.012) * W, 0.05 * W, 0.012 * W);
+    for (int i = 0; i < 4; ++i)
+        blit(cr, look, kHudGoldCoin, 0.03 * W, (1.47 - i * 0.012) * W, 0.05 * W, 0.012 * W);
     bool ok = writePng(out, path);
     mockFoldout(cr, look, W);
     cairo_destroy(cr);
@@ -291,7 +336,8 @@ bool writeMockScreen(const std::string& path) {
 }
 
 cairo_surface_t* renderSheet(uint8_t slot) {
-    if (!loadFonts()) return nullptr;
+    if (!loadFonts())
+        return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetPixels, kSheetPixels);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
@@ -299,7 +345,8 @@ cairo_surface_t* renderSheet(uint8_t slot) {
     }
     cairo_t* cr = cairo_create(s);
     for (int i = 0; i < cellCount(); ++i)
-        if (cell(static_cast<CellId>(i)).slot == slot) paintCell(cr, static_cast<CellId>(i));
+        if (cell(static_cast<CellId>(i)).slot == slot)
+            paintCell(cr, static_cast<CellId>(i));
     cairo_destroy(cr);
     cairo_surface_flush(s);
     return s;
@@ -343,7 +390,8 @@ bool writeSheets(const std::string& assetDir) {
 }
 
 bool writeContactSheet(const std::string& path) {
-    if (!loadFonts()) return false;
+    if (!loadFonts())
+        return false;
     const uint8_t all[3] = {kSlotTiles, kSlotIcons, kSlotMenus};
     bool ok = contactSheet(path, all, 3);
     ok = contactSheet(withSuffix(path, "-tiles"), &all[0], 1) && ok;
@@ -353,7 +401,8 @@ bool writeContactSheet(const std::string& path) {
 }
 
 bool writeAppIcon(const std::string& path) {
-    if (!loadFonts()) return false;
+    if (!loadFonts())
+        return false;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 256, 256);
     cairo_t* cr = cairo_create(s);
     paintAppIcon(cr, 256);

@@ -168,7 +168,9 @@ void pathFlask(cairo_t* cr, int shape) {
     }
 }
 
-double corkWidth(int shape) { return shape % 8 == 7 ? 28 : 18; }
+double corkWidth(int shape) {
+    return shape % 8 == 7 ? 28 : 18;
+}
 
 void drawPotion(cairo_t* cr, int shape, Rgb liquid, uint32_t seed, bool fuse = false) {
     // Ink under glass and cork.
@@ -226,7 +228,7 @@ struct SkullLook {
     int jaw = 0;             // 0 plain teeth, 1 fangs, 2 open maw, 3 grin
     bool cracked = false;
     bool cyclops = false;
-    double squash = 1.0;     // width factor
+    double squash = 1.0; // width factor
 };
 
 // Skull centred on (cx, cy), s = scale (1 fills about 64 units of width).
@@ -340,13 +342,13 @@ void drawHorns(cairo_t* cr, double cx, double cy, double s, Rgb c, bool curled) 
         cairo_new_path(cr);
         cairo_move_to(cr, cx + side * 20 * s, cy - 18 * s);
         if (curled)
-            cairo_curve_to(cr, cx + side * 40 * s, cy - 20 * s, cx + side * 44 * s, cy - 44 * s, cx + side * 30 * s,
-                           cy - 46 * s);
+            cairo_curve_to(cr, cx + side * 40 * s, cy - 20 * s, cx + side * 44 * s, cy - 44 * s,
+                           cx + side * 30 * s, cy - 46 * s);
         else
-            cairo_curve_to(cr, cx + side * 36 * s, cy - 26 * s, cx + side * 40 * s, cy - 40 * s, cx + side * 40 * s,
-                           cy - 52 * s);
-        cairo_curve_to(cr, cx + side * 30 * s, cy - 36 * s, cx + side * 24 * s, cy - 30 * s, cx + side * 10 * s,
-                       cy - 28 * s);
+            cairo_curve_to(cr, cx + side * 36 * s, cy - 26 * s, cx + side * 40 * s, cy - 40 * s,
+                           cx + side * 40 * s, cy - 52 * s);
+        cairo_curve_to(cr, cx + side * 30 * s, cy - 36 * s, cx + side * 24 * s, cy - 30 * s,
+                       cx + side * 10 * s, cy - 28 * s);
         cairo_close_path(cr);
         inkUnder(cr);
         setLinear(cr, c, cx, cy - 50 * s, cx + side * 30 * s, cy - 20 * s);
@@ -520,10 +522,10 @@ void drawShield(cairo_t* cr, int variant, Rgb face, Rgb rim) {
 // ---------------------------------------------------------------- swords
 
 struct SwordLook {
-    double length = 74;    // tip to pommel
+    double length = 74; // tip to pommel
     double bladeWidth = 11;
-    double guard = 30;     // crossguard width
-    int blade = 0;         // 0 straight, 1 curved, 2 wavy, 3 thin
+    double guard = 30; // crossguard width
+    int blade = 0;     // 0 straight, 1 curved, 2 wavy, 3 thin
     Rgb steel = hex(0xc9d2dc);
     Rgb hilt = hex(0x7a4a26);
     Rgb guardColour = hex(0xd4a640);
@@ -542,7 +544,8 @@ void drawSword(cairo_t* cr, const SwordLook& k, double angleDeg = -45) {
         cairo_new_path(cr);
         cairo_move_to(cr, x0, -bw);
         if (k.blade == 1) {
-            cairo_curve_to(cr, x0 + bladeLen * 0.5, -bw - 2, x0 + bladeLen * 0.85, -bw - 6, x0 + bladeLen, -bw - 7);
+            cairo_curve_to(cr, x0 + bladeLen * 0.5, -bw - 2, x0 + bladeLen * 0.85, -bw - 6, x0 + bladeLen,
+                           -bw - 7);
             cairo_curve_to(cr, x0 + bladeLen * 0.8, bw, x0 + bladeLen * 0.4, bw + 2, x0, bw);
         } else if (k.blade == 2) {
             for (int i = 1; i <= 6; ++i)
@@ -618,14 +621,54 @@ void drawSword(cairo_t* cr, const SwordLook& k, double angleDeg = -45) {
 SwordLook swordVariant(int v) {
     SwordLook k;
     switch (v) {
-    case 0: break;
-    case 1: k.length = 82; k.bladeWidth = 9; k.guard = 26; k.guardColour = hex(0xb8c0cc); break;
-    case 2: k.blade = 1; k.bladeWidth = 12; k.guard = 22; k.hilt = hex(0x3c2a4a); break;
-    case 3: k.blade = 3; k.bladeWidth = 6; k.guard = 20; k.length = 80; k.guardColour = hex(0xe8c860); break;
-    case 4: k.length = 58; k.bladeWidth = 10; k.guard = 22; k.hilt = hex(0x2e2a30); k.guardColour = hex(0x8a929e); break;
-    case 5: k.blade = 2; k.bladeWidth = 10; k.guard = 30; k.hilt = hex(0x6a1c24); break;
-    case 6: k.length = 84; k.bladeWidth = 13; k.guard = 38; k.guardColour = hex(0x9aa4b0); k.hilt = hex(0x4a3020); break;
-    default: k.blade = 1; k.bladeWidth = 10; k.guard = 18; k.hilt = hex(0x1e4a5a); k.guardColour = hex(0xd0a030); break;
+    case 0:
+        break;
+    case 1:
+        k.length = 82;
+        k.bladeWidth = 9;
+        k.guard = 26;
+        k.guardColour = hex(0xb8c0cc);
+        break;
+    case 2:
+        k.blade = 1;
+        k.bladeWidth = 12;
+        k.guard = 22;
+        k.hilt = hex(0x3c2a4a);
+        break;
+    case 3:
+        k.blade = 3;
+        k.bladeWidth = 6;
+        k.guard = 20;
+        k.length = 80;
+        k.guardColour = hex(0xe8c860);
+        break;
+    case 4:
+        k.length = 58;
+        k.bladeWidth = 10;
+        k.guard = 22;
+        k.hilt = hex(0x2e2a30);
+        k.guardColour = hex(0x8a929e);
+        break;
+    case 5:
+        k.blade = 2;
+        k.bladeWidth = 10;
+        k.guard = 30;
+        k.hilt = hex(0x6a1c24);
+        break;
+    case 6:
+        k.length = 84;
+        k.bladeWidth = 13;
+        k.guard = 38;
+        k.guardColour = hex(0x9aa4b0);
+        k.hilt = hex(0x4a3020);
+        break;
+    default:
+        k.blade = 1;
+        k.bladeWidth = 10;
+        k.guard = 18;
+        k.hilt = hex(0x1e4a5a);
+        k.guardColour = hex(0xd0a030);
+        break;
     }
     return k;
 }
@@ -641,14 +684,34 @@ const Rgb kShieldRim = hex(0x9aa6b8);
 void paintSkullVariant(cairo_t* cr, int v) {
     SkullLook k;
     switch (v) {
-    case 0: break;
-    case 1: k.cracked = true; break;
-    case 2: drawHorns(cr, 46, 56, 1.0, hex(0x8c7a64), false); break;
-    case 3: k.jaw = 1; k.bone = hex(0xd9c59a); break;
-    case 4: k.eyeGlow = 0.9; k.eye = hex(0x50ff70); k.bone = hex(0xcfcfc4); break;
-    case 5: k.squash = 1.1; k.bone = hex(0xd8ccb0); break;
-    case 6: k.jaw = 2; break;
-    default: drawHorns(cr, 46, 56, 1.0, hex(0x5a4a3e), true); k.cracked = true; break;
+    case 0:
+        break;
+    case 1:
+        k.cracked = true;
+        break;
+    case 2:
+        drawHorns(cr, 46, 56, 1.0, hex(0x8c7a64), false);
+        break;
+    case 3:
+        k.jaw = 1;
+        k.bone = hex(0xd9c59a);
+        break;
+    case 4:
+        k.eyeGlow = 0.9;
+        k.eye = hex(0x50ff70);
+        k.bone = hex(0xcfcfc4);
+        break;
+    case 5:
+        k.squash = 1.1;
+        k.bone = hex(0xd8ccb0);
+        break;
+    case 6:
+        k.jaw = 2;
+        break;
+    default:
+        drawHorns(cr, 46, 56, 1.0, hex(0x5a4a3e), true);
+        k.cracked = true;
+        break;
     }
     drawSkull(cr, 46, 56, 0.95, k);
     if (v == 6) {
@@ -664,21 +727,30 @@ void paintSkullVariant(cairo_t* cr, int v) {
 
 void paintCoinVariant(cairo_t* cr, int v) {
     switch (v) {
-    case 0: drawCoinAt(cr, 50, 52, 32, 1.0, 0, kGold); break;
+    case 0:
+        drawCoinAt(cr, 50, 52, 32, 1.0, 0, kGold);
+        break;
     case 1:
-        for (int i = 0; i < 4; ++i) drawCoinStackSlice(cr, 50, 78 - i * 9, 28, kGold);
+        for (int i = 0; i < 4; ++i)
+            drawCoinStackSlice(cr, 50, 78 - i * 9, 28, kGold);
         drawCoinAt(cr, 50, 36, 28, 0.35, 1, kGold);
         break;
-    case 2: drawCoinAt(cr, 50, 52, 32, 1.0, 1, kGold); break;
+    case 2:
+        drawCoinAt(cr, 50, 52, 32, 1.0, 1, kGold);
+        break;
     case 3:
         drawCoinAt(cr, 38, 44, 24, 1.0, 3, darker(kGold, 0.1));
         drawCoinAt(cr, 60, 60, 26, 1.0, 0, kGold);
         break;
-    case 4: drawCoinAt(cr, 50, 52, 32, 0.62, 2, kGold); break;
+    case 4:
+        drawCoinAt(cr, 50, 52, 32, 0.62, 2, kGold);
+        break;
     case 5:
         drawCoinAt(cr, 50, 52, 32, 1.0, 3, kGold);
         break;
-    case 6: drawCoinAt(cr, 50, 52, 32, 1.0, 2, hex(0xe8b040)); break;
+    case 6:
+        drawCoinAt(cr, 50, 52, 32, 1.0, 2, hex(0xe8b040));
+        break;
     default:
         drawCoinStackSlice(cr, 30, 76, 18, kGold);
         drawCoinStackSlice(cr, 30, 68, 18, kGold);
@@ -695,10 +767,19 @@ void paintTileKind(cairo_t* cr, int kind, int variant, double w, double h) {
     const Rgb tints[5] = {kPotionRed, hex(0x8c7a9a), kGold, kShieldBlue, hex(0xa8b4c4)};
     plate(cr, tints[kind % 5], 0.14);
     switch (kind) {
-    case 0: drawPotion(cr, variant, kPotionRed, 11 + variant); break;
-    case 1: paintSkullVariant(cr, variant); break;
-    case 2: paintCoinVariant(cr, variant); break;
-    case 3: drawShield(cr, variant, variant % 2 ? hex(0x2c56a8) : kShieldBlue, variant % 2 ? hex(0xc0a060) : kShieldRim); break;
+    case 0:
+        drawPotion(cr, variant, kPotionRed, 11 + variant);
+        break;
+    case 1:
+        paintSkullVariant(cr, variant);
+        break;
+    case 2:
+        paintCoinVariant(cr, variant);
+        break;
+    case 3:
+        drawShield(cr, variant, variant % 2 ? hex(0x2c56a8) : kShieldBlue,
+                   variant % 2 ? hex(0xc0a060) : kShieldRim);
+        break;
     default:
         // Swords fill the tile along its diagonal.
         cairo_translate(cr, 50, 50);
@@ -773,10 +854,12 @@ void flames(cairo_t* cr, double cx, double cy, double s, Rgb outer, Rgb inner) {
             cairo_move_to(cr, x - 8 * s * k, cy);
             cairo_curve_to(cr, x - 10 * s * k, cy - 18 * s * k, x + lean, cy - 26 * s * k, x + lean * 1.5,
                            cy - (36 + (i % 2) * 10) * s * k);
-            cairo_curve_to(cr, x + 6 * s * k, cy - 20 * s * k, x + 12 * s * k, cy - 12 * s * k, x + 8 * s * k, cy);
+            cairo_curve_to(cr, x + 6 * s * k, cy - 20 * s * k, x + 12 * s * k, cy - 12 * s * k, x + 8 * s * k,
+                           cy);
             cairo_close_path(cr);
         }
-        if (pass == 0) inkUnder(cr, 2.2);
+        if (pass == 0)
+            inkUnder(cr, 2.2);
         setLinear(cr, pass ? inner : outer, cx, cy - 40 * s, cx, cy, 0.3, 0.2);
         cairo_fill(cr);
     }
@@ -826,8 +909,8 @@ void hat(cairo_t* cr, Rgb c) {
 }
 
 void bolt(cairo_t* cr, double x, double y, double s, Rgb c) {
-    const double p[] = {x + 2 * s, y - 14 * s, x - 6 * s, y + 2 * s, x, y + 2 * s, x - 3 * s, y + 14 * s,
-                        x + 7 * s, y - 3 * s, x + 1 * s, y - 3 * s};
+    const double p[] = {x + 2 * s, y - 14 * s, x - 6 * s, y + 2 * s, x,         y + 2 * s,
+                        x - 3 * s, y + 14 * s, x + 7 * s, y - 3 * s, x + 1 * s, y - 3 * s};
     pathPoly(cr, p, 6);
     inkUnder(cr, 1.6);
     setColour(cr, c);
@@ -1457,7 +1540,9 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
         cairo_restore(cr);
         return true;
     }
-    case kChain: paintChain(cr); return true;
+    case kChain:
+        paintChain(cr);
+        return true;
     case kTrophy:
         plate(cr, hex(0x9a7010), 0.3, hex(0xffd040), 0.8);
         glow(cr, 50, 44, 34, hex(0xffe070), 0.6);
@@ -1526,10 +1611,12 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
         for (int i = 0; i < 10; ++i) {
             const double a = 2 * M_PI * i / 10;
             cairo_move_to(cr, 50 + 30 * std::cos(a - 0.25), 50 + 30 * std::sin(a - 0.25));
-            cairo_curve_to(cr, 50 + 42 * std::cos(a - 0.1), 50 + 42 * std::sin(a - 0.1), 50 + 44 * std::cos(a + 0.2),
-                           50 + 44 * std::sin(a + 0.2), 50 + 48 * std::cos(a + 0.35), 50 + 48 * std::sin(a + 0.35));
-            cairo_curve_to(cr, 50 + 38 * std::cos(a + 0.2), 50 + 38 * std::sin(a + 0.2), 50 + 34 * std::cos(a + 0.2),
-                           50 + 34 * std::sin(a + 0.2), 50 + 30 * std::cos(a + 0.25), 50 + 30 * std::sin(a + 0.25));
+            cairo_curve_to(cr, 50 + 42 * std::cos(a - 0.1), 50 + 42 * std::sin(a - 0.1),
+                           50 + 44 * std::cos(a + 0.2), 50 + 44 * std::sin(a + 0.2),
+                           50 + 48 * std::cos(a + 0.35), 50 + 48 * std::sin(a + 0.35));
+            cairo_curve_to(cr, 50 + 38 * std::cos(a + 0.2), 50 + 38 * std::sin(a + 0.2),
+                           50 + 34 * std::cos(a + 0.2), 50 + 34 * std::sin(a + 0.2),
+                           50 + 30 * std::cos(a + 0.25), 50 + 30 * std::sin(a + 0.25));
             cairo_close_path(cr);
         }
         setColour(cr, hex(0xff5030), 0.95);
@@ -1574,12 +1661,13 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
         // The two halves of a shield split along a jagged line; each cell
         // holds one half of an 84 x 80 shield.
         const bool left = id == kArmourBreakLeft;
-        const double jag[] = {left ? 100.0 : 0.0, 0, left ? 88.0 : 12.0, 30, left ? 100.0 : 0.0, 55,
-                              left ? 90.0 : 10.0, 100};
+        const double jag[] = {left ? 100.0 : 0.0, 0,  left ? 88.0 : 12.0, 30,
+                              left ? 100.0 : 0.0, 55, left ? 90.0 : 10.0, 100};
         cairo_save(cr);
         cairo_new_path(cr);
         cairo_move_to(cr, left ? 0 : 100, 0);
-        for (int i = 0; i < 4; ++i) cairo_line_to(cr, jag[2 * i], jag[2 * i + 1]);
+        for (int i = 0; i < 4; ++i)
+            cairo_line_to(cr, jag[2 * i], jag[2 * i + 1]);
         cairo_line_to(cr, left ? 0 : 100, 100);
         cairo_close_path(cr);
         cairo_clip(cr);
@@ -1634,9 +1722,11 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
         setLinear(cr, hex(0x5a4a6e), 6, 6, 94, 94, 0.3, 0.5);
         cairo_fill(cr);
         if (id == kHudMenuButton) {
-            for (int i = 0; i < 3; ++i) pathRoundRect(cr, 26, 28 + i * 16, 48, 9, 4);
+            for (int i = 0; i < 3; ++i)
+                pathRoundRect(cr, 26, 28 + i * 16, 48, 9, 4);
         } else {
-            for (int i = 0; i < 3; ++i) pathRoundRect(cr, 24 + i * 19, 70 - i * 16 - 8, 12, 20 + i * 16, 3);
+            for (int i = 0; i < 3; ++i)
+                pathRoundRect(cr, 24 + i * 19, 70 - i * 16 - 8, 12, 20 + i * 16, 3);
         }
         inkUnder(cr, 1.5);
         setColour(cr, hex(0xf0e0c0));
@@ -1706,8 +1796,12 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
         setColour(cr, Rgb{1, 1, 1}, 0.8);
         cairo_fill(cr);
         return true;
-    case kHudVial: iconHeartVial(cr, false); return true;
-    case kHudVialFill: iconHeartVial(cr, true); return true;
+    case kHudVial:
+        iconHeartVial(cr, false);
+        return true;
+    case kHudVialFill:
+        iconHeartVial(cr, true);
+        return true;
     case kHudGoldCoin:
         pathRoundRect(cr, 2, 10, 96, 80, 30);
         setColour(cr, kInk);
@@ -1716,7 +1810,8 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
         setLinear(cr, kGold, 0, 20, 0, 80, 0.5, 0.5);
         cairo_fill(cr);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

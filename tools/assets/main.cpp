@@ -23,25 +23,27 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: murkholt-assets <asset-dir> [--app-icon <png>]\n"
-                 "       murkholt-assets --contact-sheet <out.png>\n"
-                 "       murkholt-assets --mock-screen <out.png>\n");
+    std::fprintf(stderr, "usage: murkholt-assets <asset-dir> [--app-icon <png>]\n"
+                         "       murkholt-assets --contact-sheet <out.png>\n"
+                         "       murkholt-assets --mock-screen <out.png>\n");
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
+    if (argc < 2)
+        return usage();
     if (std::strcmp(argv[1], "--contact-sheet") == 0) {
-        if (argc != 3) return usage();
+        if (argc != 3)
+            return usage();
         const bool ok = art::writeContactSheet(argv[2]);
         art::closeFonts();
         return ok ? 0 : 1;
     }
     if (std::strcmp(argv[1], "--mock-screen") == 0) {
-        if (argc != 3) return usage();
+        if (argc != 3)
+            return usage();
         const bool ok = art::writeMockScreen(argv[2]);
         art::closeFonts();
         return ok ? 0 : 1;
@@ -67,7 +69,8 @@ int main(int argc, char** argv) {
     bool sheetsOk = false;
     std::thread painter([&] {
         sheetsOk = art::writeSheets(dir);
-        if (!appIcon.empty()) sheetsOk = art::writeAppIcon(appIcon) && sheetsOk;
+        if (!appIcon.empty())
+            sheetsOk = art::writeAppIcon(appIcon) && sheetsOk;
     });
     bool ok = true;
 #if MURKHOLT_HAVE_FONTS
