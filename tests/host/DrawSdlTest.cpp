@@ -12,6 +12,7 @@
 #include "gfx/GlShim.h"
 #include "gfx/Quad.h"
 #include "gfx/sdl/GlShimSdl.h"
+#include "tests/host/MixerAllocCounter.h"
 
 namespace {
 
@@ -213,6 +214,34 @@ TEST_P(DrawSdl, ClipInsideAnOffsetViewport) {
     expectPixel(px, 32 + 4, 50, 0, 0, 255, 0, "left of the clip");
     expectPixel(px, 32 + 26, 50, 0, 0, 255, 0, "right of the clip");
     expectPixel(px, 16, 50, 0, 0, 255, 0, "left of the viewport");
+}
+
+TEST_P(DrawSdl, SteadyFramesAllocateNothing) {
+    std::vector<uint8_t> tex(16 * 16 * 4, 200);
+    ASSERT_TRUE(glShimUploadTexture(1, 16, 16, tex.data()));
+    std::vector<Quad> quads(36);
+    for (int i = 0; i < 36; ++i) {
+        quads[i].setSize(0.15f, 0.15f);
+        quads[i].position = {0.1f + 0.16f * (i % 6), 0.3f + 0.16f * (i / 6)};
+        quads[i].rotation = static_cast<float>(i * 10);
+    }
+    auto frame = [&] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindTexture(GL_TEXTURE_2D, 1);
+        for (Quad& q : quads) q.draw();
+        glShimSetClip(0, 0.2f, 1, 1.2f);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        for (int i = 0; i < 6; ++i) quads[i].draw();
+        glShimClearClip();
+        SDL_RenderFlush(renderer);
+    };
+    // Warm-up: the buffers reach their size, and a GL driver builds its pipelines lazily.
+    for (int i = 0; i < 10; ++i) frame();
+    alloc_count::calls = 0;
+    alloc_count::counting = true;
+    for (int i = 0; i < 5; ++i) frame();
+    alloc_count::counting = false;
+    EXPECT_EQ(alloc_count::calls.load(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, DrawSdl, ::testing::Values(Target::SoftwareSurface, Target::OffscreenWindow),

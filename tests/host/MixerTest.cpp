@@ -16,16 +16,17 @@
 
 #include "host/Mixer.h"
 
-// Counts operator new calls made by the thread that enabled counting.
-namespace {
-thread_local bool tCounting = false;
-std::atomic<int> gNewCalls{0};
-} // namespace
+#include "tests/host/MixerAllocCounter.h"
+
+namespace alloc_count {
+thread_local bool counting = false;
+std::atomic<int> calls{0};
+} // namespace alloc_count
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    if (tCounting) ++gNewCalls;
+    if (alloc_count::counting) ++alloc_count::calls;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -140,14 +141,14 @@ TEST_F(MixerTest, CallbackAllocatesNothingOnceWarm) {
     for (int id : ids) mixer.playSound(id);
     std::vector<Uint8> buffer(4096 * 8);
     mixerCallback(&mixer, buffer.data(), static_cast<int>(buffer.size())); // warm-up
-    gNewCalls = 0;
-    tCounting = true;
+    alloc_count::calls = 0;
+    alloc_count::counting = true;
     for (int i = 0; i < 50; ++i) {
         mixerCallback(&mixer, buffer.data(), static_cast<int>(buffer.size()) - (i % 3) * 1024);
         if (i % 10 == 0) mixer.playSound(ids[i % 8]);
     }
-    tCounting = false;
-    EXPECT_EQ(gNewCalls.load(), 0);
+    alloc_count::counting = false;
+    EXPECT_EQ(alloc_count::calls.load(), 0);
     EXPECT_GT(mixer.voices[7].position, 0u);
 }
 
