@@ -380,3 +380,116 @@ void Tile::swapContents(Tile& other) {
     std::swap(row, other.row);
     idleOffsetX = idleOffsetY = other.idleOffsetX = other.idleOffsetY = 0.0f;
 }
+
+void Tile::save(ByteBuffer& buffer) const {
+    switch (kind) {
+    case Potion:
+        buffer.pushByte(explosivePotion ? 1 : manaPotion ? 2 : acidPotion ? 3 : 0);
+        break;
+    case Shield:
+        buffer.pushByte(broken ? 1 : 0);
+        break;
+    case Sword:
+        buffer.pushByte(magicSword ? 1 : broken ? 2 : arrow ? 3 : 0);
+        break;
+    case SpecialTile:
+        buffer.pushByte(specialTileType);
+        break;
+    default:
+        break;
+    }
+    if (burning) {
+        buffer.pushByte(2);
+        buffer.pushByte(burnDamage);
+    } else {
+        buffer.pushByte(frozen ? 1 : 0);
+    }
+    if (kind != Skull) return;
+    buffer.pushInt(attack);
+    buffer.pushInt(defence);
+    buffer.pushInt(health);
+    buffer.pushInt(maxHealth);
+    buffer.pushByte(special);
+    buffer.pushByte(countdown);
+    buffer.pushByte(hunterMade ? 1 : 0);
+    for (int i = 0; i < 3; ++i) {
+        buffer.pushByte(poisonQueue[i]);
+        if (poisonQueue[i] == 0) break;
+    }
+}
+
+void Tile::load(ByteBuffer& buffer, int version) {
+    magicSword = arrow = manaPotion = acidPotion = explosivePotion = broken = false;
+    frozen = burning = burnIsPlayers = false;
+    burnDamage = 0;
+    overlayOn = lethalOn = false;
+    special = SpecialNone;
+    specialTileType = SpecialTileNone;
+    countdown = 0;
+    hunterMade = phylacteryFresh = false;
+    auraOn = false;
+    poisonQueue[0] = poisonQueue[1] = poisonQueue[2] = 0;
+    poisonTint = 0.0f;
+
+    switch (kind) {
+    case Potion:
+        switch (buffer.readByte()) {
+        case 1: explosivePotion = true; break;
+        case 2: manaPotion = true; break;
+        case 3: acidPotion = true; break;
+        default: break;
+        }
+        break;
+    case Shield:
+        if (version >= 1) broken = buffer.readByte() == 1;
+        break;
+    case Sword:
+        switch (buffer.readByte()) {
+        case 1: magicSword = true; break;
+        case 2: broken = true; break;
+        case 3: arrow = true; break;
+        default: break;
+        }
+        break;
+    case SpecialTile: {
+        const int type = buffer.readByte();
+        specialTileType = type == Trophy ? Trophy : Chain;
+        break;
+    }
+    default:
+        break;
+    }
+
+    const int state = buffer.readByte();
+    if (state == 2) {
+        setBurning(true, buffer.readByte(), false);
+    } else if (state == 1) {
+        setFrozen(true);
+    }
+
+    if (kind == Skull) {
+        attack = buffer.readInt();
+        defence = buffer.readInt();
+        health = buffer.readInt();
+        maxHealth = buffer.readInt();
+        const int s = buffer.readByte();
+        special = s <= SpecialLich ? s : SpecialNone;
+        countdown = buffer.readByte();
+        hunterMade = buffer.readByte() == 1;
+        for (int i = 0; i < 3; ++i) {
+            poisonQueue[i] = buffer.readByte();
+            if (poisonQueue[i] == 0) break;
+        }
+        if (hasPoison()) poisonTint = 1.0f;
+        auraOn = special != SpecialNone && game && special == game->mortalEnemy();
+        if (auraOn) {
+            aura.rotation = 0.0f;
+            auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, 0);
+        }
+        labelShift = (attack > 9 || defence > 9 || health >= 200) ? -0.02f : -0.01f;
+    } else {
+        attack = defence = health = maxHealth = 0;
+    }
+    updatePicture();
+    refreshLabels();
+}

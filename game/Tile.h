@@ -56,6 +56,12 @@ public:
     bool isPoisoned() const { return poisonQueue[0] > 0; }
     // Any poison still queued (the purple tint shows).
     bool hasPoison() const { return poisonQueue[0] > 0 || poisonQueue[1] > 0 || poisonQueue[2] > 0; }
+    // The tile record of the saved game (the kind is stored by the caller
+    // before the records). load expects `kind` set, reads the record of a file
+    // of that version and sets pictures, labels and overlays; bytes past the
+    // end read as 0 and out-of-range values are taken as plain.
+    void save(ByteBuffer& buffer) const;
+    void load(ByteBuffer& buffer, int version);
     // Exchanges the contents (every field but the cell, the owner and the
     // position) with another tile, labels included.
     void swapContents(Tile& other);
