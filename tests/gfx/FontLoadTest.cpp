@@ -57,6 +57,18 @@ TEST(FontLoad, MissingFieldsCountAsZeroAndCountLimitsTheLinesRead) {
     EXPECT_EQ(font.glyphs['C'].width, 0.0f) << "lines after count are not glyphs";
 }
 
+TEST(FontLoad, CountPastTheEndOfTheFileAndNegativeIdsAreHarmless) {
+    const std::string text = std::string(kHeader) +
+                             "chars count=100000\n"
+                             "char id=-1 x=1 y=1 width=9 height=9 xoffset=1 yoffset=1 xadvance=9\n"
+                             "char id=70 x=0 y=0 width=16 height=8 xoffset=0 yoffset=0 xadvance=8\n";
+    BitmapFont font;
+    ASSERT_TRUE(font.load(writeFontFile("short.fnt", text).c_str(), 2));
+    EXPECT_FLOAT_EQ(font.glyphs['F'].width, 0.25f);
+    EXPECT_EQ(font.glyphs[0].width, 0.0f);
+    EXPECT_EQ(font.glyphs[127].width, 0.0f);
+}
+
 TEST(FontLoad, OverlongLineDoesNotShiftTheFollowingLines) {
     // A 400-byte line must count as one line, not be read as two halves.
     const std::string text = std::string(kHeader) + "chars count=2\n" +
