@@ -21,14 +21,16 @@ namespace {
 constexpr float kWheelStep = 0.185f;
 constexpr int kMaxTrophyCountdown = 30;
 
-int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+int clampInt(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 float gainForVolume(int volume) {
     float v = static_cast<float>(volume) / 100.0f;
     return v * v;
 }
 
-}  // namespace
+} // namespace
 
 App::App(host::Platform* p, AppConfig c)
     : platform(p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, "settings.ini")) {}
@@ -40,14 +42,18 @@ App::~App() {
     }
 }
 
-std::string App::prefPath(const char* name) const { return fileio::joinPath(config.prefDir, name); }
+std::string App::prefPath(const char* name) const {
+    return fileio::joinPath(config.prefDir, name);
+}
 
 bool App::init(int width, int height) {
     // Sounds: every variant that loads is recorded under its id.
-    for (int id = 0; id < kSoundIds; ++id) soundVariantCount[id] = 0;
+    for (int id = 0; id < kSoundIds; ++id)
+        soundVariantCount[id] = 0;
     for (int id = 0; id < kSoundIds; ++id) {
         const char* name = soundName(id);
-        if (name == nullptr || name[0] == 0) continue;
+        if (name == nullptr || name[0] == 0)
+            continue;
         int variants = std::min(soundVariants(id), kMaxVariants);
         for (int n = 1; n <= variants; ++n) {
             std::string path = config.assetDir + "/sounds/" + name + std::to_string(n) + ".ogg";
@@ -60,7 +66,8 @@ bool App::init(int width, int height) {
         }
     }
 
-    if (!reloadTextures()) return false;
+    if (!reloadTextures())
+        return false;
 
     gamePtr = std::make_unique<Game>(width, height);
     Game& g = *gamePtr;
@@ -93,7 +100,8 @@ bool App::init(int width, int height) {
     int v = clampInt(settings.getInt("volume", 100), 0, 100);
     g.volume = !g.soundOn ? 0 : (v > 0 ? v : 100);
     g.volumeChanged = false;
-    if (platform) platform->setVolume(gainForVolume(g.volume));
+    if (platform)
+        platform->setVolume(gainForVolume(g.volume));
 
     g.debugMode = settings.getBool("debug", false);
     g.hasMouse = config.hasMouse;
@@ -106,7 +114,8 @@ bool App::init(int width, int height) {
 
 void App::applySettings() {
     Game* g = gamePtr.get();
-    if (g == nullptr) return;
+    if (g == nullptr)
+        return;
     if (settings.find("diff")) {
         int n = clampInt(settings.getInt("diff", g->difficulty), 0, 3);
         g->difficultyChanged = n != g->difficulty;
@@ -143,13 +152,14 @@ void App::applySettings() {
 
 void App::loadSaveFiles() {
     Game* g = gamePtr.get();
-    if (g == nullptr) return;
+    if (g == nullptr)
+        return;
     // The saved game: parsed when the player resumes.
     int n = fileio::readFile(prefPath("save"), fileScratch, GameRequests::kSaveBytes);
     if (n >= 0) {
         g->saveBuffer.reset();
         g->saveBuffer.pushBytes(fileScratch, n);
-        g->saveBuffer.written = false;  // freshly read: nothing to write back
+        g->saveBuffer.written = false; // freshly read: nothing to write back
     }
     // The class data: parsed by Game::start.
     n = fileio::readFile(prefPath("cla"), fileScratch, GameRequests::kClassBytes);
@@ -177,7 +187,8 @@ bool App::reloadTextures() {
 
 void App::frame() {
     Game* g = gamePtr.get();
-    if (g == nullptr) return;
+    if (g == nullptr)
+        return;
     if (g->clockOn) {
         // When the local time can not be determined the clock keeps its last text and the
         // frame goes on.
@@ -207,7 +218,8 @@ bool App::writePrefFile(const char* name, const uint8_t* data, int n) {
 
 void App::flushRequests() {
     Game* g = gamePtr.get();
-    if (g == nullptr) return;
+    if (g == nullptr)
+        return;
 
     // 1-2. Achievement events, then the achievement file when they changed anything.
     g->applyAchievementEvents();
@@ -224,9 +236,11 @@ void App::flushRequests() {
     for (int i = 0; i < g->soundQueue.count; ++i) {
         int id = g->soundQueue.ids[i];
         int k = variantCount(id);
-        if (k == 0) continue;
+        if (k == 0)
+            continue;
         int j = RandomStreams::randomInt(0, k - 1, 0);
-        if (platform) platform->playSound(variantIndex[id][j]);
+        if (platform)
+            platform->playSound(variantIndex[id][j]);
     }
     g->soundQueue.clear();
 
@@ -274,8 +288,10 @@ void App::flushRequests() {
     if (g->volumeChanged) {
         g->volumeChanged = false;
         // Volume 0 means sound off: the stored volume stays for when sound comes back.
-        if (g->volume > 0) settings.setInt("volume", g->volume);
-        if (platform) platform->setVolume(gainForVolume(clampInt(g->volume, 0, 100)));
+        if (g->volume > 0)
+            settings.setInt("volume", g->volume);
+        if (platform)
+            platform->setVolume(gainForVolume(clampInt(g->volume, 0, 100)));
     }
     if (g->difficultyChanged) {
         g->difficultyChanged = false;
@@ -344,14 +360,16 @@ void App::flushRequests() {
 }
 
 bool App::toLogical(int vx, int vy, int vw, int vh, float x, float y, float& lx, float& ly) {
-    if (vw <= 0 || vh <= 0) return false;
+    if (vw <= 0 || vh <= 0)
+        return false;
     lx = (x - static_cast<float>(vx)) / static_cast<float>(vw);
     ly = (y - static_cast<float>(vy)) / (static_cast<float>(vw) * 1.5f);
     return true;
 }
 
 void App::resize(int w, int h) {
-    if (gamePtr) gamePtr->resize(w, h);
+    if (gamePtr)
+        gamePtr->resize(w, h);
 }
 
 void App::touchBegan(float x, float y, bool fromMouse) {
@@ -376,30 +394,37 @@ void App::hoverMoved(float x, float y) {
 }
 
 void App::touchEnded() {
-    if (gamePtr) gamePtr->touchPhase = 2;
+    if (gamePtr)
+        gamePtr->touchPhase = 2;
 }
 
 void App::touchCancelled() {
-    if (gamePtr) gamePtr->touchPhase = 3;
+    if (gamePtr)
+        gamePtr->touchPhase = 3;
 }
 
 void App::mouseLeft() {
-    if (gamePtr) gamePtr->hoverActive = false;
+    if (gamePtr)
+        gamePtr->hoverActive = false;
 }
 
 void App::wheel(float v) {
     Game* g = gamePtr.get();
-    if (g && g->achievementsOpen() && !g->achievementsDragging()) g->scrollAchievements(v * kWheelStep);
+    if (g && g->achievementsOpen() && !g->achievementsDragging())
+        g->scrollAchievements(v * kWheelStep);
 }
 
 bool App::back() {
     Game* g = gamePtr.get();
-    if (g == nullptr) return true;
+    if (g == nullptr)
+        return true;
     if (!g->settingsOpen() && !g->achievementsOpen()) {
-        if (g->titleShowing()) return false;
+        if (g->titleShowing())
+            return false;
         if (!g->highScoresShowing() && !g->classScreenShowing() && !g->introShowing() &&
             !g->gameOverShowing()) {
-            if (!config.noMenuOnBack) g->toggleGameMenu();
+            if (!config.noMenuOnBack)
+                g->toggleGameMenu();
             return true;
         }
     }
@@ -408,25 +433,34 @@ bool App::back() {
 }
 
 void App::enter() {
-    if (gamePtr && gamePtr->wantsTextInput()) gamePtr->confirmName();
+    if (gamePtr && gamePtr->wantsTextInput())
+        gamePtr->confirmName();
 }
 
 void App::backspace() {
-    if (gamePtr && gamePtr->wantsTextInput()) gamePtr->deleteChar();
+    if (gamePtr && gamePtr->wantsTextInput())
+        gamePtr->deleteChar();
 }
 
 void App::textInput(const char* text) {
-    if (!gamePtr || text == nullptr || !gamePtr->wantsTextInput()) return;
-    for (const char* c = text; *c; ++c) gamePtr->typeChar(*c);
+    if (!gamePtr || text == nullptr || !gamePtr->wantsTextInput())
+        return;
+    for (const char* c = text; *c; ++c)
+        gamePtr->typeChar(*c);
 }
 
-bool App::wantsTextInput() const { return gamePtr && gamePtr->wantsTextInput(); }
+bool App::wantsTextInput() const {
+    return gamePtr && gamePtr->wantsTextInput();
+}
 
-bool App::isFullscreen() const { return gamePtr && gamePtr->fullscreen; }
+bool App::isFullscreen() const {
+    return gamePtr && gamePtr->fullscreen;
+}
 
 void App::setFullscreen(bool on) {
     Game* g = gamePtr.get();
-    if (g == nullptr || !config.desktopWindow) return;
+    if (g == nullptr || !config.desktopWindow)
+        return;
     g->fullscreenChanged = g->fullscreenChanged || on != g->fullscreen;
     g->fullscreen = on;
 }
@@ -434,30 +468,39 @@ void App::setFullscreen(bool on) {
 void App::preferredAspect(float& w, float& h) const {
     w = 1.0f;
     h = 1.7777778f;
-    if (!gamePtr) return;
+    if (!gamePtr)
+        return;
     switch (gamePtr->panelLayout) {
-        case 3:
-            w = 2.175f;
-            h = 1.103125f;
-            break;
-        case 0:
-            h = 1.5f;
-            break;
-        default:
-            break;
+    case 3:
+        w = 2.175f;
+        h = 1.103125f;
+        break;
+    case 0:
+        h = 1.5f;
+        break;
+    default:
+        break;
     }
 }
 
-bool App::stickySelection() const { return gamePtr && gamePtr->hasMouse && gamePtr->altSelect; }
+bool App::stickySelection() const {
+    return gamePtr && gamePtr->hasMouse && gamePtr->altSelect;
+}
 
-int App::keepPress() const { return gamePtr ? gamePtr->path.count : 0; }
+int App::keepPress() const {
+    return gamePtr ? gamePtr->path.count : 0;
+}
 
-bool App::quitRequested() const { return gamePtr && gamePtr->quitRequested; }
+bool App::quitRequested() const {
+    return gamePtr && gamePtr->quitRequested;
+}
 
 void App::ctrlS() {
-    if (gamePtr) gamePtr->debugKeyS();
+    if (gamePtr)
+        gamePtr->debugKeyS();
 }
 
 void App::ctrlA() {
-    if (gamePtr) gamePtr->debugKeyA();
+    if (gamePtr)
+        gamePtr->debugKeyA();
 }

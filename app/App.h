@@ -20,7 +20,7 @@ extern const char* const kTextureSheets[6];
 extern const char* const kScoreTableFiles[6];
 
 class App {
-public:
+  public:
     static constexpr int kSoundIds = 38;
     static constexpr int kMaxVariants = 4;
 
@@ -42,7 +42,7 @@ public:
     void touchCancelled();
     void mouseLeft();
     void wheel(float v);
-    bool back();  // false: not consumed (the host may quit)
+    bool back(); // false: not consumed (the host may quit)
     void enter();
     void backspace();
     void textInput(const char* text);
@@ -73,7 +73,7 @@ public:
     // Sound indices of the variants that loaded, per sound id.
     int variantCount(int id) const { return id >= 0 && id < kSoundIds ? soundVariantCount[id] : 0; }
 
-private:
+  private:
     bool writePrefFile(const char* name, const uint8_t* data, int n);
     std::string prefPath(const char* name) const;
 
@@ -83,5 +83,5 @@ private:
     std::unique_ptr<Game> gamePtr;
     int variantIndex[kSoundIds][kMaxVariants] = {};
     int soundVariantCount[kSoundIds] = {};
-    uint8_t fileScratch[2048] = {};  // start-up reads
+    uint8_t fileScratch[2048] = {}; // start-up reads
 };

@@ -22,12 +22,14 @@ void ByteBuffer::pushInt(int32_t v) {
         return;
     }
     uint32_t u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) bytes[len++] = static_cast<uint8_t>(u >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[len++] = static_cast<uint8_t>(u >> (8 * i));
 }
 
 void ByteBuffer::pushBytes(const uint8_t* src, int n) {
     written = true;
-    if (n <= 0) return;
+    if (n <= 0)
+        return;
     if (src == nullptr || n > cap - len) {
         bad = true;
         return;
@@ -51,16 +53,20 @@ int32_t ByteBuffer::readInt() {
         return 0;
     }
     uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(bytes[readPos++]) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<uint32_t>(bytes[readPos++]) << (8 * i);
     return static_cast<int32_t>(u);
 }
 
 int ByteBuffer::readBytes(uint8_t* dst, int n) {
-    if (n <= 0 || readPos < 0) return 0;
+    if (n <= 0 || readPos < 0)
+        return 0;
     int left = remaining() > 0 ? remaining() : 0;
     int k = left < n ? left : n;
-    if (k < n) bad = true;
-    if (k > 0) std::memcpy(dst, bytes.get() + readPos, static_cast<size_t>(k));
+    if (k < n)
+        bad = true;
+    if (k > 0)
+        std::memcpy(dst, bytes.get() + readPos, static_cast<size_t>(k));
     readPos += k;
     return k;
 }

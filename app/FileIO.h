@@ -7,8 +7,8 @@
 
 namespace fileio {
 
-constexpr int kCannotOpen = -1;  // readFile: the file is missing or unreadable
-constexpr int kTooLarge = -2;    // readFile: the file holds limit bytes or more
+constexpr int kCannotOpen = -1; // readFile: the file is missing or unreadable
+constexpr int kTooLarge = -2;   // readFile: the file holds limit bytes or more
 
 // Reads the file at `path` into dst (which has room for `limit` bytes). Returns the byte
 // count when the file is shorter than `limit`, else kTooLarge; kCannotOpen when it can not
@@ -19,13 +19,12 @@ int readFile(const std::string& path, uint8_t* dst, int limit);
 // never leaves a half-written file behind. On failure returns false, keeps the old file
 // and, when `error` is given, stores the system's error text there ("" when the temporary
 // file could not be written, the error text when the rename failed).
-bool writeFileAtomic(const std::string& path, const void* data, size_t n,
-                     std::string* renameError = nullptr);
+bool writeFileAtomic(const std::string& path, const void* data, size_t n, std::string* renameError = nullptr);
 
 // The same with the temporary path given, for callers that must not allocate; the
 // rename error text goes into err (errLen bytes, may be 0).
-bool writeFileAtomic(const char* path, const char* tmpPath, const void* data, size_t n,
-                     char* err, size_t errLen);
+bool writeFileAtomic(const char* path, const char* tmpPath, const void* data, size_t n, char* err,
+                     size_t errLen);
 
 // Removes a file; a missing file counts as removed.
 bool removeFile(const std::string& path);
@@ -33,4 +32,4 @@ bool removeFile(const std::string& path);
 // Joins a folder and a bare file name with exactly one separator.
 std::string joinPath(const std::string& dir, const char* name);
 
-}  // namespace fileio
+} // namespace fileio

@@ -6,7 +6,7 @@
 #include <string_view>
 
 class Settings {
-public:
+  public:
     // Stores the path and loads the file; a missing or unreadable file gives an empty map.
     explicit Settings(std::string path);
 
@@ -31,10 +31,10 @@ public:
     bool isDirty() const { return dirty; }
     const std::string& filePath() const { return path; }
 
-private:
+  private:
     void load();
 
     std::string path;
-    std::map<std::string, std::string, std::less<>> values;  // byte-wise key order
+    std::map<std::string, std::string, std::less<>> values; // byte-wise key order
     bool dirty = false;
 };

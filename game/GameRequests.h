@@ -9,13 +9,14 @@
 // Sound ids requested during one frame, in request order; never allocates.
 struct SoundQueue {
     static constexpr int kCapacity = 64;
-    static constexpr int kSoundIds = 38;  // valid ids are 0..37
+    static constexpr int kSoundIds = 38; // valid ids are 0..37
     uint8_t ids[kCapacity] = {};
     int count = 0;
 
     // Queues a sound id; ids outside 0..37 and requests beyond the capacity are dropped.
     bool push(int id) {
-        if (id < 0 || id >= kSoundIds || count >= kCapacity) return false;
+        if (id < 0 || id >= kSoundIds || count >= kCapacity)
+            return false;
         ids[count++] = static_cast<uint8_t>(id);
         return true;
     }
@@ -24,41 +25,41 @@ struct SoundQueue {
 
 // Every "changed" or "requested" flag is set by the game and cleared by App once handled.
 struct GameRequests {
-    static constexpr int kNameBytes = 16;          // player name, without the terminating zero
-    static constexpr int kExportTextBytes = 1160;  // "MK2-" + 1152 Base64 characters + zero
+    static constexpr int kNameBytes = 16;         // player name, without the terminating zero
+    static constexpr int kExportTextBytes = 1160; // "MK2-" + 1152 Base64 characters + zero
     static constexpr int kSaveBytes = 2048;
     static constexpr int kClassBytes = 1024;
     static constexpr int kScoreBytes = 1024;
-    static constexpr int kAchievementBytes = 400;  // the achievement file is 390 bytes
+    static constexpr int kAchievementBytes = 400; // the achievement file is 390 bytes
 
     // Options stored in the settings file.
     bool soundOn = true;
     bool soundChanged = false;
-    int volume = 100;  // 0..100 percent; the output gain is (volume / 100)^2
+    int volume = 100; // 0..100 percent; the output gain is (volume / 100)^2
     bool volumeChanged = false;
     bool debugMode = false;
     bool debugChanged = false;
-    bool altSelect = false;  // click starts a path, motion extends it, next click ends it
+    bool altSelect = false; // click starts a path, motion extends it, next click ends it
     bool altSelectChanged = false;
-    int grind = 0;  // trophy rate 0..2
+    int grind = 0; // trophy rate 0..2
     bool grindChanged = false;
-    int panelLayout = 1;  // PanelMode: 0 None, 1 Top, 2 Bottom, 3 Horizontal
+    int panelLayout = 1; // PanelMode: 0 None, 1 Top, 2 Bottom, 3 Horizontal
     bool panelLayoutChanged = false;
     bool fullscreen = false;
     bool fullscreenChanged = false;
-    int difficulty = 1;  // 0 Easy, 1 Normal, 2 Hard, 3 Harder
+    int difficulty = 1; // 0 Easy, 1 Normal, 2 Hard, 3 Harder
     bool difficultyChanged = false;
-    int mode = 0;  // special game mode: 0 or 1
+    int mode = 0; // special game mode: 0 or 1
     bool modeChanged = false;
-    int scorePage = 0;  // high-score page last shown, 0..5
+    int scorePage = 0; // high-score page last shown, 0..5
     bool scorePageChanged = false;
-    char playerName[kNameBytes + 1] = {};  // always zero-terminated
+    char playerName[kNameBytes + 1] = {}; // always zero-terminated
     bool nameChanged = false;
     bool clockOn = false;
     bool clockChanged = false;
-    bool dimming = true;  // dark overlay during the enemy attack
+    bool dimming = true; // dark overlay during the enemy attack
     bool dimmingChanged = false;
-    int currentClass = 0;  // 0..9
+    int currentClass = 0; // 0..9
     bool currentClassChanged = false;
     int trophyCountdown = 0;
     bool trophyCountdownChanged = false;
@@ -67,17 +68,17 @@ struct GameRequests {
     SoundQueue soundQueue;
 
     // Clipboard transfers.
-    char exportText[kExportTextBytes] = {};  // App empties it after copying
+    char exportText[kExportTextBytes] = {}; // App empties it after copying
     bool exportRequested = false;
     bool importRequested = false;
 
     // Files. A buffer marked `written` is written (or, for an empty saved game, removed)
     // by App in the same frame, which then clears the mark.
     bool achievementsChanged = false;
-    ByteBuffer achievementBuffer{kAchievementBytes};  // serialised achievements
-    uint8_t scoreTablesWaiting = 0;  // bit t set: table t (0..5) waits to be written
+    ByteBuffer achievementBuffer{kAchievementBytes}; // serialised achievements
+    uint8_t scoreTablesWaiting = 0;                  // bit t set: table t (0..5) waits to be written
     ByteBuffer scoreBuffer{kScoreBytes};
-    int scoreBufferTable = -1;  // table number of what scoreBuffer holds, 0..5
+    int scoreBufferTable = -1; // table number of what scoreBuffer holds, 0..5
     ByteBuffer saveBuffer{kSaveBytes};
     ByteBuffer classBuffer{kClassBytes};
 

@@ -16,7 +16,7 @@ void errorBox(const char* message) {
 
 // Forwards the press tracker's calls to the application, plus mouse capture.
 class AppPressSink : public host::PressSink {
-public:
+  public:
     explicit AppPressSink(App& a) : app(a) {}
     void touchBegan(float x, float y, bool fromMouse) override { app.touchBegan(x, y, fromMouse); }
     void touchMoved(float x, float y) override { app.touchMoved(x, y); }
@@ -27,7 +27,7 @@ public:
     int keepPress() override { return app.keepPress(); }
     void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
 
-private:
+  private:
     App& app;
 };
 
@@ -35,17 +35,20 @@ private:
 float pixelScale(HostContext& ctx) {
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(ctx.window, &w, &h);
-    if (SDL_GetRendererOutputSize(ctx.renderer, &pw, &ph) != 0 || w <= 0) return 1.0f;
+    if (SDL_GetRendererOutputSize(ctx.renderer, &pw, &ph) != 0 || w <= 0)
+        return 1.0f;
     return static_cast<float>(pw) / static_cast<float>(w);
 }
 
 void pixelSize(HostContext& ctx, int& pw, int& ph) {
     pw = ph = 0;
-    if (SDL_GetRendererOutputSize(ctx.renderer, &pw, &ph) != 0) SDL_GetWindowSize(ctx.window, &pw, &ph);
+    if (SDL_GetRendererOutputSize(ctx.renderer, &pw, &ph) != 0)
+        SDL_GetWindowSize(ctx.window, &pw, &ph);
 }
 
 bool applyWindowBox(HostContext& ctx, float w, float h) {
-    if (!ctx.config.desktopWindow) return true;
+    if (!ctx.config.desktopWindow)
+        return true;
     Uint32 flags = SDL_GetWindowFlags(ctx.window);
     host::WindowFitInput in;
     in.boxW = w;
@@ -77,15 +80,18 @@ void handleKey(HostContext& ctx, AppPressSink& sink, const SDL_KeyboardEvent& k)
         app.backspace();
         return;
     }
-    if (k.repeat) return;
+    if (k.repeat)
+        return;
     bool ctrl = (mod & KMOD_CTRL) != 0;
     bool alt = (mod & KMOD_ALT) != 0;
     if (key == SDLK_s) {
-        if (ctrl) app.ctrlS();
+        if (ctrl)
+            app.ctrlS();
         return;
     }
     if (key == SDLK_a) {
-        if (ctrl) app.ctrlA();
+        if (ctrl)
+            app.ctrlA();
         return;
     }
     if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !alt) {
@@ -94,54 +100,57 @@ void handleKey(HostContext& ctx, AppPressSink& sink, const SDL_KeyboardEvent& k)
     }
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
         ctx.press.cancel(sink);
-        if (!app.back() && ctx.config.backQuits) ctx.running = false;
+        if (!app.back() && ctx.config.backQuits)
+            ctx.running = false;
         return;
     }
-    if (key == SDLK_F11 || (key == SDLK_RETURN && alt)) app.setFullscreen(!app.isFullscreen());
+    if (key == SDLK_F11 || (key == SDLK_RETURN && alt))
+        app.setFullscreen(!app.isFullscreen());
 }
 
 void handleWindowEvent(HostContext& ctx, AppPressSink& sink, const SDL_WindowEvent& w) {
     switch (w.event) {
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            ctx.press.cancel(sink);
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            ctx.minimised = true;
-            break;
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED:
-            ctx.minimised = false;
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            int pw, ph;
-            pixelSize(ctx, pw, ph);
-            ctx.app->resize(pw, ph);
-            // SDL2 has no fullscreen events: a size change is where entering or leaving
-            // fullscreen (also through the window manager) shows.
-            if (ctx.config.desktopWindow) {
-                bool fs = (SDL_GetWindowFlags(ctx.window) & SDL_WINDOW_FULLSCREEN) != 0;
-                if (fs != ctx.fullscreen) {
-                    ctx.fullscreen = fs;
-                    ctx.app->setFullscreen(fs);
-                }
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        ctx.press.cancel(sink);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        ctx.minimised = true;
+        break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+        ctx.minimised = false;
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        int pw, ph;
+        pixelSize(ctx, pw, ph);
+        ctx.app->resize(pw, ph);
+        // SDL2 has no fullscreen events: a size change is where entering or leaving
+        // fullscreen (also through the window manager) shows.
+        if (ctx.config.desktopWindow) {
+            bool fs = (SDL_GetWindowFlags(ctx.window) & SDL_WINDOW_FULLSCREEN) != 0;
+            if (fs != ctx.fullscreen) {
+                ctx.fullscreen = fs;
+                ctx.app->setFullscreen(fs);
             }
-            break;
         }
-        case SDL_WINDOWEVENT_LEAVE:
-            ctx.app->mouseLeft();
-            break;
-        default:
-            break;
+        break;
+    }
+    case SDL_WINDOWEVENT_LEAVE:
+        ctx.app->mouseLeft();
+        break;
+    default:
+        break;
     }
 }
 
-}  // namespace
+} // namespace
 
 uint64_t hostTicksNs() {
     uint64_t counter = SDL_GetPerformanceCounter();
     uint64_t freq = SDL_GetPerformanceFrequency();
-    if (freq == 0) return 0;
+    if (freq == 0)
+        return 0;
     return counter / freq * 1000000000ull + counter % freq * 1000000000ull / freq;
 }
 
@@ -149,7 +158,8 @@ void hostDelayPreciseNs(uint64_t ns) {
     uint64_t deadline = hostTicksNs() + ns;
     // SDL_Delay oversleeps by about a millisecond; leave two for the spin.
     constexpr uint64_t kSpinNs = 2000000;
-    if (ns > kSpinNs) SDL_Delay(static_cast<Uint32>((ns - kSpinNs) / 1000000));
+    if (ns > kSpinNs)
+        SDL_Delay(static_cast<Uint32>((ns - kSpinNs) / 1000000));
     while (hostTicksNs() < deadline) {
     }
 }
@@ -189,7 +199,8 @@ bool hostStartUp(HostContext& ctx) {
     }
     std::error_code ec;
     bool besideExe = !assetDir.empty() && std::filesystem::is_directory(assetDir, ec);
-    if (!besideExe) assetDir = MURKHOLT_INSTALLED_ASSETS;
+    if (!besideExe)
+        assetDir = MURKHOLT_INSTALLED_ASSETS;
     std::string title = std::string(kGameName) + " " + kGameVersion + (besideExe ? "" : " (?\?)");
     SDL_SetWindowTitle(ctx.window, title.c_str());
 
@@ -202,7 +213,8 @@ bool hostStartUp(HostContext& ctx) {
     SDL_RendererInfo info;
     SDL_Log("renderer: %s", SDL_GetRendererInfo(ctx.renderer, &info) == 0 ? info.name : "?");
     ctx.vsync = ctx.wantVsync && SDL_RenderSetVSync(ctx.renderer, 1) == 0;
-    if (!ctx.wantVsync) SDL_RenderSetVSync(ctx.renderer, 0);
+    if (!ctx.wantVsync)
+        SDL_RenderSetVSync(ctx.renderer, 0);
     glShimBindSdl(ctx.renderer);
     ctx.drawingReady = true;
 
@@ -216,7 +228,7 @@ bool hostStartUp(HostContext& ctx) {
         ctx.config.prefDir = ".";
     }
     ctx.config.noMenuOnBack = false;
-    ctx.config.hasMouse = true;  // a desktop window always has a pointer
+    ctx.config.hasMouse = true; // a desktop window always has a pointer
     ctx.config.desktopWindow = SDL_HasScreenKeyboardSupport() == SDL_FALSE;
     ctx.config.backQuits = true;
     ctx.textInputAllowed = ctx.config.desktopWindow;
@@ -230,7 +242,8 @@ bool hostStartUp(HostContext& ctx) {
         return false;
     }
 
-    if (ctx.withAudio) ctx.mixer.open();  // logs "no audio: %s" and runs silent on failure
+    if (ctx.withAudio)
+        ctx.mixer.open(); // logs "no audio: %s" and runs silent on failure
     ctx.nextFrameNs = hostTicksNs();
     return true;
 }
@@ -239,72 +252,75 @@ void hostHandleEvent(HostContext& ctx, const SDL_Event& e) {
     App& app = *ctx.app;
     AppPressSink sink(app);
     switch (e.type) {
-        case SDL_QUIT:
-        case SDL_APP_TERMINATING:
-            ctx.running = false;
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        ctx.running = false;
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        ctx.press.cancel(sink);
+        ctx.minimised = true;
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        ctx.minimised = false;
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(ctx, sink, e.window);
+        break;
+    case SDL_KEYDOWN:
+        handleKey(ctx, sink, e.key);
+        break;
+    case SDL_TEXTINPUT:
+        app.textInput(e.text.text);
+        break;
+    case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID)
             break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            ctx.press.cancel(sink);
-            ctx.minimised = true;
+        float s = pixelScale(ctx);
+        ctx.press.mouseMotion(sink, static_cast<float>(e.motion.x) * s, static_cast<float>(e.motion.y) * s);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+        if (e.button.which == SDL_TOUCH_MOUSEID)
             break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            ctx.minimised = false;
+        float s = pixelScale(ctx);
+        ctx.press.mouseDown(sink, e.button.button, static_cast<float>(e.button.x) * s,
+                            static_cast<float>(e.button.y) * s);
+        break;
+    }
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID)
             break;
-        case SDL_WINDOWEVENT:
-            handleWindowEvent(ctx, sink, e.window);
-            break;
-        case SDL_KEYDOWN:
-            handleKey(ctx, sink, e.key);
-            break;
-        case SDL_TEXTINPUT:
-            app.textInput(e.text.text);
-            break;
-        case SDL_MOUSEMOTION: {
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            float s = pixelScale(ctx);
-            ctx.press.mouseMotion(sink, static_cast<float>(e.motion.x) * s, static_cast<float>(e.motion.y) * s);
-            break;
-        }
-        case SDL_MOUSEBUTTONDOWN: {
-            if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            float s = pixelScale(ctx);
-            ctx.press.mouseDown(sink, e.button.button, static_cast<float>(e.button.x) * s,
-                                static_cast<float>(e.button.y) * s);
-            break;
-        }
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            ctx.press.mouseUp(sink, e.button.button);
-            break;
-        case SDL_MOUSEWHEEL: {
-            float y = e.wheel.preciseY;
-            app.wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? y : -y);
-            break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION: {
-            int pw, ph;
-            pixelSize(ctx, pw, ph);
-            float x = e.tfinger.x * static_cast<float>(pw);
-            float y = e.tfinger.y * static_cast<float>(ph);
-            if (e.type == SDL_FINGERDOWN)
-                ctx.press.fingerDown(sink, e.tfinger.fingerId, x, y);
-            else
-                ctx.press.fingerMotion(sink, e.tfinger.fingerId, x, y);
-            break;
-        }
-        case SDL_FINGERUP:
-            ctx.press.fingerUp(sink, e.tfinger.fingerId);
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-            glShimSdlRenderReset();
-            break;
-        case SDL_RENDER_DEVICE_RESET:
-            glShimSdlRenderReset();
-            app.reloadTextures();
-            break;
-        default:
-            break;
+        ctx.press.mouseUp(sink, e.button.button);
+        break;
+    case SDL_MOUSEWHEEL: {
+        float y = e.wheel.preciseY;
+        app.wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? y : -y);
+        break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION: {
+        int pw, ph;
+        pixelSize(ctx, pw, ph);
+        float x = e.tfinger.x * static_cast<float>(pw);
+        float y = e.tfinger.y * static_cast<float>(ph);
+        if (e.type == SDL_FINGERDOWN)
+            ctx.press.fingerDown(sink, e.tfinger.fingerId, x, y);
+        else
+            ctx.press.fingerMotion(sink, e.tfinger.fingerId, x, y);
+        break;
+    }
+    case SDL_FINGERUP:
+        ctx.press.fingerUp(sink, e.tfinger.fingerId);
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+        glShimSdlRenderReset();
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        glShimSdlRenderReset();
+        app.reloadTextures();
+        break;
+    default:
+        break;
     }
 }
 
@@ -315,7 +331,8 @@ bool hostFrameStep(HostContext& ctx) {
         hostHandleEvent(ctx, e);
         have = SDL_PollEvent(&e) != 0;
     }
-    if (!ctx.running || ctx.minimised) return ctx.running;
+    if (!ctx.running || ctx.minimised)
+        return ctx.running;
 
     App& app = *ctx.app;
     bool want = ctx.textInputAllowed && app.wantsTextInput();
@@ -351,7 +368,8 @@ bool hostFrameStep(HostContext& ctx) {
 
     if (ctx.vsync && ctx.vsyncCheckFrames <= kVsyncCheckFrames) {
         uint64_t now = hostTicksNs();
-        if (ctx.vsyncCheckFrames == 0) ctx.vsyncCheckStartNs = now;
+        if (ctx.vsyncCheckFrames == 0)
+            ctx.vsyncCheckStartNs = now;
         if (ctx.vsyncCheckFrames == kVsyncCheckFrames &&
             now - ctx.vsyncCheckStartNs < kVsyncMinPeriodNs * kVsyncCheckFrames) {
             ctx.vsync = false;
@@ -366,13 +384,13 @@ bool hostFrameStep(HostContext& ctx) {
         if (now < ctx.nextFrameNs)
             hostDelayPreciseNs(ctx.nextFrameNs - now);
         else
-            ctx.nextFrameNs = now;  // a late frame does not build up a backlog
+            ctx.nextFrameNs = now; // a late frame does not build up a backlog
     }
     return true;
 }
 
 void hostShutDown(HostContext& ctx) {
-    ctx.app.reset();  // saves the settings and destroys the game
+    ctx.app.reset(); // saves the settings and destroys the game
     ctx.mixer.close();
     if (ctx.drawingReady) {
         glShimUnbindSdl();

@@ -15,26 +15,26 @@
 
 constexpr const char* kGameName = "Murkholt";
 constexpr const char* kGameVersion = "0.3rc2";
-constexpr uint64_t kFramePeriodNs = 16666666;  // 60 frames per second without vsync
+constexpr uint64_t kFramePeriodNs = 16666666; // 60 frames per second without vsync
 constexpr int kVsyncCheckFrames = 30;
-constexpr uint64_t kVsyncMinPeriodNs = 4000000;  // faster than 250 Hz means vsync is not working
+constexpr uint64_t kVsyncMinPeriodNs = 4000000; // faster than 250 Hz means vsync is not working
 
 struct HostContext {
     bool sdlStarted = false;
-    bool drawingReady = false;  // the drawing layer is bound to the renderer
+    bool drawingReady = false; // the drawing layer is bound to the renderer
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool vsync = false;
     Mixer mixer;
     SdlPlatform platform{&mixer};
     AppConfig config;
-    bool textInputAllowed = false;  // the host may start keyboard text input
+    bool textInputAllowed = false; // the host may start keyboard text input
     std::unique_ptr<App> app;
     int exitCode = 0;
     bool running = true;
     host::PressTracker press;
     bool minimised = false;
-    float aspectW = 1.0f, aspectH = 1.7777778f;  // logical window box last applied
+    float aspectW = 1.0f, aspectH = 1.7777778f; // logical window box last applied
     bool fullscreen = false;
     uint64_t nextFrameNs = 0;
     // Some drivers accept vsync and still present at once (offscreen, some remote

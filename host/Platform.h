@@ -6,7 +6,7 @@
 namespace host {
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     // Decodes a PNG and uploads it into texture slot 1..7.
     virtual bool loadTexture(int slot, const std::string& path) = 0;
@@ -21,4 +21,4 @@ public:
     virtual std::string getClipboardText() = 0;
 };
 
-}  // namespace host
+} // namespace host

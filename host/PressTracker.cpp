@@ -6,15 +6,18 @@ namespace host {
 void PressTracker::cancel(PressSink& sink) {
     releasePending = false;
     stickyPress = false;
-    if (!touchActive) return;
+    if (!touchActive)
+        return;
     touchActive = false;
-    if (touchFinger == 0) sink.captureMouse(false);
+    if (touchFinger == 0)
+        sink.captureMouse(false);
     sink.touchCancelled();
 }
 
 void PressTracker::mouseMotion(PressSink& sink, float x, float y) {
     if (touchActive) {
-        if (touchFinger == 0) sink.touchMoved(x, y);
+        if (touchFinger == 0)
+            sink.touchMoved(x, y);
         return;
     }
     sink.hoverMoved(x, y);
@@ -37,13 +40,13 @@ void PressTracker::mouseDown(PressSink& sink, int button, float x, float y) {
         }
         return;
     }
-    if (button == kButtonRight && mousePress() &&
-        (stickyPress || releasePending || sink.stickySelection()))
+    if (button == kButtonRight && mousePress() && (stickyPress || releasePending || sink.stickySelection()))
         cancel(sink);
 }
 
 void PressTracker::mouseUp(PressSink& sink, int button) {
-    if (button != kButtonLeft || !mousePress() || stickyPress || releasePending) return;
+    if (button != kButtonLeft || !mousePress() || stickyPress || releasePending)
+        return;
     sink.captureMouse(false);
     if (sink.stickySelection()) {
         releasePending = true;
@@ -54,35 +57,42 @@ void PressTracker::mouseUp(PressSink& sink, int button) {
 }
 
 void PressTracker::fingerDown(PressSink& sink, int64_t finger, float x, float y) {
-    if (touchActive || finger == 0) return;
+    if (touchActive || finger == 0)
+        return;
     touchActive = true;
     touchFinger = finger;
     sink.touchBegan(x, y, false);
 }
 
 void PressTracker::fingerMotion(PressSink& sink, int64_t finger, float x, float y) {
-    if (touchActive && finger != 0 && finger == touchFinger) sink.touchMoved(x, y);
+    if (touchActive && finger != 0 && finger == touchFinger)
+        sink.touchMoved(x, y);
 }
 
 void PressTracker::fingerUp(PressSink& sink, int64_t finger) {
-    if (!touchActive || finger == 0 || finger != touchFinger) return;
+    if (!touchActive || finger == 0 || finger != touchFinger)
+        return;
     touchActive = false;
     sink.touchEnded();
 }
 
 void PressTracker::fingerCancelled(PressSink& sink, int64_t finger) {
-    if (finger == 0 || finger != touchFinger) return;
+    if (finger == 0 || finger != touchFinger)
+        return;
     releasePending = false;
     stickyPress = false;
-    if (!touchActive) return;
+    if (!touchActive)
+        return;
     touchActive = false;
     sink.touchCancelled();
 }
 
 void PressTracker::afterFrame(PressSink& sink) {
-    if (!releasePending) return;
+    if (!releasePending)
+        return;
     releasePending = false;
-    if (!touchActive) return;
+    if (!touchActive)
+        return;
     if (sink.keepPress() == 1) {
         stickyPress = true;
         return;
@@ -91,4 +101,4 @@ void PressTracker::afterFrame(PressSink& sink) {
     sink.touchEnded();
 }
 
-}  // namespace host
+} // namespace host

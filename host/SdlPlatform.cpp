@@ -6,23 +6,32 @@
 #include "host/Image.h"
 #include "host/Mixer.h"
 
-bool SdlPlatform::loadTexture(int slot, const std::string& path) { return ::loadTexture(slot, path); }
+bool SdlPlatform::loadTexture(int slot, const std::string& path) {
+    return ::loadTexture(slot, path);
+}
 
-int SdlPlatform::loadSound(const std::string& path) { return mixer ? mixer->loadSound(path) : -1; }
+int SdlPlatform::loadSound(const std::string& path) {
+    return mixer ? mixer->loadSound(path) : -1;
+}
 
 void SdlPlatform::playSound(int index) {
-    if (mixer) mixer->playSound(index);
+    if (mixer)
+        mixer->playSound(index);
 }
 
 void SdlPlatform::setVolume(float gain) {
-    if (mixer) mixer->setVolume(gain);
+    if (mixer)
+        mixer->setVolume(gain);
 }
 
-bool SdlPlatform::setClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+bool SdlPlatform::setClipboardText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
 
 std::string SdlPlatform::getClipboardText() {
     char* text = SDL_GetClipboardText();
-    if (text == nullptr) return std::string();
+    if (text == nullptr)
+        return std::string();
     std::string out(text);
     SDL_free(text);
     return out;

@@ -7,7 +7,7 @@
 struct Mixer;
 
 class SdlPlatform : public host::Platform {
-public:
+  public:
     explicit SdlPlatform(Mixer* m) : mixer(m) {}
     bool loadTexture(int slot, const std::string& path) override;
     int loadSound(const std::string& path) override;
@@ -16,6 +16,6 @@ public:
     bool setClipboardText(const std::string& text) override;
     std::string getClipboardText() override;
 
-private:
+  private:
     Mixer* mixer;
 };

@@ -11,17 +11,17 @@ struct Rect {
 void initialWindowSize(bool haveUsableBounds, int usableHeight, int& width, int& height);
 
 struct WindowFitInput {
-    float boxW = 1, boxH = 1;        // the new logical box
-    float oldBoxW = 1, oldBoxH = 1;  // the box the window was sized for
+    float boxW = 1, boxH = 1;       // the new logical box
+    float oldBoxW = 1, oldBoxH = 1; // the box the window was sized for
     bool fullscreenOrMaximised = false;
-    Rect window;  // position and size in points
+    Rect window; // position and size in points
     bool haveUsable = false;
-    Rect usable;  // usable bounds of the window's display
+    Rect usable; // usable bounds of the window's display
 };
 
 struct WindowFitResult {
-    bool applied = true;  // false: retry on a later frame (maximised or fullscreen)
-    bool resize = false;  // move and resize the window to `window`
+    bool applied = true; // false: retry on a later frame (maximised or fullscreen)
+    bool resize = false; // move and resize the window to `window`
     Rect window;
 };
 
@@ -29,4 +29,4 @@ struct WindowFitResult {
 // keeps the centre and keeps the window on the display.
 WindowFitResult fitWindow(const WindowFitInput& in);
 
-}  // namespace host
+} // namespace host

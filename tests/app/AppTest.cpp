@@ -23,7 +23,7 @@ namespace {
 // Records what the application asks of the platform; loads succeed unless the path
 // contains one of the `failing` fragments.
 class RecordingPlatform : public host::Platform {
-public:
+  public:
     std::vector<std::string> failing;
     std::vector<std::pair<int, std::string>> textures;
     std::vector<std::string> soundPaths;
@@ -37,28 +37,31 @@ public:
         return !fails(path);
     }
     int loadSound(const std::string& path) override {
-        if (fails(path)) return -1;
+        if (fails(path))
+            return -1;
         soundPaths.push_back(path);
         return static_cast<int>(soundPaths.size()) - 1;
     }
     void playSound(int index) override { played.push_back(index); }
     void setVolume(float gain) override { gains.push_back(gain); }
     bool setClipboardText(const std::string& text) override {
-        if (clipboardWorks) clipboard = text;
+        if (clipboardWorks)
+            clipboard = text;
         return clipboardWorks;
     }
     std::string getClipboardText() override { return clipboard; }
 
-private:
+  private:
     bool fails(const std::string& path) const {
         for (const std::string& f : failing)
-            if (path.find(f) != std::string::npos) return true;
+            if (path.find(f) != std::string::npos)
+                return true;
         return false;
     }
 };
 
 class AppFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/murkholt-app-XXXXXX";
         dir = mkdtemp(tmpl);
@@ -93,7 +96,7 @@ protected:
     std::unique_ptr<App> app;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(AppFixture, FirstRunStartsWithDefaultsAndStoresOnlyTheClass) {
     ASSERT_TRUE(start());
@@ -136,7 +139,8 @@ TEST_F(AppFixture, LoadsSixSheetsAndEverySoundVariant) {
     platform.played.clear();
     g.soundQueue.clear();
     g.soundQueue.push(32);
-    for (int i = 0; i < 20; ++i) g.soundQueue.push(2);
+    for (int i = 0; i < 20; ++i)
+        g.soundQueue.push(2);
     app->flushRequests();
     ASSERT_EQ(platform.played.size(), 20u);
     for (int index : platform.played) {
@@ -162,12 +166,9 @@ TEST_F(AppFixture, PanelLayoutMigration) {
         bool desktop;
         int layout;
     } cases[] = {
-        {"horizontal=true\n", true, 3},
-        {"horizontal=true\n", false, 1},
-        {"panelbottom=true\n", true, 2},
-        {"horizontal=true\npanelbottom=true\n", false, 2},
-        {"panel=0\nhorizontal=true\n", true, 0},
-        {"", false, 1},
+        {"horizontal=true\n", true, 3},          {"horizontal=true\n", false, 1},
+        {"panelbottom=true\n", true, 2},         {"horizontal=true\npanelbottom=true\n", false, 2},
+        {"panel=0\nhorizontal=true\n", true, 0}, {"", false, 1},
     };
     for (const Case& c : cases) {
         writeSettings(c.settings);
@@ -279,7 +280,7 @@ TEST_F(AppFixture, GameFilesAreWrittenAndRemovedWhenMarked) {
 
 TEST_F(AppFixture, StoredSaveAndClassFilesAreReadBack) {
     std::ofstream(fileio::joinPath(dir, "save"), std::ios::binary) << std::string("\xff\x03\xff", 3);
-    std::ofstream(fileio::joinPath(dir, "cla"), std::ios::binary) << std::string(1024, '\0');  // too large
+    std::ofstream(fileio::joinPath(dir, "cla"), std::ios::binary) << std::string(1024, '\0'); // too large
     ASSERT_TRUE(start());
     Game& g = *app->game();
     ASSERT_EQ(g.saveBuffer.length(), 3);
@@ -333,9 +334,9 @@ TEST(AppInput, ConversionThroughTheViewport) {
 TEST_F(AppFixture, PressesOutsideTheViewportStillReachTheGame) {
     ASSERT_TRUE(start());
     Game& g = *app->game();
-    app->resize(900, 960);  // wider than the portrait box: bars left and right
+    app->resize(900, 960); // wider than the portrait box: bars left and right
     ASSERT_GT(g.viewportX, 0);
-    app->touchBegan(1.0f, 100.0f, true);  // in the left bar
+    app->touchBegan(1.0f, 100.0f, true); // in the left bar
     EXPECT_EQ(g.touchPhase, 1);
     EXPECT_TRUE(g.touchFromMouse);
     app->touchEnded();

@@ -19,7 +19,7 @@ std::string makeTempDir() {
     char tmpl[] = "/tmp/murkholt-fileio-XXXXXX";
     return mkdtemp(tmpl);
 }
-}  // namespace
+} // namespace
 
 TEST(FileIO, ReadRespectsTheLimit) {
     std::string dir = makeTempDir();
@@ -35,7 +35,8 @@ TEST(FileIO, ReadRespectsTheLimit) {
         uint8_t guard[16];
         std::fill(guard, guard + 16, 0xAB);
         EXPECT_EQ(fileio::readFile(path, guard, 8), c.want) << c.size;
-        for (int i = 8; i < 16; ++i) EXPECT_EQ(guard[i], 0xAB) << "wrote past the limit";
+        for (int i = 8; i < 16; ++i)
+            EXPECT_EQ(guard[i], 0xAB) << "wrote past the limit";
     }
     EXPECT_EQ(fileio::readFile(dir, buf, 8), fileio::kCannotOpen) << "a folder is not a file";
     fs::remove_all(dir);
@@ -75,11 +76,12 @@ TEST(ByteBuffer, IntsAreLittleEndianTwosComplement) {
     EXPECT_FALSE(b.written);
     b.pushInt(0x01020304);
     b.pushInt(-2);
-    b.pushByte(0x1FF);  // only the low byte is kept
+    b.pushByte(0x1FF); // only the low byte is kept
     EXPECT_TRUE(b.written);
     ASSERT_EQ(b.length(), 9);
     const uint8_t want[] = {4, 3, 2, 1, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(b.data()[i], want[i]) << i;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(b.data()[i], want[i]) << i;
     EXPECT_EQ(b.readInt(), 0x01020304);
     EXPECT_EQ(b.readInt(), -2);
     EXPECT_EQ(b.readByte(), 255);
@@ -89,12 +91,12 @@ TEST(ByteBuffer, IntsAreLittleEndianTwosComplement) {
 TEST(ByteBuffer, NeverReadsOrWritesPastItsBounds) {
     ByteBuffer b(6);
     b.pushInt(7);
-    b.pushInt(8);  // does not fit: dropped whole
+    b.pushInt(8); // does not fit: dropped whole
     EXPECT_TRUE(b.bad);
     EXPECT_EQ(b.length(), 4);
     b.pushByte(1);
     b.pushByte(2);
-    b.pushByte(3);  // full
+    b.pushByte(3); // full
     EXPECT_EQ(b.length(), 6);
     const uint8_t many[8] = {};
     b.pushBytes(many, 8);

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         char tmpl[] = "/tmp/murkholt-settings-XXXXXX";
         dir = mkdtemp(tmpl);
@@ -42,23 +42,22 @@ std::string readText(const std::string& path) {
     return ss.str();
 }
 
-}  // namespace
+} // namespace
 
 TEST(Settings, ReadsTolerantlyAndKeepsValuesVerbatim) {
     TempDir t;
     std::string path = t.file("settings.ini");
     // CRLF and LF lines, "=" inside a value, a line starting with "=", a line without "=",
     // an empty line, spaces kept, a later duplicate key wins, no final line feed.
-    writeText(path,
-              "sound=false\r\n"
-              "name=a=b =c\r\n"
-              "=orphan\n"
-              "no separator here\n"
-              "\n"
-              " key = spaced \n"
-              "diff=1\n"
-              "diff=2\r\n"
-              "volume=50");
+    writeText(path, "sound=false\r\n"
+                    "name=a=b =c\r\n"
+                    "=orphan\n"
+                    "no separator here\n"
+                    "\n"
+                    " key = spaced \n"
+                    "diff=1\n"
+                    "diff=2\r\n"
+                    "volume=50");
     Settings s(path);
     ASSERT_NE(s.find("sound"), nullptr);
     EXPECT_EQ(*s.find("sound"), "false");
@@ -87,19 +86,19 @@ TEST(Settings, CrlfFileReadsTheSameAsLf) {
 
 TEST(Settings, IntAndBoolParsing) {
     TempDir t;
-    writeText(t.file("s"),
-              "a= 42\nb=-17xyz\nc=abc\nd=\ne=99999999999\nf=+8\ng=2147483647\nh=-2147483648\n"
-              "t=true\nu=TRUE\nv=1\nw=false\n");
+    writeText(t.file("s"), "a= 42\nb=-17xyz\nc=abc\nd=\ne=99999999999\nf=+8\ng=2147483647\nh=-2147483648\n"
+                           "t=true\nu=TRUE\nv=1\nw=false\n");
     Settings s(t.file("s"));
     struct Case {
         const char* key;
         int want;
-    } cases[] = {{"a", 42},         {"b", -17}, {"c", 5},          {"d", 5},
-                 {"e", 5},          {"f", 8},   {"g", 2147483647}, {"h", -2147483647 - 1},
+    } cases[] = {{"a", 42},     {"b", -17}, {"c", 5},          {"d", 5},
+                 {"e", 5},      {"f", 8},   {"g", 2147483647}, {"h", -2147483647 - 1},
                  {"missing", 5}};
-    for (const Case& c : cases) EXPECT_EQ(s.getInt(c.key, 5), c.want) << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(s.getInt(c.key, 5), c.want) << c.key;
     EXPECT_TRUE(s.getBool("t", false));
-    EXPECT_FALSE(s.getBool("u", true));  // only the exact text "true" is true
+    EXPECT_FALSE(s.getBool("u", true)); // only the exact text "true" is true
     EXPECT_FALSE(s.getBool("v", true));
     EXPECT_FALSE(s.getBool("w", true));
     EXPECT_TRUE(s.getBool("missing", true));
@@ -118,7 +117,7 @@ TEST(Settings, SavesInKeyOrderAndOnlyWhenChanged) {
     EXPECT_TRUE(s.isDirty());
     EXPECT_TRUE(s.save());
     EXPECT_FALSE(s.isDirty());
-    EXPECT_EQ(readText(path), "Name=x\nclock=true\nvolume=80\n");  // byte-wise order
+    EXPECT_EQ(readText(path), "Name=x\nclock=true\nvolume=80\n"); // byte-wise order
     EXPECT_FALSE(fs::exists(path + ".tmp"));
 
     // Storing the same values again does not mark the store, so the file is left alone.

@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,15 +31,15 @@ std::string readAll(const std::string& path) {
 }
 
 struct RunResult {
-    int exitCode = -1;  // -1: did not exit normally
-    std::string err;    // standard error and SDL's log
+    int exitCode = -1; // -1: did not exit normally
+    std::string err;   // standard error and SDL's log
 };
 
 // Starts `program` with the given environment additions and XDG_DATA_HOME = dataHome.
 // Once `ready` holds, sends SIGTERM (without `ready` the program must end by itself);
 // then waits for the exit. The deadline only guards against a hang.
-RunResult runGame(const std::string& program, const std::string& dataHome, const std::vector<std::string>& env,
-            const std::function<bool()>& ready) {
+RunResult runGame(const std::string& program, const std::string& dataHome,
+                  const std::vector<std::string>& env, const std::function<bool()>& ready) {
     RunResult run;
     std::string errPath = dataHome + "/stderr.txt";
     pid_t pid = fork();
@@ -49,11 +49,13 @@ RunResult runGame(const std::string& program, const std::string& dataHome, const
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        for (const std::string& kv : env) putenv(const_cast<char*>(kv.c_str()));
+        for (const std::string& kv : env)
+            putenv(const_cast<char*>(kv.c_str()));
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    if (pid < 0) return run;
+    if (pid < 0)
+        return run;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int status = 0;
     bool exited = false;
@@ -82,21 +84,23 @@ RunResult runGame(const std::string& program, const std::string& dataHome, const
 }
 
 class E2E : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (!fs::exists(kTiles)) GTEST_SKIP() << "the generated assets are missing: build the 'assets' target";
+        if (!fs::exists(kTiles))
+            GTEST_SKIP() << "the generated assets are missing: build the 'assets' target";
         char tmpl[] = "/tmp/murkholt-e2e-XXXXXX";
         home = mkdtemp(tmpl);
         prefDir = home + "/Murkholt";
     }
     void TearDown() override {
         std::error_code ec;
-        if (!home.empty()) fs::remove_all(home, ec);
+        if (!home.empty())
+            fs::remove_all(home, ec);
     }
     std::string home, prefDir;
 };
 
-}  // namespace
+} // namespace
 
 std::function<bool()> fileHolds(const std::string& path, const std::string& part) {
     return [path, part] { return readAll(path).find(part) != std::string::npos; };
@@ -111,7 +115,8 @@ TEST_F(E2E, FirstRunWritesOnlyTheCurrentClassAndQuitsCleanlyOnSigterm) {
 }
 
 TEST_F(E2E, RunsSilentWithoutAnAudioDevice) {
-    RunResult run = runGame(kGame, home, {"SDL_AUDIODRIVER=nonexistent"}, fileHolds(prefDir + "/settings.ini", "ccla"));
+    RunResult run =
+        runGame(kGame, home, {"SDL_AUDIODRIVER=nonexistent"}, fileHolds(prefDir + "/settings.ini", "ccla"));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("no audio: "), std::string::npos) << run.err;
     EXPECT_EQ(readAll(prefDir + "/settings.ini"), "ccla=0\n");

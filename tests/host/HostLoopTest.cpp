@@ -17,9 +17,10 @@ namespace {
 const std::string kTiles = MURKHOLT_BINARY_DIR "/assets/textures/tiles.png";
 
 class HostLoop : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (!fs::exists(kTiles)) GTEST_SKIP() << "the generated assets are missing: build the 'assets' target";
+        if (!fs::exists(kTiles))
+            GTEST_SKIP() << "the generated assets are missing: build the 'assets' target";
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         char tmpl[] = "/tmp/murkholt-host-XXXXXX";
@@ -32,9 +33,11 @@ protected:
         ASSERT_NE(game, nullptr);
     }
     void TearDown() override {
-        if (ctx) hostShutDown(*ctx);
+        if (ctx)
+            hostShutDown(*ctx);
         std::error_code ec;
-        if (!prefDir.empty()) fs::remove_all(prefDir, ec);
+        if (!prefDir.empty())
+            fs::remove_all(prefDir, ec);
     }
 
     void push(const SDL_Event& e) {
@@ -73,11 +76,12 @@ protected:
     Game* game = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(HostLoop, FramesRunUntilQuit) {
     EXPECT_FALSE(ctx->vsync);
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(hostFrameStep(*ctx));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
     EXPECT_TRUE(fs::exists(prefDir + "/settings.ini")) << "the first frame stores the current class";
     SDL_Event quit{};
     quit.type = SDL_QUIT;

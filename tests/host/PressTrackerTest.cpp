@@ -11,7 +11,7 @@ using host::PressTracker;
 
 // Records every call as a short word so a sequence can be compared at once.
 class Recorder : public host::PressSink {
-public:
+  public:
     std::string log;
     bool sticky = false;
     int pathTiles = 0;
@@ -26,7 +26,7 @@ public:
     int keepPress() override { return pathTiles; }
     void captureMouse(bool on) override { add(on ? "capture" : "release"); }
 
-private:
+  private:
     static std::string num(float v) { return std::to_string(static_cast<int>(v)); }
     void add(const std::string& s) { log += (log.empty() ? "" : " ") + s; }
 };
@@ -34,19 +34,19 @@ private:
 constexpr int L = PressTracker::kButtonLeft;
 constexpr int R = PressTracker::kButtonRight;
 
-}  // namespace
+} // namespace
 
 TEST(PressTracker, PlainMouseClickAndHover) {
     Recorder r;
     PressTracker p;
     p.mouseMotion(r, 5, 6);
     p.mouseDown(r, L, 10, 20);
-    p.mouseDown(r, L, 11, 21);  // a second left press while pressing is ignored
+    p.mouseDown(r, L, 11, 21); // a second left press while pressing is ignored
     p.mouseMotion(r, 12, 22);
-    p.mouseDown(r, R, 0, 0);    // right button without sticky selection: ignored
+    p.mouseDown(r, R, 0, 0); // right button without sticky selection: ignored
     p.mouseUp(r, L);
     p.afterFrame(r);
-    p.mouseUp(r, L);            // no press: ignored
+    p.mouseUp(r, L); // no press: ignored
     EXPECT_EQ(r.log, "hover(5,6) capture began(10,20,m) moved(12,22) release ended");
     EXPECT_FALSE(p.touchActive);
 }
@@ -64,9 +64,9 @@ TEST(PressTracker, StickySelectionKeepsAOneTilePressUntilTheNextClick) {
     EXPECT_TRUE(p.stickyPress);
     EXPECT_TRUE(p.touchActive);
     r.log.clear();
-    p.mouseMotion(r, 30, 40);   // the press follows the mouse with the button up
-    p.mouseUp(r, L);            // a stray release while sticky is ignored
-    p.mouseDown(r, L, 50, 60);  // the next click ends it where it happened
+    p.mouseMotion(r, 30, 40);  // the press follows the mouse with the button up
+    p.mouseUp(r, L);           // a stray release while sticky is ignored
+    p.mouseDown(r, L, 50, 60); // the next click ends it where it happened
     EXPECT_EQ(r.log, "moved(30,40) moved(50,60) ended");
     EXPECT_FALSE(p.touchActive);
     EXPECT_FALSE(p.stickyPress);
@@ -117,12 +117,12 @@ TEST(PressTracker, RightClickCancelsOnlyStickyPresses) {
 TEST(PressTracker, FingersIgnoreIdZeroAndSecondFingers) {
     Recorder r;
     PressTracker p;
-    p.fingerDown(r, 0, 1, 1);   // id 0 is never tracked
+    p.fingerDown(r, 0, 1, 1); // id 0 is never tracked
     p.fingerDown(r, 7, 100, 200);
-    p.fingerDown(r, 8, 5, 5);   // a second finger while the first is down
+    p.fingerDown(r, 8, 5, 5); // a second finger while the first is down
     p.fingerMotion(r, 8, 6, 6);
-    p.mouseMotion(r, 9, 9);     // the mouse does not move a finger press
-    p.mouseDown(r, L, 9, 9);    // nor start one of its own
+    p.mouseMotion(r, 9, 9);  // the mouse does not move a finger press
+    p.mouseDown(r, L, 9, 9); // nor start one of its own
     p.fingerMotion(r, 7, 110, 210);
     p.fingerUp(r, 8);
     p.fingerUp(r, 7);
@@ -130,7 +130,7 @@ TEST(PressTracker, FingersIgnoreIdZeroAndSecondFingers) {
 
     r.log.clear();
     p.fingerDown(r, 9, 1, 2);
-    p.fingerCancelled(r, 3);    // another finger's cancel
+    p.fingerCancelled(r, 3); // another finger's cancel
     p.fingerCancelled(r, 9);
     p.fingerUp(r, 9);
     EXPECT_EQ(r.log, "began(1,2,f) cancelled") << "a finger press cancels without mouse capture";

@@ -11,8 +11,7 @@ TEST(WindowFit, InitialSizeIsPortraitAtEightyFivePercent) {
     struct Case {
         bool bounds;
         int usable, w, h;
-    } cases[] = {{false, 0, 540, 960}, {true, 1040, 497, 884}, {true, 1080, 516, 918},
-                 {true, 0, 540, 960}};
+    } cases[] = {{false, 0, 540, 960}, {true, 1040, 497, 884}, {true, 1080, 516, 918}, {true, 0, 540, 960}};
     for (const Case& c : cases) {
         int w = 0, h = 0;
         host::initialWindowSize(c.bounds, c.usable, w, h);
@@ -26,7 +25,7 @@ TEST(WindowFit, KeepsScaleAndCentre) {
     in.oldBoxW = 1.0f;
     in.oldBoxH = 1.7777778f;
     in.boxW = 1.0f;
-    in.boxH = 1.5f;  // no info panel
+    in.boxH = 1.5f; // no info panel
     in.window = Rect{100, 50, 450, 800};
     in.haveUsable = true;
     in.usable = Rect{0, 0, 1920, 1040};

@@ -49,7 +49,8 @@ bool parseScript(const std::string& path, std::vector<Step>& steps) {
         ++number;
         std::istringstream ls(line);
         Step s;
-        if (!(ls >> s.op) || s.op[0] == '#') continue;
+        if (!(ls >> s.op) || s.op[0] == '#')
+            continue;
         bool ok = true;
         if (s.op == "press" || s.op == "move" || s.op == "hover")
             ok = static_cast<bool>(ls >> s.x >> s.y);
@@ -69,17 +70,20 @@ bool parseScript(const std::string& path, std::vector<Step>& steps) {
 // One frame as the host runs it, reading the pixels before they are presented.
 void runFrame(HostContext& ctx, std::vector<uint8_t>* capture, int& w, int& h) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) hostHandleEvent(ctx, e);
+    while (SDL_PollEvent(&e))
+        hostHandleEvent(ctx, e);
     ctx.app->frame();
     if (capture) {
         SDL_GetRendererOutputSize(ctx.renderer, &w, &h);
         capture->assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
-        if (SDL_RenderReadPixels(ctx.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, capture->data(), w * 4) != 0) {
+        if (SDL_RenderReadPixels(ctx.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, capture->data(), w * 4) !=
+            0) {
             std::fprintf(stderr, "cannot read the frame: %s\n", SDL_GetError());
             capture->clear();
         }
         // A presented frame is opaque whatever the renderer left in the alpha bytes.
-        for (size_t i = 3; i < capture->size(); i += 4) (*capture)[i] = 255;
+        for (size_t i = 3; i < capture->size(); i += 4)
+            (*capture)[i] = 255;
     }
     SDL_RenderPresent(ctx.renderer);
 }
@@ -89,7 +93,7 @@ void toPixels(const Game& g, float x, float y, float& px, float& py) {
     py = static_cast<float>(g.viewportY) + y * static_cast<float>(g.viewportWidth);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     int width = 540, height = 960, tail = 30;
@@ -112,7 +116,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<Step> steps;
-    if (args.size() == 2 && !parseScript(args[1], steps)) return 2;
+    if (args.size() == 2 && !parseScript(args[1], steps))
+        return 2;
 
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     char tmpl[] = "/tmp/murkholt-shot-XXXXXX";
@@ -149,9 +154,11 @@ int main(int argc, char** argv) {
             else if (s.op == "back")
                 ctx->app->back();
             int frames = s.op == "wait" ? s.n : 1;
-            for (int f = 0; f < frames; ++f) runFrame(*ctx, nullptr, w, h);
+            for (int f = 0; f < frames; ++f)
+                runFrame(*ctx, nullptr, w, h);
         }
-        for (int f = 1; f < tail; ++f) runFrame(*ctx, nullptr, w, h);
+        for (int f = 1; f < tail; ++f)
+            runFrame(*ctx, nullptr, w, h);
         runFrame(*ctx, &pixels, w, h);
         if (!pixels.empty() && stbi_write_png(args[0].c_str(), w, h, 4, pixels.data(), w * 4)) {
             std::printf("%s: %d x %d\n", args[0].c_str(), w, h);
