@@ -43,14 +43,31 @@ bool readNumber(const char*& p, int& out) {
 
 bool parseCell(const char*& p, CellSpec& c) {
     switch (*p) {
-    case 'P': c.kind = Potion; break;
-    case 'K': c.kind = Skull; break;
-    case 'C': c.kind = Coin; break;
-    case 'S': c.kind = Shield; break;
-    case 'W': c.kind = Sword; break;
-    case 'T': c.kind = SpecialTile; c.specialTileType = Trophy; break;
-    case 'X': c.kind = SpecialTile; c.specialTileType = Chain; break;
-    default: return false;
+    case 'P':
+        c.kind = Potion;
+        break;
+    case 'K':
+        c.kind = Skull;
+        break;
+    case 'C':
+        c.kind = Coin;
+        break;
+    case 'S':
+        c.kind = Shield;
+        break;
+    case 'W':
+        c.kind = Sword;
+        break;
+    case 'T':
+        c.kind = SpecialTile;
+        c.specialTileType = Trophy;
+        break;
+    case 'X':
+        c.kind = SpecialTile;
+        c.specialTileType = Chain;
+        break;
+    default:
+        return false;
     }
     ++p;
     if (std::isdigit(static_cast<unsigned char>(*p))) {
@@ -60,20 +77,44 @@ bool parseCell(const char*& p, CellSpec& c) {
     while (*p && !std::isspace(static_cast<unsigned char>(*p))) {
         const char m = *p++;
         switch (m) {
-        case 'a': if (!readNumber(p, c.attack)) return false; break;
-        case 'd': if (!readNumber(p, c.defence)) return false; break;
-        case '@':
-            if (!readNumber(p, c.special) || c.special >= kSpecialKinds) return false;
+        case 'a':
+            if (!readNumber(p, c.attack))
+                return false;
             break;
-        case 'm': c.mana = true; break;
-        case 'x': c.acid = true; break;
-        case 'e': c.explosive = true; break;
-        case 'r': c.arrow = true; break;
-        case 'g': c.magic = true; break;
-        case 'f': c.frozen = true; break;
-        case 'b': c.broken = true; break;
-        case 'n': c.isNew = true; break;
-        default: return false;
+        case 'd':
+            if (!readNumber(p, c.defence))
+                return false;
+            break;
+        case '@':
+            if (!readNumber(p, c.special) || c.special >= kSpecialKinds)
+                return false;
+            break;
+        case 'm':
+            c.mana = true;
+            break;
+        case 'x':
+            c.acid = true;
+            break;
+        case 'e':
+            c.explosive = true;
+            break;
+        case 'r':
+            c.arrow = true;
+            break;
+        case 'g':
+            c.magic = true;
+            break;
+        case 'f':
+            c.frozen = true;
+            break;
+        case 'b':
+            c.broken = true;
+            break;
+        case 'n':
+            c.isNew = true;
+            break;
+        default:
+            return false;
         }
     }
     const bool potionOnly = c.mana || c.acid || c.explosive;
@@ -171,7 +212,9 @@ Headless::Headless() : game_(new Game(kHeadlessWidth, kHeadlessHeight)) {
     game_->panelLayoutChanged = false;
 }
 
-Headless::~Headless() { delete game_; }
+Headless::~Headless() {
+    delete game_;
+}
 
 void Headless::newGame(uint32_t seed, int specialMode, int difficulty) {
     Game& g = *game_;
@@ -217,18 +260,31 @@ bool Headless::boardPicture(char* out, int capacity) const {
             int n = 0;
             char letter = '?';
             switch (t.kind) {
-            case Potion: letter = 'P'; break;
-            case Skull: letter = 'K'; break;
-            case Coin: letter = 'C'; break;
-            case Shield: letter = 'S'; break;
-            case Sword: letter = 'W'; break;
-            case SpecialTile: letter = t.specialTileType == Trophy ? 'T' : 'X'; break;
-            default: break;
+            case Potion:
+                letter = 'P';
+                break;
+            case Skull:
+                letter = 'K';
+                break;
+            case Coin:
+                letter = 'C';
+                break;
+            case Shield:
+                letter = 'S';
+                break;
+            case Sword:
+                letter = 'W';
+                break;
+            case SpecialTile:
+                letter = t.specialTileType == Trophy ? 'T' : 'X';
+                break;
+            default:
+                break;
             }
             n += std::snprintf(cell + n, sizeof cell - static_cast<size_t>(n), "%s%c", c ? " " : "", letter);
             if (t.kind == Skull) {
-                n += std::snprintf(cell + n, sizeof cell - static_cast<size_t>(n), "%da%dd%d", t.health, t.attack,
-                                   t.defence);
+                n += std::snprintf(cell + n, sizeof cell - static_cast<size_t>(n), "%da%dd%d", t.health,
+                                   t.attack, t.defence);
                 if (t.special != SpecialNone)
                     n += std::snprintf(cell + n, sizeof cell - static_cast<size_t>(n), "@%d", t.special);
             }
@@ -301,7 +357,8 @@ bool Headless::pressPath(const int (*cells)[2], int count, float dt) {
     if (!cells || count < 1 || count > Game::kCells || !idle())
         return false;
     for (int i = 0; i < count; ++i)
-        if (cells[i][0] < 0 || cells[i][0] >= Game::kBoardSize || cells[i][1] < 0 || cells[i][1] >= Game::kBoardSize)
+        if (cells[i][0] < 0 || cells[i][0] >= Game::kBoardSize || cells[i][1] < 0 ||
+            cells[i][1] >= Game::kBoardSize)
             return false;
     float x, y;
     cellToTouch(cells[0][0], cells[0][1], &x, &y);
@@ -357,19 +414,47 @@ uint64_t Headless::stateHash() const {
             h.i(t.burnDamage);
             for (int q : t.poisonQueue)
                 h.i(q);
-            const bool flags[] = {t.collected, t.isNew,     t.magicSword, t.arrow,  t.manaPotion, t.acidPotion,
-                                  t.explosivePotion, t.frozen, t.burning, t.broken, t.hunterMade};
+            const bool flags[] = {t.collected,  t.isNew,      t.magicSword,      t.arrow,
+                                  t.manaPotion, t.acidPotion, t.explosivePotion, t.frozen,
+                                  t.burning,    t.broken,     t.hunterMade};
             for (bool f : flags)
                 h.b(f);
         }
     }
     const Player& p = g.player;
-    const int ints[] = {p.health, p.maxHealth, p.maxHealthBonus, p.armour, p.maxArmour, p.weaponDamage,
-                        p.baseDamage, p.baseDamageBonus, p.armourBreakChance, p.armourPiercing, p.poisonDamage,
-                        p.lifeLeech, p.spikes, p.blunting, p.regenerate, p.strength, p.dexterity, p.vitality,
-                        p.luck, p.potionHealth, p.shieldArmour, p.bonusCoinChance, p.bonusPotionChance,
-                        p.bonusXpChance, p.bonusShieldChance, p.xpBar, p.upgradeBar, p.goldBar, p.xpBanked,
-                        p.upgradesBanked, p.goldBanked, p.level, p.skillCount};
+    const int ints[] = {p.health,
+                        p.maxHealth,
+                        p.maxHealthBonus,
+                        p.armour,
+                        p.maxArmour,
+                        p.weaponDamage,
+                        p.baseDamage,
+                        p.baseDamageBonus,
+                        p.armourBreakChance,
+                        p.armourPiercing,
+                        p.poisonDamage,
+                        p.lifeLeech,
+                        p.spikes,
+                        p.blunting,
+                        p.regenerate,
+                        p.strength,
+                        p.dexterity,
+                        p.vitality,
+                        p.luck,
+                        p.potionHealth,
+                        p.shieldArmour,
+                        p.bonusCoinChance,
+                        p.bonusPotionChance,
+                        p.bonusXpChance,
+                        p.bonusShieldChance,
+                        p.xpBar,
+                        p.upgradeBar,
+                        p.goldBar,
+                        p.xpBanked,
+                        p.upgradesBanked,
+                        p.goldBanked,
+                        p.level,
+                        p.skillCount};
     for (int v : ints)
         h.i(v);
     h.f(p.xpFraction);
@@ -454,7 +539,8 @@ struct PathSearch {
             return;
         const int lc = cells[count - 1][0], lr = cells[count - 1][1];
         const pathrules::JoinTile* last = &join[lr][lc];
-        const pathrules::JoinTile* before = count >= 2 ? &join[cells[count - 2][1]][cells[count - 2][0]] : nullptr;
+        const pathrules::JoinTile* before =
+            count >= 2 ? &join[cells[count - 2][1]][cells[count - 2][0]] : nullptr;
         for (int dr = -1; dr <= 1; ++dr) {
             for (int dc = -1; dc <= 1; ++dc) {
                 const int c = lc + dc, r = lr + dr;
@@ -489,7 +575,9 @@ int Headless::enemyThreat() const {
     return threat;
 }
 
-float Headless::scorePath(const int (*cells)[2], int count) const { return scoreWithThreat(cells, count, enemyThreat()); }
+float Headless::scorePath(const int (*cells)[2], int count) const {
+    return scoreWithThreat(cells, count, enemyThreat());
+}
 
 float Headless::scoreWithThreat(const int (*cells)[2], int count, int threat) const {
     const Game& g = *game_;
@@ -532,9 +620,11 @@ float Headless::scoreWithThreat(const int (*cells)[2], int count, int threat) co
     const float danger = (threat > 0 && p.health + p.armour <= 2 * threat + 5) ? 3.0f : 1.0f;
 
     float score = 0.0f;
-    score += 6.0f * static_cast<float>(kills) + (threat > 0 ? 4.0f * danger : 1.0f) * static_cast<float>(killedAttack);
+    score += 6.0f * static_cast<float>(kills) +
+             (threat > 0 ? 4.0f * danger : 1.0f) * static_cast<float>(killedAttack);
     score += 0.3f * static_cast<float>(hurt);
-    score += (p.health * 2 < maxHealth ? 3.0f : 1.5f) * static_cast<float>(heal < missingHealth ? heal : missingHealth);
+    score += (p.health * 2 < maxHealth ? 3.0f : 1.5f) *
+             static_cast<float>(heal < missingHealth ? heal : missingHealth);
     score += 0.3f * static_cast<float>(kinds[Potion]);
     score += 2.0f * static_cast<float>(repair < missingArmour ? repair : missingArmour);
     score += 0.8f * static_cast<float>(kinds[Shield]);
@@ -589,8 +679,8 @@ bool Headless::playBotTurn(float dt) {
         const int killsBefore = g.gameKills;
         const int levelBefore = g.player.level;
         const int explosivesBefore = explosivesOnBoard();
-        const long long launchedBefore =
-            counters.unitsLaunched[0] + counters.unitsLaunched[1] + counters.unitsLaunched[2] + counters.unitsLaunched[3];
+        const long long launchedBefore = counters.unitsLaunched[0] + counters.unitsLaunched[1] +
+                                         counters.unitsLaunched[2] + counters.unitsLaunched[3];
         for (int& n : turnCollected_)
             n = 0;
         trace(candidates[i].cells, candidates[i].count, dt);
@@ -630,14 +720,16 @@ bool Headless::checkInvariants(char* why, int capacity) const {
         for (int c = 0; c < Game::kBoardSize; ++c) {
             const Tile& t = g.tileAt(c, r);
             const bool ordinary = t.kind >= 0 && t.kind < kOrdinaryKinds;
-            const bool special = t.kind == SpecialTile && (t.specialTileType == Chain || t.specialTileType == Trophy);
+            const bool special =
+                t.kind == SpecialTile && (t.specialTileType == Chain || t.specialTileType == Trophy);
             if (!ordinary && !special)
                 return fail("tile (%d, %d) has no valid kind", c, r);
             if (t.collected)
                 return fail("tile (%d, %d) is still collected after the refill", c, r);
             if (t.column != c || t.row != r)
                 return fail("tile (%d, %d) believes it is elsewhere", c, r);
-            if (std::isnan(t.position.x) || std::isnan(t.position.y) || std::isnan(t.scale.x) || std::isnan(t.scale.y))
+            if (std::isnan(t.position.x) || std::isnan(t.position.y) || std::isnan(t.scale.x) ||
+                std::isnan(t.scale.y))
                 return fail("tile (%d, %d) has a NaN position or scale", c, r);
             if (t.kind == Skull && !t.isPhylactery() && t.health <= 0)
                 return fail("skull at (%d, %d) lives with no health", c, r);
@@ -652,25 +744,33 @@ bool Headless::checkInvariants(char* why, int capacity) const {
     for (int i = 0; i < 3; ++i)
         if (bars[i] < 0 || bars[i] > 99)
             return fail("bar %d holds %d", i, bars[i]);
-    const float floats[] = {p.xpFraction, p.goldFraction, p.upgradeFraction, p.xpBoost, p.goldBoost, p.upgradeBoost};
+    const float floats[] = {p.xpFraction, p.goldFraction, p.upgradeFraction,
+                            p.xpBoost,    p.goldBoost,    p.upgradeBoost};
     for (int i = 0; i < 6; ++i)
         if (std::isnan(floats[i]))
             return fail("player value %d is NaN", i, 0); // the second value is unused
     const float fractions[] = {p.xpFraction, p.goldFraction, p.upgradeFraction};
     for (int i = 0; i < 3; ++i)
         if (fractions[i] < 0.0f || fractions[i] >= 1.0f)
-            return fail("fraction %d outside [0, 1) (x1000: %d)", i, static_cast<int>(fractions[i] * 1000.0f));
+            return fail("fraction %d outside [0, 1) (x1000: %d)", i,
+                        static_cast<int>(fractions[i] * 1000.0f));
     return true;
 }
 
 const char* botEndName(BotEnd end) {
     switch (end) {
-    case BotEnd::MaxTurns: return "max-turns";
-    case BotEnd::Died: return "died";
-    case BotEnd::Survived: return "survived";
-    case BotEnd::OfferScreen: return "offer-screen";
-    case BotEnd::NoMove: return "no-move";
-    case BotEnd::Invariant: return "invariant";
+    case BotEnd::MaxTurns:
+        return "max-turns";
+    case BotEnd::Died:
+        return "died";
+    case BotEnd::Survived:
+        return "survived";
+    case BotEnd::OfferScreen:
+        return "offer-screen";
+    case BotEnd::NoMove:
+        return "no-move";
+    case BotEnd::Invariant:
+        return "invariant";
     }
     return "?";
 }

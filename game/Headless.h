@@ -103,8 +103,8 @@ class Headless {
     // A whole game with the bot from a new game with seed until maxTurns turns or the game ends. Checks the
     // invariants before the first and after every turn; on a violation returns BotEnd::Invariant with the
     // reason in why. hook (optional) hears every turn's state hash.
-    BotEnd playBotGame(uint32_t seed, int specialMode, int difficulty, int maxTurns, BotTurnHook* hook = nullptr,
-                       char* why = nullptr, int whyCapacity = 0);
+    BotEnd playBotGame(uint32_t seed, int specialMode, int difficulty, int maxTurns,
+                       BotTurnHook* hook = nullptr, char* why = nullptr, int whyCapacity = 0);
 
     PlayCounters counters;
 

@@ -3,6 +3,7 @@
 #include "progression/Skill.h"
 
 // The Adventurer's row is not used for its skills: its level-up pool is every available skill.
+// clang-format off
 const ClassInfo kClassTable[kClassCount] = {
     {"Adventurer", kRaceHuman, kEmptySlot, kEmptySlot,
      {kSkillSteal, kSkillFreeze, kSkillHeal, kSkillRepair, kSkillCounterattack, kSkillShatter, kSkillGoldenTouch,
@@ -55,6 +56,7 @@ const ClassInfo kClassTable[kClassCount] = {
       kSkillBoostHealth, kSkillBanish, kSkillTrap, kSkillBigGameHunter, kSkillTreasureChamber, kSkillMagicSword,
       kSkillExplosiveArmour, kSkillFireball}}, // 9
 };
+// clang-format on
 static_assert(sizeof(kClassTable) / sizeof(kClassTable[0]) == kClassCount, "one row per class");
 
 const char kRaceNames[kRaceCount][32] = {

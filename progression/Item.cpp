@@ -19,6 +19,7 @@ struct ItemKindInfo {
     const char* nouns[kMaxNouns];
 };
 
+// clang-format off
 const ItemKindInfo kItemKinds[] = {
     {0, 19, 15, {"Sword", "Blade", "Cutter", "Stabber", "Claymore", "Longsword", "Broadsword", "Flamberge",
                  "Gladius", "Greatsword", "Zweihander", "Shortsword", "Broadsword", "Dagger", "Dirk"}}, // 0
@@ -48,6 +49,7 @@ const ItemKindInfo kItemKinds[] = {
     {380, 399, 16, {"Potion", "Brew", "Poultice", "Salve", "Unguent", "Draught", "Elixir", "Mixture", "Tonic",
                     "Philter", "Ointment", "Concoction", "Drink", "Medicine", "Fluid", "Solution"}}, // 12
 };
+// clang-format on
 constexpr int kItemKindCount = sizeof(kItemKinds) / sizeof(kItemKinds[0]);
 static_assert(kItemKindCount == 13, "one row per item kind");
 
@@ -92,7 +94,9 @@ static_assert(sizeof(kShortTexts) / sizeof(kShortTexts[0]) == kItemStatCount, "o
 
 } // namespace
 
-int itemSlotFirstIcon(int slot) { return (slot >= 0 && slot < kItemSlots) ? kSlotFirstIcon[slot] : 0; }
+int itemSlotFirstIcon(int slot) {
+    return (slot >= 0 && slot < kItemSlots) ? kSlotFirstIcon[slot] : 0;
+}
 
 int itemKindOfIcon(int icon) {
     for (int k = 0; k < kItemKindCount; ++k)
@@ -135,8 +139,8 @@ void rebuildItemTexts(Item& item) {
             len += std::snprintf(out + len, static_cast<size_t>(cap - len), ", ");
         len = len < cap ? len : cap - 1;
         const int start = len;
-        int n = t.quarter ? std::snprintf(out + len, static_cast<size_t>(cap - len), t.format, quarterDecimals(v),
-                                          static_cast<double>(v) / 4.0)
+        int n = t.quarter ? std::snprintf(out + len, static_cast<size_t>(cap - len), t.format,
+                                          quarterDecimals(v), static_cast<double>(v) / 4.0)
                           : std::snprintf(out + len, static_cast<size_t>(cap - len), t.format, v);
         len += n;
         len = len < cap ? len : cap - 1;

@@ -4,7 +4,14 @@
 #include "progression/Skill.h"
 
 // Equipment slots.
-enum ItemSlot : int { kSlotWeapon = 0, kSlotHelmet, kSlotBodyArmour, kSlotShield, kSlotAccessory, kItemSlots };
+enum ItemSlot : int {
+    kSlotWeapon = 0,
+    kSlotHelmet,
+    kSlotBodyArmour,
+    kSlotShield,
+    kSlotAccessory,
+    kItemSlots
+};
 
 // Item stat kinds; each feeds one player value when the player recomputes from items.
 enum ItemStat : int {

@@ -1,4 +1,5 @@
-// Player: the adventurer's state during one game: health, armour, stats, the three progress bars, items, skills.
+// Player: the adventurer's state during one game: health, armour, stats, the three progress bars, items,
+// skills.
 #pragma once
 
 #include "progression/Item.h"
@@ -56,9 +57,9 @@ class Player {
     int shieldArmourBonus = 0; // derived
     int bonusCoinChance = 20, bonusPotionChance = 20, bonusXpChance = 20, bonusShieldChance = 20;
     int bonusCoinChanceBonus = 0, bonusPotionChanceBonus = 0, bonusXpChanceBonus = 0,
-        bonusShieldChanceBonus = 0; // derived
-    int xpBar = 0, upgradeBar = 0, goldBar = 0;              // 0..99
-    int xpBanked = 0, upgradesBanked = 0, goldBanked = 0;    // 100 per filled bar
+        bonusShieldChanceBonus = 0;                       // derived
+    int xpBar = 0, upgradeBar = 0, goldBar = 0;           // 0..99
+    int xpBanked = 0, upgradesBanked = 0, goldBanked = 0; // 100 per filled bar
     int level = 1;
     float xpFraction = 0.0f, upgradeFraction = 0.0f, goldFraction = 0.0f; // carries in [0, 1)
     float xpBoost = 0.0f, upgradeBoost = 0.0f, goldBoost = 0.0f;          // derived, at most 2.0

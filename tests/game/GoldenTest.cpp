@@ -1,5 +1,6 @@
 // Golden runs: the bot plays fixed seeds and every turn's state hash must match the committed file.
-// After an intended rule change, regenerate the file with tools/sim/regen-golden.sh and say why in the commit.
+// After an intended rule change, regenerate the file with tools/sim/regen-golden.sh and say why in the
+// commit.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -67,7 +68,8 @@ TEST(Golden, BotGamesMatchTheCommittedTurnHashes) {
     ASSERT_GE(runs.size(), 3u);
     Headless h;
     for (const GoldenRun& r : runs) {
-        SCOPED_TRACE(testing::Message() << "seed " << r.seed << " mode " << r.mode << " difficulty " << r.difficulty);
+        SCOPED_TRACE(testing::Message()
+                     << "seed " << r.seed << " mode " << r.mode << " difficulty " << r.difficulty);
         ASSERT_GT(r.hashes.size(), 20u) << "a golden run should cover many turns";
         Recorder rec;
         char why[160] = {};

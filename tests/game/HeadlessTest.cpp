@@ -46,14 +46,14 @@ TEST_F(HeadlessTest, PicturesRoundTripAndMalformedOnesLeaveTheBoardAlone) {
     EXPECT_EQ(h.game().tileAt(3, 1).specialTileType, Trophy);
 
     const char* bad[] = {
-        "C C C",                                           // too few cells
+        "C C C",                                                                     // too few cells
         "C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // 37 cells
-        "Q C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // unknown kind
-        "C5 C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // value on a coin
-        "Wm C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // mana sword
-        "K0 C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // dead skull
-        "K@40 C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // no such special
-        "Ka C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C", // attack without number
+        "Q C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C",   // unknown kind
+        "C5 C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C",  // value on a coin
+        "Wm C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C",  // mana sword
+        "K0 C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C",  // dead skull
+        "K@40 C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C",  // no such special
+        "Ka C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C C",  // attack without number
         nullptr,
     };
     for (const char* b : bad) {
@@ -197,12 +197,14 @@ TEST_F(HeadlessTest, InvariantsCatchCorruptState) {
         {"NaN boost", [](Game& g) { g.player.upgradeBoost = std::nanf(""); }},
         {"tile left collected", [](Game& g) { g.tileAt(3, 4).collected = true; }},
         {"kind 5", [](Game& g) { g.tileAt(0, 0).kind = 5; }},
-        {"special tile without a type", [](Game& g) {
+        {"special tile without a type",
+         [](Game& g) {
              g.tileAt(1, 1).kind = SpecialTile;
              g.tileAt(1, 1).specialTileType = SpecialTileNone;
          }},
         {"NaN tile position", [](Game& g) { g.tileAt(5, 5).position.y = std::nanf(""); }},
-        {"dead skull on the board", [](Game& g) {
+        {"dead skull on the board",
+         [](Game& g) {
              g.tileAt(2, 2).kind = Skull;
              g.tileAt(2, 2).health = 0;
          }},

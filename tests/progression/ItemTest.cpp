@@ -15,9 +15,9 @@ TEST(ItemKinds, IconsMapToKindsAndNouns) {
         const char* firstNoun;
     };
     const Case cases[] = {
-        {0, 0, "Sword"},   {19, 0, "Sword"},   {20, 1, "Sword"},   {45, 2, "Mace"},     {79, 4, "Axe"},
-        {80, 5, "Helm"},   {239, 6, "Shield"}, {240, 7, "Armour"}, {339, 8, "Amulet"},  {365, 10, "Charm"},
-        {399, 12, "Potion"}, {-1, -1, ""},     {400, -1, ""},
+        {0, 0, "Sword"},     {19, 0, "Sword"},   {20, 1, "Sword"},   {45, 2, "Mace"},    {79, 4, "Axe"},
+        {80, 5, "Helm"},     {239, 6, "Shield"}, {240, 7, "Armour"}, {339, 8, "Amulet"}, {365, 10, "Charm"},
+        {399, 12, "Potion"}, {-1, -1, ""},       {400, -1, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(itemKindOfIcon(c.icon), c.kind) << c.icon;

@@ -1,4 +1,5 @@
-// Player rules: crediting with boosts and carries, bars wrapping, potions, item recomputation, class start values.
+// Player rules: crediting with boosts and carries, bars wrapping, potions, item recomputation, class start
+// values.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +13,8 @@ namespace {
 
 constexpr int kClassic = -1, kSprint = 0, kRizered = 1;
 
-// A fresh Classic Adventurer with a fixed seed, with its item stats cleared so tests set exactly what they need.
+// A fresh Classic Adventurer with a fixed seed, with its item stats cleared so tests set exactly what they
+// need.
 Player freshPlayer(int mode = kClassic, const ClassRecord* cls = nullptr) {
     RandomStreams::seedWith(12345);
     Player p;
@@ -131,17 +133,17 @@ TEST(PlayerCredit, ExperienceWithModeBoostAndCarry) {
         float fraction;
     };
     const Case cases[] = {
-        {kClassic, 0, 10, 20, 0.0f},
-        {kClassic, 4, 10, 30, 0.0f},   // boost 1.0: one extra point per unit
-        {kClassic, 1, 10, 22, 0.5f},   // boost 0.25: carries 2.5, keeps the half
-        {kClassic, 1, 3, 6, 0.75f},    // not yet a whole point
-        {kClassic, 12, 10, 40, 0.0f},  // boost capped at 2.0
-        {kSprint, 0, 10, 40, 0.0f},    // every unit counts twice
-        {kSprint, 1, 10, 45, 0.0f},    // and the carry grows twice as fast
+        {kClassic, 0, 10, 20, 0.0f},  {kClassic, 4, 10, 30, 0.0f}, // boost 1.0: one extra point per unit
+        {kClassic, 1, 10, 22, 0.5f},                               // boost 0.25: carries 2.5, keeps the half
+        {kClassic, 1, 3, 6, 0.75f},                                // not yet a whole point
+        {kClassic, 12, 10, 40, 0.0f},                              // boost capped at 2.0
+        {kSprint, 0, 10, 40, 0.0f},                                // every unit counts twice
+        {kSprint, 1, 10, 45, 0.0f},                                // and the carry grows twice as fast
         {kSprint, 1, 3, 13, 0.5f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " boost " << c.boostXpPoints << " units " << c.units);
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.mode << " boost " << c.boostXpPoints << " units " << c.units);
         Player p = freshPlayer(c.mode);
         setItemStat(p, kSlotWeapon, kStatBoostXp, c.boostXpPoints);
         for (int i = 0; i < c.units; ++i)
@@ -164,12 +166,9 @@ TEST(PlayerCredit, BarsWrapAndAskForTheirScreen) {
         int expectMenu;
     };
     const Case cases[] = {
-        {"xp", kSprint, 98, 2, kMenuLevelUp},
-        {"xp", kClassic, 97, 99, kMenuNone},
-        {"xp", kClassic, 98, 0, kMenuLevelUp},
-        {"gold", kClassic, 98, 0, kMenuShop},
-        {"gold", kSprint, 97, 1, kMenuShop},
-        {"upgrade", kClassic, 99, 1, kMenuItemUpgrade},
+        {"xp", kSprint, 98, 2, kMenuLevelUp},     {"xp", kClassic, 97, 99, kMenuNone},
+        {"xp", kClassic, 98, 0, kMenuLevelUp},    {"gold", kClassic, 98, 0, kMenuShop},
+        {"gold", kSprint, 97, 1, kMenuShop},      {"upgrade", kClassic, 99, 1, kMenuItemUpgrade},
         {"upgrade", kClassic, 96, 98, kMenuNone},
     };
     for (const Case& c : cases) {
@@ -224,11 +223,10 @@ TEST(PlayerCredit, GoldDoublesWhileBoostGoldIsActive) {
         int bar;
     };
     const Case cases[] = {
-        {kClassic, false, 0, 5, 10},
-        {kClassic, true, 0, 5, 20},
-        {kClassic, true, 2, 5, 25},  // boost 0.5, doubled: one extra point per unit
-        {kSprint, true, 2, 5, 50},   // 8 per unit plus 2 x 0.5 x 2
-        {kClassic, false, 1, 4, 9},  // 4 x 0.25 carries one point
+        {kClassic, false, 0, 5, 10}, {kClassic, true, 0, 5, 20},
+        {kClassic, true, 2, 5, 25}, // boost 0.5, doubled: one extra point per unit
+        {kSprint, true, 2, 5, 50},  // 8 per unit plus 2 x 0.5 x 2
+        {kClassic, false, 1, 4, 9}, // 4 x 0.25 carries one point
     };
     for (const Case& c : cases) {
         Player p = freshPlayer(c.mode);
@@ -249,13 +247,10 @@ TEST(PlayerCredit, ShieldRepairsArmourOrBecomesUpgradePoints) {
         int expectUpgradeBar;
     };
     const Case cases[] = {
-        {0, 0, false, false, 1, 0},
-        {0, 0, true, false, 2, 0},
-        {0, 2, true, false, 4, 0}, // (1 + 2) x 2 = 6, capped at 4
-        {3, 2, false, false, 4, 0},
-        {4, 0, false, false, 4, 2}, // full: upgrade points
-        {4, 0, true, false, 4, 4},
-        {0, 0, false, true, 0, 2}, // a Corrosive monster lives
+        {0, 0, false, false, 1, 0}, {0, 0, true, false, 2, 0},
+        {0, 2, true, false, 4, 0},                              // (1 + 2) x 2 = 6, capped at 4
+        {3, 2, false, false, 4, 0}, {4, 0, false, false, 4, 2}, // full: upgrade points
+        {4, 0, true, false, 4, 4},  {0, 0, false, true, 0, 2},  // a Corrosive monster lives
     };
     for (const Case& c : cases) {
         Player p = freshPlayer();
@@ -279,14 +274,12 @@ TEST(PlayerPotion, PlainManaAndAcid) {
         int expectCharge; // charge of skill 0 (cooldown 5, charge 3)
     };
     const Case cases[] = {
-        {kPotionPlain, -1, false, false, 30, 31, 0, 3},
-        {kPotionPlain, -1, true, false, 30, 32, 0, 3},
+        {kPotionPlain, -1, false, false, 30, 31, 0, 3}, {kPotionPlain, -1, true, false, 30, 32, 0, 3},
         {kPotionPlain, -1, false, false, 50, 50, 0, 3}, // at the maximum already
         {kPotionPlain, -1, false, true, 30, 31, 4, 3},  // the poison stays
         {kPotionMana, 0, false, false, 30, 30, 4, 4},   // charges the slot, nothing else
         {kPotionMana, 1, false, false, 30, 31, 0, 3},   // slot no longer held: heals instead
-        {kPotionAcid, -1, false, false, 30, 29, 4, 3},
-        {kPotionAcid, -1, false, false, 1, 0, 4, 3},
+        {kPotionAcid, -1, false, false, 30, 29, 4, 3},  {kPotionAcid, -1, false, false, 1, 0, 4, 3},
         {kPotionAcid, -1, false, false, 0, 0, 4, 3},
     };
     for (const Case& c : cases) {

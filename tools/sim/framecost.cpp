@@ -36,7 +36,8 @@ class DroppingBackend : public GlShimBackend {
 };
 
 // A board of coins: the snake path below collects 18 of them at once.
-const char* const kCoinBoard = "C C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\n";
+const char* const kCoinBoard =
+    "C C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\n";
 const int kSnake[][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}, {4, 1}, {3, 1},
                          {2, 1}, {1, 1}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}};
 constexpr int kSnakeLength = sizeof(kSnake) / sizeof(kSnake[0]);
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     glShimDetach();
     std::printf("busy frames %lld, vertices per frame %.0f\n", frames,
                 frames ? static_cast<double>(backend.vertices) / static_cast<double>(frames) : 0.0);
-    std::printf("timing ns per busy frame (update + draw) %.0f\n", frames ? seconds * 1e9 / static_cast<double>(frames) : 0.0);
+    std::printf("timing ns per busy frame (update + draw) %.0f\n",
+                frames ? seconds * 1e9 / static_cast<double>(frames) : 0.0);
     return 0;
 }

@@ -67,8 +67,7 @@ bool parseOptions(int argc, char** argv, Options& o) {
 }
 
 // The game's own score where the game provides one, else the three totals summed.
-template <class G>
-long long scoreOf(const G& g) {
+template <class G> long long scoreOf(const G& g) {
     if constexpr (requires { g.score(); })
         return g.score();
     else
@@ -101,16 +100,17 @@ int main(int argc, char** argv) {
         const uint32_t seed = o.seed + static_cast<uint32_t>(i);
         printer.seed = seed;
         char why[160] = {};
-        const BotEnd end = h.playBotGame(seed, o.mode, o.difficulty, o.maxTurns, o.turnHashes ? &printer : nullptr,
-                                         why, sizeof why);
+        const BotEnd end = h.playBotGame(seed, o.mode, o.difficulty, o.maxTurns,
+                                         o.turnHashes ? &printer : nullptr, why, sizeof why);
         if (end == BotEnd::Invariant) {
             std::fflush(stdout);
             std::fprintf(stderr, "invariant violated: seed %" PRIu32 " turn %d: %s\n", seed, g.turn, why);
             return 1;
         }
         totalTurns += g.turn;
-        std::printf("game %d seed %" PRIu32 " turns %d score %lld level %d kills %d end %s hash %016" PRIx64 "\n", i,
-                    seed, g.turn, scoreOf(g), g.player.level, g.gameKills, botEndName(end), h.stateHash());
+        std::printf("game %d seed %" PRIu32 " turns %d score %lld level %d kills %d end %s hash %016" PRIx64
+                    "\n",
+                    i, seed, g.turn, scoreOf(g), g.player.level, g.gameKills, botEndName(end), h.stateHash());
     }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -121,7 +121,10 @@ int main(int argc, char** argv) {
             std::printf("tile %d %s collected=%lld\n", k, kKindNames[k], c.collected[k]);
         else
             std::printf("tile %d %s collected=%lld units=%lld\n", k, kKindNames[k], c.collected[k],
-                        c.unitsLaunched[k == Potion ? 0 : k == Skull ? 1 : k == Coin ? 2 : 3]);
+                        c.unitsLaunched[k == Potion  ? 0
+                                        : k == Skull ? 1
+                                        : k == Coin  ? 2
+                                                     : 3]);
     }
     std::printf("event 0 bonus units=%lld\n", c.bonusUnits);
     std::printf("event 1 explosion count=%lld\n", c.explosions);
