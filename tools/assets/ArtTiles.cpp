@@ -62,28 +62,11 @@ void setRadial(cairo_t* cr, Rgb base, double cx, double cy, double r, double lif
     cairo_pattern_destroy(p);
 }
 
-// The dark stone plate behind every board picture, faintly tinted by kind.
-void plate(cairo_t* cr, Rgb tint, double amount, Rgb rim = hex(0x000000), double rimAlpha = 0) {
-    pathRoundRect(cr, 3, 3, 94, 94, 15);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 3, 0, 97);
-    const Rgb top = mix(hex(0x3a3342), tint, amount), bottom = mix(hex(0x15111a), tint, amount * 0.6);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    pathRoundRect(cr, 6.5, 6.5, 87, 87, 12);
-    if (rimAlpha > 0) {
-        setColour(cr, rim, rimAlpha);
-        cairo_set_line_width(cr, 3.2);
-    } else {
-        setColour(cr, Rgb{1, 1, 1}, 0.09);
-        cairo_set_line_width(cr, 1.6);
-    }
-    cairo_stroke(cr);
+// Board figures fill a little more of the cell than the 100-unit design.
+void figureScale(cairo_t* cr) {
+    cairo_translate(cr, 50, 52);
+    cairo_scale(cr, 1.08, 1.08);
+    cairo_translate(cr, -50, -52);
 }
 
 // ---------------------------------------------------------------- potions
@@ -181,7 +164,7 @@ void drawPotion(cairo_t* cr, int shape, Rgb liquid, uint32_t seed, bool fuse = f
     cairo_new_path(cr);
     // Dark glass.
     pathFlask(cr, shape);
-    setLinear(cr, hex(0x2c2836), 20, 20, 80, 90, 0.15, 0.4);
+    setLinear(cr, hex(0x55506a), 20, 20, 80, 90, 0.25, 0.45);
     cairo_fill_preserve(cr);
     // Liquid: the lower part of the glass.
     cairo_save(cr);
@@ -690,7 +673,7 @@ void paintSkullVariant(cairo_t* cr, int v) {
         k.cracked = true;
         break;
     case 2:
-        drawHorns(cr, 46, 56, 1.0, hex(0x8c7a64), false);
+        drawHorns(cr, 50, 56, 1.0, hex(0x8c7a64), false);
         break;
     case 3:
         k.jaw = 1;
@@ -709,15 +692,15 @@ void paintSkullVariant(cairo_t* cr, int v) {
         k.jaw = 2;
         break;
     default:
-        drawHorns(cr, 46, 56, 1.0, hex(0x5a4a3e), true);
+        drawHorns(cr, 50, 56, 1.0, hex(0x9a7a5e), true);
         k.cracked = true;
         break;
     }
-    drawSkull(cr, 46, 56, 0.95, k);
+    drawSkull(cr, 50, 56, 0.95, k);
     if (v == 6) {
         // Iron helmet band.
         cairo_new_path(cr);
-        cairo_arc(cr, 46, 52, 30, M_PI * 1.08, M_PI * 1.92);
+        cairo_arc(cr, 50, 52, 30, M_PI * 1.08, M_PI * 1.92);
         cairo_close_path(cr);
         inkUnder(cr);
         setLinear(cr, hex(0x8a929e), 20, 20, 70, 50);
@@ -764,8 +747,9 @@ void paintCoinVariant(cairo_t* cr, int v) {
 
 void paintTileKind(cairo_t* cr, int kind, int variant, double w, double h) {
     Box box(cr, w, h);
-    const Rgb tints[5] = {kPotionRed, hex(0x8c7a9a), kGold, kShieldBlue, hex(0xa8b4c4)};
-    plate(cr, tints[kind % 5], 0.14);
+    // No plate behind the figure: skull pictures are drawn shifted left to
+    // make room for their numbers, and a plate would break the board's grid.
+    figureScale(cr);
     switch (kind) {
     case 0:
         drawPotion(cr, variant, kPotionRed, 11 + variant);
@@ -794,7 +778,7 @@ void paintPotion(cairo_t* cr, int flavour, int variant, double w, double h) {
     Box box(cr, w, h);
     const Rgb liquids[4] = {kPotionRed, hex(0x3a74f2), hex(0x74d62a), hex(0xf07a18)};
     const Rgb liquid = liquids[flavour & 3];
-    plate(cr, liquid, 0.18);
+    figureScale(cr);
     drawPotion(cr, variant, liquid, 31 * flavour + variant, flavour == 3);
     if (flavour == 1) {
         // Mana: a bright star sparkles in the liquid.
@@ -1011,11 +995,12 @@ void paintSpecial(cairo_t* cr, int s, double w, double h) {
         {0x1c3a5a, 0x70d0ff},
     };
     s = s < 1 ? 1 : (s > 32 ? 32 : s);
-    plate(cr, hex(acc[s].tint), 0.35, hex(acc[s].rim), 0.9);
-    // Keep horns, flames and hats inside the plate.
-    pathRoundRect(cr, 4.5, 4.5, 91, 91, 14);
-    cairo_clip(cr);
-    cairo_new_path(cr);
+    // A glow in the monster's colour marks it as special and hints at its
+    // ability; it stays soft, so the picture's shift for its numbers does
+    // not show as a misaligned edge.
+    glow(cr, 50, 54, 50, hex(acc[s].rim), 0.75);
+    figureScale(cr);
+    cairo_translate(cr, 4, 0); // the monsters are laid out around x 46
     SkullLook k;
     k.eyeGlow = 0.8;
     double cx = 46, cy = 56, sc = 0.92;
@@ -1067,7 +1052,14 @@ void paintSpecial(cairo_t* cr, int s, double w, double h) {
         return;
     case 7: // Flaming
         glow(cr, cx, cy, 42, hex(0xff6010), 0.8);
+        // Tall, narrow flames: they rise above the head without reaching
+        // the cell's sides.
+        cairo_save(cr);
+        cairo_translate(cr, cx, 94);
+        cairo_scale(cr, 0.62, 1.0);
+        cairo_translate(cr, -cx, -94);
         flames(cr, cx, 94, 2.0, hex(0xe85010), hex(0xffd040));
+        cairo_restore(cr);
         k.eye = hex(0xffd040);
         k.bone = hex(0xf0d8b0);
         drawSkull(cr, cx, cy + 10, 0.78, k);
@@ -1368,7 +1360,6 @@ void paintSpecial(cairo_t* cr, int s, double w, double h) {
 namespace {
 
 void paintChain(cairo_t* cr) {
-    plate(cr, hex(0x6a7080), 0.2);
     for (int i = 0; i < 4; ++i) {
         const double x = 22 + i * 18.5, y = 78 - i * 18.5;
         cairo_save(cr);
@@ -1438,7 +1429,6 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
     Box box(cr, w, h);
     switch (id) {
     case kPhylactery: {
-        plate(cr, hex(0x1c3a5a), 0.35, hex(0x70d0ff), 0.7);
         glow(cr, 50, 56, 36, hex(0x3aa0ff), 0.8);
         // A gem in a bone cage.
         const double p[] = {50, 18, 72, 44, 50, 88, 28, 44};
@@ -1466,7 +1456,6 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
         return true;
     }
     case kBrokenSword: {
-        plate(cr, hex(0x505050), 0.1);
         SwordLook k = swordVariant(0);
         k.steel = hex(0x9a9aa2);
         k.guardColour = hex(0x7a6a50);
@@ -1508,12 +1497,10 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
         return true;
     }
     case kBrokenShield:
-        plate(cr, hex(0x505050), 0.1);
         drawShield(cr, 0, hex(0x4a5060), hex(0x7a7e88));
         brokenOverlay(cr);
         return true;
     case kArrow: {
-        plate(cr, hex(0x6a8a40), 0.18);
         cairo_save(cr);
         cairo_translate(cr, 50, 50);
         cairo_rotate(cr, -M_PI / 4);
@@ -1544,7 +1531,6 @@ bool paintBoardPicture(cairo_t* cr, CellId id, double w, double h) {
         paintChain(cr);
         return true;
     case kTrophy:
-        plate(cr, hex(0x9a7010), 0.3, hex(0xffd040), 0.8);
         glow(cr, 50, 44, 34, hex(0xffe070), 0.6);
         drawSvg(cr, "trophy.svg", 12, 10, 76, 80);
         return true;
