@@ -21,7 +21,8 @@ GlMatrix multiply(const GlMatrix& a, const GlMatrix& b) {
     for (int c = 0; c < 4; ++c) {
         for (int row = 0; row < 4; ++row) {
             float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += a.m[4 * k + row] * b.m[4 * c + k];
+            for (int k = 0; k < 4; ++k)
+                sum += a.m[4 * k + row] * b.m[4 * c + k];
             r.m[4 * c + row] = sum;
         }
     }
@@ -47,11 +48,14 @@ void multiplyTop(const GlMatrix& by) {
 }
 
 void applyViewport(GlShimState& s) {
-    if (!s.renderer || s.viewport[2] <= 0 || s.viewport[3] <= 0) return;
+    if (!s.renderer || s.viewport[2] <= 0 || s.viewport[3] <= 0)
+        return;
     int outW = 0, outH = 0;
-    if (!s.renderer->outputSize(outW, outH)) return;
+    if (!s.renderer->outputSize(outW, outH))
+        return;
     const int rect[4] = {s.viewport[0], outH - s.viewport[1] - s.viewport[3], s.viewport[2], s.viewport[3]};
-    if (std::memcmp(rect, s.lastViewport, sizeof rect) == 0) return;
+    if (std::memcmp(rect, s.lastViewport, sizeof rect) == 0)
+        return;
     std::memcpy(s.lastViewport, rect, sizeof rect);
     s.renderer->setViewport(rect[0], rect[1], rect[2], rect[3]);
 }
@@ -73,16 +77,21 @@ float cross(const ShimVertex& a, const ShimVertex& b, const ShimVertex& c) {
 bool toQuadForm(ShimVertex* v, const int order[4]) {
     ShimVertex p[4] = {v[order[0]], v[order[1]], v[order[2]], v[order[3]]};
     float c[4];
-    for (int i = 0; i < 4; ++i) c[i] = cross(p[i], p[(i + 1) % 4], p[(i + 2) % 4]);
+    for (int i = 0; i < 4; ++i)
+        c[i] = cross(p[i], p[(i + 1) % 4], p[(i + 2) % 4]);
     const bool clockwise = c[0] > 0 && c[1] > 0 && c[2] > 0 && c[3] > 0;
     const bool anticlockwise = c[0] < 0 && c[1] < 0 && c[2] < 0 && c[3] < 0;
-    if (!clockwise && !anticlockwise) return false;
-    if (anticlockwise) std::swap(p[1], p[3]);
+    if (!clockwise && !anticlockwise)
+        return false;
+    if (anticlockwise)
+        std::swap(p[1], p[3]);
     int start = 0;
     for (int i = 1; i < 4; ++i) {
-        if (p[i].x + p[i].y < p[start].x + p[start].y) start = i;
+        if (p[i].x + p[i].y < p[start].x + p[start].y)
+            start = i;
     }
-    for (int i = 0; i < 4; ++i) v[i] = p[(start + i) % 4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = p[(start + i) % 4];
     return true;
 }
 
@@ -93,12 +102,15 @@ GlShimState& glShim() {
     return state;
 }
 
-void glShimAttach(GlShimBackend* renderer) { glShim().renderer = renderer; }
+void glShimAttach(GlShimBackend* renderer) {
+    glShim().renderer = renderer;
+}
 
 void glShimDetach() {
     GlShimState& s = glShim();
     for (void*& texture : s.textures) {
-        if (texture && s.renderer) s.renderer->destroyTexture(texture);
+        if (texture && s.renderer)
+            s.renderer->destroyTexture(texture);
         texture = nullptr;
     }
     s.renderer = nullptr;
@@ -107,12 +119,14 @@ void glShimDetach() {
 
 bool glShimUploadTexture(int slot, int width, int height, const uint8_t* rgba) {
     GlShimState& s = glShim();
-    if (!s.renderer || slot < 1 || slot >= kGlShimSlots) return false;
+    if (!s.renderer || slot < 1 || slot >= kGlShimSlots)
+        return false;
     if (s.textures[slot]) {
         s.renderer->destroyTexture(s.textures[slot]);
         s.textures[slot] = nullptr;
     }
-    if (width <= 0 || height <= 0 || !rgba) return false;
+    if (width <= 0 || height <= 0 || !rgba)
+        return false;
     s.textures[slot] = s.renderer->createTexture(width, height, rgba);
     return s.textures[slot] != nullptr;
 }
@@ -132,20 +146,27 @@ void glShimReset() {
 }
 
 void glEnable(int cap) {
-    if (cap == GL_TEXTURE_2D) glShim().texturing = true;
-    if (cap == GL_BLEND) glShim().blending = true;
+    if (cap == GL_TEXTURE_2D)
+        glShim().texturing = true;
+    if (cap == GL_BLEND)
+        glShim().blending = true;
 }
 
 void glDisable(int cap) {
-    if (cap == GL_TEXTURE_2D) glShim().texturing = false;
-    if (cap == GL_BLEND) glShim().blending = false;
+    if (cap == GL_TEXTURE_2D)
+        glShim().texturing = false;
+    if (cap == GL_BLEND)
+        glShim().blending = false;
 }
 
 void glEnableClientState(int array) {
     GlShimState& s = glShim();
-    if (array == GL_VERTEX_ARRAY) s.vertexArrayOn = true;
-    if (array == GL_COLOR_ARRAY) s.colorArrayOn = true;
-    if (array == GL_TEXTURE_COORD_ARRAY) s.texCoordArrayOn = true;
+    if (array == GL_VERTEX_ARRAY)
+        s.vertexArrayOn = true;
+    if (array == GL_COLOR_ARRAY)
+        s.colorArrayOn = true;
+    if (array == GL_TEXTURE_COORD_ARRAY)
+        s.texCoordArrayOn = true;
 }
 
 void glBlendFunc(int src, int dst) {
@@ -153,7 +174,9 @@ void glBlendFunc(int src, int dst) {
     glShim().blendDst = dst;
 }
 
-void glBindTexture(int, int slot) { glShim().boundTexture = slot; }
+void glBindTexture(int, int slot) {
+    glShim().boundTexture = slot;
+}
 
 void glVertexPointer(int size, int type, int stride, const void* pointer) {
     GlShimState& s = glShim();
@@ -189,7 +212,8 @@ void glClearColor(float r, float g, float b, float a) {
 
 void glClear(int mask) {
     GlShimState& s = glShim();
-    if (!s.renderer || !(mask & GL_COLOR_BUFFER_BIT)) return;
+    if (!s.renderer || !(mask & GL_COLOR_BUFFER_BIT))
+        return;
     s.renderer->clear(s.clearColor[0], s.clearColor[1], s.clearColor[2], s.clearColor[3]);
 }
 
@@ -202,9 +226,13 @@ void glViewport(int x, int y, int w, int h) {
     applyViewport(s);
 }
 
-void glMatrixMode(int mode) { glShim().projectionCurrent = (mode == GL_PROJECTION); }
+void glMatrixMode(int mode) {
+    glShim().projectionCurrent = (mode == GL_PROJECTION);
+}
 
-void glLoadIdentity() { currentStack(glShim()).back() = identity(); }
+void glLoadIdentity() {
+    currentStack(glShim()).back() = identity();
+}
 
 void glPushMatrix() {
     std::vector<GlMatrix>& stack = currentStack(glShim());
@@ -214,7 +242,8 @@ void glPushMatrix() {
 
 void glPopMatrix() {
     std::vector<GlMatrix>& stack = currentStack(glShim());
-    if (stack.size() >= 2) stack.pop_back();
+    if (stack.size() >= 2)
+        stack.pop_back();
 }
 
 void glOrthof(float l, float r, float b, float t, float n, float f) {
@@ -248,7 +277,8 @@ void glScalef(float x, float y, float z) {
 
 void glRotatef(float angle, float x, float y, float z) {
     const float len = std::sqrt(x * x + y * y + z * z);
-    if (angle == 0.0f || len == 0.0f) return;
+    if (angle == 0.0f || len == 0.0f)
+        return;
     x /= len;
     y /= len;
     z /= len;
@@ -281,28 +311,40 @@ void glShimSetClip(float x0, float y0, float x1, float y1) {
 void glShimClearClip() {
     GlShimState& s = glShim();
     s.clipActive = false;
-    if (s.clipApplied && s.renderer) s.renderer->clearClipRect();
+    if (s.clipApplied && s.renderer)
+        s.renderer->clearClipRect();
     s.clipApplied = false;
 }
 
 BlendFactor glShimBlendFactor(int glFactor) {
     switch (glFactor) {
-    case GL_ZERO: return BlendFactor::Zero;
-    case GL_SRC_COLOR: return BlendFactor::SrcColor;
-    case GL_ONE_MINUS_SRC_COLOR: return BlendFactor::OneMinusSrcColor;
-    case GL_SRC_ALPHA: return BlendFactor::SrcAlpha;
-    case GL_ONE_MINUS_SRC_ALPHA: return BlendFactor::OneMinusSrcAlpha;
-    case GL_DST_ALPHA: return BlendFactor::DstAlpha;
-    case GL_ONE_MINUS_DST_ALPHA: return BlendFactor::OneMinusDstAlpha;
-    case GL_DST_COLOR: return BlendFactor::DstColor;
-    case GL_ONE_MINUS_DST_COLOR: return BlendFactor::OneMinusDstColor;
-    default: return BlendFactor::One;
+    case GL_ZERO:
+        return BlendFactor::Zero;
+    case GL_SRC_COLOR:
+        return BlendFactor::SrcColor;
+    case GL_ONE_MINUS_SRC_COLOR:
+        return BlendFactor::OneMinusSrcColor;
+    case GL_SRC_ALPHA:
+        return BlendFactor::SrcAlpha;
+    case GL_ONE_MINUS_SRC_ALPHA:
+        return BlendFactor::OneMinusSrcAlpha;
+    case GL_DST_ALPHA:
+        return BlendFactor::DstAlpha;
+    case GL_ONE_MINUS_DST_ALPHA:
+        return BlendFactor::OneMinusDstAlpha;
+    case GL_DST_COLOR:
+        return BlendFactor::DstColor;
+    case GL_ONE_MINUS_DST_COLOR:
+        return BlendFactor::OneMinusDstColor;
+    default:
+        return BlendFactor::One;
     }
 }
 
 BlendRequest glShimBlendRequest(bool blending, int src, int dst) {
     BlendRequest r;
-    if (!blending) return r;
+    if (!blending)
+        return r;
     if (src == GL_SRC_ALPHA && dst == GL_ONE_MINUS_SRC_ALPHA) {
         r.kind = BlendKind::Blend;
         return r;
@@ -332,9 +374,12 @@ BlendRequest glShimBlendRequest(bool blending, int src, int dst) {
 
 void glDrawArrays(int mode, int first, int count) {
     GlShimState& s = glShim();
-    if (!s.renderer || !s.vertexArrayOn || !s.vertexPointer || count <= 2) return;
-    if (mode != GL_TRIANGLE_STRIP && mode != GL_TRIANGLE_FAN) return;
-    if (first < 0) return;
+    if (!s.renderer || !s.vertexArrayOn || !s.vertexPointer || count <= 2)
+        return;
+    if (mode != GL_TRIANGLE_STRIP && mode != GL_TRIANGLE_FAN)
+        return;
+    if (first < 0)
+        return;
 
     applyViewport(s);
     const float w = static_cast<float>(s.viewport[2]);
@@ -361,7 +406,8 @@ void glDrawArrays(int mode, int first, int count) {
     }
     const bool colours = s.colorArrayOn && s.colorPointer;
 
-    if (s.vertexBuffer.size() < static_cast<size_t>(count)) s.vertexBuffer.resize(count);
+    if (s.vertexBuffer.size() < static_cast<size_t>(count))
+        s.vertexBuffer.resize(count);
     ShimVertex* out = s.vertexBuffer.data();
     const long vStride = s.vertexStride ? s.vertexStride : s.vertexSize * 4;
     const bool byteColours = s.colorType == GL_UNSIGNED_BYTE;
@@ -411,7 +457,8 @@ void glDrawArrays(int mode, int first, int count) {
     }
 
     const size_t indexCount = static_cast<size_t>(count - 2) * 3;
-    if (s.indexBuffer.size() < indexCount) s.indexBuffer.resize(indexCount);
+    if (s.indexBuffer.size() < indexCount)
+        s.indexBuffer.resize(indexCount);
     int* idx = s.indexBuffer.data();
     static const int kStripQuad[4] = {0, 1, 3, 2};
     static const int kFanQuad[4] = {0, 1, 2, 3};

@@ -66,7 +66,7 @@ struct BlendRequest {
 
 // The renderer the state machine draws into. Texture handles are opaque to the state machine.
 class GlShimBackend {
-public:
+  public:
     virtual ~GlShimBackend() = default;
     virtual bool outputSize(int& w, int& h) = 0;
     virtual void setViewport(int x, int y, int w, int h) = 0; // top-left origin

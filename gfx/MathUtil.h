@@ -10,12 +10,14 @@ struct Vec2 {
 
 float clampf(float v, float lo, float hi);
 int clampi(int v, int lo, int hi);
-float mix(float a, float b, float t);  // a*t + b*(1-t): t = 1 gives a
-Vec2 mix2(Vec2 p, Vec2 q, float t);    // p*(1-t) + q*t: t = 1 gives q
-inline float square(float x) { return x * x; }
+float mix(float a, float b, float t); // a*t + b*(1-t): t = 1 gives a
+Vec2 mix2(Vec2 p, Vec2 q, float t);   // p*(1-t) + q*t: t = 1 gives q
+inline float square(float x) {
+    return x * x;
+}
 int32_t toInt(float x);       // truncates toward zero, saturates, NaN gives 0
 uint32_t toUnsigned(float x); // truncates, 0 for x <= 0 and NaN, saturates at 4294967295
-int64_t microsNow();     // microseconds since the first call (monotonic)
-double secondsNow();     // microsNow() / 1e6
+int64_t microsNow();          // microseconds since the first call (monotonic)
+double secondsNow();          // microsNow() / 1e6
 float secondsSince(double t);
-int64_t wallClock();     // seconds since the epoch
+int64_t wallClock(); // seconds since the epoch

@@ -26,8 +26,10 @@ void Quad::draw() {
     glScalef(scale.x, scale.y, 0.0f);
     glRotatef(rotation, 0.0f, 0.0f, 1.0f);
     glVertexPointer(2, GL_FLOAT, sizeof(QuadVertex), &vertices[0].x);
-    if (useColours) glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), &vertices[0].colour);
-    if (useTexCoords) glTexCoordPointer(2, GL_FLOAT, sizeof(QuadVertex), &vertices[0].u);
+    if (useColours)
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), &vertices[0].colour);
+    if (useTexCoords)
+        glTexCoordPointer(2, GL_FLOAT, sizeof(QuadVertex), &vertices[0].u);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glPopMatrix();
 }
@@ -56,18 +58,24 @@ void Quad::setTexRect(float left, float top, float right, float bottom) {
 }
 
 void Quad::texRect(float* left, float* top, float* right, float* bottom) const {
-    if (left) *left = vertices[0].u;
-    if (top) *top = vertices[0].v;
-    if (right) *right = vertices[3].u;
-    if (bottom) *bottom = vertices[3].v;
+    if (left)
+        *left = vertices[0].u;
+    if (top)
+        *top = vertices[0].v;
+    if (right)
+        *right = vertices[3].u;
+    if (bottom)
+        *bottom = vertices[3].v;
 }
 
 void Quad::setColour(uint32_t colour) {
-    for (QuadVertex& v : vertices) v.colour = colour;
+    for (QuadVertex& v : vertices)
+        v.colour = colour;
 }
 
 void Quad::setAlpha(uint8_t a) {
-    for (QuadVertex& v : vertices) std::memcpy(reinterpret_cast<uint8_t*>(&v.colour) + 3, &a, 1);
+    for (QuadVertex& v : vertices)
+        std::memcpy(reinterpret_cast<uint8_t*>(&v.colour) + 3, &a, 1);
 }
 
 void Quad::offsetVertices(float dx, float dy) {

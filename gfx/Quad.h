@@ -18,7 +18,7 @@ static_assert(sizeof(QuadVertex) == 20, "QuadVertex must be 20 bytes");
 uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
 class Quad {
-public:
+  public:
     Quad();
     Quad(const Quad&) = default;
     Quad& operator=(const Quad&) = default;
@@ -47,16 +47,16 @@ class Hud;
 
 // A reward unit in flight; reused in place once it has arrived.
 class Token : public Quad {
-public:
+  public:
     bool active = false;
-    Hud* owner = nullptr;     // provides the destination points
-    int unitKind = 0;         // 0 potion, 1 experience, 2 gold, 3 shield
-    int subKind = 0;          // 0 plain; potions 1 mana, 2 acid; experience 3 a thrown enemy
+    Hud* owner = nullptr;       // provides the destination points
+    int unitKind = 0;           // 0 potion, 1 experience, 2 gold, 3 shield
+    int subKind = 0;            // 0 plain; potions 1 mana, 2 acid; experience 3 a thrown enemy
     Vec2 direction{0.0f, 0.0f}; // initial flight direction, length 0.1
     float speed = 0.0f;
-    float progress = 0.0f;      // 0 at launch
-    float acceleration = 0.0f;  // progress per second
+    float progress = 0.0f;     // 0 at launch
+    float acceleration = 0.0f; // progress per second
     float startDistance = 0.0f;
-    int value = 0;              // mana unit's skill slot, or a thrown enemy's health
+    int value = 0;               // mana unit's skill slot, or a thrown enemy's health
     Quad* destination = nullptr; // when set, the token flies to this quad's position
 };

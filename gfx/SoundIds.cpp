@@ -43,6 +43,10 @@ const SoundInfo kSoundTable[kSoundCount] = {
 };
 static_assert(sizeof(kSoundTable) / sizeof(kSoundTable[0]) == kSoundCount, "one row per sound id");
 
-const char* soundName(int id) { return id >= 0 && id < kSoundCount ? kSoundTable[id].name : nullptr; }
+const char* soundName(int id) {
+    return id >= 0 && id < kSoundCount ? kSoundTable[id].name : nullptr;
+}
 
-int soundVariants(int id) { return id >= 0 && id < kSoundCount ? kSoundTable[id].variants : 0; }
+int soundVariants(int id) {
+    return id >= 0 && id < kSoundCount ? kSoundTable[id].variants : 0;
+}

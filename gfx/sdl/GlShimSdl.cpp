@@ -25,29 +25,37 @@ static_assert(static_cast<int>(BlendFactor::OneMinusDstAlpha) == SDL_BLENDFACTOR
 namespace {
 
 Uint8 toByte(float c) {
-    if (!(c > 0.0f)) return 0;
-    if (c >= 1.0f) return 255;
+    if (!(c > 0.0f))
+        return 0;
+    if (c >= 1.0f)
+        return 255;
     return static_cast<Uint8>(c * 255.0f + 0.5f);
 }
 
 SDL_BlendMode builtinMode(BlendKind kind) {
     switch (kind) {
-    case BlendKind::Blend: return SDL_BLENDMODE_BLEND;
-    case BlendKind::Add: return SDL_BLENDMODE_ADD;
-    case BlendKind::Mod: return SDL_BLENDMODE_MOD;
-    case BlendKind::Mul: return SDL_BLENDMODE_MUL;
-    default: return SDL_BLENDMODE_NONE;
+    case BlendKind::Blend:
+        return SDL_BLENDMODE_BLEND;
+    case BlendKind::Add:
+        return SDL_BLENDMODE_ADD;
+    case BlendKind::Mod:
+        return SDL_BLENDMODE_MOD;
+    case BlendKind::Mul:
+        return SDL_BLENDMODE_MUL;
+    default:
+        return SDL_BLENDMODE_NONE;
     }
 }
 
 class SdlBackend final : public GlShimBackend {
-public:
+  public:
     explicit SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) {
         vertices_.reserve(64);
         makeWhite();
     }
     ~SdlBackend() override {
-        if (white_) SDL_DestroyTexture(white_);
+        if (white_)
+            SDL_DestroyTexture(white_);
     }
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -55,7 +63,8 @@ public:
     // Untextured geometry is drawn with a 1 × 1 white texture: SDL2's software renderer ignores the
     // draw blend mode for untextured quads (it always blends), while textured draws honour it.
     void makeWhite() {
-        if (white_) SDL_DestroyTexture(white_);
+        if (white_)
+            SDL_DestroyTexture(white_);
         static const uint8_t kWhite[4] = {255, 255, 255, 255};
         white_ = static_cast<SDL_Texture*>(createTexture(1, 1, kWhite));
     }
@@ -81,8 +90,10 @@ public:
 
     void* createTexture(int w, int h, const uint8_t* rgba) override {
         // ABGR8888 holds the bytes R, G, B, A in memory on little- and big-endian machines alike.
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!t) return nullptr;
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!t)
+            return nullptr;
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         if (SDL_UpdateTexture(t, nullptr, rgba, w * 4) != 0) {
             SDL_DestroyTexture(t);
@@ -95,7 +106,8 @@ public:
 
     void drawGeometry(void* texture, const BlendRequest& blend, const ShimVertex* v, int vertexCount,
                       const int* indices, int indexCount) override {
-        if (vertices_.size() < static_cast<size_t>(vertexCount)) vertices_.resize(vertexCount);
+        if (vertices_.size() < static_cast<size_t>(vertexCount))
+            vertices_.resize(vertexCount);
         for (int i = 0; i < vertexCount; ++i) {
             SDL_Vertex& o = vertices_[i];
             o.position = {v[i].x, v[i].y};
@@ -107,7 +119,8 @@ public:
             // Spread the white texture over the corners (the software renderer draws nothing for
             // a quad whose texture area is empty); any texel of it is white.
             static const SDL_FPoint kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-            for (int i = 0; i < vertexCount; ++i) vertices_[i].tex_coord = kCorners[i % 4];
+            for (int i = 0; i < vertexCount; ++i)
+                vertices_[i].tex_coord = kCorners[i % 4];
             tex = white_;
         }
         // Textures are created with blending off, so the mode is set on every draw. Renderers that
@@ -116,18 +129,21 @@ public:
         if (blend.kind == BlendKind::Custom) {
             const auto src = static_cast<SDL_BlendFactor>(blend.src);
             const auto dst = static_cast<SDL_BlendFactor>(blend.dst);
-            mode = SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, src, dst, SDL_BLENDOPERATION_ADD);
+            mode = SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, src, dst,
+                                              SDL_BLENDOPERATION_ADD);
         }
         const SDL_BlendMode fallback = builtinMode(blend.fallback);
         if (tex) {
-            if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, fallback);
+            if (SDL_SetTextureBlendMode(tex, mode) != 0)
+                SDL_SetTextureBlendMode(tex, fallback);
         } else {
-            if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) SDL_SetRenderDrawBlendMode(renderer_, fallback);
+            if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0)
+                SDL_SetRenderDrawBlendMode(renderer_, fallback);
         }
         SDL_RenderGeometry(renderer_, tex, vertices_.data(), vertexCount, indices, indexCount);
     }
 
-private:
+  private:
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;
     std::vector<SDL_Vertex> vertices_; // only grows
@@ -142,7 +158,8 @@ GlShimBackend* glShimCreateSdlBackend(SDL_Renderer* renderer) {
 }
 
 bool glShimBindSdl(SDL_Renderer* renderer) {
-    if (!renderer) return false;
+    if (!renderer)
+        return false;
     glShimUnbindSdl();
     gBackend = new SdlBackend(renderer);
     glShimAttach(gBackend);
@@ -151,7 +168,8 @@ bool glShimBindSdl(SDL_Renderer* renderer) {
 }
 
 void glShimUnbindSdl() {
-    if (!gBackend) return;
+    if (!gBackend)
+        return;
     glShimDetach();
     delete gBackend;
     gBackend = nullptr;
@@ -159,5 +177,6 @@ void glShimUnbindSdl() {
 
 void glShimSdlRenderReset() {
     glShimForgetRendererState();
-    if (gBackend) gBackend->makeWhite();
+    if (gBackend)
+        gBackend->makeWhite();
 }

@@ -27,7 +27,8 @@ bool insideTriangle(float px, float py, const ShimVertex& a, const ShimVertex& b
 
 bool covered(float px, float py, const std::vector<ShimVertex>& v, const std::vector<int>& idx) {
     for (size_t t = 0; t + 2 < idx.size(); t += 3) {
-        if (insideTriangle(px, py, v[idx[t]], v[idx[t + 1]], v[idx[t + 2]])) return true;
+        if (insideTriangle(px, py, v[idx[t]], v[idx[t + 1]], v[idx[t + 2]]))
+            return true;
     }
     return false;
 }
@@ -40,8 +41,12 @@ TEST(GlShim, TriangleIndicesForStripsAndFans) {
     };
     const std::vector<Case> cases = {
         {GL_TRIANGLE_STRIP, {{0, 0}, {0.1f, 0}, {0, 0.1f}}, {0, 1, 2}},
-        {GL_TRIANGLE_STRIP, {{0, 0}, {0.1f, 0}, {0, 0.1f}, {0.1f, 0.1f}, {0, 0.2f}}, {0, 1, 2, 1, 2, 3, 2, 3, 4}},
-        {GL_TRIANGLE_FAN, {{0, 0}, {0.1f, 0}, {0.2f, 0.1f}, {0.1f, 0.2f}, {0, 0.1f}}, {0, 1, 2, 0, 2, 3, 0, 3, 4}},
+        {GL_TRIANGLE_STRIP,
+         {{0, 0}, {0.1f, 0}, {0, 0.1f}, {0.1f, 0.1f}, {0, 0.2f}},
+         {0, 1, 2, 1, 2, 3, 2, 3, 4}},
+        {GL_TRIANGLE_FAN,
+         {{0, 0}, {0.1f, 0}, {0.2f, 0.1f}, {0.1f, 0.2f}, {0, 0.1f}},
+         {0, 1, 2, 0, 2, 3, 0, 3, 4}},
         // A four-vertex strip that is not a convex quad keeps its two strip triangles.
         {GL_TRIANGLE_STRIP, {{0, 0}, {0.3f, 0}, {0.1f, 0.05f}, {0.2f, 0.3f}}, {0, 1, 2, 1, 2, 3}},
     };
@@ -70,9 +75,12 @@ TEST(GlShim, ConvexFourVertexDrawsBecomeQuadsWithTheSameCoverage) {
         {"axis-aligned strip", GL_TRIANGLE_STRIP, {{0.2f, 0.3f}, {0.6f, 0.3f}, {0.2f, 0.9f}, {0.6f, 0.9f}}},
         {"mirrored in x", GL_TRIANGLE_STRIP, {{0.6f, 0.3f}, {0.2f, 0.3f}, {0.6f, 0.9f}, {0.2f, 0.9f}}},
         {"mirrored in y", GL_TRIANGLE_STRIP, {{0.2f, 0.9f}, {0.6f, 0.9f}, {0.2f, 0.3f}, {0.6f, 0.3f}}},
-        {"rotated 30 degrees", GL_TRIANGLE_STRIP,
-         {{0.5f - c30 + s30, 0.7f - s30 - c30}, {0.5f + c30 + s30, 0.7f + s30 - c30},
-          {0.5f - c30 - s30, 0.7f - s30 + c30}, {0.5f + c30 - s30, 0.7f + s30 + c30}}},
+        {"rotated 30 degrees",
+         GL_TRIANGLE_STRIP,
+         {{0.5f - c30 + s30, 0.7f - s30 - c30},
+          {0.5f + c30 + s30, 0.7f + s30 - c30},
+          {0.5f - c30 - s30, 0.7f - s30 + c30},
+          {0.5f + c30 - s30, 0.7f + s30 + c30}}},
         {"anticlockwise fan", GL_TRIANGLE_FAN, {{0.2f, 0.3f}, {0.2f, 0.9f}, {0.6f, 0.9f}, {0.6f, 0.3f}}},
     };
     for (const Case& c : cases) {
@@ -84,9 +92,10 @@ TEST(GlShim, ConvexFourVertexDrawsBecomeQuadsWithTheSameCoverage) {
         EXPECT_EQ(d.indices, (std::vector<int>{0, 1, 2, 0, 2, 3})) << c.name;
         // What the strip or fan itself covers, from the original vertices.
         std::vector<ShimVertex> orig(4);
-        for (int i = 0; i < 4; ++i) orig[i] = {pts[i].x * 400, pts[i].y * 400, 1, 1, 1, 1, 0, 0};
-        const std::vector<int> origIdx =
-            c.mode == GL_TRIANGLE_STRIP ? std::vector<int>{0, 1, 2, 1, 2, 3} : std::vector<int>{0, 1, 2, 0, 2, 3};
+        for (int i = 0; i < 4; ++i)
+            orig[i] = {pts[i].x * 400, pts[i].y * 400, 1, 1, 1, 1, 0, 0};
+        const std::vector<int> origIdx = c.mode == GL_TRIANGLE_STRIP ? std::vector<int>{0, 1, 2, 1, 2, 3}
+                                                                     : std::vector<int>{0, 1, 2, 0, 2, 3};
         int mismatches = 0, inside = 0;
         for (float py = 0.37f; py < 600; py += 3.1f) {
             for (float px = 0.41f; px < 400; px += 3.3f) {
@@ -215,11 +224,13 @@ TEST(GlShim, MatrixStacksNeverEmptyAndCopyOnPush) {
     glPopMatrix(); // the last matrix stays
     ASSERT_EQ(s.modelviewStack.size(), 1u);
     EXPECT_EQ(s.modelviewStack.back().m[12], 1.0f);
-    for (int i = 0; i < 100; ++i) glPushMatrix();
+    for (int i = 0; i < 100; ++i)
+        glPushMatrix();
     EXPECT_EQ(s.modelviewStack.size(), 101u);
     EXPECT_EQ(s.modelviewStack.back().m[13], 2.0f);
     glLoadIdentity();
-    for (int i = 0; i < 200; ++i) glPopMatrix();
+    for (int i = 0; i < 200; ++i)
+        glPopMatrix();
     EXPECT_EQ(s.modelviewStack.size(), 1u);
     EXPECT_EQ(s.modelviewStack.back().m[14], 3.0f) << "the copy was changed, not the original";
     // Matrix calls act only on the selected stack; unknown modes select the modelview stack.
@@ -292,15 +303,19 @@ TEST(GlShim, TexturingNeedsAFilledSlotInRange) {
         bool textured;
     };
     const Case cases[] = {
-        {"slot 2 filled", 2, true, true, true},  {"texturing off", 2, false, true, false},
-        {"no tex-coord pointer", 2, true, false, false}, {"slot 0", 0, true, true, false},
-        {"slot 8", 8, true, true, false},        {"slot -1", -1, true, true, false},
+        {"slot 2 filled", 2, true, true, true},
+        {"texturing off", 2, false, true, false},
+        {"no tex-coord pointer", 2, true, false, false},
+        {"slot 0", 0, true, true, false},
+        {"slot 8", 8, true, true, false},
+        {"slot -1", -1, true, true, false},
         {"slot 3 empty", 3, true, true, false},
     };
     for (const Case& c : cases) {
         ShimFixture f;
         ASSERT_TRUE(glShimUploadTexture(2, 2, 2, px.data()));
-        if (!c.texturing) glDisable(GL_TEXTURE_2D);
+        if (!c.texturing)
+            glDisable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, c.slot);
         glVertexPointer(2, GL_FLOAT, 0, xy);
         glTexCoordPointer(2, GL_FLOAT, 0, c.pointer ? uv : nullptr);
@@ -342,7 +357,8 @@ TEST(GlShim, BlendModeChoice) {
     const float xy[] = {0, 0, 1, 0, 0, 1};
     for (const Case& c : cases) {
         ShimFixture f;
-        if (!c.blending) glDisable(GL_BLEND);
+        if (!c.blending)
+            glDisable(GL_BLEND);
         glBlendFunc(c.src, c.dst);
         glVertexPointer(2, GL_FLOAT, 0, xy);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 3);
@@ -441,8 +457,10 @@ TEST(GlShim, TextureSlotsUploadReplaceAndDetach) {
     EXPECT_TRUE(f.backend.textures[2]->destroyed);
     EXPECT_EQ(glShim().textures[1], nullptr) << "a failed upload leaves the slot empty";
     glShimDetach();
-    for (RecordedTexture* t : f.backend.textures) EXPECT_TRUE(t->destroyed);
-    for (void* t : glShim().textures) EXPECT_EQ(t, nullptr);
+    for (RecordedTexture* t : f.backend.textures)
+        EXPECT_TRUE(t->destroyed);
+    for (void* t : glShim().textures)
+        EXPECT_EQ(t, nullptr);
     const float xy[] = {0, 0, 1, 0, 0, 1};
     glVertexPointer(2, GL_FLOAT, 0, xy);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 3);
@@ -452,11 +470,13 @@ TEST(GlShim, TextureSlotsUploadReplaceAndDetach) {
 TEST(GlShim, SteadyDrawingReusesItsBuffers) {
     ShimFixture f;
     std::vector<P> pts(40);
-    for (size_t i = 0; i < pts.size(); ++i) pts[i] = {0.01f * i, (i % 2) * 0.1f};
+    for (size_t i = 0; i < pts.size(); ++i)
+        pts[i] = {0.01f * i, (i % 2) * 0.1f};
     drawPoints(GL_TRIANGLE_STRIP, pts);
     const ShimVertex* vb = glShim().vertexBuffer.data();
     const int* ib = glShim().indexBuffer.data();
-    for (int n = 3; n <= 40; ++n) drawPoints(GL_TRIANGLE_STRIP, pts, 0, n);
+    for (int n = 3; n <= 40; ++n)
+        drawPoints(GL_TRIANGLE_STRIP, pts, 0, n);
     EXPECT_EQ(glShim().vertexBuffer.data(), vb);
     EXPECT_EQ(glShim().indexBuffer.data(), ib);
 }

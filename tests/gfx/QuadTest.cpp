@@ -54,7 +54,8 @@ TEST(Quad, DrawAppliesRotationThenScaleThenPosition) {
     bool found = false;
     for (const ShimVertex& v : f.backend.draws[0].vertices) {
         // (0.05, −0.1) scaled to (0.1, −0.1), moved to (0.35, 0.4): pixels (140, 160).
-        if (std::fabs(v.x - 140) < 1e-3 && std::fabs(v.y - 160) < 1e-3) found = true;
+        if (std::fabs(v.x - 140) < 1e-3 && std::fabs(v.y - 160) < 1e-3)
+            found = true;
     }
     EXPECT_TRUE(found);
 }
@@ -119,8 +120,8 @@ TEST(Quad, ContainsIsInclusiveScaledAndIgnoresRotation) {
         bool inside;
     };
     const Case cases[] = {
-        {1, 0, 0.6f, 0.8f, true},   {1, 0, 0.61f, 0.8f, false}, {2, 0, 0.61f, 0.8f, true},
-        {1, 0, 0.4f, 0.7f, true},   {1, 0, 0.5f, 0.69f, false}, {1, 45, 0.6f, 0.8f, true},
+        {1, 0, 0.6f, 0.8f, true},    {1, 0, 0.61f, 0.8f, false}, {2, 0, 0.61f, 0.8f, true},
+        {1, 0, 0.4f, 0.7f, true},    {1, 0, 0.5f, 0.69f, false}, {1, 45, 0.6f, 0.8f, true},
         {1, 45, 0.5f, 0.84f, false}, // would be inside the rotated picture
     };
     for (const Case& c : cases) {
@@ -153,17 +154,29 @@ TEST(MathUtil, ClampsMixesAndConversions) {
         float x;
         int32_t expected;
     };
-    const IntCase ints[] = {{-2.7f, -2}, {2.7f, 2}, {nan, 0}, {2147483648.0f, 2147483647},
-                            {1e20f, 2147483647}, {-2147483648.0f, -2147483647 - 1}, {-1e20f, -2147483647 - 1},
+    const IntCase ints[] = {{-2.7f, -2},
+                            {2.7f, 2},
+                            {nan, 0},
+                            {2147483648.0f, 2147483647},
+                            {1e20f, 2147483647},
+                            {-2147483648.0f, -2147483647 - 1},
+                            {-1e20f, -2147483647 - 1},
                             {2147483520.0f, 2147483520}};
-    for (const IntCase& c : ints) EXPECT_EQ(toInt(c.x), c.expected) << c.x;
+    for (const IntCase& c : ints)
+        EXPECT_EQ(toInt(c.x), c.expected) << c.x;
     struct UCase {
         float x;
         uint32_t expected;
     };
-    const UCase us[] = {{-1, 0}, {nan, 0}, {0.99f, 0}, {3.9f, 3}, {4294967296.0f, 4294967295u},
-                        {4294967040.0f, 4294967040u}, {1e30f, 4294967295u}};
-    for (const UCase& c : us) EXPECT_EQ(toUnsigned(c.x), c.expected) << c.x;
+    const UCase us[] = {{-1, 0},
+                        {nan, 0},
+                        {0.99f, 0},
+                        {3.9f, 3},
+                        {4294967296.0f, 4294967295u},
+                        {4294967040.0f, 4294967040u},
+                        {1e30f, 4294967295u}};
+    for (const UCase& c : us)
+        EXPECT_EQ(toUnsigned(c.x), c.expected) << c.x;
 }
 
 TEST(MathUtil, ClocksMoveForward) {

@@ -20,7 +20,7 @@ struct RecordedTexture {
 };
 
 class RecordingBackend : public GlShimBackend {
-public:
+  public:
     int outW = 800, outH = 1000;
     std::vector<std::vector<int>> viewports;
     std::vector<std::vector<int>> clips;
@@ -31,7 +31,8 @@ public:
     bool failCreate = false;
 
     ~RecordingBackend() override {
-        for (RecordedTexture* t : textures) delete t;
+        for (RecordedTexture* t : textures)
+            delete t;
     }
     bool outputSize(int& w, int& h) override {
         w = outW;
@@ -43,8 +44,10 @@ public:
     void clearClipRect() override { ++clipClears; }
     void clear(float r, float g, float b, float a) override { clears.push_back({r, g, b, a}); }
     void* createTexture(int w, int h, const uint8_t* rgba) override {
-        if (failCreate) return nullptr;
-        auto* t = new RecordedTexture{w, h, std::vector<uint8_t>(rgba, rgba + static_cast<size_t>(w) * h * 4)};
+        if (failCreate)
+            return nullptr;
+        auto* t =
+            new RecordedTexture{w, h, std::vector<uint8_t>(rgba, rgba + static_cast<size_t>(w) * h * 4)};
         textures.push_back(t);
         return t;
     }
