@@ -183,6 +183,10 @@ bool hostStartUp(HostContext& ctx) {
     bool haveUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0;
     int width, height;
     host::initialWindowSize(haveUsable, haveUsable ? usable.h : 0, width, height);
+    if (ctx.windowWidth > 0 && ctx.windowHeight > 0) {
+        width = ctx.windowWidth;
+        height = ctx.windowHeight;
+    }
     ctx.window = SDL_CreateWindow(kGameName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (ctx.window == nullptr) {

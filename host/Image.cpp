@@ -19,14 +19,17 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     // The UTF-8 bytes are the file system's own form here; no conversion that could fail.
     const std::filesystem::path p(path);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(p, ec)) return false;
+    if (!std::filesystem::is_regular_file(p, ec))
+        return false;
     const std::uintmax_t size = std::filesystem::file_size(p, ec);
-    if (ec || size > kMaxBytes) return false;
+    if (ec || size > kMaxBytes)
+        return false;
     std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     out.resize(static_cast<size_t>(size));
-    return size == 0 ||
-           static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)));
+    return size == 0 || static_cast<bool>(
+                            in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)));
 }
 
 } // namespace
@@ -43,10 +46,12 @@ void premultiplyAlpha(uint8_t* rgba, size_t pixelCount) {
 }
 
 bool loadTextureFromMemory(int slot, const uint8_t* data, size_t size) {
-    if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) return false;
+    if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
+        return false;
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
-    if (!pixels) return false;
+    if (!pixels)
+        return false;
     std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(w) * h * 4);
     stbi_image_free(pixels);
     premultiplyAlpha(rgba.data(), static_cast<size_t>(w) * h);
@@ -55,6 +60,7 @@ bool loadTextureFromMemory(int slot, const uint8_t* data, size_t size) {
 
 bool loadTexture(int slot, const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(path, bytes)) return false;
+    if (!readWholeFile(path, bytes))
+        return false;
     return loadTextureFromMemory(slot, bytes.data(), bytes.size());
 }

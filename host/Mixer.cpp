@@ -17,29 +17,34 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     // The UTF-8 bytes are the file system's own form here; no conversion that could fail.
     const std::filesystem::path p(path);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(p, ec)) return false;
+    if (!std::filesystem::is_regular_file(p, ec))
+        return false;
     const std::uintmax_t size = std::filesystem::file_size(p, ec);
-    if (ec || size > kMaxBytes) return false;
+    if (ec || size > kMaxBytes)
+        return false;
     std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     out.resize(static_cast<size_t>(size));
-    return size == 0 ||
-           static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)));
+    return size == 0 || static_cast<bool>(
+                            in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)));
 }
 
 // Holds the audio device's lock for the lifetime of the object (no lock without a device).
 class DeviceLock {
-public:
+  public:
     explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
-        if (device_) SDL_LockAudioDevice(device_);
+        if (device_)
+            SDL_LockAudioDevice(device_);
     }
     ~DeviceLock() {
-        if (device_) SDL_UnlockAudioDevice(device_);
+        if (device_)
+            SDL_UnlockAudioDevice(device_);
     }
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;
 
-private:
+  private:
     SDL_AudioDeviceID device_;
 };
 
@@ -47,12 +52,14 @@ private:
 
 int Mixer::loadSound(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(path, bytes)) return -1;
+    if (!readWholeFile(path, bytes))
+        return -1;
     return loadSoundFromMemory(bytes.data(), bytes.size());
 }
 
 int Mixer::loadSoundFromMemory(const uint8_t* data, size_t size) {
-    if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) return -1;
+    if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
+        return -1;
     int channels = 0, rate = 0;
     short* samples = nullptr;
     const int frames = stb_vorbis_decode_memory(data, static_cast<int>(size), &channels, &rate, &samples);
@@ -66,13 +73,15 @@ int Mixer::loadSoundFromMemory(const uint8_t* data, size_t size) {
 }
 
 int Mixer::addSound(const int16_t* samples, int frames, int channels, int rate) {
-    if (frames < 0 || channels <= 0 || rate <= 0 || (frames > 0 && !samples)) return -1;
+    if (frames < 0 || channels <= 0 || rate <= 0 || (frames > 0 && !samples))
+        return -1;
     std::vector<float> out;
     if (frames > 0) {
         // Converted in one piece with SDL_AudioCVT, which keeps the exact length (a stream would
         // hold back the tail of a one-shot conversion).
         const int64_t inBytes64 = static_cast<int64_t>(frames) * channels * 2;
-        if (inBytes64 > INT_MAX / 16) return -1;
+        if (inBytes64 > INT_MAX / 16)
+            return -1;
         const int inBytes = static_cast<int>(inBytes64) & ~1;
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels > 255 ? 0 : channels), rate,
@@ -83,7 +92,8 @@ int Mixer::addSound(const int16_t* samples, int frames, int channels, int rate) 
         std::vector<Uint8> buffer(static_cast<size_t>(inBytes) * (cvt.len_mult > 0 ? cvt.len_mult : 1));
         std::memcpy(buffer.data(), samples, inBytes);
         cvt.buf = buffer.data();
-        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return -1;
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
+            return -1;
         const int outBytes = cvt.needed ? cvt.len_cvt : inBytes;
         out.resize(static_cast<size_t>(outBytes / 4));
         std::memcpy(out.data(), buffer.data(), out.size() * 4);
@@ -93,16 +103,19 @@ int Mixer::addSound(const int16_t* samples, int frames, int channels, int rate) 
 }
 
 void Mixer::playSound(int index) {
-    if (!device || index < 0 || index >= static_cast<int>(sounds.size())) return;
+    if (!device || index < 0 || index >= static_cast<int>(sounds.size()))
+        return;
     DeviceLock lock(device);
     int chosen = -1;
     for (int i = 0; i < kVoices && chosen < 0; ++i) {
-        if (voices[i].sound < 0) chosen = i;
+        if (voices[i].sound < 0)
+            chosen = i;
     }
     if (chosen < 0) {
         chosen = 0;
         for (int i = 1; i < kVoices; ++i) {
-            if (voices[i].started < voices[chosen].started) chosen = i;
+            if (voices[i].started < voices[chosen].started)
+                chosen = i;
         }
     }
     Voice& v = voices[chosen];
@@ -138,12 +151,14 @@ bool Mixer::open() {
 }
 
 void Mixer::close() {
-    if (device) SDL_CloseAudioDevice(device);
+    if (device)
+        SDL_CloseAudioDevice(device);
     device = 0;
 }
 
 void mixerCallback(void* userdata, Uint8* stream, int len) {
-    if (len <= 0) return;
+    if (len <= 0)
+        return;
     Mixer& mixer = *static_cast<Mixer*>(userdata);
     if (len < 4) {
         std::memset(stream, 0, static_cast<size_t>(len));
@@ -154,22 +169,28 @@ void mixerCallback(void* userdata, Uint8* stream, int len) {
     float* mix = mixer.mixBuffer.data();
     std::memset(mix, 0, n * sizeof(float));
     for (Voice& v : mixer.voices) {
-        if (v.sound < 0) continue;
+        if (v.sound < 0)
+            continue;
         const std::vector<float>& sound = mixer.sounds[static_cast<size_t>(v.sound)];
         const uint64_t remaining = sound.size() > v.position ? sound.size() - v.position : 0;
         const size_t m = static_cast<size_t>(remaining < n ? remaining : n);
         const float* src = sound.data() + v.position;
-        for (size_t i = 0; i < m; ++i) mix[i] += src[i];
+        for (size_t i = 0; i < m; ++i)
+            mix[i] += src[i];
         v.position += m;
-        if (v.position >= sound.size()) v.sound = -1;
+        if (v.position >= sound.size())
+            v.sound = -1;
     }
     const float gain = mixer.gain;
     for (size_t i = 0; i < n; ++i) {
         float x = mix[i] * gain;
-        if (x > 1.0f) x = 1.0f;
-        if (x < -1.0f) x = -1.0f;
+        if (x > 1.0f)
+            x = 1.0f;
+        if (x < -1.0f)
+            x = -1.0f;
         mix[i] = x;
     }
     std::memcpy(stream, mix, n * sizeof(float));
-    if (n * 4 < static_cast<size_t>(len)) std::memset(stream + n * 4, 0, static_cast<size_t>(len) - n * 4);
+    if (n * 4 < static_cast<size_t>(len))
+        std::memset(stream + n * 4, 0, static_cast<size_t>(len) - n * 4);
 }

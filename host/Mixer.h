@@ -19,7 +19,7 @@ struct Mixer {
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 2;
 
-    SDL_AudioDeviceID device = 0; // 0: no audio device
+    SDL_AudioDeviceID device = 0;           // 0: no audio device
     std::vector<std::vector<float>> sounds; // interleaved stereo at 44100 Hz; index = position
     Voice voices[kVoices];
     uint64_t sequence = 0;

@@ -21,7 +21,7 @@ constexpr int kW = 64, kH = 96;
 enum class Target { SoftwareSurface, OffscreenWindow };
 
 class DrawSdl : public ::testing::TestWithParam<Target> {
-protected:
+  protected:
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -35,7 +35,8 @@ protected:
             renderer = SDL_CreateSoftwareRenderer(surface);
         } else {
             window = SDL_CreateWindow("draw", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
-            if (!window) GTEST_SKIP() << "no offscreen window: " << SDL_GetError();
+            if (!window)
+                GTEST_SKIP() << "no offscreen window: " << SDL_GetError();
             renderer = SDL_CreateRenderer(window, -1, 0);
         }
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
@@ -59,9 +60,12 @@ protected:
     void TearDown() override {
         glShimUnbindSdl();
         glShimReset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-        if (window) SDL_DestroyWindow(window);
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        if (surface)
+            SDL_FreeSurface(surface);
+        if (window)
+            SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
@@ -142,7 +146,8 @@ TEST_P(DrawSdl, TexelsLandWhereTheyBelongWithLinearFiltering) {
         y = y < 0 ? 0 : (y > 3 ? 3 : y);
         return static_cast<float>(tex[(y * 4 + x) * 4 + c]);
     };
-    const int samples[][2] = {{8, 8}, {24, 8}, {40, 40}, {56, 56}, {16, 8}, {31, 47}, {2, 61}, {63, 0}, {20, 36}};
+    const int samples[][2] = {{8, 8},   {24, 8}, {40, 40}, {56, 56}, {16, 8},
+                              {31, 47}, {2, 61}, {63, 0},  {20, 36}};
     for (const auto& s : samples) {
         const float tx = (s[0] + 0.5f) / 16 - 0.5f, ty = (s[1] + 0.5f) / 16 - 0.5f;
         const int x0 = static_cast<int>(std::floor(tx)), y0 = static_cast<int>(std::floor(ty));
@@ -228,25 +233,31 @@ TEST_P(DrawSdl, SteadyFramesAllocateNothing) {
     auto frame = [&] {
         glClear(GL_COLOR_BUFFER_BIT);
         glBindTexture(GL_TEXTURE_2D, 1);
-        for (Quad& q : quads) q.draw();
+        for (Quad& q : quads)
+            q.draw();
         glShimSetClip(0, 0.2f, 1, 1.2f);
         glBindTexture(GL_TEXTURE_2D, 0);
-        for (int i = 0; i < 6; ++i) quads[i].draw();
+        for (int i = 0; i < 6; ++i)
+            quads[i].draw();
         glShimClearClip();
         SDL_RenderFlush(renderer);
     };
     // Warm-up: the buffers reach their size, and a GL driver builds its pipelines lazily.
-    for (int i = 0; i < 10; ++i) frame();
+    for (int i = 0; i < 10; ++i)
+        frame();
     alloc_count::calls = 0;
     alloc_count::counting = true;
-    for (int i = 0; i < 5; ++i) frame();
+    for (int i = 0; i < 5; ++i)
+        frame();
     alloc_count::counting = false;
     EXPECT_EQ(alloc_count::calls.load(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, DrawSdl, ::testing::Values(Target::SoftwareSurface, Target::OffscreenWindow),
+INSTANTIATE_TEST_SUITE_P(Renderers, DrawSdl,
+                         ::testing::Values(Target::SoftwareSurface, Target::OffscreenWindow),
                          [](const ::testing::TestParamInfo<Target>& i) {
-                             return std::string(i.param == Target::SoftwareSurface ? "Software" : "Offscreen");
+                             return std::string(i.param == Target::SoftwareSurface ? "Software"
+                                                                                   : "Offscreen");
                          });
 
 } // namespace

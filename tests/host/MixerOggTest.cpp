@@ -20,25 +20,29 @@ struct VorbisEncoder {
     void* lib = nullptr;
 #define MURKHOLT_VORBIS_FN(name) decltype(&::name) name = nullptr;
 #define MURKHOLT_VORBIS_FNS(X)                                                                               \
-    X(vorbis_info_init) X(vorbis_info_clear) X(vorbis_encode_init_vbr) X(vorbis_comment_init)                 \
-    X(vorbis_comment_clear) X(vorbis_analysis_init) X(vorbis_block_init) X(vorbis_block_clear)                \
-    X(vorbis_dsp_clear) X(vorbis_analysis_headerout) X(vorbis_analysis_buffer) X(vorbis_analysis_wrote)       \
-    X(vorbis_analysis_blockout) X(vorbis_analysis) X(vorbis_bitrate_addblock) X(vorbis_bitrate_flushpacket)   \
-    X(ogg_stream_init) X(ogg_stream_packetin) X(ogg_stream_flush) X(ogg_stream_pageout) X(ogg_stream_clear)   \
-    X(ogg_page_eos)
+    X(vorbis_info_init)                                                                                      \
+    X(vorbis_info_clear) X(vorbis_encode_init_vbr) X(vorbis_comment_init) X(vorbis_comment_clear)            \
+        X(vorbis_analysis_init) X(vorbis_block_init) X(vorbis_block_clear) X(vorbis_dsp_clear)               \
+            X(vorbis_analysis_headerout) X(vorbis_analysis_buffer) X(vorbis_analysis_wrote)                  \
+                X(vorbis_analysis_blockout) X(vorbis_analysis) X(vorbis_bitrate_addblock)                    \
+                    X(vorbis_bitrate_flushpacket) X(ogg_stream_init) X(ogg_stream_packetin)                  \
+                        X(ogg_stream_flush) X(ogg_stream_pageout) X(ogg_stream_clear) X(ogg_page_eos)
     MURKHOLT_VORBIS_FNS(MURKHOLT_VORBIS_FN)
 
     bool open() {
         lib = dlopen("libvorbisenc.so.2", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) return false;
+        if (!lib)
+            return false;
 #define MURKHOLT_VORBIS_SYM(name)                                                                            \
-    name = reinterpret_cast<decltype(name)>(dlsym(lib, #name));                                             \
-    if (!name) return false;
+    name = reinterpret_cast<decltype(name)>(dlsym(lib, #name));                                              \
+    if (!name)                                                                                               \
+        return false;
         MURKHOLT_VORBIS_FNS(MURKHOLT_VORBIS_SYM)
         return true;
     }
     ~VorbisEncoder() {
-        if (lib) dlclose(lib);
+        if (lib)
+            dlclose(lib);
     }
 
     // Encodes mono 16-bit samples into a complete Ogg Vorbis file.
@@ -50,7 +54,8 @@ struct VorbisEncoder {
         };
         vorbis_info vi;
         vorbis_info_init(&vi);
-        if (vorbis_encode_init_vbr(&vi, 1, rate, 0.4f) != 0) return {};
+        if (vorbis_encode_init_vbr(&vi, 1, rate, 0.4f) != 0)
+            return {};
         vorbis_comment vc;
         vorbis_comment_init(&vc);
         vorbis_dsp_state vd;
@@ -65,7 +70,8 @@ struct VorbisEncoder {
         ogg_stream_packetin(&os, &comments);
         ogg_stream_packetin(&os, &code);
         ogg_page page;
-        while (ogg_stream_flush(&os, &page) != 0) emit(page);
+        while (ogg_stream_flush(&os, &page) != 0)
+            emit(page);
         size_t at = 0;
         bool done = false;
         while (!done) {
@@ -74,7 +80,8 @@ struct VorbisEncoder {
                 vorbis_analysis_wrote(&vd, 0);
             } else {
                 float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-                for (size_t i = 0; i < n; ++i) buffer[0][i] = mono[at + i] / 32768.0f;
+                for (size_t i = 0; i < n; ++i)
+                    buffer[0][i] = mono[at + i] / 32768.0f;
                 vorbis_analysis_wrote(&vd, static_cast<int>(n));
                 at += n;
             }
@@ -86,7 +93,8 @@ struct VorbisEncoder {
                     ogg_stream_packetin(&os, &packet);
                     while (ogg_stream_pageout(&os, &page) != 0) {
                         emit(page);
-                        if (ogg_page_eos(&page)) done = true;
+                        if (ogg_page_eos(&page))
+                            done = true;
                     }
                 }
             }
@@ -102,7 +110,8 @@ struct VorbisEncoder {
 
 TEST(MixerOgg, MonoHalfRateFileLoadsAsStereoAtTheOutputRate) {
     VorbisEncoder enc;
-    if (!enc.open()) GTEST_SKIP() << "libvorbisenc not available: " << dlerror();
+    if (!enc.open())
+        GTEST_SKIP() << "libvorbisenc not available: " << dlerror();
     constexpr int kFrames = 22050;
     std::vector<int16_t> mono(kFrames);
     for (int i = 0; i < kFrames; ++i) {
@@ -126,7 +135,8 @@ TEST(MixerOgg, MonoHalfRateFileLoadsAsStereoAtTheOutputRate) {
     for (size_t f = 0; f < s.size() / 2; ++f) {
         ASSERT_EQ(s[2 * f], s[2 * f + 1]) << "both channels, frame " << f;
         peak = std::fmax(peak, std::fabs(s[2 * f]));
-        if (f > 0 && (s[2 * f - 2] < 0) != (s[2 * f] < 0)) ++crossings;
+        if (f > 0 && (s[2 * f - 2] < 0) != (s[2 * f] < 0))
+            ++crossings;
     }
     EXPECT_NEAR(crossings, 882, 6) << "441 Hz keeps its pitch";
     EXPECT_NEAR(peak, 12000.0f / 32768.0f, 0.05f);

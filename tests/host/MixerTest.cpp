@@ -26,19 +26,25 @@ std::atomic<int> calls{0};
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    if (alloc_count::counting) ++alloc_count::calls;
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (alloc_count::counting)
+        ++alloc_count::calls;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
 
 // A mixer on the dummy audio device, paused so the tests drive the callback themselves.
 class MixerTest : public ::testing::Test {
-protected:
+  protected:
     Mixer mixer;
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -65,11 +71,14 @@ protected:
 };
 
 TEST_F(MixerTest, NinthSoundReplacesTheOldestVoice) {
-    for (int i = 0; i < 10; ++i) ASSERT_EQ(constantSound(1000, 100), i);
-    for (int i = 0; i < 9; ++i) mixer.playSound(i);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(constantSound(1000, 100), i);
+    for (int i = 0; i < 9; ++i)
+        mixer.playSound(i);
     EXPECT_EQ(mixer.voices[0].sound, 8) << "the ninth cuts the first";
     EXPECT_EQ(mixer.voices[0].started, 9u);
-    for (int v = 1; v < 8; ++v) EXPECT_EQ(mixer.voices[v].sound, v) << v;
+    for (int v = 1; v < 8; ++v)
+        EXPECT_EQ(mixer.voices[v].sound, v) << v;
     mixer.playSound(9);
     EXPECT_EQ(mixer.voices[1].sound, 9) << "then the next oldest";
     // Invalid indices change nothing.
@@ -97,18 +106,21 @@ TEST_F(MixerTest, SumsVoicesAndClipsHard) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {{loud, loud, loud}, 1.0f, 1.0f},      // 1.8 saturates instead of wrapping
+        {{loud, loud, loud}, 1.0f, 1.0f}, // 1.8 saturates instead of wrapping
         {{neg, neg, neg}, 1.0f, -1.0f},
-        {{loud, loud, loud}, 0.25f, 0.45f},    // the gain applies before clipping
+        {{loud, loud, loud}, 0.25f, 0.45f}, // the gain applies before clipping
         {{loud, quiet}, 1.0f, 0.4f},
-        {{loud, loud, loud}, 0.0f, 0.0f},      // sound off: silent, but the voices run on
+        {{loud, loud, loud}, 0.0f, 0.0f}, // sound off: silent, but the voices run on
     };
     for (const Case& c : cases) {
-        for (Voice& v : mixer.voices) v = Voice{};
+        for (Voice& v : mixer.voices)
+            v = Voice{};
         mixer.setVolume(c.gain);
-        for (int s : c.sounds) mixer.playSound(s);
+        for (int s : c.sounds)
+            mixer.playSound(s);
         const std::vector<float> out = run(16 * 4);
-        for (float x : out) EXPECT_NEAR(x, c.expected, 1e-4) << c.sounds.size() << " voices, gain " << c.gain;
+        for (float x : out)
+            EXPECT_NEAR(x, c.expected, 1e-4) << c.sounds.size() << " voices, gain " << c.gain;
         EXPECT_EQ(mixer.voices[0].position, 16u);
     }
 }
@@ -137,15 +149,18 @@ TEST_F(MixerTest, VoiceEndsExactlyAtTheEndOfItsSound) {
 
 TEST_F(MixerTest, CallbackAllocatesNothingOnceWarm) {
     std::vector<int> ids;
-    for (int i = 0; i < 8; ++i) ids.push_back(constantSound(44100, static_cast<int16_t>(1000 * i)));
-    for (int id : ids) mixer.playSound(id);
+    for (int i = 0; i < 8; ++i)
+        ids.push_back(constantSound(44100, static_cast<int16_t>(1000 * i)));
+    for (int id : ids)
+        mixer.playSound(id);
     std::vector<Uint8> buffer(4096 * 8);
     mixerCallback(&mixer, buffer.data(), static_cast<int>(buffer.size())); // warm-up
     alloc_count::calls = 0;
     alloc_count::counting = true;
     for (int i = 0; i < 50; ++i) {
         mixerCallback(&mixer, buffer.data(), static_cast<int>(buffer.size()) - (i % 3) * 1024);
-        if (i % 10 == 0) mixer.playSound(ids[i % 8]);
+        if (i % 10 == 0)
+            mixer.playSound(ids[i % 8]);
     }
     alloc_count::counting = false;
     EXPECT_EQ(alloc_count::calls.load(), 0);
@@ -168,7 +183,8 @@ TEST_F(MixerTest, MonoHalfRateConvertsToStereoAtTheRightLengthAndPitch) {
     for (size_t f = 0; f < 44100; ++f) {
         ASSERT_EQ(s[2 * f], s[2 * f + 1]) << "both channels carry the sound, frame " << f;
         peak = std::fmax(peak, std::fabs(s[2 * f]));
-        if (f > 0 && (s[2 * f - 2] < 0) != (s[2 * f] < 0)) ++crossings;
+        if (f > 0 && (s[2 * f - 2] < 0) != (s[2 * f] < 0))
+            ++crossings;
     }
     EXPECT_NEAR(crossings, 882, 3) << "441 Hz keeps its pitch";
     EXPECT_NEAR(peak, 16000.0f / 32768.0f, 0.02f);
@@ -180,7 +196,8 @@ TEST_F(MixerTest, StereoAtTheOutputRateIsCopiedExactly) {
     ASSERT_GE(id, 0);
     const std::vector<float>& s = mixer.sounds[id];
     ASSERT_EQ(s.size(), 6u);
-    for (size_t i = 0; i < in.size(); ++i) EXPECT_FLOAT_EQ(s[i], in[i] / 32768.0f) << i;
+    for (size_t i = 0; i < in.size(); ++i)
+        EXPECT_FLOAT_EQ(s[i], in[i] / 32768.0f) << i;
 }
 
 TEST(MixerFiles, UnreadableOrUndecodableFilesGiveMinusOne) {

@@ -48,7 +48,7 @@ TEST(Texture, PremultiplyRoundsExactlyForEveryColourAndAlpha) {
 }
 
 class TextureFiles : public ::testing::Test {
-protected:
+  protected:
     fs::path dir;
     void SetUp() override {
         dir = fs::temp_directory_path() / ("murkholt-texture-" + std::to_string(::getpid()));
@@ -60,7 +60,8 @@ protected:
         fs::remove_all(dir);
     }
     std::string writePng(const std::string& name, int w, int h, const std::vector<uint8_t>& rgba) {
-        const fs::path p = dir / fs::path(std::u8string(reinterpret_cast<const char8_t*>(name.data()), name.size()));
+        const fs::path p =
+            dir / fs::path(std::u8string(reinterpret_cast<const char8_t*>(name.data()), name.size()));
         EXPECT_NE(stbi_write_png(p.c_str(), w, h, 4, rgba.data(), w * 4), 0);
         return p.string();
     }
@@ -79,8 +80,8 @@ TEST_F(TextureFiles, LoadsPremultipliedPixelsIntoTheSlot) {
     RecordingBackend backend;
     glShimAttach(&backend);
     // 3 × 2: opaque red, half-transparent white, fully transparent green; second row varied.
-    const std::vector<uint8_t> rgba = {255, 0, 0, 255, 255, 255, 255, 128, 0, 255, 0, 0,
-                                       10, 20, 30, 40, 200, 100, 50, 255, 1, 2, 3, 254};
+    const std::vector<uint8_t> rgba = {255, 0,  0,  255, 255, 255, 255, 128, 0, 255, 0, 0,
+                                       10,  20, 30, 40,  200, 100, 50,  255, 1, 2,   3, 254};
     const std::string path = writePng("tiles-\xc3\xbc.png", 3, 2, rgba); // a UTF-8 file name
     ASSERT_TRUE(loadTexture(3, path));
     ASSERT_EQ(backend.textures.size(), 1u);
@@ -88,7 +89,7 @@ TEST_F(TextureFiles, LoadsPremultipliedPixelsIntoTheSlot) {
     EXPECT_EQ(t.w, 3);
     EXPECT_EQ(t.h, 2);
     const std::vector<uint8_t> want = {255, 0, 0, 255, 128, 128, 128, 128, 0, 0, 0, 0,
-                                       2, 3, 5, 40, 200, 100, 50, 255, 1, 2, 3, 254};
+                                       2,   3, 5, 40,  200, 100, 50,  255, 1, 2, 3, 254};
     EXPECT_EQ(t.pixels, want);
     EXPECT_EQ(glShim().textures[3], backend.textures[0]);
     // Reloading (after a render-device reset) replaces the slot's texture in place.
@@ -120,7 +121,8 @@ TEST_F(TextureFiles, BadFilesAndSlotsFail) {
         {"slot 0", good, 0},
         {"slot 8", good, 8},
     };
-    for (const Case& c : cases) EXPECT_FALSE(loadTexture(c.slot, c.path)) << c.name;
+    for (const Case& c : cases)
+        EXPECT_FALSE(loadTexture(c.slot, c.path)) << c.name;
     EXPECT_TRUE(backend.textures.empty());
     EXPECT_FALSE(loadTextureFromMemory(1, nullptr, 10));
     glShimDetach();
