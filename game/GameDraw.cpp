@@ -42,26 +42,31 @@ void Game::draw() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    if (panelLayout == PanelHorizontal && boardShowing()) {
-        // Board on the left half; the status strip and the info panel in
-        // three bands on the right.
-        setHorizontalBox(0.0f, 0.0f, kHorizontalHalf, kHorizontalHeight);
-        setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, kBoardTop - kHorizontalMargin,
-                      kBoardTop - kHorizontalMargin + kHorizontalHeight);
-        drawBoardLayers(false);
-        setHorizontalBox(kHorizontalHalf, 0.0f, kHorizontalHalf, 0.24375f);
-        setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, -kHorizontalMargin,
-                      0.24375f - kHorizontalMargin);
-        drawHud();
-        setHorizontalBox(kHorizontalHalf, 0.24375f, kHorizontalHalf, 0.5281249f - 0.24375f);
-        setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, 1.2625f, 1.2625f + 0.5281249f - 0.24375f);
-        drawHud();
-        setHorizontalBox(kHorizontalHalf, 0.5281249f, kHorizontalHalf, kHorizontalHeight - 0.5281249f);
-        setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, 1.5f - kHorizontalMargin,
-                      1.5f - kHorizontalMargin + kHorizontalHeight - 0.5281249f);
-        drawInfoPanel();
+    if (panelLayout == PanelHorizontal) {
+        if (!fullScreenShowing()) {
+            // Board on the left half; the status strip and the info panel in
+            // three bands on the right.
+            setHorizontalBox(0.0f, 0.0f, kHorizontalHalf, kHorizontalHeight);
+            setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, kBoardTop - kHorizontalMargin,
+                          kBoardTop - kHorizontalMargin + kHorizontalHeight);
+            drawBoardLayers(false);
+            setHorizontalBox(kHorizontalHalf, 0.0f, kHorizontalHalf, 0.24375f);
+            setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, -kHorizontalMargin,
+                          0.24375f - kHorizontalMargin);
+            drawHud();
+            setHorizontalBox(kHorizontalHalf, 0.24375f, kHorizontalHalf, 0.5281249f - 0.24375f);
+            setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, 1.2625f,
+                          1.2625f + 0.5281249f - 0.24375f);
+            drawHud();
+            setHorizontalBox(kHorizontalHalf, 0.5281249f, kHorizontalHalf, kHorizontalHeight - 0.5281249f);
+            setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, 1.5f - kHorizontalMargin,
+                          1.5f - kHorizontalMargin + kHorizontalHeight - 0.5281249f);
+            drawInfoPanel();
+        }
+        // Menus and screens: a portrait screen centred in the whole viewport.
         applyViewTransform();
-        drawOverlays();
+        if (fullScreenShowing()) drawScreens();
+        else drawOverlays();
         return;
     }
 

@@ -131,7 +131,13 @@ void Game::applyViewTransform() {
             viewBottom = 1.5f + kPanelBand;
         }
     }
-    setProjection(0.0f, 1.0f, viewTop, viewBottom);
+    if (panelLayout == PanelHorizontal) {
+        // A portrait screen of 1 x 1.5 centred in the wide viewport (the
+        // inverse of the horizontal touch mapping with a screen showing).
+        setProjection(-kScreenOffsetX, kScreenScaleX - kScreenOffsetX, 0.0f, 1.5f);
+    } else {
+        setProjection(0.0f, 1.0f, viewTop, viewBottom);
+    }
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -72,7 +72,10 @@ bool onBorder(const Tile& t) { return t.column == 0 || t.column == 5 || t.row ==
 // ---- the release ----
 
 bool Game::resolvePath() {
-    closedPath(true);
+    // Enclosed tiles go first, but only when the release takes a turn: a path
+    // whose counted length is too short would leave their holes unfilled.
+    if (countedLength() >= 3)
+        closedPath(true);
 
     bool hadSword = false, hadSkull = false;
     for (Tile* t : path) {

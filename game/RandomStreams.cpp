@@ -12,14 +12,16 @@ uint32_t gStates[RandomStreams::kStreams];
 
 void RandomStreams::seedAll(uint32_t value, int selector) {
     if (selector == kAllStreams) {
-        for (uint32_t& s : gStates) s = value;
+        for (uint32_t& s : gStates)
+            s = value;
     } else if (selector >= 0 && selector < kStreams) {
         gStates[selector] = value;
     }
 }
 
 void RandomStreams::advanceAll() {
-    for (uint32_t& s : gStates) s *= kMultiplier;
+    for (uint32_t& s : gStates)
+        s *= kMultiplier;
 }
 
 uint32_t RandomStreams::getState(int stream) {
@@ -31,10 +33,13 @@ void RandomStreams::seedWith(uint32_t value) {
     advanceAll();
 }
 
-void RandomStreams::seedFromClock() { seedWith(static_cast<uint32_t>(wallClock())); }
+void RandomStreams::seedFromClock() {
+    seedWith(static_cast<uint32_t>(wallClock()));
+}
 
 float RandomStreams::draw(int stream) {
-    if (stream < 0 || stream >= kStreams) return 0.0f;
+    if (stream < 0 || stream >= kStreams)
+        return 0.0f;
     gStates[stream] *= kMultiplier;
     // The top 22 bits become the mantissa of a float in [2, 3).
     const uint32_t bits = 0x40000000u | (gStates[stream] >> 10);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class RandomStreams {
-public:
+  public:
     static constexpr int kStreams = 6;
     static constexpr int kAllStreams = 6; // selector that addresses every stream
     static constexpr uint32_t kMultiplier = 16807;

@@ -119,7 +119,6 @@ void Tile::rollEnemy(int turn, int difficulty) {
             }
     }
     maxHealth = health;
-    labelShift = (attack > 9 || defence > 9 || health >= 200) ? -0.02f : -0.01f;
     refreshLabels();
 }
 
@@ -261,6 +260,7 @@ void Tile::setBurning(bool on, int damage, bool byPlayer) {
 
 void Tile::refreshLabels(int attackValue, int defenceValue, int healthValue) {
     if (kind != Skull) return;
+    labelShift = (attack > 9 || defence > 9 || health >= 200) ? -0.02f : -0.01f;
     int shown = attackValue;
     if (game && isPoisoned() && shown > 1 && game->race() == kRaceElf) shown /= 2;
     writeNumber(attackLabel, shown);
@@ -486,7 +486,6 @@ void Tile::load(ByteBuffer& buffer, int version) {
             aura.rotation = 0.0f;
             auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, 0);
         }
-        labelShift = (attack > 9 || defence > 9 || health >= 200) ? -0.02f : -0.01f;
     } else {
         attack = defence = health = maxHealth = 0;
     }

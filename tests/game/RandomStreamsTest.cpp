@@ -26,14 +26,16 @@ TEST(RandomStreams, DrawsFromTheTop22BitsOfTheNewState) {
 
 TEST(RandomStreams, SeededSequenceMatchesHandComputation) {
     RandomStreams::seedWith(12345);
-    for (int s = 0; s < 6; ++s) EXPECT_EQ(RandomStreams::getState(s), 207482415u) << s;
+    for (int s = 0; s < 6; ++s)
+        EXPECT_EQ(RandomStreams::getState(s), 207482415u) << s;
     // States 3938471849, 4155367487, 3093121049; top 22 bits 3846163, 4057976, 3020626.
-    EXPECT_EQ(RandomStreams::randomInt(1, 6, 2), 6);        // 0.91699672 × 6 + 1
-    EXPECT_EQ(RandomStreams::randomInt(0, 99, 2), 96);      // 0.96749687 × 100
+    EXPECT_EQ(RandomStreams::randomInt(1, 6, 2), 6);   // 0.91699672 × 6 + 1
+    EXPECT_EQ(RandomStreams::randomInt(0, 99, 2), 96); // 0.96749687 × 100
     EXPECT_FLOAT_EQ(RandomStreams::randomFloat(10.0f, 20.0f, 2), 10.0f + 3020626.0f / 4194304.0f * 10.0f);
     EXPECT_EQ(RandomStreams::getState(2), 3093121049u);
     // The other streams were not touched.
-    for (int s : {0, 1, 3, 4, 5}) EXPECT_EQ(RandomStreams::getState(s), 207482415u) << s;
+    for (int s : {0, 1, 3, 4, 5})
+        EXPECT_EQ(RandomStreams::getState(s), 207482415u) << s;
 }
 
 TEST(RandomStreams, RandomIntRangesAndSaturation) {
@@ -43,14 +45,14 @@ TEST(RandomStreams, RandomIntRangesAndSaturation) {
         int expected;
     };
     const Case cases[] = {
-        {0x80000000u, 1, 4, 3},            // floor(0.5 × 4 + 1)
-        {0x80000000u, 4, 1, 3},            // arguments in either order
-        {0x80000000u, 7, 7, 7},            // a single value
-        {0x80000000u, -10, 10, 0},         // floor(0.5 × 21 − 10) = floor(0.5)
-        {0x80000000u, -3, -1, -2},         // floor(1.5 − 3)
-        {kStateBeforeMax, 0, 9, 9},        // the top of the range is reachable
+        {0x80000000u, 1, 4, 3},     // floor(0.5 × 4 + 1)
+        {0x80000000u, 4, 1, 3},     // arguments in either order
+        {0x80000000u, 7, 7, 7},     // a single value
+        {0x80000000u, -10, 10, 0},  // floor(0.5 × 21 − 10) = floor(0.5)
+        {0x80000000u, -3, -1, -2},  // floor(1.5 − 3)
+        {kStateBeforeMax, 0, 9, 9}, // the top of the range is reachable
         {kStateBeforeMax, 1, 100, 100},
-        {0u, 5, 9, 5},                     // a zero state gives the lower bound
+        {0u, 5, 9, 5},                                   // a zero state gives the lower bound
         {kStateBeforeMax, INT_MIN, INT_MAX, 2147482624}, // 0.99999976 × 2^32 − 2^31 in single precision
         // The single-precision sum reaches 2^31, which saturates to the largest int.
         {kStateBeforeMax, 2147483000, INT_MAX, INT_MAX},
@@ -79,11 +81,13 @@ TEST(RandomStreams, SelectorsAndStateAccess) {
     RandomStreams::seedAll(99, 3);
     RandomStreams::seedAll(77, 7); // above 6: nothing
     RandomStreams::seedAll(77, -1);
-    for (int s = 0; s < 6; ++s) EXPECT_EQ(RandomStreams::getState(s), s == 3 ? 99u : 11u) << s;
+    for (int s = 0; s < 6; ++s)
+        EXPECT_EQ(RandomStreams::getState(s), s == 3 ? 99u : 11u) << s;
     EXPECT_EQ(RandomStreams::getState(6), 0u);
     EXPECT_EQ(RandomStreams::getState(-1), 0u);
     RandomStreams::advanceAll();
-    for (int s = 0; s < 6; ++s) EXPECT_EQ(RandomStreams::getState(s), (s == 3 ? 99u : 11u) * 16807u) << s;
+    for (int s = 0; s < 6; ++s)
+        EXPECT_EQ(RandomStreams::getState(s), (s == 3 ? 99u : 11u) * 16807u) << s;
     // Drawing from a stream that does not exist changes nothing.
     EXPECT_EQ(RandomStreams::draw(6), 0.0f);
     EXPECT_EQ(RandomStreams::getState(5), 11u * 16807u);
@@ -91,20 +95,26 @@ TEST(RandomStreams, SelectorsAndStateAccess) {
 
 TEST(RandomStreams, RestoredStatesReplayTheSameDraws) {
     RandomStreams::seedWith(2024);
-    for (int i = 0; i < 10; ++i) RandomStreams::randomInt(0, 5, 1);
+    for (int i = 0; i < 10; ++i)
+        RandomStreams::randomInt(0, 5, 1);
     uint32_t saved[6];
-    for (int s = 1; s <= 5; ++s) saved[s] = RandomStreams::getState(s);
+    for (int s = 1; s <= 5; ++s)
+        saved[s] = RandomStreams::getState(s);
     int first[20];
-    for (int i = 0; i < 20; ++i) first[i] = RandomStreams::randomInt(0, 1000, 1 + i % 5);
+    for (int i = 0; i < 20; ++i)
+        first[i] = RandomStreams::randomInt(0, 1000, 1 + i % 5);
     RandomStreams::seedWith(1); // play goes on elsewhere, then the saved game is resumed
-    for (int s = 1; s <= 5; ++s) RandomStreams::setState(s, saved[s]);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(RandomStreams::randomInt(0, 1000, 1 + i % 5), first[i]) << i;
+    for (int s = 1; s <= 5; ++s)
+        RandomStreams::setState(s, saved[s]);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(RandomStreams::randomInt(0, 1000, 1 + i % 5), first[i]) << i;
 }
 
 TEST(RandomStreams, ClockSeedingGivesSixEqualNonZeroStates) {
     RandomStreams::seedFromClock();
     EXPECT_NE(RandomStreams::getState(0), 0u);
-    for (int s = 1; s < 6; ++s) EXPECT_EQ(RandomStreams::getState(s), RandomStreams::getState(0));
+    for (int s = 1; s < 6; ++s)
+        EXPECT_EQ(RandomStreams::getState(s), RandomStreams::getState(0));
 }
 
 } // namespace

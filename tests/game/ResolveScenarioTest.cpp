@@ -369,3 +369,30 @@ TEST_F(ResolveScenario, SprintCountsThePointsOfTheTurnsUnits) {
     EXPECT_EQ(g().overlapTier, 0);
     EXPECT_EQ(g().player.goldBar, 20) << "five units, each worth twice in the sprint";
 }
+
+TEST_F(ResolveScenario, RuneLeavesTheBoardAloneWhenTheReleaseTakesNoTurn) {
+    // A diamond of two arrows and two passed-over coins encloses the potion at (2, 2)
+    // but counts only two tiles.
+    board("P S P S P S\nS P Wr P S P\nP C P C P S\nS P Wr P S P\nP S P S P S\nS P S P S P\n");
+    g().runeActive = true;
+    float x, y;
+    const Cells diamond{{2, 1}, {3, 2}, {2, 3}, {1, 2}};
+    h.cellToTouch(2, 1, &x, &y);
+    g().touchBegan(x, y, false);
+    h.frame();
+    for (size_t i = 1; i < diamond.size(); ++i) {
+        h.cellToTouch(diamond[i].first, diamond[i].second, &x, &y);
+        g().touchMoved(x, y);
+        h.frame();
+    }
+    ASSERT_EQ(g().path.count, 4);
+    ASSERT_EQ(g().passedOver.count, 2);
+    EXPECT_TRUE(g().closedMarks[2][2]);
+    g().touchPhase = 2;
+    h.frame();
+    EXPECT_TRUE(g().boardIdle);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            EXPECT_FALSE(g().tileAt(c, r).collected) << c << "," << r;
+    EXPECT_EQ(g().tokens.count, 0);
+}
