@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "progression/ClassRecord.h"
+#include "progression/LevelUp.h"
 
 namespace {
 
@@ -253,48 +254,42 @@ void Player::drinkPotion(int kind, int skillSlot, bool boostHealthActive, bool p
 }
 
 void Player::applyStatChoice(int choice) {
+    if (const int* amounts = statChoiceAmounts(choice))
+        applyStatAmounts(amounts, choice);
+}
+
+bool Player::applyChoice(const Skill& offer) {
+    if (!offer.isStatChoice() || offer.kind >= int(kStatChoiceBase) + int(kStatChoiceCount))
+        return false;
+    applyStatAmounts(offer.statAmounts, offer.kind - kStatChoiceBase);
+    return true;
+}
+
+void Player::applyStatAmounts(const int* a, int choice) {
     auto raiseChance = [](int& chance, int by) { chance = std::min(chance + by, kMaxChance); };
-    auto raiseHealth = [this](int by) {
-        if (!rizeredEded()) {
-            maxHealth += by;
-            health += by;
-        }
-    };
+    potionHealth += a[kAmountPotionHealth];
+    shieldArmour += a[kAmountShieldArmour];
+    baseDamage += a[kAmountBaseDamage];
+    raiseChance(bonusCoinChance, a[kAmountCoinChance]);
+    raiseChance(bonusPotionChance, a[kAmountPotionChance]);
+    raiseChance(bonusXpChance, a[kAmountXpChance]);
+    raiseChance(bonusShieldChance, a[kAmountShieldChance]);
+    if (a[kAmountMaxHealth] > 0 && !rizeredEded()) {
+        maxHealth += a[kAmountMaxHealth];
+        health += a[kAmountMaxHealth];
+    }
     switch (choice) {
     case kChoiceStrength:
-        baseDamage += 1;
-        raiseChance(bonusXpChance, 5);
         ++strength;
         break;
     case kChoiceDexterity:
-        shieldArmour += 1;
-        raiseChance(bonusShieldChance, 5);
         ++dexterity;
         break;
     case kChoiceVitality:
-        raiseHealth(5);
-        raiseChance(bonusPotionChance, 5);
         ++vitality;
         break;
     case kChoiceLuck:
-        potionHealth += 1;
-        raiseChance(bonusCoinChance, 5);
         ++luck;
-        break;
-    case kChoiceDamage:
-        baseDamage += 2;
-        break;
-    case kChoiceDefence:
-        shieldArmour += 2;
-        break;
-    case kChoiceHealth:
-        raiseHealth(10);
-        break;
-    case kChoiceCharisma:
-        raiseChance(bonusCoinChance, 5);
-        raiseChance(bonusXpChance, 5);
-        raiseChance(bonusShieldChance, 5);
-        raiseChance(bonusPotionChance, 5);
         break;
     default:
         break;

@@ -92,6 +92,10 @@ class Player {
     void drinkPotion(int kind, int skillSlot, bool boostHealthActive, bool poisonLocked, int& poisonOnPlayer);
     // Applies a level-up stat choice 0..7.
     void applyStatChoice(int choice);
+    // Applies a chosen level-up offer. Stat choices apply their amounts (each chance at most 100; health
+    // only outside Rizered Eded; choices 0..3 raise their stat); false for a skill offer, which the skill
+    // slots take.
+    bool applyChoice(const Skill& offer);
 
     int effectiveMaxHealth() const { return maxHealth + maxHealthBonus; }
     int effectiveBaseDamage() const { return baseDamage + baseDamageBonus; }
@@ -104,6 +108,7 @@ class Player {
     int totalUpgrades() const { return upgradesBanked + upgradeBar; }
 
   private:
+    void applyStatAmounts(const int* amounts, int choice);
     void report(int id, int amount);
     void onLevelUp();
 };
