@@ -18,7 +18,7 @@ constexpr int kW = 540, kH = 960; // the default window's drawable size
 constexpr int kBoardQuads = 36;
 
 class NullBackend : public GlShimBackend {
-public:
+  public:
     bool outputSize(int& w, int& h) override {
         w = kW;
         h = kH;
@@ -30,7 +30,8 @@ public:
     void clear(float, float, float, float) override {}
     void* createTexture(int, int, const uint8_t*) override { return this; }
     void destroyTexture(void*) override {}
-    void drawGeometry(void* texture, const BlendRequest&, const ShimVertex* v, int, const int*, int) override {
+    void drawGeometry(void* texture, const BlendRequest&, const ShimVertex* v, int, const int*,
+                      int) override {
         benchmark::DoNotOptimize(texture);
         benchmark::DoNotOptimize(v[0].x);
     }
@@ -49,8 +50,10 @@ void setUpGame() {
     glEnableClientState(GL_COLOR_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     std::vector<uint8_t> sheet(256 * 256 * 4);
-    for (size_t i = 0; i < sheet.size(); ++i) sheet[i] = static_cast<uint8_t>(i * 7 + (i >> 10));
-    for (size_t i = 3; i < sheet.size(); i += 4) sheet[i] = 255;
+    for (size_t i = 0; i < sheet.size(); ++i)
+        sheet[i] = static_cast<uint8_t>(i * 7 + (i >> 10));
+    for (size_t i = 3; i < sheet.size(); i += 4)
+        sheet[i] = 255;
     glShimUploadTexture(1, 256, 256, sheet.data());
     glBindTexture(GL_TEXTURE_2D, 1);
 }
@@ -75,7 +78,8 @@ void BM_DrawArraysGameSide(benchmark::State& state) {
     setUpGame();
     std::vector<Quad> tiles = board(static_cast<float>(state.range(0)));
     for (auto _ : state) {
-        for (Quad& q : tiles) q.draw();
+        for (Quad& q : tiles)
+            q.draw();
     }
     state.SetItemsProcessed(state.iterations() * kBoardQuads);
     glShimDetach();
@@ -95,7 +99,8 @@ void drawBoards(benchmark::State& state, SDL_Renderer* renderer) {
     uint32_t pixel = 0;
     const SDL_Rect one{0, 0, 1, 1};
     for (auto _ : state) {
-        for (Quad& q : tiles) q.draw();
+        for (Quad& q : tiles)
+            q.draw();
         SDL_RenderFlush(renderer);
         SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
         benchmark::DoNotOptimize(pixel);
@@ -108,8 +113,10 @@ void BM_QuadsSoftwareRenderer(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     drawBoards(state, renderer);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (surface)
+        SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_QuadsSoftwareRenderer)->Arg(0)->Arg(30);
 
@@ -118,11 +125,14 @@ void BM_QuadsOffscreenWindow(benchmark::State& state) {
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (renderer) {
         SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer, &info) == 0) state.SetLabel(info.name);
+        if (SDL_GetRendererInfo(renderer, &info) == 0)
+            state.SetLabel(info.name);
     }
     drawBoards(state, renderer);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (window)
+        SDL_DestroyWindow(window);
 }
 BENCHMARK(BM_QuadsOffscreenWindow)->Arg(0)->Arg(30);
 
@@ -130,7 +140,8 @@ BENCHMARK(BM_QuadsOffscreenWindow)->Arg(0)->Arg(30);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

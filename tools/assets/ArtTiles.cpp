@@ -1056,7 +1056,7 @@ void paintSpecial(cairo_t* cr, int s, double w, double h) {
         // the cell's sides.
         cairo_save(cr);
         cairo_translate(cr, cx, 94);
-        cairo_scale(cr, 0.62, 1.0);
+        cairo_scale(cr, 0.5, 0.84);
         cairo_translate(cr, -cx, -94);
         flames(cr, cx, 94, 2.0, hex(0xe85010), hex(0xffd040));
         cairo_restore(cr);

@@ -131,12 +131,12 @@ int main(int argc, char** argv) {
     ctx->prefDirOverride = prefDir;
     ctx->wantVsync = false;
     ctx->withAudio = false;
+    // The offscreen driver keeps the drawing surface of the first size, so the window is
+    // created at the wanted size rather than resized.
+    ctx->windowWidth = width;
+    ctx->windowHeight = height;
     int rc = 1;
     if (hostStartUp(*ctx)) {
-        SDL_SetWindowSize(ctx->window, width, height);
-        int pw = width, ph = height;
-        SDL_GetRendererOutputSize(ctx->renderer, &pw, &ph);
-        ctx->app->resize(pw, ph);
         Game& g = *ctx->app->game();
         std::vector<uint8_t> pixels;
         int w = 0, h = 0;
