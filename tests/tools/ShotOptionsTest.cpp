@@ -1,0 +1,127 @@
+// murkholt-shot's command line and script reader: help and mistakes never become a
+// picture file name, and scripts are read line by line with their numbers.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/shot/ShotOptions.h"
+
+namespace {
+
+shot::Parsed parse(std::vector<const char*> args, shot::Options& opt, std::string& error) {
+    args.insert(args.begin(), "murkholt-shot");
+    return shot::parseArgs(static_cast<int>(args.size()), args.data(), opt, error);
+}
+
+TEST(ShotOptions, HelpIsAskedForAndNeverAnOutputName) {
+    const struct {
+        std::vector<const char*> args;
+        shot::Parsed expected;
+    } cases[] = {
+        {{"--help"}, shot::Parsed::Help},
+        {{"-h"}, shot::Parsed::Help},
+        {{"out.png", "--help"}, shot::Parsed::Help},
+        {{}, shot::Parsed::Error}, // nothing to write
+    };
+    for (const auto& c : cases) {
+        shot::Options opt;
+        std::string error;
+        EXPECT_EQ(parse(c.args, opt, error), c.expected) << c.args.size();
+        EXPECT_TRUE(opt.output.empty());
+    }
+}
+
+TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
+    shot::Options opt;
+    std::string error;
+    ASSERT_EQ(parse({"--size", "720x1280", "board.png", "--frames", "5", "trace.txt"}, opt, error),
+              shot::Parsed::Run)
+        << error;
+    EXPECT_EQ(opt.width, 720);
+    EXPECT_EQ(opt.height, 1280);
+    EXPECT_EQ(opt.frames, 5);
+    EXPECT_EQ(opt.output, "board.png");
+    EXPECT_EQ(opt.script, "trace.txt");
+
+    shot::Options plain;
+    ASSERT_EQ(parse({"board.png"}, plain, error), shot::Parsed::Run);
+    EXPECT_EQ(plain.width, 540);
+    EXPECT_EQ(plain.height, 960);
+    EXPECT_EQ(plain.frames, 30);
+    EXPECT_TRUE(plain.script.empty());
+}
+
+TEST(ShotOptions, RejectsUnknownOptionsBadValuesAndStrayArguments) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"--hlep"},                   // mistyped option
+        {"-o", "out.png"},            // option the tool does not have
+        {"out.png", "-"},             // a lone dash is not a file here
+        {"--size"},                   // value missing
+        {"--size", "540", "out.png"}, // no height
+        {"--size", "0x960", "out.png"},
+        {"--size", "540x-5", "out.png"},
+        {"--size", "540x960x2", "out.png"},
+        {"--frames", "0", "out.png"}, // at least the saved frame runs
+        {"--frames", "12abc", "out.png"},
+        {"--frames"},
+        {"a.png", "b.txt", "c.txt"}, // too many names
+    };
+    for (const auto& args : cases) {
+        shot::Options opt;
+        std::string error;
+        std::string joined;
+        for (const char* a : args)
+            joined += std::string(a) + " ";
+        EXPECT_EQ(parse(args, opt, error), shot::Parsed::Error) << joined;
+        EXPECT_FALSE(error.empty()) << joined;
+    }
+}
+
+TEST(ShotScript, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
+    std::istringstream in("# trace three tiles\n"
+                          "\n"
+                          "press 0.1 0.4\n"
+                          "move 0.25 0.4   # second tile\n"
+                          "hover 0.5 0.5\n"
+                          "wait 12\n"
+                          "release\n"
+                          "back\n");
+    std::vector<shot::Step> steps;
+    std::string error;
+    ASSERT_TRUE(shot::parseScript(in, steps, error)) << error;
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[0].op, shot::Step::Press);
+    EXPECT_FLOAT_EQ(steps[0].x, 0.1f);
+    EXPECT_FLOAT_EQ(steps[0].y, 0.4f);
+    EXPECT_EQ(steps[1].op, shot::Step::Move);
+    EXPECT_FLOAT_EQ(steps[1].x, 0.25f);
+    EXPECT_EQ(steps[2].op, shot::Step::Hover);
+    EXPECT_EQ(steps[3].op, shot::Step::Wait);
+    EXPECT_EQ(steps[3].frames, 12);
+    EXPECT_EQ(steps[4].op, shot::Step::Release);
+    EXPECT_EQ(steps[5].op, shot::Step::Back);
+}
+
+TEST(ShotScript, BadLineIsReportedWithItsNumber) {
+    const struct {
+        const char* text;
+        const char* where;
+    } cases[] = {
+        {"press 0.5\n", "1:"},               // y missing
+        {"press 0.5 0.5\njump 1 2\n", "2:"}, // unknown step
+        {"wait -3\n", "1:"},
+        {"wait many\n", "1:"},
+        {"\nrelease now\n", "2:"}, // trailing words
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        std::vector<shot::Step> steps;
+        std::string error;
+        EXPECT_FALSE(shot::parseScript(in, steps, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
+    }
+}
+
+} // namespace
