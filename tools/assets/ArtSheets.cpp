@@ -5,12 +5,9 @@
 
 #include "ArtCommon.h"
 #include "ArtMenus.h"
+#include "ArtIcons.h"
 #include "ArtTiles.h"
 #include "gfx/Atlas.h"
-
-#if MURKHOLT_HAVE_ICON_ART
-#include "ArtIcons.h"
-#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +20,6 @@ using namespace atlas;
 namespace {
 
 void paintIconFamily(cairo_t* cr, const Cell& c, double w, double h) {
-#if MURKHOLT_HAVE_ICON_ART
     switch (c.family) {
     case Family::SkillIcon:
         paintSkillIcon(cr, c.index, w, h);
@@ -52,9 +48,6 @@ void paintIconFamily(cairo_t* cr, const Cell& c, double w, double h) {
     default:
         break;
     }
-#else
-    (void)cr, (void)c, (void)w, (void)h;
-#endif
 }
 
 void paintCell(cairo_t* cr, CellId id) {

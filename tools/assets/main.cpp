@@ -4,15 +4,12 @@
 //   murkholt-assets <asset-dir> [--app-icon <png>]
 //   murkholt-assets --contact-sheet <out.png>
 //   murkholt-assets --mock-screen <out.png>
+//   murkholt-assets --help
 #include "ArtCommon.h"
 #include "ArtSheets.h"
 
-#if MURKHOLT_HAVE_FONTS
 #include "Fonts.h"
-#endif
-#if MURKHOLT_HAVE_SOUNDS
 #include "Sounds.h"
-#endif
 
 #include <cstdio>
 #include <cstring>
@@ -22,11 +19,19 @@
 
 namespace {
 
+constexpr const char* kUsage = "usage: murkholt-assets <asset-dir> [--app-icon <png>]\n"
+                               "       murkholt-assets --contact-sheet <out.png>\n"
+                               "       murkholt-assets --mock-screen <out.png>\n"
+                               "       murkholt-assets --help\n";
+
 int usage() {
-    std::fprintf(stderr, "usage: murkholt-assets <asset-dir> [--app-icon <png>]\n"
-                         "       murkholt-assets --contact-sheet <out.png>\n"
-                         "       murkholt-assets --mock-screen <out.png>\n");
+    std::fputs(kUsage, stderr);
     return 2;
+}
+
+// A word that looks like an option is never taken for a file or folder name.
+bool isOption(const char* arg) {
+    return arg[0] == '-';
 }
 
 } // namespace
@@ -34,24 +39,31 @@ int usage() {
 int main(int argc, char** argv) {
     if (argc < 2)
         return usage();
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
     if (std::strcmp(argv[1], "--contact-sheet") == 0) {
-        if (argc != 3)
+        if (argc != 3 || isOption(argv[2]))
             return usage();
         const bool ok = art::writeContactSheet(argv[2]);
         art::closeFonts();
         return ok ? 0 : 1;
     }
     if (std::strcmp(argv[1], "--mock-screen") == 0) {
-        if (argc != 3)
+        if (argc != 3 || isOption(argv[2]))
             return usage();
         const bool ok = art::writeMockScreen(argv[2]);
         art::closeFonts();
         return ok ? 0 : 1;
     }
+    if (isOption(argv[1]))
+        return usage();
     const std::string dir = argv[1];
     std::string appIcon;
     for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--app-icon") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--app-icon") == 0 && i + 1 < argc && !isOption(argv[i + 1]))
             appIcon = argv[++i];
         else
             return usage();
@@ -73,12 +85,8 @@ int main(int argc, char** argv) {
             sheetsOk = art::writeAppIcon(appIcon) && sheetsOk;
     });
     bool ok = true;
-#if MURKHOLT_HAVE_FONTS
     ok = writeFonts(dir) && ok;
-#endif
-#if MURKHOLT_HAVE_SOUNDS
     ok = writeSounds(dir) && ok;
-#endif
     painter.join();
     ok = sheetsOk && ok;
     art::closeFonts();
