@@ -360,8 +360,19 @@ void titleLogo(cairo_t* cr, double w, double h) {
 
 } // namespace
 
+// The crowned skull on a dark rounded plate with a gold rim; the plate keeps
+// the horns and jaw whole and reads on light and dark desktops alike.
 void paintAppIcon(cairo_t* cr, double size) {
-    paintSpecial(cr, 1, size, size);
+    const double rim = size * 0.035;
+    framedBox(cr, size, size, FrameLook{hex(0xc89a48), hex(0x2a1c34), 1.0, rim}, size * 0.2);
+    glow(cr, size / 2, size * 0.55, size * 0.42, hex(0x8040a0), 0.55);
+    cairo_save(cr);
+    pathRoundRect(cr, rim * 1.5, rim * 1.5, size - rim * 3 - 2, size - rim * 3 - 2, size * 0.17);
+    cairo_clip(cr);
+    const double inner = size * 0.8;
+    cairo_translate(cr, (size - inner) / 2, (size - inner) / 2);
+    paintSpecial(cr, 1, inner, inner);
+    cairo_restore(cr);
 }
 
 bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
