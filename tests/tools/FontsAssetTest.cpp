@@ -37,8 +37,8 @@ class GeneratedFont : public ::testing::TestWithParam<int> {
     void SetUp() override {
         const FontSetup& setup = kFontSetups[GetParam()];
         const std::string fnt = kAssets + "/fonts/" + setup.fileName;
-        if (!std::filesystem::exists(fnt))
-            GTEST_SKIP() << "no generated assets at " << kAssets << " (build the assets target)";
+        // The build writes the assets before this test program; a missing file is a fault.
+        ASSERT_TRUE(std::filesystem::exists(fnt)) << "no generated font " << fnt;
         // The raw glyphs, without small capitals, so lower-case letters are checked too.
         ASSERT_TRUE(font.load(fnt.c_str(), setup.textureSlot)) << fnt;
         std::string sheetName = setup.fileName;

@@ -26,10 +26,14 @@ struct Image {
 
 const char* sheetName(uint8_t slot) {
     switch (slot) {
-    case kSlotTiles: return "tiles";
-    case kSlotIcons: return "icons";
-    case kSlotMenus: return "menus";
-    default: return nullptr;
+    case kSlotTiles:
+        return "tiles";
+    case kSlotIcons:
+        return "icons";
+    case kSlotMenus:
+        return "menus";
+    default:
+        return nullptr;
     }
 }
 
@@ -45,7 +49,8 @@ const Image& sheet(uint8_t slot) {
             int n = 0;
             Image& im = sheets[slot];
             im.px.reset(stbi_load(path.c_str(), &im.w, &im.h, &n, 4));
-            if (!im.px) im.w = im.h = 0;
+            if (!im.px)
+                im.w = im.h = 0;
         }
     }
     return sheets[slot];
@@ -60,23 +65,26 @@ bool isIconFamily(Family f) {
     case Family::ClassPortrait:
     case Family::RaceIcon:
     case Family::PerkIcon:
-    case Family::FlawIcon: return true;
-    default: return false;
+    case Family::FlawIcon:
+        return true;
+    default:
+        return false;
     }
 }
 
 std::vector<CellId> iconCells() {
     std::vector<CellId> ids;
     for (int i = 0; i < cellCount(); ++i)
-        if (isIconFamily(cell(static_cast<CellId>(i)).family)) ids.push_back(static_cast<CellId>(i));
+        if (isIconFamily(cell(static_cast<CellId>(i)).family))
+            ids.push_back(static_cast<CellId>(i));
     return ids;
 }
 
-// Skips the test when the asset generator has not written the sheets.
-#define REQUIRE_SHEETS()                                                                               \
-    do {                                                                                               \
-        if (!sheet(kSlotTiles).w || !sheet(kSlotIcons).w || !sheet(kSlotMenus).w)                      \
-            GTEST_SKIP() << "generated sheets not found under " MURKHOLT_BINARY_DIR "/assets/textures"; \
+// The build writes the sheets before this test program; a missing sheet fails the test.
+#define REQUIRE_SHEETS()                                                                                     \
+    do {                                                                                                     \
+        ASSERT_TRUE(sheet(kSlotTiles).w&& sheet(kSlotIcons).w&& sheet(kSlotMenus).w)                         \
+            << "generated sheets not found under " MURKHOLT_BINARY_DIR "/assets/textures";                   \
     } while (0)
 
 struct CellStats {
@@ -91,18 +99,24 @@ CellStats measure(const Image& im, const Rect& r) {
     for (int y = 0; y < r.h; ++y)
         for (int x = 0; x < r.w; ++x) {
             int a = im.at(r.x + x, r.y + y)[3];
-            if (a >= 250) ++s.opaque;
-            if (a > 0) ++s.painted;
-            if (x == 0 || y == 0 || x == r.w - 1 || y == r.h - 1) s.ringMaxAlpha = std::max(s.ringMaxAlpha, a);
-            if (a == 0 || a >= 250) continue;
+            if (a >= 250)
+                ++s.opaque;
+            if (a > 0)
+                ++s.painted;
+            if (x == 0 || y == 0 || x == r.w - 1 || y == r.h - 1)
+                s.ringMaxAlpha = std::max(s.ringMaxAlpha, a);
+            if (a == 0 || a >= 250)
+                continue;
             bool near = false;
             for (int dy = -2; dy <= 2 && !near; ++dy)
                 for (int dx = -2; dx <= 2 && !near; ++dx) {
                     int xx = x + dx, yy = y + dy;
-                    if (xx < 0 || yy < 0 || xx >= r.w || yy >= r.h) continue;
+                    if (xx < 0 || yy < 0 || xx >= r.w || yy >= r.h)
+                        continue;
                     near = im.at(r.x + xx, r.y + yy)[3] >= 250;
                 }
-            if (!near) ++s.farPartial;
+            if (!near)
+                ++s.farPartial;
         }
     return s;
 }
@@ -137,11 +151,14 @@ Difference compare(const Cell& a, const Cell& b, const std::vector<char>& varyin
     Difference r;
     for (int y = 0; y < a.rect.h; ++y)
         for (int x = 0; x < a.rect.w; ++x) {
-            if (!varying[static_cast<size_t>(y) * a.rect.w + x]) continue;
+            if (!varying[static_cast<size_t>(y) * a.rect.w + x])
+                continue;
             const unsigned char* p = sheet(a.slot).at(a.rect.x + x, a.rect.y + y);
             const unsigned char* q = sheet(b.slot).at(b.rect.x + x, b.rect.y + y);
-            if (clearlyDifferent(p, q)) ++r.differing;
-            if (p[3] || q[3]) ++r.painted;
+            if (clearlyDifferent(p, q))
+                ++r.differing;
+            if (p[3] || q[3])
+                ++r.painted;
         }
     return r;
 }
@@ -172,7 +189,8 @@ TEST(IconsSheet, IconsOfOneFamilyAreClearlyDistinct) {
                      Family::ClassPortrait, Family::RaceIcon, Family::PerkIcon, Family::FlawIcon}) {
         std::vector<const Cell*> members;
         for (CellId id : ids)
-            if (cell(id).family == f) members.push_back(&cell(id));
+            if (cell(id).family == f)
+                members.push_back(&cell(id));
         ASSERT_FALSE(members.empty());
         for (const Cell* m : members)
             ASSERT_TRUE(m->rect.w == members[0]->rect.w && m->rect.h == members[0]->rect.h) << m->name;

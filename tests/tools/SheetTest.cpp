@@ -33,8 +33,7 @@ class SheetTest : public ::testing::TestWithParam<int> {
         const std::string path = std::string(MURKHOLT_BINARY_DIR) + "/assets/textures/" + sheet_.file;
         int n = 0;
         unsigned char* px = stbi_load(path.c_str(), &sheet_.w, &sheet_.h, &n, 4);
-        if (!px)
-            GTEST_SKIP() << "assets not generated (build the 'assets' target): " << path;
+        ASSERT_NE(px, nullptr) << "generated sheet missing: " << path;
         sheet_.rgba.assign(px, px + size_t(sheet_.w) * sheet_.h * 4);
         stbi_image_free(px);
         ASSERT_EQ(sheet_.w, kSheetPixels);

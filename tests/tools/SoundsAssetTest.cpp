@@ -47,8 +47,7 @@ bool decode(const std::string& path, Decoded& out) {
 class GeneratedSounds : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kSounds + "click1.ogg"))
-            GTEST_SKIP() << "no generated sounds at " << kSounds << " (build the assets target)";
+        ASSERT_TRUE(std::filesystem::exists(kSounds + "click1.ogg")) << "no generated sounds at " << kSounds;
     }
 };
 
