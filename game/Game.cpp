@@ -1,6 +1,8 @@
 // Game: construction, start-up, the new-game reset and the ways a game starts.
 #include "game/Game.h"
 
+#include <chrono>
+
 #include "game/RandomStreams.h"
 #include "gfx/Atlas.h"
 
@@ -27,7 +29,8 @@ Game::Game(int width, int height) {
         t.healthLabel = &set[2];
         t.countdownLabel = &set[3];
     }
-    for (ClassRecord& c : classes) c.game = this;
+    for (ClassRecord& c : classes)
+        c.game = this;
     layoutCells();
     computeViewport();
 }
@@ -37,19 +40,28 @@ bool Game::loadFonts(const char* mainPath, const char* menuPath, const char* sco
     const bool b = menuFont.load(menuPath, kFontSetups[1]);
     const bool c = scoreFont.load(scorePath, kFontSetups[2]);
     for (auto& set : enemyLabels)
-        for (TextLabel& l : set) l.font = &mainFont;
+        for (TextLabel& l : set)
+            l.font = &mainFont;
     numberLabel.font = &scoreFont;
     fontsLoaded = a && b && c;
     return fontsLoaded;
 }
 
 void Game::start(bool soundOnAtStart) {
-    if (!fixedSeed) RandomStreams::seedFromClock();
+    if (!fixedSeed) {
+        RandomStreams::seedFromClock();
+        // The idle effects' own generator; xorshift needs a state other than 0.
+        const uint32_t seed =
+            static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        if (seed != 0)
+            idle.random.state = seed;
+    }
     soundOn = soundOnAtStart;
     layoutCells();
 
     // Preview numbers, the enemy-attack overlays and the armour-break picture.
-    for (PreviewNumber& p : previews) p = PreviewNumber();
+    for (PreviewNumber& p : previews)
+        p = PreviewNumber();
     darkOverlay.setSize(4.0f, 4.0f);
     darkOverlay.position = {0.5f, 0.75f};
     darkOverlay.setColour(rgba(0, 0, 0, 120));
@@ -68,14 +80,16 @@ void Game::start(bool soundOnAtStart) {
     }
 
     // Skill slots and class records, then the stored class data.
-    for (Skill& s : player.skills) s.clear();
+    for (Skill& s : player.skills)
+        s.clear();
     player.skillCount = 0;
     for (int c = 0; c < kClassCount; ++c) {
         classes[c].initNew(c);
         classes[c].game = this;
     }
     readClassData();
-    if (currentClass < 0 || currentClass >= kClassCount || classes[currentClass].level == 0) currentClass = 0;
+    if (currentClass < 0 || currentClass >= kClassCount || classes[currentClass].level == 0)
+        currentClass = 0;
     currentClassChanged = true;
     started = true;
 
@@ -84,14 +98,16 @@ void Game::start(bool soundOnAtStart) {
 }
 
 void Game::newGame() {
-    if (!fixedSeed) RandomStreams::seedFromClock();
+    if (!fixedSeed)
+        RandomStreams::seedFromClock();
     layoutCells();
     resetClassesForGame();
 
     sprintSurvived = false;
     pretzelScore = pathBonus = overlapTier = overlapRecord = overlapAverage = overlapPaths = 0;
     turn = 0;
-    for (PreviewNumber& p : previews) p = PreviewNumber();
+    for (PreviewNumber& p : previews)
+        p = PreviewNumber();
     damagePreview = leechPreview = burnPreview = spikyPreview = 0;
     pathHasSkull = pathHasSpiky = false;
     trophiesDropped = 0;
@@ -99,14 +115,17 @@ void Game::newGame() {
     poisonOnPlayer = 0;
     killsThisTurn = killHealth = 0;
     attackTotal = poisonAttack = 0;
-    for (int& n : collectedThisTurn) n = 0;
+    for (int& n : collectedThisTurn)
+        n = 0;
     tilesSpawnedThisTurn = skullsSpawnedThisTurn = 0;
     moveCommitted = false;
     gameOver = false;
 
     specialsEnabled = true;
-    if (sprintMode()) specialCountdown = 200;
-    else specialCountdown = hasFlaw(kFlawZealous) ? 49 : 50;
+    if (sprintMode())
+        specialCountdown = 200;
+    else
+        specialCountdown = hasFlaw(kFlawZealous) ? 49 : 50;
 
     clearSkillFlags();
     newTilesNoSkulls = true;
@@ -191,9 +210,11 @@ void Game::newTutorialGame() {
 }
 
 bool Game::resumeGame() {
-    if (saveBuffer.empty()) return false;
+    if (saveBuffer.empty())
+        return false;
     newGame();
-    if (!readSavedGame()) return false;
+    if (!readSavedGame())
+        return false;
     layoutCells();
     return true;
 }

@@ -26,7 +26,7 @@ struct HitFlash {
 // A floating number or label over the board: popups and path markers.
 struct NumberEffect {
     bool active = false;
-    int kind = 0;      // what it shows (the user decides the meaning)
+    int kind = 0; // what it shows (the user decides the meaning)
     int value = 0;
     Vec2 position{0.0f, 0.0f};
     Vec2 velocity{0.0f, 0.0f};
@@ -34,7 +34,7 @@ struct NumberEffect {
     float duration = 0.0f;
     float scale = 0.1f;
     uint32_t colour = 0xffffffffu;
-    Quad picture;      // optional picture beside or instead of the number
+    Quad picture; // optional picture beside or instead of the number
     bool hasPicture = false;
 };
 
@@ -76,18 +76,18 @@ struct IdleRandom {
 
 // The idle effect shown after the board has waited a while.
 struct IdleAnimation {
-    float timer = 0.0f;  // seconds the board has been idle
-    int effect = 0;      // 0 none, 1 one cell wobbles, 2 a row or column shakes
-    int cell = 0;        // wobbling cell 0..35
-    int line = 0;        // 0..5 a row, 6..11 a column
-    int step = 0;        // key or shake step
+    float timer = 0.0f; // seconds the board has been idle
+    int effect = 0;     // 0 none, 1 one cell wobbles, 2 a row or column shakes
+    int cell = 0;       // wobbling cell 0..35
+    int line = 0;       // 0..5 a row, 6..11 a column
+    int step = 0;       // key or shake step
     float stepTime = 0.0f;
     float offsets[6] = {}; // shake offsets of the line's tiles
     IdleRandom random;
 };
 
 class Game : public GameRequests {
-public:
+  public:
     static constexpr int kBoardSize = 6;
     static constexpr int kCells = kBoardSize * kBoardSize;
     static constexpr float kTileSize = 0.165625f;
@@ -221,14 +221,20 @@ public:
     bool sprintMode() const { return modeActive && mode == ModeRudazadIreroz; }
     bool rizeredMode() const { return modeActive && mode == ModeRizeredEded; }
     void queueAchievement(int id, int amount);
-    void playSound(int id) { if (soundOn) soundQueue.push(id); }
+    void playSound(int id) {
+        if (soundOn)
+            soundQueue.push(id);
+    }
 
     // ---- the per-frame driver ----
     // The board step; true when it opened a menu.
     bool boardStep();
     // Advances the preview numbers; true when the game ended.
     bool advancePreviews(float dt);
+    // Sends the leech, burn and spiky numbers of a resolved path to the
+    // health display (burn and spiky first, as the resolution does).
     void launchPreviewFlights();
+    void launchPreviewFlight(int slot, int value);
     // Where preview number `slot` shows above the press.
     Vec2 previewPosition(int slot) const;
     bool tokensLive() const;
@@ -304,7 +310,7 @@ public:
     bool newTilesNoSkulls = false, newTilesNoSwords = false;
     bool collectAllRefill = false; // a collect-all skill's refill is in progress
     int pendingMenu = -1;          // debug menu request: 0 level-up, 1 shop, 2 item upgrade
-    int openMenu = -1;             // in-game menu showing: 0 level-up, 1 shop, 2 item upgrade, 3 game menu, 4 statistics
+    int openMenu = -1; // in-game menu showing: 0 level-up, 1 shop, 2 item upgrade, 3 game menu, 4 statistics
 
     // ---- mode, difficulty and specials (difficulty and mode live in GameRequests) ----
     bool modeActive = false;
@@ -312,7 +318,8 @@ public:
     bool specialsEnabled = true;
     int trophiesDropped = 0;
     bool sprintSurvived = false;
-    int pretzelScore = 0, pathBonus = 0, overlapTier = 0, overlapRecord = 0, overlapAverage = 0, overlapPaths = 0;
+    int pretzelScore = 0, pathBonus = 0, overlapTier = 0, overlapRecord = 0, overlapAverage = 0,
+        overlapPaths = 0;
 
     // ---- player, classes and skills ----
     Player player;
@@ -340,7 +347,7 @@ public:
     IdleAnimation idle;
     float armourBreakProgress = 1.0f; // the two halves fly apart until 1
     Quad armourBreakHalves[2];
-    Quad darkOverlay;  // black, alpha 120 at rest, during the enemy attack
+    Quad darkOverlay; // black, alpha 120 at rest, during the enemy attack
     Quad redFlash;
     Quad yellowFlash;
     float darkAlpha = 0.0f;
@@ -435,6 +442,8 @@ public:
     // opened a menu or health fell to 0 (the update ends there).
     bool advanceTokens(float dt);
     void drawTrail();
+    // Marks on the cells a closed path would collect (drawn over the tiles).
+    void drawClosedMarks();
     void drawMarkers();
 
     static constexpr int kTrailVertices = 288;

@@ -23,9 +23,13 @@ constexpr float kFallAccelPerRow = 0.8f; // acceleration per row of the target, 
 
 } // namespace
 
-float Game::cellX(int column) const { return (static_cast<float>(column) + 0.5f) * kTileSize + kBoardLeft; }
+float Game::cellX(int column) const {
+    return (static_cast<float>(column) + 0.5f) * kTileSize + kBoardLeft;
+}
 
-float Game::cellY(int row) const { return (static_cast<float>(row) + 0.5f) * kTileSize + kBoardTop + boardOffsetY; }
+float Game::cellY(int row) const {
+    return (static_cast<float>(row) + 0.5f) * kTileSize + kBoardTop + boardOffsetY;
+}
 
 void Game::layoutCells() {
     tileSize = kTileSize;
@@ -51,13 +55,18 @@ void Game::layoutCells() {
 
 bool Game::cellAt(float px, float py, int* column, int* row) const {
     const float top = kBoardTop + boardOffsetY;
-    if (py < top || py >= top + 1.0f) return false;
-    if (px < 0.0f) return false;
+    if (py < top || py >= top + 1.0f)
+        return false;
+    if (px < 0.0f)
+        return false;
     const int c = toInt(px / kTileSize);
     const int r = toInt((py - top) / kTileSize);
-    if (c >= kBoardSize || r > 5) return false;
-    if (column) *column = c;
-    if (row) *row = r;
+    if (c >= kBoardSize || r > 5)
+        return false;
+    if (column)
+        *column = c;
+    if (row)
+        *row = r;
     return true;
 }
 
@@ -77,37 +86,45 @@ int Game::experienceLevel() const {
 }
 
 int Game::effectiveAttack(const Tile& t) const {
-    if (t.attack > 1 && t.isPoisoned() && race() == kRaceElf) return t.attack / 2;
+    if (t.attack > 1 && t.isPoisoned() && race() == kRaceElf)
+        return t.attack / 2;
     return t.attack;
 }
 
 bool Game::skullCanAttack(const Tile& t) const {
-    return t.kind == Skull && !t.collected && !t.isNew && !t.frozen && !t.isPhylactery() && effectiveAttack(t) > 0;
+    return t.kind == Skull && !t.collected && !t.isNew && !t.frozen && !t.isPhylactery() &&
+           effectiveAttack(t) > 0;
 }
 
 bool Game::anySkullCanAttack() const {
     for (const auto& row : board)
         for (const Tile& t : row)
-            if (skullCanAttack(t)) return true;
+            if (skullCanAttack(t))
+                return true;
     return false;
 }
 
 bool Game::specialOnBoard(int kindOfSpecial) const {
     for (const auto& row : board)
         for (const Tile& t : row)
-            if (t.kind == Skull && !t.collected && t.special == kindOfSpecial) return true;
+            if (t.kind == Skull && !t.collected && t.special == kindOfSpecial)
+                return true;
     return false;
 }
 
 bool Game::sprintTurnDue() const {
-    if (hasFlaw(kFlawZealous)) return turn == ((turn - 3) / 9) * 9 + 3;
+    if (hasFlaw(kFlawZealous))
+        return turn == ((turn - 3) / 9) * 9 + 3;
     return turn == ((turn - 4) / 10) * 10 + 4;
 }
 
 bool Game::specialDue() {
-    if (!sprintMode()) return specialCountdown == 0;
-    if (specialCountdown == 0) return true;
-    if (specialCountdown == 200) return false;
+    if (!sprintMode())
+        return specialCountdown == 0;
+    if (specialCountdown == 0)
+        return true;
+    if (specialCountdown == 200)
+        return false;
     if (sprintTurnDue()) {
         specialCountdown = 0;
         return true;
@@ -132,19 +149,22 @@ void Game::generateTile(Tile& tile) {
     }
     if (newTilesNoSkulls) {
         const int banned = newTilesNoSwords ? Sword : Skull;
-        while (k == banned) k = RandomStreams::randomInt(0, 4, 1);
+        while (k == banned)
+            k = RandomStreams::randomInt(0, 4, 1);
     }
     tile.game = this;
     tile.setKind(k, turn, difficulty);
     ++tilesSpawnedThisTurn;
-    if (k == Skull) ++skullsSpawnedThisTurn;
+    if (k == Skull)
+        ++skullsSpawnedThisTurn;
 
     switch (k) {
     case Skull:
         if (trapActive) {
             tile.health = 1;
             tile.refreshLabels();
-            if (tile.special != SpecialNone) queueAchievement(62, 1);
+            if (tile.special != SpecialNone)
+                queueAchievement(62, 1);
         }
         if (tile.special == SpecialCorrosive && mortalEnemy() == SpecialCorrosive) {
             player.armour = 0;
@@ -156,13 +176,16 @@ void Game::generateTile(Tile& tile) {
         }
         break;
     case Shield:
-        if (hasFlaw(kFlawSlim + 1) && RandomStreams::randomInt(1, 100, 1) < 4) tile.breakTile(); // 3% broken
+        if (hasFlaw(kFlawClumsy) && RandomStreams::randomInt(1, 100, 1) < 4)
+            tile.breakTile(); // 3% broken
         break;
     case Sword:
-        if (hasPerk(kPerkAgile) && RandomStreams::randomInt(1, 100, 1) < 6) tile.makeArrow(); // 5% arrows
+        if (hasPerk(kPerkAgile) && RandomStreams::randomInt(1, 100, 1) < 6)
+            tile.makeArrow(); // 5% arrows
         break;
     case Potion:
-        if (hasPerk(kPerkGifted) && RandomStreams::randomInt(1, 100, 1) < 6) tile.makeMana(); // 5% mana
+        if (hasPerk(kPerkGifted) && RandomStreams::randomInt(1, 100, 1) < 6)
+            tile.makeMana(); // 5% mana
         break;
     default:
         break;
@@ -174,7 +197,8 @@ void Game::startFalling(Tile& t, float accel) {
     t.fallAccel = accel;
     t.fallSpeed = 1.0f;
     t.falling = true;
-    if (!fallingTiles.contains(&t)) fallingTiles.push(&t);
+    if (!fallingTiles.contains(&t))
+        fallingTiles.push(&t);
 }
 
 void Game::refill() {
@@ -184,13 +208,16 @@ void Game::refill() {
         int above = 0;
         for (int r = kBoardSize - 1; r >= 0; --r) {
             Tile& hole = board[r][c];
-            if (!hole.collected) continue;
+            if (!hole.collected)
+                continue;
             const float g = static_cast<float>(r + 1) * kFallAccelPerRow;
             int b = r - 1;
-            while (b >= 0 && board[b][c].collected) --b;
+            while (b >= 0 && board[b][c].collected)
+                --b;
             if (b < 0) {
                 --above;
-                hole.position = {cellX(c), (static_cast<float>(above) + 0.5f) * kTileSize + kBoardTop + boardOffsetY};
+                hole.position = {cellX(c),
+                                 (static_cast<float>(above) + 0.5f) * kTileSize + kBoardTop + boardOffsetY};
                 hole.collected = false;
                 hole.isNew = true;
                 startFalling(hole, g);
@@ -200,15 +227,18 @@ void Game::refill() {
                 hole.swapContents(mover); // the hole moves up to row b
                 mover.falling = false;
                 startFalling(hole, g);
-                if (hole.kind == Skull && hole.special == SpecialFleeing) fled[fledCount++] = &hole;
+                if (hole.kind == Skull && hole.special == SpecialFleeing)
+                    fled[fledCount++] = &hole;
             }
         }
     }
-    for (int i = 0; i < fledCount; ++i) fleeingForcedDown(*fled[i]);
+    for (int i = 0; i < fledCount; ++i)
+        fleeingForcedDown(*fled[i]);
 }
 
 void Game::swapCells(Tile& a, Tile& b) {
-    if (&a == &b) return;
+    if (&a == &b)
+        return;
     a.swapContents(b);
     startFalling(a, static_cast<float>(a.row + 1) * kFallAccelPerRow);
     startFalling(b, static_cast<float>(b.row + 1) * kFallAccelPerRow);

@@ -47,8 +47,8 @@ void Game::draw() {
             // Board on the left half; the status strip and the info panel in
             // three bands on the right.
             setHorizontalBox(0.0f, 0.0f, kHorizontalHalf, kHorizontalHeight);
-            setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, kBoardTop - kHorizontalMargin,
-                          kBoardTop - kHorizontalMargin + kHorizontalHeight);
+            setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin,
+                          kBoardTop - kHorizontalMargin, kBoardTop - kHorizontalMargin + kHorizontalHeight);
             drawBoardLayers(false);
             setHorizontalBox(kHorizontalHalf, 0.0f, kHorizontalHalf, 0.24375f);
             setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, -kHorizontalMargin,
@@ -65,8 +65,10 @@ void Game::draw() {
         }
         // Menus and screens: a portrait screen centred in the whole viewport.
         applyViewTransform();
-        if (fullScreenShowing()) drawScreens();
-        else drawOverlays();
+        if (fullScreenShowing())
+            drawScreens();
+        else
+            drawOverlays();
         return;
     }
 
@@ -82,41 +84,51 @@ void Game::draw() {
 void Game::drawBoardLayers(bool withStrip) {
     bindSheet(kTilesSheet);
     for (auto& row : board)
-        for (Tile& t : row) t.draw();
+        for (Tile& t : row)
+            t.draw();
+    drawClosedMarks();
 
     for (auto& row : board)
-        for (Tile& t : row) t.drawLabels();
+        for (Tile& t : row)
+            t.drawLabels();
 
     bindSheet(kTilesSheet);
     for (auto& row : board)
-        for (Tile& t : row) t.drawOverlays();
+        for (Tile& t : row)
+            t.drawOverlays();
 
     if (enemyPhase >= 1 && enemyPhase <= 7 && dimming) {
         glDisable(GL_TEXTURE_2D);
-        darkOverlay.setAlpha(static_cast<uint8_t>(darkAlpha < 0.0f ? 0.0f : (darkAlpha > 255.0f ? 255.0f : darkAlpha)));
+        darkOverlay.setAlpha(
+            static_cast<uint8_t>(darkAlpha < 0.0f ? 0.0f : (darkAlpha > 255.0f ? 255.0f : darkAlpha)));
         darkOverlay.draw();
         glEnable(GL_TEXTURE_2D);
     }
 
-    if (withStrip) drawHud();
+    if (withStrip)
+        drawHud();
 
     bindSheet(kTilesSheet);
     for (Spark& s : sparks)
-        if (s.active) s.quad.draw();
+        if (s.active)
+            s.quad.draw();
 
     drawEnemyAttack();
     drawTrail();
 
     bindSheet(kTilesSheet);
     for (Token& t : tokens)
-        if (t.active) t.draw();
+        if (t.active)
+            t.draw();
     for (HitFlash& f : hitFlashes)
-        if (f.active) f.quad.draw();
+        if (f.active)
+            f.quad.draw();
 
     drawMarkers();
 
     for (NumberEffect& e : popups) {
-        if (!e.active) continue;
+        if (!e.active)
+            continue;
         if (e.hasPicture) {
             bindSheet(kTilesSheet);
             e.picture.position = e.position;
@@ -142,7 +154,8 @@ void Game::drawBoardLayers(bool withStrip) {
     for (int i = 0; i < kPreviewCount; ++i) {
         const PreviewNumber& p = previews[i];
         if (p.flying) {
-            if (p.value > 0) drawNumber(p.value, p.position, p.scale, kPreviewColours[i]);
+            if (p.value > 0)
+                drawNumber(p.value, p.position, p.scale, kPreviewColours[i]);
         } else if (shown[i] > 0 && touchPhase == 1) {
             drawNumber(shown[i], previewPosition(i), 0.1f, kPreviewColours[i]);
         }
@@ -150,6 +163,7 @@ void Game::drawBoardLayers(bool withStrip) {
 }
 
 void Game::drawOverlays() {
-    if (panelLayout != PanelHorizontal && (panelOnTop || panelAtBottom) && boardShowing()) drawInfoPanel();
+    if (panelLayout != PanelHorizontal && (panelOnTop || panelAtBottom) && boardShowing())
+        drawInfoPanel();
     drawScreens();
 }

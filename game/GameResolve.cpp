@@ -65,7 +65,9 @@ void setPicture(Quad& q, atlas::CellId id) {
     q.setTexRect(r.u0, r.v0, r.u1, r.v1);
 }
 
-bool onBorder(const Tile& t) { return t.column == 0 || t.column == 5 || t.row == 0 || t.row == 5; }
+bool onBorder(const Tile& t) {
+    return t.column == 0 || t.column == 5 || t.row == 0 || t.row == 5;
+}
 
 } // namespace
 
@@ -118,6 +120,11 @@ bool Game::resolvePath() {
     if (tilesSpawnedThisTurn > 9 && skullsSpawnedThisTurn == tilesSpawnedThisTurn)
         queueAchievement(74, 1);
 
+    // The fire and the spikes of the path cost health once their numbers
+    // reach the health display; a release without a turn costs nothing.
+    launchPreviewFlight(kPreviewBurn, burnPreview);
+    launchPreviewFlight(kPreviewSpiky, spikyPreview);
+
     if (killsThisTurn > 0) {
         for (auto& r : board)
             for (Tile& t : r)
@@ -143,8 +150,9 @@ bool Game::resolvePath() {
         playSound(4); // "potion"
     }
 
-    if (!pathHasSkull)
-        leechPreview = 0;
+    if (pathHasSkull)
+        launchPreviewFlight(kPreviewLeech, leechPreview);
+    leechPreview = 0;
     return gameOver;
 }
 
@@ -376,7 +384,8 @@ void Game::collectTile(Tile& t, int reason) {
                 candidates[n++] = i;
         }
         if (n > 0)
-            launchUnit(t, kUnitPotion, false, at, kSubMana, candidates[RandomStreams::randomInt(0, n - 1, 5)]);
+            launchUnit(t, kUnitPotion, false, at, kSubMana,
+                       candidates[RandomStreams::randomInt(0, n - 1, 5)]);
         return;
     }
 
@@ -521,7 +530,8 @@ Vec2 Game::unitDestination(const Token& unit) const {
     case kUnitExperience:
         if (unit.subKind == kSubThrown)
             return kHealthDisplay;
-        return {kBarLeft + kBarWidth * static_cast<float>(std::clamp(player.xpBar, 0, 100)) / 100.0f, kXpBarY};
+        return {kBarLeft + kBarWidth * static_cast<float>(std::clamp(player.xpBar, 0, 100)) / 100.0f,
+                kXpBarY};
     case kUnitGold: {
         const int g = std::clamp(player.goldBar, 0, 99);
         return {kGoldLeft + kGoldColumn * (static_cast<float>(g / 20) + 0.5f),
@@ -553,7 +563,8 @@ bool Game::advanceTokens(float dt) {
             move = {dx / dist * step, dy / dist * step};
         } else {
             const float p = k.progress;
-            const Vec2 blend{k.direction.x * (1.0f - p) + dx / dist * p, k.direction.y * (1.0f - p) + dy / dist * p};
+            const Vec2 blend{k.direction.x * (1.0f - p) + dx / dist * p,
+                             k.direction.y * (1.0f - p) + dy / dist * p};
             move = {blend.x * k.speed * dt, blend.y * k.speed * dt};
             step = std::sqrt(move.x * move.x + move.y * move.y);
         }

@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr float kPathScale = 0.9f;      // a path tile is drawn at this share of its size
-constexpr int kMaxStepsPerFrame = 64;   // more than any walk across the board needs
+constexpr float kPathScale = 0.9f;    // a path tile is drawn at this share of its size
+constexpr int kMaxStepsPerFrame = 64; // more than any walk across the board needs
 constexpr float kTrailHalfWidth = 0.0140625f;
-constexpr float kJointOuter = 0.0265f;  // dark disc under each path tile's joint
+constexpr float kJointOuter = 0.0265f; // dark disc under each path tile's joint
 constexpr float kJointInner = 0.0225f;
 constexpr int kDiscSegments = 16;
 constexpr float kMarkerAbove = 0.0171875f;
 constexpr float kBlockedLeft = 0.0109375f;
-constexpr float kMarkerLift = 0.05f;    // markers sit over the upper part of the tile
+constexpr float kMarkerLift = 0.05f; // markers sit over the upper part of the tile
 constexpr float kMarkerSize = 0.07f;
 
 // Marker kinds of the path marker list.
@@ -53,9 +53,13 @@ pathrules::JoinTile joinFacts(const Tile& t) {
     return j;
 }
 
-bool isArrowSword(const Tile* t) { return t && t->kind == Sword && t->arrow; }
+bool isArrowSword(const Tile* t) {
+    return t && t->kind == Sword && t->arrow;
+}
 
-void setPathScale(Tile& t, float s) { t.scale = {s, s}; }
+void setPathScale(Tile& t, float s) {
+    t.scale = {s, s};
+}
 
 } // namespace
 
@@ -84,9 +88,13 @@ int Game::pathIndexOf(const Tile* t) const {
     return -1;
 }
 
-bool Game::isPassedOver(const Tile* t) const { return passedOver.contains(const_cast<Tile*>(t)); }
+bool Game::isPassedOver(const Tile* t) const {
+    return passedOver.contains(const_cast<Tile*>(t));
+}
 
-int Game::countedLength() const { return path.count - passedOver.count; }
+int Game::countedLength() const {
+    return path.count - passedOver.count;
+}
 
 int Game::pathBaseDamage() const {
     int d = player.effectiveBaseDamage();
@@ -437,7 +445,8 @@ void drawDisc(Vec2 centre, float radius, uint32_t colour) {
     }
     fan[0] = QuadVertex{centre.x, centre.y, colour, 0.0f, 0.0f};
     for (int i = 0; i <= kDiscSegments; ++i)
-        fan[i + 1] = QuadVertex{centre.x + unitX[i] * radius, centre.y + unitY[i] * radius, colour, 0.0f, 0.0f};
+        fan[i + 1] =
+            QuadVertex{centre.x + unitX[i] * radius, centre.y + unitY[i] * radius, colour, 0.0f, 0.0f};
     glVertexPointer(2, GL_FLOAT, sizeof(QuadVertex), &fan[0].x);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), &fan[0].colour);
     glDrawArrays(GL_TRIANGLE_FAN, 0, kDiscSegments + 2);
@@ -445,23 +454,27 @@ void drawDisc(Vec2 centre, float radius, uint32_t colour) {
 
 } // namespace
 
-void Game::drawTrail() {
-    const bool rune = runeActive;
-    const uint8_t r = rune ? 80 : 50, g = rune ? 130 : 255, b = rune ? 255 : 50;
-
+void Game::drawClosedMarks() {
     glDisable(GL_TEXTURE_2D);
-    // Cells a closed path would collect.
     for (int row = 0; row < kBoardSize; ++row)
         for (int col = 0; col < kBoardSize; ++col) {
             if (!closedMarks[row][col])
                 continue;
             Quad mark;
+            mark.useTexCoords = false;
             mark.setSize(tileSize * 0.8f, tileSize * 0.8f);
             mark.position = cellCentre[row][col];
-            mark.setColour(rgba(r, g, b, 90));
+            mark.setColour(rgba(80, 130, 255, 90));
             mark.draw();
         }
+    glEnable(GL_TEXTURE_2D);
+}
 
+void Game::drawTrail() {
+    const bool rune = runeActive;
+    const uint8_t r = rune ? 80 : 50, g = rune ? 130 : 255, b = rune ? 255 : 50;
+
+    glDisable(GL_TEXTURE_2D);
     const bool pointer = touchFromMouse && boardIdle && touchPhase == 1 && !path.empty();
     if (path.count >= 2 || pointer) {
         Vec2 points[kCells + 1];

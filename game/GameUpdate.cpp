@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr float kIdleDelay = 8.0f;        // seconds of waiting before an idle effect
-constexpr float kWobbleKey = 0.15f;       // seconds per key of the wobble curve
-constexpr float kShakeStep = 0.05f;       // seconds per shake step
+constexpr float kIdleDelay = 8.0f;  // seconds of waiting before an idle effect
+constexpr float kWobbleKey = 0.15f; // seconds per key of the wobble curve
+constexpr float kShakeStep = 0.05f; // seconds per shake step
 constexpr int kShakeSteps = 8;
-constexpr float kShakeSize = 0.012f;      // largest shake offset, board units
+constexpr float kShakeSize = 0.012f; // largest shake offset, board units
 constexpr float kWobbleKeys[5] = {0.0f, 0.014f, -0.012f, 0.006f, 0.0f};
 constexpr Vec2 kHealthDisplay = {0.8625f, 1.29375f};
-constexpr float kPreviewAccel = 10.0f;    // speed gained per second
+constexpr float kPreviewAccel = 10.0f; // speed gained per second
 
 // Selection sound of a tile's kind.
 int selectionSound(const Tile& t) {
@@ -32,39 +32,48 @@ int selectionSound(const Tile& t) {
     }
 }
 
-float smoothStep(float t) { return t * t * (3.0f - 2.0f * t); }
+float smoothStep(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
 
 } // namespace
 
 float Game::frameTime() {
-    if (useFixedFrameTime) return fixedFrameTime < 0.0f ? 0.0f : fixedFrameTime;
+    if (useFixedFrameTime)
+        return fixedFrameTime < 0.0f ? 0.0f : fixedFrameTime;
     const double now = secondsNow();
     float dt = lastFrameSeconds < 0.0 ? 0.0f : static_cast<float>(now - lastFrameSeconds);
     lastFrameSeconds = now;
     return dt < 0.0f ? 0.0f : dt;
 }
 
-void Game::update() { updateWith(frameTime()); }
+void Game::update() {
+    updateWith(frameTime());
+}
 
 void Game::updateWith(float dt) {
-    if (dt < 0.0f) dt = 0.0f;
+    if (dt < 0.0f)
+        dt = 0.0f;
     updateNotifier(dt);
     updateIdle(dt);
 
     if (updateModalScreens(dt)) {
-        if (touchPhase == 2 || touchPhase == 3) touchPhase = 0;
+        if (touchPhase == 2 || touchPhase == 3)
+            touchPhase = 0;
         return;
     }
 
     if (pendingMenu >= 0 && !inGameMenuOpen()) {
         const int request = pendingMenu;
         pendingMenu = -1;
-        if (request == kMenuLevelUp) ++player.level;
+        if (request == kMenuLevelUp)
+            ++player.level;
         openOfferScreen(request);
     }
 
     if (!inGameMenuOpen()) {
-        if (boardStep()) return;
+        if (boardStep())
+            return;
         if (tutorialBubbleArmed(0)) {
             const int row = RandomStreams::randomInt(0, 5, 0);
             const int column = RandomStreams::randomInt(0, 5, 0);
@@ -72,44 +81,55 @@ void Game::updateWith(float dt) {
         }
         if (armourBreakProgress < 1.0f) {
             armourBreakProgress += 2.0f * dt;
-            if (armourBreakProgress > 1.0f) armourBreakProgress = 1.0f;
+            if (armourBreakProgress > 1.0f)
+                armourBreakProgress = 1.0f;
         }
         for (auto& row : board)
-            for (Tile& t : row) t.update(dt);
+            for (Tile& t : row)
+                t.update(dt);
         advanceFalling(dt);
-        if (!anythingFalling() && path.empty() && pathBonusShown) pathBonusShown = false;
-        if (advanceTokens(dt)) return;
+        if (!anythingFalling() && path.empty() && pathBonusShown)
+            pathBonusShown = false;
+        if (advanceTokens(dt))
+            return;
         advanceEffects(dt);
-        if (advancePreviews(dt)) return;
+        if (advancePreviews(dt))
+            return;
         enemyAttackStep(dt);
     }
 
     hudUpdate(dt, boardIdle);
-    if (touchPhase == 2 || touchPhase == 3) touchPhase = 0;
+    if (touchPhase == 2 || touchPhase == 3)
+        touchPhase = 0;
 }
 
 bool Game::tokensLive() const {
     for (const Token& t : tokens)
-        if (t.active) return true;
+        if (t.active)
+            return true;
     return false;
 }
 
 bool Game::sparksLive() const {
     for (const Spark& s : sparks)
-        if (s.active) return true;
+        if (s.active)
+            return true;
     return false;
 }
 
 bool Game::boardStep() {
-    if (anythingFalling() || tokensLive() || sparksLive()) return false;
+    if (anythingFalling() || tokensLive() || sparksLive())
+        return false;
     if (gameOver) {
         // Until the game-over screen exists, a release after a game ended starts the next one.
-        if (touchPhase == 2) newClassicGame();
+        if (touchPhase == 2)
+            newClassicGame();
         return false;
     }
 
     if (!boardIdle || enemyPhase != 0) {
-        if (enemyPhase >= 1 && enemyPhase <= 7) return false;
+        if (enemyPhase >= 1 && enemyPhase <= 7)
+            return false;
         if (enemyPhase == 0) {
             if ((turn <= 4 && hasPerk(kPerkUnexpected)) || !anySkullCanAttack()) {
                 enemyPhase = 8;
@@ -119,25 +139,30 @@ bool Game::boardStep() {
             }
         }
         endTurn();
-        if (gameOver) return false;
-        if (inGameMenuOpen()) return true;
+        if (gameOver)
+            return false;
+        if (inGameMenuOpen())
+            return true;
     }
 
     enemyPhase = 0;
     boardIdle = true;
 
-    if (touchPhase == 0 || hudSkillPressed()) return false;
+    if (touchPhase == 0 || hudSkillPressed())
+        return false;
 
     if (touchPhase == 2 || touchPhase == 3) {
         for (auto& row : board)
-            for (Tile& t : row) t.dimmed = false;
+            for (Tile& t : row)
+                t.dimmed = false;
         if (touchPhase == 3) {
-            for (Tile* t : path) t->scale = {1.0f, 1.0f};
+            for (Tile* t : path)
+                t->scale = {1.0f, 1.0f};
             damagePreview = leechPreview = burnPreview = spikyPreview = 0;
             clearForecasts();
         } else {
-            if (resolvePath()) return true;
-            launchPreviewFlights();
+            if (resolvePath())
+                return true;
         }
         for (auto& row : board)
             for (Tile& t : row) {
@@ -148,8 +173,10 @@ bool Game::boardStep() {
         passedOver.clear();
         markers.clear();
         damagePreview = 0;
-        if (!previews[kPreviewBurn].flying) burnPreview = 0;
-        if (!previews[kPreviewSpiky].flying) spikyPreview = 0;
+        if (!previews[kPreviewBurn].flying)
+            burnPreview = 0;
+        if (!previews[kPreviewSpiky].flying)
+            spikyPreview = 0;
         recomputeMarkers();
         return inGameMenuOpen();
     }
@@ -167,24 +194,34 @@ bool Game::boardStep() {
     }
 
     int c = 0, r = 0;
-    if (cellAt(touchX, touchY, &c, &r)) startPath(c, r);
+    if (cellAt(touchX, touchY, &c, &r))
+        startPath(c, r);
     return false;
 }
 
-void Game::launchPreviewFlights() {
-    const int values[kPreviewCount] = {0, leechPreview, burnPreview, spikyPreview};
-    for (int i = kPreviewLeech; i < kPreviewCount; ++i) {
-        PreviewNumber& p = previews[i];
-        if (p.flying || values[i] <= 0) continue;
-        p.value = values[i];
-        p.flying = true;
-        p.start = previewPosition(i);
-        p.position = p.start;
-        p.progress = 0.0f;
-        p.speed = 1.0f;
-        p.scale = 0.1f;
-        p.heightFactor = RandomStreams::randomFloat(0.4f, 0.8f, 0);
+void Game::launchPreviewFlight(int slot, int value) {
+    if (slot < kPreviewLeech || slot >= kPreviewCount || value <= 0)
+        return;
+    PreviewNumber& p = previews[slot];
+    if (p.flying) {
+        // A number still on its way takes the new value along.
+        p.value += value;
+        return;
     }
+    p.value = value;
+    p.flying = true;
+    p.start = previewPosition(slot);
+    p.position = p.start;
+    p.progress = 0.0f;
+    p.speed = 1.0f;
+    p.scale = 0.1f;
+    p.heightFactor = RandomStreams::randomFloat(0.4f, 0.8f, 0);
+}
+
+void Game::launchPreviewFlights() {
+    launchPreviewFlight(kPreviewBurn, burnPreview);
+    launchPreviewFlight(kPreviewSpiky, spikyPreview);
+    launchPreviewFlight(kPreviewLeech, leechPreview);
     leechPreview = 0;
 }
 
@@ -196,17 +233,20 @@ Vec2 Game::previewPosition(int slot) const {
 bool Game::advancePreviews(float dt) {
     for (int i = kPreviewLeech; i < kPreviewCount; ++i) {
         PreviewNumber& p = previews[i];
-        if (!p.flying) continue;
+        if (!p.flying)
+            continue;
         p.speed += kPreviewAccel * dt;
         p.progress += p.speed * dt;
-        if (p.progress > 1.0f) p.progress = 1.0f;
+        if (p.progress > 1.0f)
+            p.progress = 1.0f;
         const float t = p.progress;
         const float lift = (0.25f - (0.5f - t) * (0.5f - t)) * p.heightFactor;
         p.position = mix2(p.start, kHealthDisplay, t);
         p.position.y -= lift;
         const float t5 = t * t * t * t * t;
         p.scale = 0.1f + (1.0f - 0.1f) * t5;
-        if (t < 1.0f) continue;
+        if (t < 1.0f)
+            continue;
 
         p.flying = false;
         const int value = p.value;
@@ -218,41 +258,50 @@ bool Game::advancePreviews(float dt) {
             playSound(4); // "potion"
             continue;
         }
-        if (i == kPreviewBurn) burnPreview = 0;
-        else spikyPreview = 0;
+        if (i == kPreviewBurn)
+            burnPreview = 0;
+        else
+            spikyPreview = 0;
         if (player.health - value < 0) {
             queueAchievement(i == kPreviewBurn ? 35 : 34, 1);
             player.health = 0;
         } else {
             player.health -= value;
         }
-        if (checkDeath()) return true;
+        if (checkDeath())
+            return true;
     }
     return false;
 }
 
 void Game::advanceEffects(float dt) {
     for (HitFlash& f : hitFlashes) {
-        if (!f.active) continue;
+        if (!f.active)
+            continue;
         f.time += dt;
-        if (f.time >= f.duration) f.active = false;
+        if (f.time >= f.duration)
+            f.active = false;
     }
     trimInactive(hitFlashes);
     for (NumberEffect& e : popups) {
-        if (!e.active) continue;
+        if (!e.active)
+            continue;
         e.time += dt;
         e.position.x += e.velocity.x * dt;
         e.position.y += e.velocity.y * dt;
-        if (e.time >= e.duration) e.active = false;
+        if (e.time >= e.duration)
+            e.active = false;
     }
     trimInactive(popups);
     for (Spark& s : sparks) {
-        if (!s.active) continue;
+        if (!s.active)
+            continue;
         s.time += dt;
         s.quad.rotation += s.spin * dt;
         s.quad.scale.x += s.growth * dt;
         s.quad.scale.y += s.growth * dt;
-        if (s.duration > 0.0f && s.time >= s.duration) s.active = false;
+        if (s.duration > 0.0f && s.time >= s.duration)
+            s.active = false;
     }
     trimInactive(sparks);
 }
@@ -261,22 +310,24 @@ void Game::stopIdle() {
     idle.timer = 0.0f;
     if (idle.effect != 0) {
         for (auto& row : board)
-            for (Tile& t : row) t.idleOffsetX = t.idleOffsetY = 0.0f;
+            for (Tile& t : row)
+                t.idleOffsetX = t.idleOffsetY = 0.0f;
     }
     idle.effect = 0;
 }
 
 void Game::updateIdle(float dt) {
-    const bool waiting = boardIdle && enemyPhase == 0 && touchPhase == 0 && path.empty() && !anythingFalling() &&
-                         !tokensLive() && !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing() &&
-                         player.health > 0 && !gameOver;
+    const bool waiting = boardIdle && enemyPhase == 0 && touchPhase == 0 && path.empty() &&
+                         !anythingFalling() && !tokensLive() && !fullScreenShowing() && !inGameMenuOpen() &&
+                         !overlayShowing() && player.health > 0 && !gameOver;
     if (!waiting) {
         stopIdle();
         return;
     }
     if (idle.effect == 0) {
         idle.timer += dt;
-        if (idle.timer < kIdleDelay) return;
+        if (idle.timer < kIdleDelay)
+            return;
         idle.step = 0;
         idle.stepTime = 0.0f;
         if ((idle.random.next() & 1u) == 0) {
@@ -321,7 +372,8 @@ void Game::updateIdle(float dt) {
             t.idleOffsetX = t.idleOffsetY = 0.0f;
             continue;
         }
-        if (!newStep) continue;
+        if (!newStep)
+            continue;
         const float size = kShakeSize * (1.0f - 0.125f * static_cast<float>(idle.step));
         const float rx = static_cast<float>(idle.random.next() % 2001) / 1000.0f - 1.0f;
         const float ry = static_cast<float>(idle.random.next() % 2001) / 1000.0f - 1.0f;

@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr float kCell = 0.0517578f;              // 53 / 1024: one picture cell of the "tiles" sheet
+constexpr float kCell = 0.0517578f; // 53 / 1024: one picture cell of the "tiles" sheet
 constexpr float kManaRow = 0.50097656f;
 constexpr float kAcidRow = 0.5527344f;
 constexpr float kExplosiveRow = 0.6044922f;
 constexpr float kSpecialRow = 0.65625f;
 constexpr float kLabelSize = 0.08f;
 constexpr float kCountdownSize = 0.13f;
-constexpr float kTintSpeed = 3.0f;               // poison tint, fraction per second
+constexpr float kTintSpeed = 3.0f; // poison tint, fraction per second
 constexpr float kMortalMinSpin = 30.0f, kMortalMaxSpin = 45.0f;
 
 const uint32_t kWhite = rgba(255, 255, 255, 255);
@@ -35,11 +35,13 @@ void setGridCell(Quad& q, int column, float top) {
 }
 
 uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
-    return static_cast<uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t + 0.5f);
+    return static_cast<uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t +
+                                0.5f);
 }
 
 void writeNumber(TextLabel* label, int value) {
-    if (!label) return;
+    if (!label)
+        return;
     char buf[16];
     const int n = std::snprintf(buf, sizeof buf, "%d", value);
     label->setText(std::string_view(buf, n > 0 ? static_cast<size_t>(n) : 0));
@@ -95,18 +97,22 @@ void Tile::rollEnemy(int turn, int difficulty) {
     health = roll.health;
 
     if (special == SpecialNone) {
-        if (game && game->hasFlaw(kFlawSneaky)) health += 1; // "All enemies have +1 health"
+        if (game && game->hasFlaw(kFlawSneaky))
+            health += 1; // "All enemies have +1 health"
     } else {
         if (game && game->specialsEnabled) {
             int gap = roll.gap;
-            if (game->hasFlaw(kFlawZealous)) gap = gap - 1 < 1 ? 1 : gap - 1; // specials one turn earlier
+            if (game->hasFlaw(kFlawZealous))
+                gap = gap - 1 < 1 ? 1 : gap - 1; // specials one turn earlier
             game->specialCountdown = sprint ? 200 : gap;
             game->playSound(14); // "skull"
         }
-        if (defence == 0) defence = 1;
+        if (defence == 0)
+            defence = 1;
         const int playerArmour = game ? game->player.armour : 0;
         applySpecialScale(special, attack, defence, health, countdown, playerArmour);
-        if (game && game->hasFlaw(kFlawNoisy)) health = toInt(static_cast<float>(health) * 1.05f); // +5% health
+        if (game && game->hasFlaw(kFlawNoisy))
+            health = toInt(static_cast<float>(health) * 1.05f); // +5% health
     }
     if (game && game->mortalEnemy() == SpecialInvisible) {
         for (int r = 0; r < Game::kBoardSize; ++r)
@@ -126,7 +132,8 @@ void Tile::makeSpecial(int turn, int difficulty, bool hunterMadeFlag) {
     special = RandomStreams::randomInt(1, 32, 1);
     if (game && game->currentClass != kClassAdventurer) {
         const int chance = game->hasPerk(kPerkIntimidating) ? 5 : 10; // out of 200
-        if (chance >= RandomStreams::randomInt(1, 200, 1)) special = game->mortalEnemy();
+        if (chance >= RandomStreams::randomInt(1, 200, 1))
+            special = game->mortalEnemy();
     }
     countdown = 0;
     rollEnemy(turn, difficulty);
@@ -141,8 +148,10 @@ void Tile::makeSpecial(int turn, int difficulty, bool hunterMadeFlag) {
         int specials = 0;
         for (auto& row : game->board)
             for (const Tile& t : row)
-                if (t.kind == Skull && !t.collected && t.special != SpecialNone) ++specials;
-        if (specials > 2) game->queueAchievement(41, 1);
+                if (t.kind == Skull && !t.collected && t.special != SpecialNone)
+                    ++specials;
+        if (specials > 2)
+            game->queueAchievement(41, 1);
     }
     hunterMade = hunterMadeFlag;
 }
@@ -156,7 +165,8 @@ void Tile::makeSpecialTile(int type) {
 }
 
 void Tile::breakTile() {
-    if (kind != Sword && kind != Shield) return;
+    if (kind != Sword && kind != Shield)
+        return;
     broken = true;
     magicSword = false;
     arrow = false;
@@ -194,36 +204,49 @@ void Tile::makeExplosive() {
 void Tile::updatePicture() {
     uint32_t colour = kWhite;
     if (kind == Potion) {
-        if (manaPotion) setGridCell(*this, variant, kManaRow);
-        else if (acidPotion) setGridCell(*this, variant, kAcidRow);
-        else if (explosivePotion) setGridCell(*this, variant, kExplosiveRow);
-        else setGridCell(*this, variant, 0.0f);
+        if (manaPotion)
+            setGridCell(*this, variant, kManaRow);
+        else if (acidPotion)
+            setGridCell(*this, variant, kAcidRow);
+        else if (explosivePotion)
+            setGridCell(*this, variant, kExplosiveRow);
+        else
+            setGridCell(*this, variant, 0.0f);
     } else if (kind == Skull) {
         if (isPhylactery()) {
             setTexRect(0.65527344f, 0.4482422f, 0.70703125f, 0.5f);
         } else if (special >= 1 && special <= 32) {
-            setGridCell(*this, (special - 1) % 8, kSpecialRow + static_cast<float>((special - 1) / 8) * kCell);
+            setGridCell(*this, (special - 1) % 8,
+                        kSpecialRow + static_cast<float>((special - 1) / 8) * kCell);
         } else {
             setGridCell(*this, variant, kCell * static_cast<float>(kind));
         }
     } else if (kind == Sword) {
-        if (broken) setCell(*this, atlas::kBrokenSword);
-        else if (arrow) setCell(*this, atlas::kArrow);
-        else setGridCell(*this, variant, kCell * static_cast<float>(kind));
-        if (magicSword && !broken && !arrow) colour = rgba(150, 150, 255, 255);
+        if (broken)
+            setCell(*this, atlas::kBrokenSword);
+        else if (arrow)
+            setCell(*this, atlas::kArrow);
+        else
+            setGridCell(*this, variant, kCell * static_cast<float>(kind));
+        if (magicSword && !broken && !arrow)
+            colour = rgba(150, 150, 255, 255);
     } else if (kind == Shield) {
-        if (broken) setCell(*this, atlas::kBrokenShield);
-        else setGridCell(*this, variant, kCell * static_cast<float>(kind));
+        if (broken)
+            setCell(*this, atlas::kBrokenShield);
+        else
+            setGridCell(*this, variant, kCell * static_cast<float>(kind));
     } else if (kind == SpecialTile) {
         setCell(*this, specialTileType == Trophy ? atlas::kTrophy : atlas::kChain);
     } else if (kind >= 0 && kind < kOrdinaryKinds) {
         setGridCell(*this, variant, kCell * static_cast<float>(kind));
     }
     if (kind == Skull && poisonTint > 0.0f) {
-        colour = rgba(lerpByte(255, 169, poisonTint), lerpByte(255, 76, poisonTint), lerpByte(255, 202, poisonTint), 255);
+        colour = rgba(lerpByte(255, 169, poisonTint), lerpByte(255, 76, poisonTint),
+                      lerpByte(255, 202, poisonTint), 255);
     }
     setColour(colour);
-    if (auraOn) setCell(aura, atlas::kMortalAura);
+    if (auraOn)
+        setCell(aura, atlas::kMortalAura);
     setCell(lethalMark, atlas::kLethalMark);
 }
 
@@ -254,15 +277,18 @@ void Tile::setBurning(bool on, int damage, bool byPlayer) {
         burning = false;
         burnDamage = 0;
         burnIsPlayers = false;
-        if (!frozen) overlayOn = false;
+        if (!frozen)
+            overlayOn = false;
     }
 }
 
 void Tile::refreshLabels(int attackValue, int defenceValue, int healthValue) {
-    if (kind != Skull) return;
+    if (kind != Skull)
+        return;
     labelShift = (attack > 9 || defence > 9 || health >= 200) ? -0.02f : -0.01f;
     int shown = attackValue;
-    if (game && isPoisoned() && shown > 1 && game->race() == kRaceElf) shown /= 2;
+    if (game && isPoisoned() && shown > 1 && game->race() == kRaceElf)
+        shown /= 2;
     writeNumber(attackLabel, shown);
     writeNumber(defenceLabel, defenceValue);
     writeNumber(healthLabel, healthValue);
@@ -274,30 +300,37 @@ void Tile::refreshLabels(int attackValue, int defenceValue, int healthValue) {
 }
 
 void Tile::update(float dt) {
-    const bool pressing = game && game->touchPhase == 1;
-    if (selected && !wasSelected && pressing) popTimer = kPopTime;
+    const bool pressing = game && game->touchPhase == 1 && game->touchFromMouse;
+    if (selected && !wasSelected && pressing)
+        popTimer = kPopTime;
     wasSelected = selected;
     if (popTimer > 0.0f) {
         popTimer -= dt;
-        if (popTimer < 0.0f) popTimer = 0.0f;
+        if (popTimer < 0.0f)
+            popTimer = 0.0f;
     }
     if (auraOn) {
         aura.rotation += auraSpeed * dt;
-        if (aura.rotation >= 360.0f) aura.rotation -= 360.0f;
+        if (aura.rotation >= 360.0f)
+            aura.rotation -= 360.0f;
     }
     poisonTintTarget = kind == Skull && hasPoison();
     const float target = poisonTintTarget ? 1.0f : 0.0f;
     if (poisonTint != target) {
         const float step = kTintSpeed * dt;
-        if (poisonTint < target) poisonTint = poisonTint + step >= target ? target : poisonTint + step;
-        else poisonTint = poisonTint - step <= target ? target : poisonTint - step;
+        if (poisonTint < target)
+            poisonTint = poisonTint + step >= target ? target : poisonTint + step;
+        else
+            poisonTint = poisonTint - step <= target ? target : poisonTint - step;
         updatePicture();
-        if (poisonTint == target) refreshLabels();
+        if (poisonTint == target)
+            refreshLabels();
     }
 }
 
 void Tile::draw() {
-    if (collected) return;
+    if (collected)
+        return;
     glPushMatrix();
     glTranslatef(idleOffsetX, idleOffsetY, 0.0f);
     const bool enemy = kind == Skull && !isPhylactery();
@@ -330,16 +363,19 @@ void Tile::draw() {
 }
 
 void Tile::drawLabels() {
-    if (collected || kind != Skull || isPhylactery()) return;
+    if (collected || kind != Skull || isPhylactery())
+        return;
     const uint32_t alphaMask = dimmed ? 150u : 255u;
     const float right = position.x + idleOffsetX + kHalfSize - 0.006f;
     const float top = position.y + idleOffsetY - kHalfSize;
     TextLabel* column[3] = {attackLabel, defenceLabel, healthLabel};
     for (int i = 0; i < 3; ++i) {
         TextLabel* l = column[i];
-        if (!l) continue;
+        if (!l)
+            continue;
         l->scale = {kLabelSize, kLabelSize};
-        l->position = {right - l->width * kLabelSize, top + kLabelSize * 0.85f + static_cast<float>(i) * 0.05f};
+        l->position = {right - l->width * kLabelSize,
+                       top + kLabelSize * 0.85f + static_cast<float>(i) * 0.05f};
         uint32_t c = l->colour;
         reinterpret_cast<uint8_t*>(&c)[3] = static_cast<uint8_t>(alphaMask);
         l->setColour(c);
@@ -347,6 +383,9 @@ void Tile::drawLabels() {
     }
     if (countdown > 0 && countdownLabel) {
         TextLabel* l = countdownLabel;
+        uint32_t c = l->colour;
+        reinterpret_cast<uint8_t*>(&c)[3] = static_cast<uint8_t>(alphaMask);
+        l->setColour(c);
         l->scale = {kCountdownSize, kCountdownSize};
         l->position = {position.x + idleOffsetX + labelShift - l->width * kCountdownSize * 0.5f,
                        position.y + idleOffsetY + kCountdownSize * 0.35f};
@@ -355,7 +394,8 @@ void Tile::drawLabels() {
 }
 
 void Tile::drawOverlays() {
-    if (collected) return;
+    if (collected)
+        return;
     const float dim = dimmed ? 150.0f / 255.0f : 1.0f;
     if (overlayOn) {
         overlay.position = {position.x + idleOffsetX, position.y + idleOffsetY};
@@ -369,7 +409,8 @@ void Tile::drawOverlays() {
 }
 
 void Tile::swapContents(Tile& other) {
-    if (&other == this) return;
+    if (&other == this)
+        return;
     Tile mine = *this;
     *this = other;
     other = mine;
@@ -404,7 +445,8 @@ void Tile::save(ByteBuffer& buffer) const {
     } else {
         buffer.pushByte(frozen ? 1 : 0);
     }
-    if (kind != Skull) return;
+    if (kind != Skull)
+        return;
     buffer.pushInt(attack);
     buffer.pushInt(defence);
     buffer.pushInt(health);
@@ -414,7 +456,8 @@ void Tile::save(ByteBuffer& buffer) const {
     buffer.pushByte(hunterMade ? 1 : 0);
     for (int i = 0; i < 3; ++i) {
         buffer.pushByte(poisonQueue[i]);
-        if (poisonQueue[i] == 0) break;
+        if (poisonQueue[i] == 0)
+            break;
     }
 }
 
@@ -434,21 +477,36 @@ void Tile::load(ByteBuffer& buffer, int version) {
     switch (kind) {
     case Potion:
         switch (buffer.readByte()) {
-        case 1: explosivePotion = true; break;
-        case 2: manaPotion = true; break;
-        case 3: acidPotion = true; break;
-        default: break;
+        case 1:
+            explosivePotion = true;
+            break;
+        case 2:
+            manaPotion = true;
+            break;
+        case 3:
+            acidPotion = true;
+            break;
+        default:
+            break;
         }
         break;
     case Shield:
-        if (version >= 1) broken = buffer.readByte() == 1;
+        if (version >= 1)
+            broken = buffer.readByte() == 1;
         break;
     case Sword:
         switch (buffer.readByte()) {
-        case 1: magicSword = true; break;
-        case 2: broken = true; break;
-        case 3: arrow = true; break;
-        default: break;
+        case 1:
+            magicSword = true;
+            break;
+        case 2:
+            broken = true;
+            break;
+        case 3:
+            arrow = true;
+            break;
+        default:
+            break;
         }
         break;
     case SpecialTile: {
@@ -478,9 +536,11 @@ void Tile::load(ByteBuffer& buffer, int version) {
         hunterMade = buffer.readByte() == 1;
         for (int i = 0; i < 3; ++i) {
             poisonQueue[i] = buffer.readByte();
-            if (poisonQueue[i] == 0) break;
+            if (poisonQueue[i] == 0)
+                break;
         }
-        if (hasPoison()) poisonTint = 1.0f;
+        if (hasPoison())
+            poisonTint = 1.0f;
         auraOn = special != SpecialNone && game && special == game->mortalEnemy();
         if (auraOn) {
             aura.rotation = 0.0f;
