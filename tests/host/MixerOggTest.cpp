@@ -1,17 +1,23 @@
-// Loading a real Ogg Vorbis file: a mono 22050 Hz sine is encoded with libvorbisenc (opened at run
-// time, the game itself only decodes) and must come out as stereo 44100 Hz at the same pitch.
+// Loading real Ogg Vorbis files: a mono 22050 Hz sine is encoded with libvorbisenc (opened at run
+// time, the game itself only decodes) and must come out as stereo 44100 Hz at the same pitch; and
+// every generated sound effect of the game loads and plays through the dummy audio device.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 #include <unistd.h>
 #include <vorbis/vorbisenc.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
+#include "gfx/SoundIds.h"
 #include "host/Mixer.h"
+#include "tests/host/MixerAllocCounter.h"
 
 namespace {
 
@@ -21,12 +27,13 @@ struct VorbisEncoder {
 #define MURKHOLT_VORBIS_FN(name) decltype(&::name) name = nullptr;
 #define MURKHOLT_VORBIS_FNS(X)                                                                               \
     X(vorbis_info_init)                                                                                      \
-    X(vorbis_info_clear) X(vorbis_encode_init_vbr) X(vorbis_comment_init) X(vorbis_comment_clear)            \
-        X(vorbis_analysis_init) X(vorbis_block_init) X(vorbis_block_clear) X(vorbis_dsp_clear)               \
-            X(vorbis_analysis_headerout) X(vorbis_analysis_buffer) X(vorbis_analysis_wrote)                  \
-                X(vorbis_analysis_blockout) X(vorbis_analysis) X(vorbis_bitrate_addblock)                    \
-                    X(vorbis_bitrate_flushpacket) X(ogg_stream_init) X(ogg_stream_packetin)                  \
-                        X(ogg_stream_flush) X(ogg_stream_pageout) X(ogg_stream_clear) X(ogg_page_eos)
+    X(vorbis_info_clear)                                                                                     \
+    X(vorbis_encode_init_vbr) X(vorbis_comment_init) X(vorbis_comment_clear) X(vorbis_analysis_init)         \
+        X(vorbis_block_init) X(vorbis_block_clear) X(vorbis_dsp_clear) X(vorbis_analysis_headerout)          \
+            X(vorbis_analysis_buffer) X(vorbis_analysis_wrote) X(vorbis_analysis_blockout)                   \
+                X(vorbis_analysis) X(vorbis_bitrate_addblock) X(vorbis_bitrate_flushpacket)                  \
+                    X(ogg_stream_init) X(ogg_stream_packetin) X(ogg_stream_flush) X(ogg_stream_pageout)      \
+                        X(ogg_stream_clear) X(ogg_page_eos)
     MURKHOLT_VORBIS_FNS(MURKHOLT_VORBIS_FN)
 
     bool open() {
@@ -147,6 +154,133 @@ TEST(MixerOgg, MonoHalfRateFileLoadsAsStereoAtTheOutputRate) {
     const int cut = mixer.loadSoundFromMemory(damaged.data(), damaged.size());
     if (cut >= 0) {
         EXPECT_LT(mixer.sounds[cut].size(), s.size());
+    }
+}
+
+} // namespace
+
+// The game's generated sound effects, every variant of every id, through the mixer.
+namespace {
+
+const std::string kSoundDir = std::string(MURKHOLT_BINARY_DIR) + "/assets/sounds/";
+
+std::atomic<int> callbacks{0};
+
+// The mixer callback with allocation counting switched on for the audio thread only.
+void countingCallback(void* userdata, Uint8* stream, int len) {
+    alloc_count::counting = true;
+    mixerCallback(userdata, stream, len);
+    alloc_count::counting = false;
+    ++callbacks;
+}
+
+// Positions of the eight voices, read under the device lock.
+std::vector<uint64_t> positions(Mixer& mixer) {
+    std::vector<uint64_t> p(Mixer::kVoices);
+    SDL_LockAudioDevice(mixer.device);
+    for (int v = 0; v < Mixer::kVoices; ++v)
+        p[v] = mixer.voices[v].sound < 0 ? 0 : mixer.voices[v].position;
+    SDL_UnlockAudioDevice(mixer.device);
+    return p;
+}
+
+class GeneratedSoundsPlay : public ::testing::Test {
+  protected:
+    Mixer mixer;
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    }
+    void TearDown() override {
+        mixer.close();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
+TEST_F(GeneratedSoundsPlay, EverySoundLoadsAndPlaysThroughTheDummyDevice) {
+    // Every file loads, in id and variant order, as non-empty interleaved stereo.
+    int files = 0;
+    for (int id = 0; id < kSoundCount; ++id) {
+        for (int n = 1; n <= soundVariants(id); ++n) {
+            const std::string path = kSoundDir + soundName(id) + std::to_string(n) + ".ogg";
+            ASSERT_EQ(mixer.loadSound(path), files) << path << " (the assets target builds these)";
+            const std::vector<float>& s = mixer.sounds.back();
+            EXPECT_GT(s.size(), 1764u) << path << ": at least 20 ms";
+            EXPECT_EQ(s.size() % 2, 0u) << path;
+            ++files;
+        }
+    }
+    ASSERT_EQ(files, 70);
+
+    // The real device: SDL's audio thread calls the mixer, and nine sounds started together play
+    // on eight voices, the ninth in place of the first.
+    ASSERT_TRUE(mixer.open()) << SDL_GetError();
+    for (int i = 0; i < 9; ++i)
+        mixer.playSound(i * 7);
+    std::vector<uint64_t> p = positions(mixer);
+    for (int tries = 0; tries < 200 && p[7] == 0; ++tries) {
+        SDL_Delay(10);
+        p = positions(mixer);
+    }
+    EXPECT_GT(p[7], 0u) << "the device consumed the mix";
+    SDL_LockAudioDevice(mixer.device);
+    EXPECT_EQ(mixer.voices[0].started, 9u);
+    EXPECT_TRUE(mixer.voices[0].sound == 56 || mixer.voices[0].sound == -1);
+    SDL_UnlockAudioDevice(mixer.device);
+    mixer.close();
+
+    // The same callback on SDL's audio thread allocates nothing once warm, however many sounds
+    // start and stop meanwhile.
+    SDL_AudioSpec want{};
+    want.freq = Mixer::kRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = Mixer::kChannels;
+    want.samples = 1024;
+    want.callback = countingCallback;
+    want.userdata = &mixer;
+    mixer.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    ASSERT_NE(mixer.device, 0u) << SDL_GetError();
+    mixer.mixBuffer.reserve(8192);
+    alloc_count::calls = 0;
+    callbacks = 0;
+    SDL_PauseAudioDevice(mixer.device, 0);
+    for (int i = 0; i < 40; ++i) {
+        mixer.playSound(i);
+        SDL_Delay(10);
+    }
+    for (int tries = 0; tries < 200 && callbacks < 10; ++tries)
+        SDL_Delay(10);
+    SDL_PauseAudioDevice(mixer.device, 1);
+    SDL_LockAudioDevice(mixer.device); // a callback in progress has finished
+    SDL_UnlockAudioDevice(mixer.device);
+    EXPECT_GE(callbacks.load(), 10);
+    EXPECT_EQ(alloc_count::calls.load(), 0) << "allocations in the audio callback";
+
+    // Each sound alone, mixed to its end: the output is the sound itself (gain 1, no sample of
+    // the generated effects clips), followed by silence, and it is audible.
+    for (int i = 0; i < files; ++i) {
+        for (Voice& v : mixer.voices)
+            v = Voice{};
+        mixer.playSound(i);
+        const std::vector<float>& s = mixer.sounds[i];
+        std::vector<float> out;
+        std::vector<float> chunk(1024);
+        while (mixer.voices[0].sound == i && out.size() <= s.size()) {
+            mixerCallback(&mixer, reinterpret_cast<Uint8*>(chunk.data()), static_cast<int>(chunk.size() * 4));
+            out.insert(out.end(), chunk.begin(), chunk.end());
+        }
+        ASSERT_EQ(mixer.voices[0].sound, -1) << "sound " << i << " ends";
+        ASSERT_GE(out.size(), s.size());
+        int differ = 0;
+        float peak = 0;
+        for (size_t k = 0; k < s.size(); ++k) {
+            differ += out[k] != std::fmax(-1.0f, std::fmin(1.0f, s[k]));
+            peak = std::fmax(peak, std::fabs(out[k]));
+        }
+        EXPECT_EQ(differ, 0) << "sound " << i;
+        EXPECT_GT(peak, 0.05f) << "sound " << i << " is audible";
+        for (size_t k = s.size(); k < out.size(); ++k)
+            ASSERT_EQ(out[k], 0.0f) << "sound " << i << " is followed by silence";
     }
 }
 
