@@ -323,12 +323,20 @@ void Headless::frame(float dt) {
     for (int k = 0; k < kOrdinaryKinds; ++k)
         if (g.collectedThisTurn[k] > turnCollected_[k])
             turnCollected_[k] = g.collectedThisTurn[k];
+    if (g.tilesSpawnedThisTurn > turnSpawned_)
+        turnSpawned_ = g.tilesSpawnedThisTurn;
     // A record that turned active during the frame is a newly launched reward unit.
+    bool flying = false;
     for (int i = 0; i < g.tokens.count; ++i) {
         const Token& t = g.tokens[i];
+        flying |= t.active;
         if (t.active && !tokenWasActive_[i] && t.unitKind >= 0 && t.unitKind < 4)
             ++counters.unitsLaunched[t.unitKind];
     }
+    counters.framesTracing += g.touchPhase == 1 && g.path.count > 0;
+    counters.framesFlying += flying;
+    counters.framesFalling += g.anythingFalling();
+    counters.framesEnemyAttack += g.enemyPhase >= 1 && g.enemyPhase <= 7;
 }
 
 bool Headless::idle() const {
@@ -683,6 +691,7 @@ bool Headless::playBotTurn(float dt) {
                                          counters.unitsLaunched[2] + counters.unitsLaunched[3];
         for (int& n : turnCollected_)
             n = 0;
+        turnSpawned_ = 0;
         trace(candidates[i].cells, candidates[i].count, dt);
         if (g.turn == turnBefore && g.boardIdle && g.player.health > 0 && !g.gameOver) {
             ++counters.refusedPaths;
@@ -701,6 +710,7 @@ bool Headless::playBotTurn(float dt) {
         const int explosivesAfter = explosivesOnBoard();
         if (explosivesBefore > explosivesAfter)
             counters.explosions += explosivesBefore - explosivesAfter;
+        counters.tilesRefilled += turnSpawned_;
         counters.kills += g.gameKills - killsBefore;
         counters.levelUps += g.player.level - levelBefore;
         counters.turns += g.turn - turnBefore;
@@ -790,7 +800,8 @@ BotEnd Headless::playBotGame(uint32_t seed, int specialMode, int difficulty, int
             return BotEnd::OfferScreen;
         if (!playBotTurn())
             return g.player.health <= 0 || g.gameOver ? BotEnd::Died : BotEnd::NoMove;
-        if (g.player.health > 0 && !checkInvariants(why, whyCapacity))
+        // Checked on the last turn too: a death leaves health at 0, never below, and the board refilled.
+        if (!checkInvariants(why, whyCapacity))
             return BotEnd::Invariant;
         if (hook)
             hook->turnPlayed(g.turn, stateHash());

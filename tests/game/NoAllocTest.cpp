@@ -140,7 +140,7 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         h.newGame(99, mode, DifficultyHard);
         for (int i = 0; i < 15; ++i)
             h.playBotTurn();
-        const long long framesBefore = h.counters.frames;
+        const PlayCounters before = h.counters;
         int played = 0;
         long allocations;
         {
@@ -150,8 +150,17 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
             allocations = w.count();
         }
         EXPECT_EQ(allocations, 0);
-        EXPECT_GT(played, 10) << "the window must cover real play";
-        EXPECT_GT(h.counters.frames - framesBefore, 500);
+        // The window must cover every kind of play, not just idle frames.
+        const PlayCounters& after = h.counters;
+        EXPECT_GT(played, 10);
+        EXPECT_GT(after.frames - before.frames, 500);
+        EXPECT_GT(after.framesTracing - before.framesTracing, 2 * played) << "paths traced";
+        EXPECT_GT(after.turns - before.turns, 10) << "paths resolved";
+        EXPECT_GT(after.framesFlying - before.framesFlying, 100) << "reward units flying";
+        EXPECT_GT(after.framesFalling - before.framesFalling, 100) << "tiles falling";
+        EXPECT_GT(after.tilesRefilled - before.tilesRefilled, 3 * played) << "refills";
+        EXPECT_GT(after.framesEnemyAttack - before.framesEnemyAttack, 0) << "enemy attacks";
+        EXPECT_GT(after.kills - before.kills, 0) << "kills";
     }
     EXPECT_GT(backend.vertices, 0) << "the frames were drawn";
     glShimReset();
