@@ -190,6 +190,29 @@ TEST_F(MixerTest, MonoHalfRateConvertsToStereoAtTheRightLengthAndPitch) {
     EXPECT_NEAR(peak, 16000.0f / 32768.0f, 0.02f);
 }
 
+// Whatever the file's rate and channel count, a sound of f frames becomes floor(f × 44100 / rate)
+// stereo frames: nothing is held back at the end of the one-shot conversion.
+TEST_F(MixerTest, ConversionKeepsTheExactLengthForEveryRate) {
+    for (int rate : {8000, 11025, 16000, 22050, 32000, 44100, 48000, 96000}) {
+        for (int channels : {1, 2, 6}) {
+            for (int frames : {7, 12345}) {
+                const std::vector<int16_t> in(static_cast<size_t>(frames) * channels, 8192);
+                const int id = mixer.addSound(in.data(), frames, channels, rate);
+                ASSERT_GE(id, 0) << rate << " Hz, " << channels << " channels";
+                const std::vector<float>& s = mixer.sounds[id];
+                const size_t want = static_cast<size_t>(static_cast<int64_t>(frames) * 44100 / rate);
+                EXPECT_EQ(s.size(), want * 2) << rate << " Hz, " << channels << " channels, " << frames;
+                if (channels <= 2 && frames > 1000) {
+                    // A constant signal stays constant, at the same level in both channels.
+                    const size_t mid = s.size() / 4 * 2; // left sample of the middle frame
+                    EXPECT_NEAR(s[mid], 0.25f, 1e-3f) << rate << " Hz, " << channels;
+                    EXPECT_EQ(s[mid], s[mid + 1]) << rate << " Hz, " << channels;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MixerTest, StereoAtTheOutputRateIsCopiedExactly) {
     const std::vector<int16_t> in = {0, 16384, -32768, 32767, 1, -1};
     const int id = mixer.addSound(in.data(), 3, 2, 44100);
