@@ -2,6 +2,7 @@
 // values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -262,6 +263,62 @@ TEST(PlayerCredit, ShieldRepairsArmourOrBecomesUpgradePoints) {
     }
 }
 
+// Shields beyond full armour become upgrade points, with the Boost UP carry and the doubling of Boost Armour.
+TEST(PlayerCredit, UpgradePointsCarryTheirBoostFraction) {
+    struct Case {
+        int mode;
+        bool boost; // Boost Armour active
+        int boostUpPoints;
+        int units;
+        int bar;
+        float fraction;
+    };
+    const Case cases[] = {
+        {kClassic, false, 0, 5, 10, 0.0f}, {kClassic, false, 1, 5, 11, 0.25f}, // 5 x 0.25
+        {kClassic, true, 1, 5, 22, 0.5f},                                      // 4 + 0.5 per unit
+        {kSprint, false, 1, 3, 13, 0.5f},                                      // 4 + 0.5 per unit
+        {kSprint, true, 2, 3, 30, 0.0f},                                       // 8 + 2 per unit
+        {kClassic, false, 9, 2, 8, 0.0f},                                      // boost capped at 2.0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.mode << " boost " << c.boost << " points " << c.boostUpPoints);
+        Player p = freshPlayer(c.mode);
+        setItemStat(p, kSlotHelmet, kStatBoostUp, c.boostUpPoints);
+        ASSERT_EQ(p.armour, p.maxArmour);
+        for (int i = 0; i < c.units; ++i)
+            EXPECT_EQ(p.creditShield(c.boost, false), kMenuNone);
+        EXPECT_EQ(p.upgradeBar, c.bar);
+        EXPECT_FLOAT_EQ(p.upgradeFraction, c.fraction);
+        EXPECT_EQ(p.armour, p.maxArmour);
+    }
+}
+
+// A long run of units never leaves a bar or a carry outside its range, and the totals add up exactly.
+TEST(PlayerCredit, LongRunsKeepBarsAndCarriesInRange) {
+    for (int mode : {kClassic, kSprint}) {
+        for (int points : {0, 1, 3, 5, 8}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " boost points " << points);
+            Player p = freshPlayer(mode);
+            setItemStat(p, kSlotWeapon, kStatBoostXp, points);
+            int levelUps = 0;
+            for (int i = 0; i < 1000; ++i) {
+                levelUps += p.creditExperience() == kMenuLevelUp;
+                ASSERT_GE(p.xpBar, 0);
+                ASSERT_LE(p.xpBar, 99);
+                ASSERT_GE(p.xpFraction, 0.0f);
+                ASSERT_LT(p.xpFraction, 1.0f);
+            }
+            // Quarter steps are exact in single precision: the total is the exact sum.
+            const float perUnit = static_cast<float>(mode == kSprint ? 2 : 1) *
+                                  (2.0f + std::min(0.25f * static_cast<float>(points), 2.0f));
+            EXPECT_EQ(p.totalXp(), static_cast<int>(1000.0f * perUnit));
+            EXPECT_EQ(p.level, 1 + levelUps);
+            EXPECT_EQ(p.xpBanked, 100 * levelUps);
+        }
+    }
+}
+
 TEST(PlayerPotion, PlainManaAndAcid) {
     struct Case {
         int kind;
@@ -423,6 +480,45 @@ TEST(PlayerLevelUp, FaunIsHealedToAQuarterAndLevelEventsAreRaised) {
     EXPECT_EQ(q.health, 20);
     EXPECT_FALSE(hasEvent(q, 50));
     EXPECT_TRUE(hasEvent(q, 29)); // level 5
+}
+
+// The level achievements come with the level reached; two of them only on Harder with a given build.
+TEST(PlayerLevelUp, LevelEventsFollowTheNewLevel) {
+    ClassRecord oneAndFour;
+    oneAndFour.initNew(1);
+    for (int i = 1; i < 4; ++i)
+        oneAndFour.flaws[i] = i; // one perk, four flaws
+    struct Case {
+        int newLevel;
+        int difficulty;
+        int skills;
+        const ClassRecord* cls;
+        int events[3]; // expected ids, 0 for none
+    };
+    const Case cases[] = {
+        {2, 3, 0, nullptr, {0}},    {5, 1, 0, nullptr, {29}},      {5, 3, 0, nullptr, {29, 71}},
+        {5, 3, 1, nullptr, {29}},   {10, 1, 0, &oneAndFour, {30}}, {10, 3, 0, &oneAndFour, {30, 70}},
+        {10, 3, 0, nullptr, {30}},  {25, 1, 0, nullptr, {31}},     {50, 1, 0, nullptr, {32}},
+        {100, 1, 0, nullptr, {33}}, {11, 3, 0, &oneAndFour, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.newLevel << " difficulty " << c.difficulty);
+        RandomStreams::seedWith(3);
+        Player p;
+        p.reset(c.cls, kClassic, c.difficulty);
+        p.skillCount = c.skills;
+        p.level = c.newLevel - 1;
+        p.xpBar = 98;
+        ASSERT_EQ(p.creditExperience(), kMenuLevelUp);
+        EXPECT_EQ(p.level, c.newLevel);
+        int expected = 0;
+        for (int id : c.events)
+            if (id) {
+                EXPECT_TRUE(hasEvent(p, id)) << "event " << id;
+                ++expected;
+            }
+        EXPECT_EQ(p.eventCount, expected);
+    }
 }
 
 TEST(PlayerStatChoice, ChoicesRaiseTheirValuesAndChancesStopAt100) {
