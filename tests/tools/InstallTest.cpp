@@ -1,0 +1,99 @@
+// Installing the game into a temporary DESTDIR: the program lands in bin, every
+// generated asset lands unchanged in the data folder the program falls back to, and
+// the desktop entry names the program and an icon that is installed with it.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Relative paths of the regular files under a folder.
+std::set<std::string> filesUnder(const fs::path& root) {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file())
+            names.insert(fs::relative(it->path(), root).generic_string());
+    return names;
+}
+
+class Install : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/murkholt-install-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        destDir = tmpl;
+        const std::string log = destDir + "/install.log";
+        const std::string cmd = "DESTDIR='" + destDir + "/root' '" MURKHOLT_CMAKE_COMMAND "' --install '" +
+                                MURKHOLT_BINARY_DIR + "' > '" + log + "' 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << readAll(log);
+        root = destDir + "/root";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!destDir.empty())
+            fs::remove_all(destDir, ec);
+    }
+    fs::path under(const char* absolute) const { return fs::path(root.string() + absolute); }
+
+    std::string destDir;
+    fs::path root;
+};
+
+TEST_F(Install, ProgramAndEveryAssetLandWhereTheProgramLooks) {
+    const fs::path exe = under(MURKHOLT_INSTALL_BINDIR) / "murkholt";
+    ASSERT_TRUE(fs::is_regular_file(exe)) << exe;
+    EXPECT_EQ(access(exe.c_str(), X_OK), 0) << exe << " is not executable";
+
+    // The folder the program falls back to when no assets sit beside it.
+    const fs::path data = under(MURKHOLT_INSTALLED_ASSETS);
+    const fs::path built = fs::path(MURKHOLT_BINARY_DIR) / "assets";
+    const std::set<std::string> builtFiles = filesUnder(built);
+    ASSERT_GE(builtFiles.size(), 6u + 3u + 38u) << "six sheets, three fonts and a sound per id at least";
+    EXPECT_EQ(filesUnder(data), builtFiles);
+    for (const std::string& name : builtFiles)
+        EXPECT_EQ(readAll(data / name), readAll(built / name)) << name << " changed on the way";
+    for (const char* sheet : {"tiles", "font", "icons", "menus", "font_menu", "font_score"})
+        EXPECT_EQ(builtFiles.count(std::string("textures/") + sheet + ".png"), 1u) << sheet;
+    for (const char* font : {"font", "font_menu", "font_score"})
+        EXPECT_EQ(builtFiles.count(std::string("fonts/") + font + ".fnt"), 1u) << font;
+}
+
+TEST_F(Install, DesktopEntryStartsTheProgramWithItsIcon) {
+    const fs::path desktop = under(MURKHOLT_INSTALL_DATADIR) / "applications" / "murkholt.desktop";
+    const std::string entry = readAll(desktop);
+    ASSERT_FALSE(entry.empty()) << desktop;
+    EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
+    for (const char* line : {"\nType=Application\n", "\nName=Murkholt\n", "\nExec=murkholt\n",
+                             "\nIcon=murkholt\n", "\nTerminal=false\n"})
+        EXPECT_NE(entry.find(line), std::string::npos) << line;
+
+    const fs::path icon = under(MURKHOLT_INSTALL_DATADIR) / "icons/hicolor/256x256/apps/murkholt.png";
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(icon.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(px, nullptr) << icon;
+    EXPECT_EQ(w, 256);
+    EXPECT_EQ(h, 256);
+    // Opaque in the middle, transparent in the corners outside the rounded plate.
+    EXPECT_EQ(px[(128 * 256 + 128) * 4 + 3], 255);
+    EXPECT_EQ(px[3], 0);
+    stbi_image_free(px);
+}
+
+} // namespace
