@@ -192,13 +192,61 @@ TEST_P(DrawSdl, BlendModesViewportAndClear) {
     expectPixel(px, 8, 40, 255, 0, 255, 0, "added with source alpha");
     expectPixel(px, 16, 72, 255, 255, 255, 0, "inside the small viewport");
     expectPixel(px, 48, 72, 0, 0, 255, 0, "right of the small viewport");
-    // Clearing fills the whole output whatever the viewport.
+    // Clearing fills the whole output whatever the viewport and the clip.
     glViewport(0, 0, 8, 8);
+    glShimSetClip(0, 0, 0.5f, 0.5f);
+    white.draw(); // puts the clip on the renderer
     glClearColor(1, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    glShimClearClip();
     const std::vector<uint8_t> cleared = pixels();
     expectPixel(cleared, 60, 2, 255, 0, 0, 0, "cleared");
     expectPixel(cleared, 3, 93, 255, 0, 0, 0, "cleared");
+}
+
+TEST_P(DrawSdl, ComposedBlendModeOrItsNearestBuiltInMode) {
+    // (GL_ONE, GL_ONE_MINUS_SRC_ALPHA) over blue with the premultiplied texel (128, 0, 0, 128):
+    // composed, red 128 + 0; the software renderer refuses composed modes and blends with
+    // SDL_BLENDMODE_BLEND instead, red 128 × 128 / 255. Either way the quad is drawn.
+    const std::vector<uint8_t> tex = {128, 0, 0, 128};
+    ASSERT_TRUE(glShimUploadTexture(3, 1, 1, tex.data()));
+    SDL_Texture* probe = static_cast<SDL_Texture*>(glShim().textures[3]);
+    const SDL_BlendMode composed = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const bool supported = SDL_SetTextureBlendMode(probe, composed) == 0;
+    if (GetParam() == Target::SoftwareSurface) {
+        EXPECT_FALSE(supported) << "the fallback path is exercised";
+    }
+    SDL_SetTextureBlendMode(probe, SDL_BLENDMODE_NONE); // as a fresh texture starts
+    glBindTexture(GL_TEXTURE_2D, 3);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Quad q = rectQuad(0, 0, 1, 1.5f);
+    q.draw();
+    const std::vector<uint8_t> px = pixels();
+    expectPixel(px, 32, 48, supported ? 128 : 64, 0, 127, 2, supported ? "composed mode" : "fallback mode");
+}
+
+TEST_P(DrawSdl, AfterARenderResetReloadedSheetsDrawFromTheSameSlots) {
+    glDisable(GL_BLEND);
+    const std::vector<uint8_t> red = {255, 0, 0, 255}, green = {0, 255, 0, 255};
+    ASSERT_TRUE(glShimUploadTexture(1, 1, 1, red.data()));
+    glBindTexture(GL_TEXTURE_2D, 1);
+    glViewport(0, 0, kW / 2, kH / 2); // bottom-left quadrant
+    Quad q = rectQuad(0, 0, 1, 1.5f);
+    q.draw();
+    // The device was reset: the renderer forgot its viewport, and the host reloads every sheet
+    // into its slot before the next frame. Game objects keep drawing from slot 1.
+    SDL_RenderSetViewport(renderer, nullptr);
+    glShimSdlRenderReset();
+    ASSERT_TRUE(glShimUploadTexture(1, 1, 1, green.data()));
+    glClear(GL_COLOR_BUFFER_BIT);
+    q.draw();
+    glViewport(0, 0, kW, kH);
+    const std::vector<uint8_t> px = pixels();
+    expectPixel(px, 16, 72, 0, 255, 0, 0, "the reloaded sheet, in the game's viewport");
+    expectPixel(px, 16, 24, 0, 0, 255, 0, "above the viewport");
+    expectPixel(px, 48, 72, 0, 0, 255, 0, "right of the viewport");
 }
 
 TEST_P(DrawSdl, ClipInsideAnOffsetViewport) {
