@@ -232,8 +232,9 @@ bool hostStartUp(HostContext& ctx) {
         ctx.config.prefDir = ".";
     }
     ctx.config.noMenuOnBack = false;
-    ctx.config.hasMouse = true; // a desktop window always has a pointer
     ctx.config.desktopWindow = SDL_HasScreenKeyboardSupport() == SDL_FALSE;
+    // SDL2 can not tell whether a mouse is attached; a desktop window is taken to have one.
+    ctx.config.hasMouse = ctx.config.desktopWindow;
     ctx.config.backQuits = true;
     ctx.textInputAllowed = ctx.config.desktopWindow;
 

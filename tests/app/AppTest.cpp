@@ -381,3 +381,81 @@ TEST_F(AppFixture, PreferredAspectFollowsTheLayoutAndFullscreenNeedsADesktop) {
     app->setFullscreen(true);
     EXPECT_FALSE(app->isFullscreen()) << "only a desktop window goes fullscreen";
 }
+
+TEST_F(AppFixture, DamagedSettingsFilesStartWithDefaults) {
+    // Files cut off while being written, junk and numbers that do not parse: every read
+    // falls back to its default and start-up goes on.
+    struct Case {
+        std::string settings;
+        int volume, difficulty;
+    } cases[] = {
+        {"volume=", 100, 1},
+        {"vol", 100, 1},
+        {"diff=2\nvolu", 100, 2},
+        {"diff=3\r\nvolume=6", 6, 3},
+        {"volume=99999999999\ndiff=1e9\n", 100, 1},
+        {"volume=--5\ndiff= +\n", 100, 1},
+        {std::string("\xff\xfe\0v\0o\0l\0=\0", 12), 100, 1},
+        {std::string(64, '='), 100, 1},
+    };
+    for (const Case& c : cases) {
+        writeSettings(c.settings);
+        ASSERT_TRUE(start());
+        EXPECT_EQ(app->game()->volume, c.volume);
+        EXPECT_EQ(app->game()->difficulty, c.difficulty);
+        app->frame();
+        app.reset();
+    }
+}
+
+TEST_F(AppFixture, UnwritablePreferencesFailSilentlyAndAreRetried) {
+    // A plain file where the preferences folder should be: nothing can be written there
+    // (unlike a read-only mode, this also holds when the tests run as root).
+    std::string blocked = fileio::joinPath(dir, "prefs");
+    std::ofstream(blocked) << "not a folder";
+    AppConfig c;
+    c.assetDir = "/assets";
+    c.prefDir = blocked;
+    c.desktopWindow = true;
+    app = std::make_unique<App>(&platform, c);
+    ASSERT_TRUE(app->init(540, 960));
+    Game& g = *app->game();
+
+    testing::internal::CaptureStderr();
+    app->frame();
+    app->frame();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "") << "a failed settings save is silent";
+    EXPECT_TRUE(app->settingsStore().isDirty()) << "kept for the next frame";
+
+    // Game files report the failure and the game goes on.
+    g.saveBuffer.reset();
+    g.saveBuffer.pushInt(7);
+    testing::internal::CaptureStderr();
+    app->frame();
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot write save"), std::string::npos) << err;
+    EXPECT_FALSE(g.saveBuffer.written);
+
+    // Once the folder can be written, the next frame stores the settings.
+    fs::remove(blocked);
+    fs::create_directory(blocked);
+    app->frame();
+    EXPECT_FALSE(app->settingsStore().isDirty());
+    std::ifstream in(fileio::joinPath(blocked, "settings.ini"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_EQ(ss.str(), "ccla=0\n");
+}
+
+TEST_F(AppFixture, UnreadableSettingsGiveDefaultsAndAreNotReplaced) {
+    // A folder named like the settings file can neither be read nor replaced.
+    fs::create_directory(fileio::joinPath(dir, "settings.ini"));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(app->game()->volume, 100);
+    EXPECT_EQ(app->game()->panelLayout, 1);
+    for (int i = 0; i < 3; ++i)
+        app->frame();
+    EXPECT_TRUE(fs::is_directory(fileio::joinPath(dir, "settings.ini")));
+    EXPECT_TRUE(app->settingsStore().isDirty());
+}

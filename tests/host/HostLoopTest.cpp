@@ -4,8 +4,11 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "game/Game.h"
 #include "host/Host.h"
@@ -58,6 +61,19 @@ class HostLoop : public ::testing::Test {
         e.type = SDL_WINDOWEVENT;
         e.window.windowID = SDL_GetWindowID(ctx->window);
         e.window.event = what;
+        hostHandleEvent(*ctx, e);
+    }
+    void appEvent(Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        hostHandleEvent(*ctx, e);
+    }
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
         hostHandleEvent(*ctx, e);
     }
     void mouseButton(Uint32 type, Uint32 which, Uint8 button, int x, int y) {
@@ -137,4 +153,107 @@ TEST_F(HostLoop, Keys) {
     key(SDLK_ESCAPE);
     EXPECT_FALSE(ctx->press.touchActive);
     EXPECT_EQ(ctx->running, consumed) << "an unconsumed Escape ends the program";
+}
+
+TEST_F(HostLoop, MinimisedLoopBlocksUntilAnEventAndDrawsNothing) {
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(ctx->minimised);
+    // A frame would see the quit request and end the loop; while minimised none runs.
+    game->quitRequested = true;
+
+    std::atomic<bool> pushed{false};
+    std::thread waker([&pushed] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        pushed = true;
+        SDL_Event e{};
+        e.type = SDL_USEREVENT;
+        SDL_PushEvent(&e);
+    });
+    bool keepRunning = hostFrameStep(*ctx);
+    bool returnedAfterThePush = pushed.load();
+    waker.join();
+    EXPECT_TRUE(returnedAfterThePush) << "the step returned without an event: it polled instead of waiting";
+    EXPECT_TRUE(keepRunning) << "no frame ran while minimised";
+
+    SDL_Event restore{};
+    restore.type = SDL_WINDOWEVENT;
+    restore.window.windowID = SDL_GetWindowID(ctx->window);
+    restore.window.event = SDL_WINDOWEVENT_RESTORED;
+    push(restore);
+    EXPECT_FALSE(hostFrameStep(*ctx)) << "restored: the frame runs and sees the quit request";
+}
+
+TEST_F(HostLoop, BackgroundAndWindowEventsFollowTheEventTable) {
+    mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 100);
+    appEvent(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_FALSE(ctx->press.touchActive);
+    EXPECT_EQ(game->touchPhase, 3) << "going to the background cancels the press";
+    EXPECT_TRUE(ctx->minimised);
+    appEvent(SDL_APP_DIDENTERFOREGROUND);
+    EXPECT_FALSE(ctx->minimised);
+
+    game->touchPhase = 0;
+    mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 100);
+    windowEvent(SDL_WINDOWEVENT_HIDDEN);
+    EXPECT_FALSE(ctx->press.touchActive);
+    EXPECT_EQ(game->touchPhase, 3);
+
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_MAXIMIZED);
+    EXPECT_FALSE(ctx->minimised);
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 50;
+    motion.motion.y = 60;
+    hostHandleEvent(*ctx, motion);
+    EXPECT_TRUE(game->hoverActive) << "motion with no button held hovers";
+    windowEvent(SDL_WINDOWEVENT_LEAVE);
+    EXPECT_FALSE(game->hoverActive);
+
+    appEvent(SDL_APP_TERMINATING);
+    EXPECT_FALSE(ctx->running);
+}
+
+TEST_F(HostLoop, FingersUseTheWindowPixelSizeAndOnlyTheTrackedFingerCounts) {
+    int pw = 0, ph = 0;
+    ASSERT_EQ(SDL_GetRendererOutputSize(ctx->renderer, &pw, &ph), 0);
+    finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f);
+    EXPECT_FALSE(ctx->press.touchActive) << "finger id 0 is ignored";
+
+    finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+    ASSERT_TRUE(ctx->press.touchActive);
+    EXPECT_EQ(game->touchPhase, 1);
+    EXPECT_FALSE(game->touchFromMouse);
+    float expectX = (0.25f * static_cast<float>(pw) - static_cast<float>(game->viewportX)) /
+                    static_cast<float>(game->viewportWidth);
+    EXPECT_NEAR(game->touchX, expectX, 1e-4f);
+
+    finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
+    finger(SDL_FINGERMOTION, 8, 0.9f, 0.9f);
+    EXPECT_NEAR(game->touchX, expectX, 1e-4f) << "a second finger is ignored";
+    finger(SDL_FINGERUP, 8, 0.9f, 0.9f);
+    EXPECT_TRUE(ctx->press.touchActive);
+
+    finger(SDL_FINGERMOTION, 7, 0.75f, 0.5f);
+    EXPECT_GT(game->touchX, expectX);
+    finger(SDL_FINGERUP, 7, 0.75f, 0.5f);
+    EXPECT_FALSE(ctx->press.touchActive);
+    EXPECT_EQ(game->touchPhase, 2);
+}
+
+TEST_F(HostLoop, EscapeOnTheBoardTogglesTheGameMenuAndKeepsRunning) {
+    // The board is in play: Escape is consumed by the game menu, so the program goes on.
+    ASSERT_FALSE(game->inGameMenuOpen());
+    key(SDLK_ESCAPE);
+    EXPECT_TRUE(game->inGameMenuOpen());
+    EXPECT_TRUE(ctx->running);
+    key(SDLK_ESCAPE, KMOD_NONE, true);
+    EXPECT_TRUE(game->inGameMenuOpen()) << "a repeated Escape does nothing";
+    key(SDLK_AC_BACK);
+    EXPECT_FALSE(game->inGameMenuOpen());
+    EXPECT_TRUE(ctx->running);
 }
