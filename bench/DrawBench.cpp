@@ -86,8 +86,29 @@ void BM_DrawArraysGameSide(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawArraysGameSide)->Arg(0)->Arg(30);
 
+// One glDrawArrays of a textured, coloured four-vertex strip and nothing else: the pointers and the
+// matrices stay as they are, so this is the transform, colour and index work per call.
+void BM_GlDrawArraysOnly(benchmark::State& state) {
+    NullBackend backend;
+    glShimReset();
+    glShimAttach(&backend);
+    setUpGame();
+    Quad q;
+    q.setSize(0.165625f, 0.165625f);
+    glTranslatef(0.5f, 0.75f, 0);
+    glRotatef(static_cast<float>(state.range(0)), 0, 0, 1);
+    glVertexPointer(2, GL_FLOAT, sizeof(QuadVertex), &q.vertices[0].x);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), &q.vertices[0].colour);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(QuadVertex), &q.vertices[0].u);
+    for (auto _ : state)
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    state.SetItemsProcessed(state.iterations());
+    glShimDetach();
+}
+BENCHMARK(BM_GlDrawArraysOnly)->Arg(0)->Arg(30);
+
 // Quads through a real renderer; every board is flushed and one pixel read back, so the work of
-// asynchronous renderers is counted too.
+// asynchronous renderers is counted too; rates are per wall-clock second for the same reason.
 void drawBoards(benchmark::State& state, SDL_Renderer* renderer) {
     glShimReset();
     if (!glShimBindSdl(renderer)) {
@@ -118,7 +139,7 @@ void BM_QuadsSoftwareRenderer(benchmark::State& state) {
     if (surface)
         SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_QuadsSoftwareRenderer)->Arg(0)->Arg(30);
+BENCHMARK(BM_QuadsSoftwareRenderer)->Arg(0)->Arg(30)->UseRealTime();
 
 void BM_QuadsOffscreenWindow(benchmark::State& state) {
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
@@ -134,7 +155,7 @@ void BM_QuadsOffscreenWindow(benchmark::State& state) {
     if (window)
         SDL_DestroyWindow(window);
 }
-BENCHMARK(BM_QuadsOffscreenWindow)->Arg(0)->Arg(30);
+BENCHMARK(BM_QuadsOffscreenWindow)->Arg(0)->Arg(30)->UseRealTime();
 
 } // namespace
 
