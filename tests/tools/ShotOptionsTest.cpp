@@ -36,14 +36,17 @@ TEST(ShotOptions, HelpIsAskedForAndNeverAnOutputName) {
 TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     shot::Options opt;
     std::string error;
-    ASSERT_EQ(parse({"--size", "720x1280", "board.png", "--frames", "5", "trace.txt"}, opt, error),
-              shot::Parsed::Run)
+    ASSERT_EQ(
+        parse({"--size", "720x1280", "board.png", "--frames", "5", "trace.txt", "--seed", "42"}, opt, error),
+        shot::Parsed::Run)
         << error;
     EXPECT_EQ(opt.width, 720);
     EXPECT_EQ(opt.height, 1280);
     EXPECT_EQ(opt.frames, 5);
     EXPECT_EQ(opt.output, "board.png");
     EXPECT_EQ(opt.script, "trace.txt");
+    EXPECT_TRUE(opt.seeded);
+    EXPECT_EQ(opt.seed, 42u);
 
     shot::Options plain;
     ASSERT_EQ(parse({"board.png"}, plain, error), shot::Parsed::Run);
@@ -51,6 +54,7 @@ TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     EXPECT_EQ(plain.height, 960);
     EXPECT_EQ(plain.frames, 30);
     EXPECT_TRUE(plain.script.empty());
+    EXPECT_FALSE(plain.seeded);
 }
 
 TEST(ShotOptions, RejectsUnknownOptionsBadValuesAndStrayArguments) {
@@ -66,6 +70,8 @@ TEST(ShotOptions, RejectsUnknownOptionsBadValuesAndStrayArguments) {
         {"--frames", "0", "out.png"}, // at least the saved frame runs
         {"--frames", "12abc", "out.png"},
         {"--frames"},
+        {"--seed", "-1", "out.png"},
+        {"--seed", "x", "out.png"},
         {"a.png", "b.txt", "c.txt"}, // too many names
     };
     for (const auto& args : cases) {

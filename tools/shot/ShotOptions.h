@@ -11,13 +11,14 @@
 namespace shot {
 
 constexpr const char* kUsage =
-    "usage: murkholt-shot [--size WxH] [--frames N] OUTPUT.png [SCRIPT]\n"
+    "usage: murkholt-shot [--size WxH] [--frames N] [--seed N] OUTPUT.png [SCRIPT]\n"
     "\n"
     "Runs the game on an offscreen renderer with a throw-away preferences folder,\n"
     "replays SCRIPT and writes the last frame to OUTPUT.png.\n"
     "\n"
     "  --size WxH    window size in pixels (default 540x960)\n"
     "  --frames N    frames to run after the script, the last one is saved (default 30)\n"
+    "  --seed N      start a new Classic game from seed N, so a script meets the same board\n"
     "  -h, --help    show this text\n"
     "\n"
     "Script lines (logical coordinates: x in viewport widths, y in viewport widths\n"
@@ -34,7 +35,9 @@ struct Options {
     int width = 540, height = 960;
     int frames = 30; // frames run after the script; the last one is saved
     std::string output;
-    std::string script; // empty: no script
+    std::string script;  // empty: no script
+    bool seeded = false; // --seed given: the game restarts from seed
+    unsigned seed = 0;
 };
 
 enum class Parsed { Run, Help, Error };
@@ -58,7 +61,7 @@ inline Parsed parseArgs(int argc, const char* const* argv, Options& out, std::st
         const std::string a = argv[i];
         if (a == "-h" || a == "--help")
             return Parsed::Help;
-        if (a == "--size" || a == "--frames") {
+        if (a == "--size" || a == "--frames" || a == "--seed") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return Parsed::Error;
@@ -71,6 +74,14 @@ inline Parsed parseArgs(int argc, const char* const* argv, Options& out, std::st
                     error = "bad --size \"" + v + "\" (want WxH, 1..8192 each)";
                     return Parsed::Error;
                 }
+            } else if (a == "--seed") {
+                int seed = 0;
+                if (!readCount(v, 0, 999999999, seed)) {
+                    error = "bad --seed \"" + v + "\" (want 0..999999999)";
+                    return Parsed::Error;
+                }
+                out.seeded = true;
+                out.seed = static_cast<unsigned>(seed);
             } else if (!readCount(v, 1, 100000, out.frames)) {
                 error = "bad --frames \"" + v + "\" (want 1..100000)";
                 return Parsed::Error;

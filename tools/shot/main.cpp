@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/RandomStreams.h"
 #include "host/Host.h"
 #include "tools/shot/ShotOptions.h"
 
@@ -92,6 +93,13 @@ int main(int argc, char** argv) {
     int rc = 1;
     if (hostStartUp(*ctx)) {
         Game& g = *ctx->app->game();
+        if (opt.seeded) {
+            // The game started from the clock; start it again from the given seed.
+            RandomStreams::seedWith(opt.seed);
+            g.idle.random.state = opt.seed * 2654435761u | 1u;
+            g.fixedSeed = true;
+            g.newClassicGame();
+        }
         std::vector<uint8_t> pixels;
         int w = 0, h = 0;
         for (const shot::Step& s : steps) {
