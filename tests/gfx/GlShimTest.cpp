@@ -217,6 +217,67 @@ TEST(GlShim, ModelviewTransformsApplyInCallOrder) {
     EXPECT_NEAR(f.backend.draws[1].vertices[1].y, 40, 1e-3);
 }
 
+TEST(GlShim, RotationMatricesAboutAnyAxis) {
+    struct Case {
+        float angle, x, y, z;
+        float m[9]; // elements 0, 1, 2, 4, 5, 6, 8, 9, 10: the images of the x, y and z axes
+    };
+    const Case cases[] = {
+        {90, 1, 0, 0, {1, 0, 0, 0, 0, 1, 0, -1, 0}},    // y turns to z, z to −y
+        {90, 0, 2, 0, {0, 0, -1, 0, 1, 0, 1, 0, 0}},    // z turns to x, x to −z
+        {-90, 0, 0, 1, {0, -1, 0, 1, 0, 0, 0, 0, 1}},   // x turns to −y
+        {120, 1, 1, 1, {0, 1, 0, 0, 0, 1, 1, 0, 0}},    // about the diagonal: x to y, y to z, z to x
+        {180, 0, 0, -3, {-1, 0, 0, 0, -1, 0, 0, 0, 1}}, // a half turn
+    };
+    const int at[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
+    for (const Case& c : cases) {
+        glShimReset();
+        glRotatef(c.angle, c.x, c.y, c.z);
+        const GlMatrix& m = glShim().modelviewStack.back();
+        for (int i = 0; i < 9; ++i)
+            EXPECT_NEAR(m.m[at[i]], c.m[i], 1e-6) << c.angle << " about " << c.x << "," << c.y << "," << c.z;
+        EXPECT_EQ(m.m[3] + m.m[7] + m.m[11] + m.m[12] + m.m[13] + m.m[14], 0.0f);
+        EXPECT_EQ(m.m[15], 1.0f);
+    }
+    glShimReset();
+}
+
+TEST(GlShim, ShortVerticesAndTheHomogeneousDivide) {
+    ShimFixture f(400, 600);
+    // One float per vertex (a stride of 0 means 4 bytes): y and z are 0.
+    const float xs[] = {0.25f, 0.5f, 1.0f};
+    glVertexPointer(1, GL_FLOAT, 0, xs);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 3);
+    ASSERT_EQ(f.backend.draws.size(), 1u);
+    EXPECT_NEAR(f.backend.draws[0].vertices[1].x, 200, 1e-3);
+    EXPECT_NEAR(f.backend.draws[0].vertices[1].y, 0, 1e-3);
+    // z takes part in the transform: a quarter turn about the x axis brings z into y.
+    const float xyz[] = {0, 0, -0.75f, 0.5f, 0, -0.75f, 0, 0, 0};
+    glVertexPointer(3, GL_FLOAT, 0, xyz);
+    glPushMatrix();
+    glRotatef(90, 1, 0, 0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 3);
+    glPopMatrix();
+    ASSERT_EQ(f.backend.draws.size(), 2u);
+    EXPECT_NEAR(f.backend.draws[1].vertices[1].x, 200, 1e-3);
+    EXPECT_NEAR(f.backend.draws[1].vertices[1].y, 300, 1e-3);
+    // A matrix whose w row is not (0, 0, 0, 1) divides x and y by w; w = 0 is left undivided.
+    const float xy[] = {0.5f, 0.75f, 1, 0, 0, 1.5f};
+    glVertexPointer(2, GL_FLOAT, 0, xy);
+    glShim().projectionStack.back().m[15] = 2; // w = 2 everywhere
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 3);
+    glShim().projectionStack.back().m[15] = 0; // w = 0 everywhere
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 3);
+    ASSERT_EQ(f.backend.draws.size(), 4u);
+    // (0.5, 0.75) is (0, 0) in device coordinates: the centre whatever w is. (1, 0) is (1, 1),
+    // halved to (0.5, 0.5) by w = 2.
+    EXPECT_NEAR(f.backend.draws[2].vertices[0].x, 200, 1e-3);
+    EXPECT_NEAR(f.backend.draws[2].vertices[1].x, 300, 1e-3);
+    EXPECT_NEAR(f.backend.draws[2].vertices[1].y, 150, 1e-3);
+    EXPECT_NEAR(f.backend.draws[3].vertices[1].x, 400, 1e-3);
+    EXPECT_NEAR(f.backend.draws[3].vertices[1].y, 0, 1e-3);
+}
+
 TEST(GlShim, MatrixStacksNeverEmptyAndCopyOnPush) {
     ShimFixture f;
     GlShimState& s = glShim();
