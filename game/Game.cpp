@@ -120,6 +120,8 @@ void Game::newGame() {
     tilesSpawnedThisTurn = skullsSpawnedThisTurn = 0;
     moveCommitted = false;
     gameOver = false;
+    // The once-per-turn sounds and marks are keyed by turn, which starts again at 0.
+    explosionSoundTurn = poisonSoundTurn = tileConversionTurn = -1;
 
     specialsEnabled = true;
     if (sprintMode())

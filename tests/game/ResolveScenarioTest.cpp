@@ -199,7 +199,12 @@ TEST_F(ResolveScenario, DamageToSkullsInThePath) {
         int health[3]; // afterwards; -1 killed
         int defence[3];
     } cases[] = {
-        {"three skulls and no sword: base damage once, each takes it", "K9 K9 K9 P S P", 3, 0, {6, 6, 6}, {0, 0, 0}},
+        {"three skulls and no sword: base damage once, each takes it",
+         "K9 K9 K9 P S P",
+         3,
+         0,
+         {6, 6, 6},
+         {0, 0, 0}},
         {"defence 5 blocks a preview of 4", "K9d5 K9d5 K9d5 P S P", 4, 0, {9, 9, 9}, {5, 5, 5}},
         {"every blocked point may pierce", "K9d5 K9d5 K9d5 P S P", 4, 200, {9, 9, 9}, {1, 1, 1}},
         {"a kill among them", "K3 K9 K2d1 P S P", 3, 0, {-1, 6, -1}, {0, 0, 0}},
@@ -395,4 +400,60 @@ TEST_F(ResolveScenario, RuneLeavesTheBoardAloneWhenTheReleaseTakesNoTurn) {
         for (int c = 0; c < 6; ++c)
             EXPECT_FALSE(g().tileAt(c, r).collected) << c << "," << r;
     EXPECT_EQ(g().tokens.count, 0);
+}
+
+TEST_F(ResolveScenario, FireAndSpikesCostHealthOnlyWhenTheReleaseTakesATurn) {
+    struct Case {
+        const char* what;
+        const char* row0;
+        int length;   // tiles of row 0 traced from the left
+        int fire;     // burn damage on the first tile, 0 none
+        bool players; // the fire is the player's own
+        int lost;     // health lost once the numbers have landed
+        int turn;     // turns taken
+    } cases[] = {
+        {"two coins, one burning: no turn, no cost", "C C P S P S", 2, 5, false, 0, 0},
+        {"three coins, one burning: the fire costs", "C C C P S P", 3, 5, false, 5, 1},
+        {"the player's own fire costs nothing", "C C C P S P", 3, 5, true, 0, 1},
+        {"a Spiky skull hurts by the path's damage", "W K20a0@2 W P S P", 3, 0, false, 7, 1},
+        {"sword and Spiky alone: no turn, no cost", "W K20a0@2 P S P S", 2, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(777);
+        board(withTopRow(c.row0));
+        if (c.fire > 0)
+            g().tileAt(0, 0).setBurning(true, c.fire, c.players);
+        g().player.health = 30;
+        Cells cells;
+        for (int i = 0; i < c.length; ++i)
+            cells.push_back({i, 0});
+        traceAndRelease(cells);
+        EXPECT_EQ(g().burnPreview > 0 || g().spikyPreview > 0, c.lost > 0)
+            << "only a number on its way keeps its value";
+        for (int i = 0; i < 120; ++i)
+            h.frame();
+        EXPECT_FALSE(g().previews[kPreviewBurn].flying);
+        EXPECT_FALSE(g().previews[kPreviewSpiky].flying);
+        EXPECT_EQ(g().player.health, 30 - c.lost);
+        EXPECT_EQ(g().turn, c.turn);
+        EXPECT_EQ(g().burnPreview, 0);
+        EXPECT_EQ(g().spikyPreview, 0);
+    }
+}
+
+TEST_F(ResolveScenario, TheFirstExplosionOfATurnSoundsAlsoInTheNextGame) {
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        h.newGame(777);
+        // Two explosive potions in the path: two blasts, one sound.
+        board(withTopRow("Pe Pe P S C S"));
+        g().soundOn = true;
+        g().soundQueue.clear();
+        traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+        int blasts = 0;
+        for (int i = 0; i < g().soundQueue.count; ++i)
+            blasts += g().soundQueue.ids[i] == 28; // "explosion"
+        EXPECT_EQ(blasts, 1);
+    }
 }

@@ -66,9 +66,9 @@ TEST_F(TraceScenario, JoinRulesOnTheBoard) {
     struct Case {
         const char* what;
         const char* row0;
-        int pressed;      // cells of row 0 pressed, left to right
-        int joined;       // tiles the path holds
-        int passedOver;   // tiles an arrow shot past
+        int pressed;    // cells of row 0 pressed, left to right
+        int joined;     // tiles the path holds
+        int passedOver; // tiles an arrow shot past
     } cases[] = {
         {"sword, skull, sword, skull", "W K9 W K9 P S", 4, 4, 0},
         {"a coin never follows a sword", "W C C P S P", 3, 1, 0},
@@ -208,8 +208,8 @@ TEST_F(TraceScenario, PreviewsLeechSpikyAndBurn) {
     g().tileAt(2, 0).setBurning(true, 4, true); // the player's own fire costs nothing
     press({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_EQ(g().damagePreview, 7);
-    EXPECT_EQ(g().leechPreview, 3);   // trunc(7 x 50 / 100)
-    EXPECT_EQ(g().spikyPreview, 7);   // a Spiky skull is in the path
+    EXPECT_EQ(g().leechPreview, 3); // trunc(7 x 50 / 100)
+    EXPECT_EQ(g().spikyPreview, 7); // a Spiky skull is in the path
     EXPECT_EQ(g().burnPreview, 3);
     moveToCell(1, 0);
     EXPECT_EQ(g().damagePreview, 5);
@@ -269,7 +269,7 @@ TEST_F(TraceScenario, DimmingFollowsTheLastTile) {
     press({{0, 0}});
     EXPECT_FALSE(g().tileAt(1, 0).dimmed);
     EXPECT_TRUE(g().tileAt(2, 0).dimmed);
-    EXPECT_TRUE(g().tileAt(0, 1).dimmed); // a potion
+    EXPECT_TRUE(g().tileAt(0, 1).dimmed);  // a potion
     EXPECT_FALSE(g().tileAt(0, 0).dimmed); // the path's own tile
     g().touchPhase = 3;
     h.frame();
@@ -312,4 +312,23 @@ TEST_F(TraceScenario, TrailFitsItsBudgetForTheLongestPath) {
     g().draw();
     EXPECT_GT(g().trailVertexCount, 2 * 36);
     EXPECT_LE(g().trailVertexCount, Game::kTrailVertices);
+}
+
+TEST_F(TraceScenario, SelectedTilesPopOnlyUnderAMousePress) {
+    for (bool mouse : {false, true}) {
+        SCOPED_TRACE(mouse ? "mouse" : "touch");
+        board(withTopRow("C C C P S P").c_str());
+        float x, y;
+        h.cellToTouch(0, 0, &x, &y);
+        g().touchBegan(x, y, mouse);
+        h.frame();
+        EXPECT_EQ(g().tileAt(0, 0).popTimer > 0.0f, mouse);
+        moveToCell(1, 0);
+        EXPECT_EQ(g().tileAt(1, 0).popTimer > 0.0f, mouse);
+        for (int i = 0; i < 12; ++i)
+            h.frame();
+        EXPECT_FLOAT_EQ(g().tileAt(0, 0).popTimer, 0.0f) << "the pop lasts 0.15 s";
+        g().touchPhase = 3;
+        h.frame();
+    }
 }
