@@ -497,6 +497,89 @@ uint64_t Headless::stateHash() const {
 
 namespace {
 
+// What the bot's scoring reads of one cell, packed so the search does not walk the full tiles.
+struct BotCell {
+    int kind = 0;
+    int attack = 0, defence = 0, health = 0;
+    bool broken = false, magicSword = false, phylactery = false, attacksThisTurn = false;
+};
+
+BotCell botCellOf(const Tile& t) {
+    BotCell b;
+    b.kind = t.kind;
+    b.attack = t.attack;
+    b.defence = t.defence;
+    b.health = t.health;
+    b.broken = t.broken;
+    b.magicSword = t.magicSword;
+    b.phylactery = t.isPhylactery();
+    b.attacksThisTurn = !t.isNew && !t.frozen;
+    return b;
+}
+
+using BotBoard = BotCell[Game::kBoardSize][Game::kBoardSize];
+
+void botBoardOf(const Game& g, BotBoard& out) {
+    for (int r = 0; r < Game::kBoardSize; ++r)
+        for (int c = 0; c < Game::kBoardSize; ++c)
+            out[r][c] = botCellOf(g.tileAt(c, r));
+}
+
+// The bot's score of one path (higher is better): kills when enemies threaten, otherwise what the player
+// lacks.
+float scoreCells(const Game& g, const BotBoard& board, const int (*cells)[2], int count, int threat) {
+    const Player& p = g.player;
+    int kinds[kOrdinaryKinds] = {};
+    int swordDamage = 0;
+    bool anySkull = false;
+    for (int i = 0; i < count; ++i) {
+        const BotCell& t = board[cells[i][1]][cells[i][0]];
+        if (t.kind >= 0 && t.kind < kOrdinaryKinds && !t.broken)
+            ++kinds[t.kind];
+        if (t.kind == Sword && !t.broken)
+            swordDamage += p.weaponDamage * (t.magicSword ? 5 : 1) * (g.boostDamageActive ? 2 : 1);
+        if (t.kind == Skull && !t.phylactery)
+            anySkull = true;
+    }
+    const int damage = (anySkull ? p.effectiveBaseDamage() : 0) + swordDamage;
+
+    // What the path does to the enemies that would attack at the end of this turn.
+    int kills = 0, killedAttack = 0, hurt = 0;
+    for (int i = 0; i < count; ++i) {
+        const BotCell& t = board[cells[i][1]][cells[i][0]];
+        if (t.kind != Skull || t.phylactery)
+            continue;
+        const int d = damage - t.defence;
+        if (d >= t.health) {
+            ++kills;
+            if (t.attacksThisTurn)
+                killedAttack += t.attack;
+        } else if (d > 0) {
+            hurt += d;
+        }
+    }
+
+    const int maxHealth = p.effectiveMaxHealth();
+    const int missingHealth = maxHealth - p.health;
+    const int missingArmour = p.maxArmour - p.armour;
+    const int heal = kinds[Potion] * p.effectivePotionHealth();
+    const int repair = kinds[Shield] * p.effectiveShieldArmour();
+    const float danger = (threat > 0 && p.health + p.armour <= 2 * threat + 5) ? 3.0f : 1.0f;
+
+    float score = 0.0f;
+    score += 6.0f * static_cast<float>(kills) +
+             (threat > 0 ? 4.0f * danger : 1.0f) * static_cast<float>(killedAttack);
+    score += 0.3f * static_cast<float>(hurt);
+    score += (p.health * 2 < maxHealth ? 3.0f : 1.5f) *
+             static_cast<float>(heal < missingHealth ? heal : missingHealth);
+    score += 0.3f * static_cast<float>(kinds[Potion]);
+    score += 2.0f * static_cast<float>(repair < missingArmour ? repair : missingArmour);
+    score += 0.8f * static_cast<float>(kinds[Shield]);
+    score += 1.2f * static_cast<float>(kinds[Coin]);
+    score += 0.2f * static_cast<float>(count);
+    return score;
+}
+
 pathrules::JoinTile joinTileOf(const Tile& t) {
     pathrules::JoinTile j;
     j.kind = t.kind;
@@ -518,9 +601,10 @@ struct PathSearch {
     int cells[Game::kCells][2] = {};
     bool inPath[Game::kBoardSize][Game::kBoardSize] = {};
     pathrules::JoinTile join[Game::kBoardSize][Game::kBoardSize] = {};
+    BotBoard board = {};
 
     void offer(int count) {
-        const float score = headless.scoreWithThreat(cells, count, threat);
+        const float score = scoreCells(headless.game(), board, cells, count, threat);
         int at = found;
         while (at > 0 && best[at - 1].score < score)
             --at;
@@ -588,57 +672,9 @@ float Headless::scorePath(const int (*cells)[2], int count) const {
 }
 
 float Headless::scoreWithThreat(const int (*cells)[2], int count, int threat) const {
-    const Game& g = *game_;
-    const Player& p = g.player;
-    int kinds[kOrdinaryKinds] = {};
-    int swordDamage = 0;
-    bool anySkull = false;
-    for (int i = 0; i < count; ++i) {
-        const Tile& t = g.tileAt(cells[i][0], cells[i][1]);
-        if (t.kind >= 0 && t.kind < kOrdinaryKinds && !t.broken)
-            ++kinds[t.kind];
-        if (t.kind == Sword && !t.broken)
-            swordDamage += p.weaponDamage * (t.magicSword ? 5 : 1) * (g.boostDamageActive ? 2 : 1);
-        if (t.kind == Skull && !t.isPhylactery())
-            anySkull = true;
-    }
-    const int damage = (anySkull ? p.effectiveBaseDamage() : 0) + swordDamage;
-
-    // What the path does to the enemies that would attack at the end of this turn.
-    int kills = 0, killedAttack = 0, hurt = 0;
-    for (int i = 0; i < count; ++i) {
-        const Tile& t = g.tileAt(cells[i][0], cells[i][1]);
-        if (t.kind != Skull || t.isPhylactery())
-            continue;
-        const int d = damage - t.defence;
-        if (d >= t.health) {
-            ++kills;
-            if (!t.isNew && !t.frozen)
-                killedAttack += t.attack;
-        } else if (d > 0) {
-            hurt += d;
-        }
-    }
-
-    const int maxHealth = p.effectiveMaxHealth();
-    const int missingHealth = maxHealth - p.health;
-    const int missingArmour = p.maxArmour - p.armour;
-    const int heal = kinds[Potion] * p.effectivePotionHealth();
-    const int repair = kinds[Shield] * p.effectiveShieldArmour();
-    const float danger = (threat > 0 && p.health + p.armour <= 2 * threat + 5) ? 3.0f : 1.0f;
-
-    float score = 0.0f;
-    score += 6.0f * static_cast<float>(kills) +
-             (threat > 0 ? 4.0f * danger : 1.0f) * static_cast<float>(killedAttack);
-    score += 0.3f * static_cast<float>(hurt);
-    score += (p.health * 2 < maxHealth ? 3.0f : 1.5f) *
-             static_cast<float>(heal < missingHealth ? heal : missingHealth);
-    score += 0.3f * static_cast<float>(kinds[Potion]);
-    score += 2.0f * static_cast<float>(repair < missingArmour ? repair : missingArmour);
-    score += 0.8f * static_cast<float>(kinds[Shield]);
-    score += 1.2f * static_cast<float>(kinds[Coin]);
-    score += 0.2f * static_cast<float>(count);
-    return score;
+    BotBoard board;
+    botBoardOf(*game_, board);
+    return scoreCells(*game_, board, cells, count, threat);
 }
 
 int Headless::findPaths(BotPath* out, int maxPaths) const {
@@ -646,6 +682,7 @@ int Headless::findPaths(BotPath* out, int maxPaths) const {
         return 0;
     PathSearch search{*this, out, maxPaths};
     search.threat = enemyThreat();
+    botBoardOf(*game_, search.board);
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c)
             search.join[r][c] = joinTileOf(game_->tileAt(c, r));
