@@ -269,6 +269,24 @@ TEST_P(DrawSdl, ClipInsideAnOffsetViewport) {
     expectPixel(px, 16, 50, 0, 0, 255, 0, "left of the viewport");
 }
 
+TEST_P(DrawSdl, AnEmptyClipHidesTheDraw) {
+    // A scrolling list scrolled out of its window clips to a rectangle with no width or height:
+    // nothing may be drawn then, rather than everything.
+    glDisable(GL_TEXTURE_2D);
+    Quad q = rectQuad(0, 0, 1, 1.5f);
+    q.setColour(rgba(255, 0, 0, 255));
+    glShimSetClip(0.5f, 0, 0.5f, 1.5f);
+    q.draw();
+    glShimSetClip(0, 0.75f, 1, 0.75f);
+    q.draw();
+    glShimClearClip();
+    const std::vector<uint8_t> px = pixels();
+    for (int y = 0; y < kH; y += 4) {
+        for (int x = 0; x < kW; x += 4)
+            expectPixel(px, x, y, 0, 0, 255, 0, "nothing drawn");
+    }
+}
+
 TEST_P(DrawSdl, SteadyFramesAllocateNothing) {
     std::vector<uint8_t> tex(16 * 16 * 4, 200);
     ASSERT_TRUE(glShimUploadTexture(1, 16, 16, tex.data()));
