@@ -131,6 +131,11 @@ int main(int argc, char** argv) {
     std::printf("event 2 kill count=%lld\n", c.kills);
     std::printf("event 3 level-up count=%lld\n", c.levelUps);
     std::printf("event 4 refused-path count=%lld\n", c.refusedPaths);
+    std::printf("event 5 refill tiles=%lld\n", c.tilesRefilled);
+    std::printf("frames 0 tracing count=%lld\n", c.framesTracing);
+    std::printf("frames 1 flying count=%lld\n", c.framesFlying);
+    std::printf("frames 2 falling count=%lld\n", c.framesFalling);
+    std::printf("frames 3 enemy-attack count=%lld\n", c.framesEnemyAttack);
     std::printf("timing seconds=%.3f turns-per-second=%.1f\n", seconds,
                 seconds > 0.0 ? static_cast<double>(totalTurns) / seconds : 0.0);
     return 0;
