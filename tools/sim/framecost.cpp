@@ -1,6 +1,7 @@
 // murkholt-framecost: the game-side cost of one busy frame (update and draw, down to the renderer's
-// entry point) while a long path's tokens fly and the refilled tiles fall. The renderer is a backend
-// that accepts and drops the geometry, so only the game's own work is measured.
+// entry point) while a long path's tokens fly, the refilled tiles fall and, on the skull board, the
+// survivors attack. The renderer is a backend that accepts and drops the geometry, so only the game's
+// own work is measured.
 // Run under `valgrind --tool=callgrind --toggle-collect=busyFrame` for an instruction count per frame.
 #include <chrono>
 #include <cstdio>
@@ -38,6 +39,17 @@ class DroppingBackend : public GlShimBackend {
 // A board of coins: the snake path below collects 18 of them at once.
 const char* const kCoinBoard =
     "C C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\nC C C C C C\n";
+// A board of skulls: the snake kills 18, the other 18 show their numbers and attack afterwards.
+const char* const kSkullBoard =
+    "K1a1 K1a1 K1a1 K1a1 K1a1 K1a1\nK1a1 K1a1 K1a1 K1a1 K1a1 K1a1\n"
+    "K1a1 K1a1 K1a1 K1a1 K1a1 K1a1\nK5a2d1 K5a2d1 K5a2d1 K5a2d1 K5a2d1 K5a2d1\n"
+    "K5a2d1 K5a2d1 K5a2d1 K5a2d1 K5a2d1 K5a2d1\nK5a2d1 K5a2d1 K5a2d1 K5a2d1 K5a2d1 K5a2d1\n";
+
+struct Scenario {
+    const char* name;
+    const char* board;
+};
+const Scenario kScenarios[] = {{"coins", kCoinBoard}, {"skulls", kSkullBoard}};
 const int kSnake[][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}, {4, 1}, {3, 1},
                          {2, 1}, {1, 1}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}};
 constexpr int kSnakeLength = sizeof(kSnake) / sizeof(kSnake[0]);
@@ -72,34 +84,37 @@ int main(int argc, char** argv) {
         if (!g.loadFonts(paths[0], paths[1], paths[2]))
             std::fprintf(stderr, "fonts not loaded from %s; measuring without text\n", argv[2]);
     }
-    long long frames = 0;
-    double seconds = 0.0;
-    for (int r = 0; r < repeats; ++r) {
-        h.newGame(1000u + static_cast<uint32_t>(r));
-        if (!h.setBoard(kCoinBoard))
-            return 1;
-        float x, y;
-        h.cellToTouch(kSnake[0][0], kSnake[0][1], &x, &y);
-        g.touchBegan(x, y, true);
-        h.frame();
-        for (int i = 1; i < kSnakeLength; ++i) {
-            h.cellToTouch(kSnake[i][0], kSnake[i][1], &x, &y);
-            g.touchMoved(x, y);
+    for (const Scenario& sc : kScenarios) {
+        long long frames = 0;
+        double seconds = 0.0;
+        const long long verticesBefore = backend.vertices;
+        for (int r = 0; r < repeats; ++r) {
+            h.newGame(1000u + static_cast<uint32_t>(r));
+            if (!h.setBoard(sc.board))
+                return 1;
+            float x, y;
+            h.cellToTouch(kSnake[0][0], kSnake[0][1], &x, &y);
+            g.touchBegan(x, y, true);
             h.frame();
+            for (int i = 1; i < kSnakeLength; ++i) {
+                h.cellToTouch(kSnake[i][0], kSnake[i][1], &x, &y);
+                g.touchMoved(x, y);
+                h.frame();
+            }
+            g.touchPhase = 2;
+            g.fixedFrameTime = 1.0f / 60.0f;
+            for (int n = 0; n < 2000 && !h.idle() && g.player.health > 0; ++n) {
+                const auto t0 = std::chrono::steady_clock::now();
+                busyFrame(&g);
+                seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                ++frames;
+            }
         }
-        g.touchPhase = 2;
-        g.fixedFrameTime = 1.0f / 60.0f;
-        for (int n = 0; n < 2000 && !h.idle(); ++n) {
-            const auto t0 = std::chrono::steady_clock::now();
-            busyFrame(&g);
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            ++frames;
-        }
+        const double perFrame = frames ? 1.0 / static_cast<double>(frames) : 0.0;
+        std::printf("%s: busy frames %lld, vertices per frame %.0f\n", sc.name, frames,
+                    static_cast<double>(backend.vertices - verticesBefore) * perFrame);
+        std::printf("%s: timing ns per busy frame (update + draw) %.0f\n", sc.name, seconds * 1e9 * perFrame);
     }
     glShimDetach();
-    std::printf("busy frames %lld, vertices per frame %.0f\n", frames,
-                frames ? static_cast<double>(backend.vertices) / static_cast<double>(frames) : 0.0);
-    std::printf("timing ns per busy frame (update + draw) %.0f\n",
-                frames ? seconds * 1e9 / static_cast<double>(frames) : 0.0);
     return 0;
 }
