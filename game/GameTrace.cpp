@@ -206,7 +206,7 @@ void Game::extendPath() {
         // An arrow shoots past what it can not hit; that tile stays in the
         // path but is neither collected nor counted.
         const Tile* lastNow = path[path.count - 1];
-        const bool arrowTarget = cand.kind == Sword || (cand.kind == Skull && !cand.isPhylactery());
+        const bool arrowTarget = cand.kind == Sword || cand.kind == Skull;
         const bool passed = !backtrack && isArrowSword(lastNow) && !arrowTarget;
         if (!passed)
             playSound(selectionSound(cand));

@@ -396,10 +396,10 @@ void Tile::drawLabels() {
 void Tile::drawOverlays() {
     if (collected)
         return;
-    const float dim = dimmed ? 150.0f / 255.0f : 1.0f;
     if (overlayOn) {
+        // A dimmed tile's overlay shows at the dimmed tile's alpha, frozen or burning.
         overlay.position = {position.x + idleOffsetX, position.y + idleOffsetY};
-        overlay.setAlpha(static_cast<uint8_t>((burning ? 200.0f : 255.0f) * dim));
+        overlay.setAlpha(dimmed ? 150 : (burning ? 200 : 255));
         overlay.draw();
     }
     if (lethalOn) {

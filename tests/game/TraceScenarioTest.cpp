@@ -78,6 +78,8 @@ TEST_F(TraceScenario, JoinRulesOnTheBoard) {
         {"arrow, coin, sword", "Wr C W P S P", 3, 3, 1},
         {"coins and a phylactery", "C K1@32 C P S P", 3, 3, 0},
         {"a sword never joins a phylactery", "W K1@32 W P S P", 3, 1, 0},
+        {"an arrow's shot counts a phylactery", "Wr K1@32 W P S P", 3, 3, 0},
+        {"after an arrow and a phylactery, no coin", "Wr K1@32 C P S P", 3, 2, 0},
         {"a frozen coin refuses", "C Cf C P S P", 3, 1, 0},
         {"a frozen skull can be attacked", "W K9f W P S P", 3, 3, 0},
         {"a trophy never joins", "C T C P S P", 3, 1, 0},
