@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Always offscreen: the tool never opens a window, whatever the environment asks for.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     char tmpl[] = "/tmp/murkholt-shot-XXXXXX";
     if (mkdtemp(tmpl) == nullptr) {
         std::perror("mkdtemp");
@@ -93,6 +94,10 @@ int main(int argc, char** argv) {
     int rc = 1;
     if (hostStartUp(*ctx)) {
         Game& g = *ctx->app->game();
+        // Frames run as fast as the renderer allows; each one counts as a sixtieth of a
+        // second, so "wait 60" is one second of play and a picture never depends on timing.
+        g.useFixedFrameTime = true;
+        g.fixedFrameTime = 1.0f / 60.0f;
         if (opt.seeded) {
             // The game started from the clock; start it again from the given seed.
             RandomStreams::seedWith(opt.seed);

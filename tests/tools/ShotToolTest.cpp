@@ -1,0 +1,94 @@
+// murkholt-shot as a program: help and mistakes write nothing, and a seeded run with a
+// script writes the same picture every time.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kShot = std::string(MURKHOLT_BINARY_DIR) + "/murkholt-shot";
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class ShotTool : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/murkholt-shot-test-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // Runs the tool inside the test folder; returns its exit code, its output in out.
+    int run(const std::string& args, std::string& out) {
+        const std::string log = (dir / "run.log").string();
+        const std::string cmd = "cd '" + dir.string() +
+                                "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + kShot + "' " +
+                                args + " > '" + log + "' 2>&1";
+        const int status = std::system(cmd.c_str());
+        out = readAll(log);
+        fs::remove(log);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    bool empty() const { return fs::is_empty(dir); }
+
+    fs::path dir;
+};
+
+TEST_F(ShotTool, HelpAndMistakesWriteNothing) {
+    std::string out;
+    EXPECT_EQ(run("--help", out), 0);
+    EXPECT_NE(out.find("usage: murkholt-shot"), std::string::npos) << out;
+    EXPECT_TRUE(empty()) << "--help must not become a file";
+
+    EXPECT_EQ(run("--bogus out.png", out), 2);
+    EXPECT_NE(out.find("unknown option --bogus"), std::string::npos) << out;
+    EXPECT_EQ(run("", out), 2);
+    EXPECT_EQ(run("out.png missing-script.txt", out), 2);
+    EXPECT_TRUE(empty());
+}
+
+TEST_F(ShotTool, SeededScriptedRunsGiveTheSamePicture) {
+    {
+        std::ofstream script(dir / "trace.txt");
+        script << "wait 2\npress 0.5828 0.6020\nwait 2\nmove 0.5828 0.7676\nwait 2\n";
+    }
+    std::string out;
+    ASSERT_EQ(run("--seed 7 --size 270x480 --frames 3 a.png trace.txt", out), 0) << out;
+    ASSERT_EQ(run("--seed 7 --size 270x480 --frames 3 b.png trace.txt", out), 0) << out;
+
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load((dir / "a.png").c_str(), &w, &h, &n, 4);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(w, 270);
+    EXPECT_EQ(h, 480);
+    // The board is drawn: many different colours, every pixel opaque.
+    int opaque = 0, distinct = 0;
+    uint32_t last = 0;
+    for (int i = 0; i < w * h; ++i) {
+        opaque += px[i * 4 + 3] == 255;
+        const uint32_t c = px[i * 4] | px[i * 4 + 1] << 8 | px[i * 4 + 2] << 16;
+        distinct += c != last;
+        last = c;
+    }
+    stbi_image_free(px);
+    EXPECT_EQ(opaque, w * h);
+    EXPECT_GT(distinct, 1000);
+    EXPECT_EQ(readAll(dir / "a.png"), readAll(dir / "b.png")) << "the same seed and script, another picture";
+    EXPECT_FALSE(fs::exists(dir / "a.png.part"));
+}
+
+} // namespace
