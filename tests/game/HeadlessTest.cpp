@@ -120,6 +120,39 @@ TEST_F(HeadlessTest, SwordsAndASkullKillIt) {
     EXPECT_EQ(h.game().player.xpBar, 2);
 }
 
+// Until the offer screens exist, a bar that fills during play banks its 100, wraps, and play goes on.
+TEST_F(HeadlessTest, FullBarsWrapAndPlayGoesOn) {
+    const char* const killBoard = "W W K7a1 P S P\n"
+                                  "P S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n";
+    struct Case {
+        const char* what;
+        const char* board;
+        bool gold; // else experience
+        int bar, banked, level;
+    };
+    const Case cases[] = {
+        {"one kill: 98 + 2", killBoard, false, 0, 100, 2},
+        {"three coins: 98 + 6", kCalmBoard, true, 4, 100, 1},
+    };
+    const int row0[][2] = {{0, 0}, {1, 0}, {2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(4242);
+        ASSERT_TRUE(h.setBoard(c.board));
+        Player& p = h.game().player;
+        (c.gold ? p.goldBar : p.xpBar) = 98;
+        ASSERT_TRUE(h.trace(row0, 3));
+        EXPECT_EQ(h.game().turn, 1);
+        EXPECT_EQ(c.gold ? p.goldBar : p.xpBar, c.bar);
+        EXPECT_EQ(c.gold ? p.goldBanked : p.xpBanked, c.banked);
+        EXPECT_EQ(p.level, c.level);
+        EXPECT_LT(h.game().openMenu, 0) << "no screen opens yet";
+        EXPECT_TRUE(h.idle());
+        EXPECT_TRUE(h.playBotTurn()) << "the next turn is played";
+        EXPECT_EQ(h.game().turn, 2);
+    }
+}
+
 TEST_F(HeadlessTest, SameSeedSameGame) {
     Headless other;
     other.newGame(4242);

@@ -140,6 +140,9 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         h.newGame(99, mode, DifficultyHard);
         for (int i = 0; i < 15; ++i)
             h.playBotTurn();
+        // Bars close to full, so the window also holds a level-up and the other bar wraps.
+        Player& pl = h.game().player;
+        pl.xpBar = pl.goldBar = pl.upgradeBar = 90;
         const PlayCounters before = h.counters;
         int played = 0;
         long allocations;
@@ -161,6 +164,8 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         EXPECT_GT(after.tilesRefilled - before.tilesRefilled, 3 * played) << "refills";
         EXPECT_GT(after.framesEnemyAttack - before.framesEnemyAttack, 0) << "enemy attacks";
         EXPECT_GT(after.kills - before.kills, 0) << "kills";
+        EXPECT_GT(after.levelUps - before.levelUps, 0) << "level-ups";
+        EXPECT_GT(pl.goldBanked, 0) << "the gold bar wrapped";
     }
     EXPECT_GT(backend.vertices, 0) << "the frames were drawn";
     glShimReset();
