@@ -457,3 +457,48 @@ TEST_F(ResolveScenario, TheFirstExplosionOfATurnSoundsAlsoInTheNextGame) {
         EXPECT_EQ(blasts, 1);
     }
 }
+
+TEST_F(ResolveScenario, SelectionAndReleaseSounds) {
+    struct Case {
+        const char* what;
+        const char* row0;
+        std::vector<int> sounds; // in request order: one per selected tile, then the release's
+    } cases[] = {
+        {"coins: no release sound", "C C C P S P", {1, 1, 1}},
+        {"potions, one explosive", "P Pe P S C S", {5, 24, 5, 28}},
+        {"shields", "S S S P C P", {7, 7, 7}},
+        {"swords alone miss", "W W W P C P", {3, 3, 3, 26}},
+        {"a skull is hit", "W K9 W P C P", {3, 14, 3, 27}},
+        {"a chain plays the special tile's sound", "C X C P S P", {1, 8, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(777);
+        board(withTopRow(c.row0));
+        g().soundOn = true;
+        g().soundQueue.clear();
+        traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+        std::vector<int> heard(g().soundQueue.ids, g().soundQueue.ids + g().soundQueue.count);
+        EXPECT_EQ(heard, c.sounds);
+    }
+}
+
+TEST_F(ResolveScenario, ARefillThatPullsAFleeingSkullDownHurtsThePlayer) {
+    struct Case {
+        const char* what;
+        Cells path;
+        int lost;
+    } cases[] = {
+        {"coins under it: it is pulled down one row", {{0, 1}, {1, 1}, {2, 1}}, 4},
+        {"coins beside it: it stays", {{3, 1}, {4, 1}, {5, 1}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(777);
+        board("K9a4@31 P S P S P\nC C C C C C\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n");
+        g().player.health = 30;
+        traceAndRelease(c.path);
+        EXPECT_EQ(g().player.health, 30 - c.lost);
+        EXPECT_EQ(g().tileAt(0, c.lost > 0 ? 1 : 0).special, SpecialFleeing);
+    }
+}
