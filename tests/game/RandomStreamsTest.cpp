@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "game/RandomStreams.h"
+#include "gfx/MathUtil.h"
 
 namespace {
 
@@ -111,7 +112,12 @@ TEST(RandomStreams, RestoredStatesReplayTheSameDraws) {
 }
 
 TEST(RandomStreams, ClockSeedingGivesSixEqualNonZeroStates) {
+    // The calendar seconds, truncated to 32 bits, seed all six streams, which then advance once.
+    const uint32_t before = static_cast<uint32_t>(wallClock());
     RandomStreams::seedFromClock();
+    const uint32_t after = static_cast<uint32_t>(wallClock());
+    const uint32_t s0 = RandomStreams::getState(0);
+    EXPECT_TRUE(s0 == before * 16807u || s0 == after * 16807u) << s0;
     EXPECT_NE(RandomStreams::getState(0), 0u);
     for (int s = 1; s < 6; ++s)
         EXPECT_EQ(RandomStreams::getState(s), RandomStreams::getState(0));
