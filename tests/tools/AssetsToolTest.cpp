@@ -1,0 +1,85 @@
+// murkholt-assets as a program: a second run writes byte for byte the assets the build
+// wrote, and help or a mistyped option never becomes an asset folder.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kGenerator = std::string(MURKHOLT_BINARY_DIR) + "/murkholt-assets";
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::set<std::string> filesUnder(const fs::path& root) {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file())
+            names.insert(fs::relative(it->path(), root).generic_string());
+    return names;
+}
+
+class AssetsTool : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/murkholt-assets-test-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // Runs the generator inside the test folder; returns its exit code.
+    int run(const std::string& args, std::string& out) {
+        const fs::path log = dir.parent_path() / (dir.filename().string() + ".log");
+        const std::string cmd =
+            "cd '" + dir.string() + "' && '" + kGenerator + "' " + args + " > '" + log.string() + "' 2>&1";
+        const int status = std::system(cmd.c_str());
+        out = readAll(log);
+        fs::remove(log);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(AssetsTool, HelpAndMistakesWriteNothing) {
+    std::string out;
+    EXPECT_EQ(run("--help", out), 0);
+    EXPECT_NE(out.find("usage: murkholt-assets"), std::string::npos) << out;
+    EXPECT_EQ(run("-h", out), 0);
+    EXPECT_EQ(run("--bogus", out), 2);
+    EXPECT_EQ(run("out --app-icon", out), 2);
+    EXPECT_EQ(run("out --app-icon --contact-sheet", out), 2);
+    EXPECT_EQ(run("--contact-sheet --help-me", out), 2);
+    EXPECT_TRUE(fs::is_empty(dir)) << "nothing may be written by a refused command line";
+}
+
+TEST_F(AssetsTool, SecondRunWritesTheSameBytes) {
+    std::string out;
+    ASSERT_EQ(run("again --app-icon icon.png", out), 0) << out;
+    const fs::path built = fs::path(MURKHOLT_BINARY_DIR) / "assets";
+    const std::set<std::string> names = filesUnder(built);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(filesUnder(dir / "again"), names);
+    for (const std::string& name : names)
+        EXPECT_TRUE(readAll(dir / "again" / name) == readAll(built / name))
+            << name << " differs between runs";
+    EXPECT_TRUE(readAll(dir / "icon.png") ==
+                readAll(fs::path(MURKHOLT_BINARY_DIR) / "tools/assets/murkholt.png"));
+}
+
+} // namespace
