@@ -2,6 +2,7 @@
 // the window's shape following the game's panel layout.
 #include "host/Host.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "gfx/sdl/GlShimSdl.h"
@@ -11,6 +12,9 @@ namespace {
 
 void errorBox(const char* message) {
     std::string text = std::string(message) + "\n" + SDL_GetError();
+    // Also on standard error: without a display (or a working video driver) the box can
+    // not appear, and the reason would be lost.
+    std::fprintf(stderr, "%s\n", text.c_str());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kGameName, text.c_str(), nullptr);
 }
 

@@ -139,5 +139,13 @@ TEST_F(E2E, MissingAssetsEndTheProgramWithoutWritingSettings) {
     RunResult run = runGame(copy, home, {}, nullptr);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("cannot load texture"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Cannot load the game's files from "), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(prefDir + "/settings.ini"));
+}
+
+TEST_F(E2E, NoVideoDriverEndsWithExitCodeOne) {
+    RunResult run = runGame(kGame, home, {"SDL_VIDEODRIVER=nonexistent"}, nullptr);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("Cannot initialise SDL.\n"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(prefDir + "/settings.ini"));
 }
