@@ -107,8 +107,9 @@ void BM_GlDrawArraysOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_GlDrawArraysOnly)->Arg(0)->Arg(30);
 
-// Quads through a real renderer; every board is flushed and one pixel read back, so the work of
-// asynchronous renderers is counted too; rates are per wall-clock second for the same reason.
+// Quads through a real renderer: arguments are the tiles' rotation and the number of boards per
+// frame. Every frame is flushed and one pixel read back, so the work of asynchronous renderers is
+// counted too; rates are per wall-clock second for the same reason.
 void drawBoards(benchmark::State& state, SDL_Renderer* renderer) {
     glShimReset();
     if (!glShimBindSdl(renderer)) {
@@ -119,14 +120,17 @@ void drawBoards(benchmark::State& state, SDL_Renderer* renderer) {
     std::vector<Quad> tiles = board(static_cast<float>(state.range(0)));
     uint32_t pixel = 0;
     const SDL_Rect one{0, 0, 1, 1};
+    const int64_t boards = state.range(1);
     for (auto _ : state) {
-        for (Quad& q : tiles)
-            q.draw();
+        for (int64_t b = 0; b < boards; ++b) {
+            for (Quad& q : tiles)
+                q.draw();
+        }
         SDL_RenderFlush(renderer);
         SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
         benchmark::DoNotOptimize(pixel);
     }
-    state.SetItemsProcessed(state.iterations() * kBoardQuads);
+    state.SetItemsProcessed(state.iterations() * boards * kBoardQuads);
     glShimUnbindSdl();
 }
 
@@ -139,7 +143,7 @@ void BM_QuadsSoftwareRenderer(benchmark::State& state) {
     if (surface)
         SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_QuadsSoftwareRenderer)->Arg(0)->Arg(30)->UseRealTime();
+BENCHMARK(BM_QuadsSoftwareRenderer)->Args({0, 1})->Args({30, 1})->Args({0, 10})->UseRealTime();
 
 void BM_QuadsOffscreenWindow(benchmark::State& state) {
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
@@ -155,7 +159,7 @@ void BM_QuadsOffscreenWindow(benchmark::State& state) {
     if (window)
         SDL_DestroyWindow(window);
 }
-BENCHMARK(BM_QuadsOffscreenWindow)->Arg(0)->Arg(30)->UseRealTime();
+BENCHMARK(BM_QuadsOffscreenWindow)->Args({0, 1})->Args({30, 1})->Args({0, 10})->UseRealTime();
 
 } // namespace
 
