@@ -525,30 +525,43 @@ void botBoardOf(const Game& g, BotBoard& out) {
             out[r][c] = botCellOf(g.tileAt(c, r));
 }
 
-// The bot's score of one path (higher is better): kills when enemies threaten, otherwise what the player
-// lacks.
-float scoreCells(const Game& g, const BotBoard& board, const int (*cells)[2], int count, int threat) {
-    const Player& p = g.player;
+// What a path holds so far, kept as running sums while the search grows and shrinks it.
+struct PathTotals {
     int kinds[kOrdinaryKinds] = {};
     int swordDamage = 0;
-    bool anySkull = false;
-    for (int i = 0; i < count; ++i) {
-        const BotCell& t = board[cells[i][1]][cells[i][0]];
+    int skulls[Game::kCells] = {}; // cell index (row x 6 + column) of each skull that can be hurt
+    int skullCount = 0;
+
+    void add(const Game& g, const BotCell& t, int column, int row) {
         if (t.kind >= 0 && t.kind < kOrdinaryKinds && !t.broken)
             ++kinds[t.kind];
         if (t.kind == Sword && !t.broken)
-            swordDamage += p.weaponDamage * (t.magicSword ? 5 : 1) * (g.boostDamageActive ? 2 : 1);
+            swordDamage += g.player.weaponDamage * (t.magicSword ? 5 : 1) * (g.boostDamageActive ? 2 : 1);
         if (t.kind == Skull && !t.phylactery)
-            anySkull = true;
+            skulls[skullCount++] = row * Game::kBoardSize + column;
     }
-    const int damage = (anySkull ? p.effectiveBaseDamage() : 0) + swordDamage;
+    // Takes back the last add of the same cell.
+    void remove(const Game& g, const BotCell& t) {
+        if (t.kind >= 0 && t.kind < kOrdinaryKinds && !t.broken)
+            --kinds[t.kind];
+        if (t.kind == Sword && !t.broken)
+            swordDamage -= g.player.weaponDamage * (t.magicSword ? 5 : 1) * (g.boostDamageActive ? 2 : 1);
+        if (t.kind == Skull && !t.phylactery)
+            --skullCount;
+    }
+};
+
+// The bot's score of one path (higher is better): kills when enemies threaten, otherwise what the player
+// lacks.
+float scoreTotals(const Game& g, const BotBoard& board, const PathTotals& path, int count, int threat) {
+    const Player& p = g.player;
+    const int* kinds = path.kinds;
+    const int damage = (path.skullCount > 0 ? p.effectiveBaseDamage() : 0) + path.swordDamage;
 
     // What the path does to the enemies that would attack at the end of this turn.
     int kills = 0, killedAttack = 0, hurt = 0;
-    for (int i = 0; i < count; ++i) {
-        const BotCell& t = board[cells[i][1]][cells[i][0]];
-        if (t.kind != Skull || t.phylactery)
-            continue;
+    for (int i = 0; i < path.skullCount; ++i) {
+        const BotCell& t = board[path.skulls[i] / Game::kBoardSize][path.skulls[i] % Game::kBoardSize];
         const int d = damage - t.defence;
         if (d >= t.health) {
             ++kills;
@@ -603,8 +616,10 @@ struct PathSearch {
     pathrules::JoinTile join[Game::kBoardSize][Game::kBoardSize] = {};
     BotBoard board = {};
 
+    PathTotals totals = {};
+
     void offer(int count) {
-        const float score = scoreCells(headless.game(), board, cells, count, threat);
+        const float score = scoreTotals(headless.game(), board, totals, count, threat);
         int at = found;
         while (at > 0 && best[at - 1].score < score)
             --at;
@@ -646,7 +661,9 @@ struct PathSearch {
                 inPath[r][c] = true;
                 cells[count][0] = c;
                 cells[count][1] = r;
+                totals.add(headless.game(), board[r][c], c, r);
                 extend(count + 1);
+                totals.remove(headless.game(), board[r][c]);
                 inPath[r][c] = false;
                 if (nodes >= Headless::kBotNodeBudget)
                     return;
@@ -674,7 +691,10 @@ float Headless::scorePath(const int (*cells)[2], int count) const {
 float Headless::scoreWithThreat(const int (*cells)[2], int count, int threat) const {
     BotBoard board;
     botBoardOf(*game_, board);
-    return scoreCells(*game_, board, cells, count, threat);
+    PathTotals totals = {};
+    for (int i = 0; i < count; ++i)
+        totals.add(*game_, board[cells[i][1]][cells[i][0]], cells[i][0], cells[i][1]);
+    return scoreTotals(*game_, board, totals, count, threat);
 }
 
 int Headless::findPaths(BotPath* out, int maxPaths) const {
@@ -694,7 +714,9 @@ int Headless::findPaths(BotPath* out, int maxPaths) const {
             search.inPath[r][c] = true;
             search.cells[0][0] = c;
             search.cells[0][1] = r;
+            search.totals.add(*game_, search.board[r][c], c, r);
             search.extend(1);
+            search.totals.remove(*game_, search.board[r][c]);
             search.inPath[r][c] = false;
         }
     }
