@@ -163,6 +163,27 @@ TEST_F(HeadlessTest, SameSeedSameGame) {
     EXPECT_NE(h.stateHash(), third.stateHash());
 }
 
+// The frame time changes only how long the animations take, never what the rules decide.
+TEST_F(HeadlessTest, FrameTimeDoesNotChangeTheRules) {
+    const float dts[] = {1.0f / 144.0f, 1.0f / 60.0f, 1.0f / 30.0f, 0.1f};
+    uint64_t hashes[4][30] = {};
+    long long frames[4] = {};
+    for (int d = 0; d < 4; ++d) {
+        SCOPED_TRACE(dts[d]);
+        Headless run;
+        run.newGame(31);
+        for (int t = 0; t < 30; ++t) {
+            ASSERT_TRUE(run.playBotTurn(dts[d])) << "turn " << t;
+            hashes[d][t] = run.stateHash();
+        }
+        frames[d] = run.counters.frames;
+    }
+    for (int d = 1; d < 4; ++d)
+        for (int t = 0; t < 30; ++t)
+            ASSERT_EQ(hashes[d][t], hashes[0][t]) << "dt " << dts[d] << " turn " << t;
+    EXPECT_GT(frames[0], frames[3]) << "shorter frames take more of them";
+}
+
 // Every path the bot offers is legal, three or more long and in descending order of score.
 TEST_F(HeadlessTest, BotOffersLegalPathsBestFirst) {
     for (uint32_t seed : {1u, 2u, 3u}) {
