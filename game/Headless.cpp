@@ -312,8 +312,9 @@ void Headless::cellToTouch(int column, int row, float* x, float* y) const {
 
 void Headless::frame(float dt) {
     Game& g = *game_;
-    for (int i = 0; i < Game::kMaxTokens; ++i)
-        tokenWasActive_[i] = i < g.tokens.count && g.tokens[i].active;
+    const int tokensBefore = g.tokens.count;
+    for (int i = 0; i < tokensBefore; ++i)
+        tokenWasActive_[i] = g.tokens[i].active;
     g.fixedFrameTime = dt;
     g.update();
     if (drawing)
@@ -330,7 +331,8 @@ void Headless::frame(float dt) {
     for (int i = 0; i < g.tokens.count; ++i) {
         const Token& t = g.tokens[i];
         flying |= t.active;
-        if (t.active && !tokenWasActive_[i] && t.unitKind >= 0 && t.unitKind < 4)
+        const bool wasActive = i < tokensBefore && tokenWasActive_[i];
+        if (t.active && !wasActive && t.unitKind >= 0 && t.unitKind < 4)
             ++counters.unitsLaunched[t.unitKind];
     }
     counters.framesTracing += g.touchPhase == 1 && g.path.count > 0;
