@@ -253,6 +253,23 @@ void Player::drinkPotion(int kind, int skillSlot, bool boostHealthActive, bool p
         poisonOnPlayer = 0;
 }
 
+void Player::restoreFromTotals(int xpTotal, int upgradeTotal, int goldTotal, int savedArmour,
+                               int savedHealth) {
+    auto split = [](int total, int& bar, int& banked) {
+        total = std::max(total, 0);
+        bar = total % kBarSize;
+        banked = total - bar;
+    };
+    split(xpTotal, xpBar, xpBanked);
+    split(upgradeTotal, upgradeBar, upgradesBanked);
+    split(goldTotal, goldBar, goldBanked);
+    level = xpBanked / kBarSize + 1;
+    xpFraction = upgradeFraction = goldFraction = 0.0f;
+    recomputeFromItems();
+    armour = std::clamp(savedArmour, 0, std::max(maxArmour, 0));
+    health = std::clamp(savedHealth, 0, std::max(effectiveMaxHealth(), 0));
+}
+
 void Player::applyStatChoice(int choice) {
     if (const int* amounts = statChoiceAmounts(choice))
         applyStatAmounts(amounts, choice);

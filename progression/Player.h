@@ -90,6 +90,10 @@ class Player {
     // One potion unit arrived. skillSlot: the slot a mana potion charges. A plain potion clears
     // poisonOnPlayer unless poisonLocked (the race's mortal enemy is Poisonous and one lives).
     void drinkPotion(int kind, int skillSlot, bool boostHealthActive, bool poisonLocked, int& poisonOnPlayer);
+    // After a saved game's values and items were read: the level, bars and banked points from the three
+    // totals, the carries cleared, the derived values recomputed, then the saved armour and health set back
+    // (kept inside 0..maximum, since the file may be damaged).
+    void restoreFromTotals(int xpTotal, int upgradeTotal, int goldTotal, int savedArmour, int savedHealth);
     // Applies a level-up stat choice 0..7.
     void applyStatChoice(int choice);
     // Applies a chosen level-up offer. Stat choices apply their amounts (each chance at most 100; health

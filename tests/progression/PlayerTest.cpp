@@ -521,6 +521,41 @@ TEST(PlayerLevelUp, LevelEventsFollowTheNewLevel) {
     }
 }
 
+// A resumed game rebuilds level, bars and banked points from the saved totals, then sets back armour and
+// health; values a damaged file makes impossible are kept inside their ranges.
+TEST(PlayerResume, TotalsSplitIntoLevelBarsAndBankedPoints) {
+    struct Case {
+        int xp, upgrades, gold, armour, health;
+        int level, xpBar, upgradeBar, goldBar;
+        int expectArmour, expectHealth;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 4, 50, 1, 0, 0, 0, 4, 50},
+        {250, 199, 100, 2, 17, 3, 50, 99, 0, 2, 17},
+        {99, 1, 5, 0, 1, 1, 99, 1, 5, 0, 1},
+        {-40, 120, 0, 9, 80, 1, 0, 20, 0, 4, 50}, // damaged: negative total, armour and health too high
+        {100, 0, 0, -3, -5, 2, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "xp " << c.xp << " upgrades " << c.upgrades << " gold " << c.gold);
+        Player p = freshPlayer();
+        p.xpFraction = p.goldFraction = p.upgradeFraction = 0.5f;
+        p.restoreFromTotals(c.xp, c.upgrades, c.gold, c.armour, c.health);
+        EXPECT_EQ(p.level, c.level);
+        EXPECT_EQ(p.xpBar, c.xpBar);
+        EXPECT_EQ(p.upgradeBar, c.upgradeBar);
+        EXPECT_EQ(p.goldBar, c.goldBar);
+        EXPECT_EQ(p.totalXp(), std::max(c.xp, 0));
+        EXPECT_EQ(p.totalUpgrades(), c.upgrades);
+        EXPECT_EQ(p.totalGold(), c.gold);
+        EXPECT_EQ(p.armour, c.expectArmour);
+        EXPECT_EQ(p.health, c.expectHealth);
+        EXPECT_EQ(p.xpFraction, 0.0f);
+        EXPECT_EQ(p.goldFraction, 0.0f);
+        EXPECT_EQ(p.upgradeFraction, 0.0f);
+    }
+}
+
 TEST(PlayerStatChoice, ChoicesRaiseTheirValuesAndChancesStopAt100) {
     struct Case {
         int mode;
