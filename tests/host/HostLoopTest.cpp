@@ -257,3 +257,54 @@ TEST_F(HostLoop, EscapeOnTheBoardTogglesTheGameMenuAndKeepsRunning) {
     EXPECT_FALSE(game->inGameMenuOpen());
     EXPECT_TRUE(ctx->running);
 }
+
+TEST_F(HostLoop, WindowOpensPortraitWithItsTitleAndMinimumSize) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(ctx->window, &w, &h);
+    EXPECT_EQ(w, h * 9 / 16);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        EXPECT_EQ(h, usable.h * 85 / 100);
+    }
+    SDL_GetWindowMinimumSize(ctx->window, &w, &h);
+    EXPECT_EQ(w, 240);
+    EXPECT_EQ(h, 360);
+    // The test program sits beside the generated assets, so no " (??)" mark.
+    EXPECT_STREQ(SDL_GetWindowTitle(ctx->window), "Murkholt 0.3rc2");
+    EXPECT_EQ(ctx->config.assetDir, std::string(MURKHOLT_BINARY_DIR) + "/assets");
+}
+
+TEST_F(HostLoop, TextInputRunsOnlyWhileTheGameWantsIt) {
+    SDL_StartTextInput();
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "no name field is being edited";
+}
+
+TEST_F(HostLoop, PacingWaitsForTheNextDeadlineWithoutCatchingUp) {
+    ASSERT_FALSE(ctx->vsync);
+    // A frame far behind its deadline starts the next period from now.
+    ctx->nextFrameNs = 0;
+    uint64_t before = hostTicksNs();
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_GE(ctx->nextFrameNs, before);
+
+    // On time: the step returns no earlier than one period after the last deadline.
+    uint64_t start = hostTicksNs();
+    ctx->nextFrameNs = start;
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_EQ(ctx->nextFrameNs, start + kFramePeriodNs);
+    EXPECT_GE(hostTicksNs(), start + kFramePeriodNs);
+}
+
+TEST_F(HostLoop, WindowFollowsTheHorizontalLayoutBox) {
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    int w0 = 0, h0 = 0;
+    SDL_GetWindowSize(ctx->window, &w0, &h0);
+    game->setPanelLayout(3);
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_FLOAT_EQ(ctx->aspectW, 2.175f);
+    EXPECT_FLOAT_EQ(ctx->aspectH, 1.103125f);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(ctx->window, &w, &h);
+    EXPECT_GT(w, h) << "the window turned wide: " << w << "x" << h << " from " << w0 << "x" << h0;
+}
