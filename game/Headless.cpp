@@ -725,6 +725,14 @@ int Headless::findPaths(BotPath* out, int maxPaths) const {
     return search.found;
 }
 
+bool Headless::specialOnBoard() const {
+    for (int r = 0; r < Game::kBoardSize; ++r)
+        for (int c = 0; c < Game::kBoardSize; ++c)
+            if (game_->tileAt(c, r).kind == Skull && game_->tileAt(c, r).special != SpecialNone)
+                return true;
+    return false;
+}
+
 int Headless::explosivesOnBoard() const {
     int n = 0;
     for (int r = 0; r < Game::kBoardSize; ++r)
@@ -772,6 +780,7 @@ bool Headless::playBotTurn(float dt) {
         if (explosivesBefore > explosivesAfter)
             counters.explosions += explosivesBefore - explosivesAfter;
         counters.tilesRefilled += turnSpawned_;
+        counters.specialTurns += specialOnBoard() ? 1 : 0;
         counters.kills += g.gameKills - killsBefore;
         counters.levelUps += g.player.level - levelBefore;
         counters.turns += g.turn - turnBefore;

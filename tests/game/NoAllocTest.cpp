@@ -164,6 +164,7 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         EXPECT_GT(after.tilesRefilled - before.tilesRefilled, 3 * played) << "refills";
         EXPECT_GT(after.framesEnemyAttack - before.framesEnemyAttack, 0) << "enemy attacks";
         EXPECT_GT(after.kills - before.kills, 0) << "kills";
+        EXPECT_GT(after.specialTurns - before.specialTurns, 0) << "special monsters";
         EXPECT_GT(after.levelUps - before.levelUps, 0) << "level-ups";
         EXPECT_GT(pl.goldBanked, 0) << "the gold bar wrapped";
     }

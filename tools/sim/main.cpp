@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
     std::printf("event 3 level-up count=%lld\n", c.levelUps);
     std::printf("event 4 refused-path count=%lld\n", c.refusedPaths);
     std::printf("event 5 refill tiles=%lld\n", c.tilesRefilled);
+    std::printf("event 6 special-on-board turns=%lld\n", c.specialTurns);
     std::printf("frames 0 tracing count=%lld\n", c.framesTracing);
     std::printf("frames 1 flying count=%lld\n", c.framesFlying);
     std::printf("frames 2 falling count=%lld\n", c.framesFalling);
