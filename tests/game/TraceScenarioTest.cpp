@@ -3,9 +3,12 @@
 // previews, lethal marks, markers, dimming and the closed-path marks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "game/Headless.h"
+#include "gfx/GlShim.h"
+#include "gfx/RecordingBackend.h"
 
 namespace {
 
@@ -333,4 +336,58 @@ TEST_F(TraceScenario, SelectedTilesPopOnlyUnderAMousePress) {
         g().touchPhase = 3;
         h.frame();
     }
+}
+
+namespace {
+
+// Index of the first recorded draw whose first vertex has this colour (0..255 channels), or -1.
+int firstDrawOfColour(const RecordingBackend& b, int r, int g, int bl, int a) {
+    for (size_t i = 0; i < b.draws.size(); ++i) {
+        if (b.draws[i].vertices.empty())
+            continue;
+        const ShimVertex& v = b.draws[i].vertices[0];
+        auto near = [](float f, int c) { return std::abs(f * 255.0f - static_cast<float>(c)) < 1.5f; };
+        if (near(v.r, r) && near(v.g, g) && near(v.b, bl) && near(v.a, a))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(TraceScenario, ClosedPathMarksLieBetweenTheTilesAndTheOverlays) {
+    RecordingBackend backend;
+    glShimAttach(&backend);
+    const uint8_t pixel[4] = {255, 255, 255, 255};
+    ASSERT_TRUE(glShimUploadTexture(1, 1, 1, pixel));
+
+    board("C C C S P S\nC P C P S P\nC C C S P S\nP S P S P S\nS P S P S P\nP S P S P S\n");
+    g().runeActive = true;
+    g().tileAt(5, 5).setBurning(true, 2, false); // its overlay is drawn in the overlay layer
+    press({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}});
+    ASSERT_TRUE(g().closedMarks[1][1]);
+    backend.draws.clear();
+    g().draw();
+
+    int lastTile = -1;
+    int tiles = 0;
+    for (size_t i = 0; i < backend.draws.size() && tiles < Game::kCells; ++i)
+        if (backend.draws[i].texture != nullptr) {
+            lastTile = static_cast<int>(i);
+            ++tiles;
+        }
+    ASSERT_EQ(tiles, Game::kCells);
+    const int mark = firstDrawOfColour(backend, 80, 130, 255, 90);
+    const int joint = firstDrawOfColour(backend, 0, 0, 0, 170); // the trail's first joint
+    ASSERT_GE(mark, 0);
+    ASSERT_GE(joint, 0);
+    int overlay = -1;
+    for (size_t i = lastTile + 1; i < backend.draws.size() && overlay < 0; ++i)
+        if (backend.draws[i].texture != nullptr)
+            overlay = static_cast<int>(i);
+    ASSERT_GE(overlay, 0);
+    EXPECT_GT(mark, lastTile) << "the mark lies over the tiles";
+    EXPECT_LT(mark, overlay) << "under the overlays";
+    EXPECT_LT(mark, joint) << "and under the trail";
+    glShimDetach();
 }
