@@ -48,7 +48,7 @@ struct HostContext {
     std::string prefDirOverride;
     bool wantVsync = true;
     bool withAudio = true;
-    int windowWidth = 0, windowHeight = 0;  // a fixed first window size in points; 0: the usual rule
+    int windowWidth = 0, windowHeight = 0; // a fixed first window size in points; 0: the usual rule
 };
 
 // Every step of start-up; on failure shows the error box, sets exitCode and returns false.
