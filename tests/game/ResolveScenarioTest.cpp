@@ -502,3 +502,54 @@ TEST_F(ResolveScenario, ARefillThatPullsAFleeingSkullDownHurtsThePlayer) {
         EXPECT_EQ(g().tileAt(0, c.lost > 0 ? 1 : 0).special, SpecialFleeing);
     }
 }
+
+TEST_F(ResolveScenario, CollectionReasons) {
+    struct Case {
+        const char* what;
+        const char* tile; // placed at (1, 1), among coins
+        int reason;
+        int units[4];   // potion, experience, gold, shield units launched
+        int counted[5]; // collectedThisTurn per kind afterwards
+        int neighboursTaken;
+        bool event73;
+    } cases[] = {
+        {"a coin as itself", "C", 5, {0, 0, 1, 0}, {0, 0, 1, 0, 0}, 0, false},
+        {"a coin without reward", "C", 7, {0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, false},
+        {"a skull taken as gold", "K9", 2, {0, 0, 1, 0}, {0, 0, 1, 0, 0}, 0, false},
+        {"a skull as itself", "K9", 5, {0, 1, 0, 0}, {0, 1, 0, 0, 0}, 0, false},
+        {"a potion as a sword gives nothing", "P", 4, {0, 0, 0, 0}, {0, 0, 0, 0, 1}, 0, false},
+        {"a sword as itself gives nothing", "W", 5, {0, 0, 0, 0}, {0, 0, 0, 0, 1}, 0, false},
+        {"a broken shield only reports", "Sb", 5, {0, 0, 0, 0}, {0, 0, 0, 1, 0}, 0, true},
+        {"a chain gives nothing", "X", 5, {0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, false},
+        {"an explosive potion blows its eight neighbours", "Pe", 5, {0, 0, 8, 0}, {1, 0, 8, 0, 0}, 8, false},
+        {"without reward it does not go off", "Pe", 7, {0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, false},
+        {"a Kamikaze goes off even without reward", "K5@10", 7, {0, 0, 8, 0}, {0, 0, 8, 0, 0}, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(777);
+        std::string picture = "C C C P S P\nC ";
+        picture += c.tile;
+        picture += " C P S P\nC C C P S P\nP S P S P S\nS P S P S P\nP S P S P S\n";
+        board(picture);
+        g().player.bonusCoinChance = g().player.bonusCoinChanceBonus = 0;
+        g().achievementEventCount = 0;
+        for (int& n : g().collectedThisTurn)
+            n = 0;
+        g().collectTile(g().tileAt(1, 1), c.reason);
+        EXPECT_TRUE(g().tileAt(1, 1).collected);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(liveUnits(k), c.units[k]) << "unit kind " << k;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(g().collectedThisTurn[k], c.counted[k]) << "kind " << k;
+        int taken = 0;
+        for (int r = 0; r < 3; ++r)
+            for (int col = 0; col < 3; ++col)
+                taken += (r != 1 || col != 1) && g().tileAt(col, r).collected;
+        EXPECT_EQ(taken, c.neighboursTaken);
+        bool event73 = false;
+        for (int i = 0; i < g().achievementEventCount; ++i)
+            event73 |= g().achievementEvents[i].id == 73;
+        EXPECT_EQ(event73, c.event73);
+    }
+}
