@@ -553,3 +553,42 @@ TEST_F(ResolveScenario, CollectionReasons) {
         EXPECT_EQ(event73, c.event73);
     }
 }
+
+TEST_F(ResolveScenario, DirectHitsPoisonAndStealIndirectOnesDoNot) {
+    struct Case {
+        const char* what;
+        const char* skull;
+        int amount;
+        bool direct;
+        bool killed;
+        int health;    // afterwards, when it lives
+        int poison;    // each poison queue entry afterwards
+        int goldUnits; // stolen while Steal is active
+    } cases[] = {
+        {"a direct hit poisons and steals", "K9", 3, true, false, 6, 2, 1},
+        {"absorbed damage neither poisons nor steals", "K9", 3, false, false, 6, 0, 0},
+        {"a blocked hit still poisons", "K9d5", 3, true, false, 9, 2, 1},
+        {"Poisonous can not be poisoned", "K9@9", 3, true, false, 6, 0, 1},
+        {"a phylactery takes nothing", "K1@32", 3, true, false, 1, 0, 0},
+        {"a kill is collected", "K3", 3, true, true, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(777);
+        board(withTopRow((std::string(c.skull) + " C C P S P").c_str()));
+        Tile& t = g().tileAt(0, 0);
+        if (t.special == SpecialLich)
+            t.countdown = 1; // a phylactery
+        g().player.poisonDamage = 2;
+        g().stealActive = true;
+        const bool killed = g().damageEnemy(t, c.amount, c.direct);
+        EXPECT_EQ(killed, c.killed);
+        EXPECT_EQ(t.collected, c.killed);
+        if (!c.killed)
+            EXPECT_EQ(t.health, c.health);
+        for (int p : t.poisonQueue)
+            EXPECT_EQ(p, c.killed ? 0 : c.poison);
+        EXPECT_EQ(liveUnits(2), c.goldUnits);
+        EXPECT_EQ(g().gameKills, c.killed ? 1 : 0);
+    }
+}
