@@ -584,10 +584,12 @@ TEST_F(ResolveScenario, DirectHitsPoisonAndStealIndirectOnesDoNot) {
         const bool killed = g().damageEnemy(t, c.amount, c.direct);
         EXPECT_EQ(killed, c.killed);
         EXPECT_EQ(t.collected, c.killed);
-        if (!c.killed)
+        if (!c.killed) {
             EXPECT_EQ(t.health, c.health);
-        for (int p : t.poisonQueue)
+        }
+        for (int p : t.poisonQueue) {
             EXPECT_EQ(p, c.killed ? 0 : c.poison);
+        }
         EXPECT_EQ(liveUnits(2), c.goldUnits);
         EXPECT_EQ(g().gameKills, c.killed ? 1 : 0);
     }
