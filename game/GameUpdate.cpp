@@ -317,9 +317,13 @@ void Game::stopIdle() {
 }
 
 void Game::updateIdle(float dt) {
+    bool numbersFlying = false;
+    for (const PreviewNumber& p : previews)
+        numbersFlying = numbersFlying || p.flying;
     const bool waiting = boardIdle && enemyPhase == 0 && touchPhase == 0 && path.empty() &&
-                         !anythingFalling() && !tokensLive() && !fullScreenShowing() && !inGameMenuOpen() &&
-                         !overlayShowing() && player.health > 0 && !gameOver;
+                         !anythingFalling() && !tokensLive() && !sparksLive() && !numbersFlying &&
+                         !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing() &&
+                         player.health > 0 && !gameOver;
     if (!waiting) {
         stopIdle();
         return;

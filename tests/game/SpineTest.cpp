@@ -14,7 +14,7 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 
 class Spine : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = std::make_unique<Game>(900, 1600);
         game->fixedSeed = true;
@@ -41,7 +41,8 @@ protected:
     void clearSkulls() {
         for (int r = 0; r < Game::kBoardSize; ++r)
             for (int c = 0; c < Game::kBoardSize; ++c)
-                if (game->tileAt(c, r).kind == Skull) game->tileAt(c, r).setKind(Coin, 0, DifficultyNormal);
+                if (game->tileAt(c, r).kind == Skull)
+                    game->tileAt(c, r).setKind(Coin, 0, DifficultyNormal);
     }
 
     std::unique_ptr<Game> game;
@@ -91,10 +92,8 @@ TEST_F(Spine, AfterAResolvedPathTheEnemyPhaseOrTheEndOfTurnFollows) {
         bool skullNew;
         int phase; // enemyPhase after one frame; 0 means the end of turn already ran
     } cases[] = {
-        {"an attacker", false, 0, 3, false, 1},
-        {"perk 0 at turn 4", true, 4, 3, false, 0},
-        {"perk 0 from turn 5 on", true, 5, 3, false, 1},
-        {"only a new skull", false, 0, 3, true, 0},
+        {"an attacker", false, 0, 3, false, 1},          {"perk 0 at turn 4", true, 4, 3, false, 0},
+        {"perk 0 from turn 5 on", true, 5, 3, false, 1}, {"only a new skull", false, 0, 3, true, 0},
         {"only attack 0", false, 0, 0, false, 0},
     };
     for (const Case& c : cases) {
@@ -160,7 +159,8 @@ TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
         game->spikyPreview = c.slot == kPreviewSpiky ? c.damage : 0;
         game->launchPreviewFlights();
         bool ended = false;
-        for (int i = 0; i < 120 && !ended; ++i) ended = game->advancePreviews(kDt);
+        for (int i = 0; i < 120 && !ended; ++i)
+            ended = game->advancePreviews(kDt);
         EXPECT_EQ(ended, c.ends);
         EXPECT_EQ(game->player.health, c.expected);
         EXPECT_EQ(game->gameOver, c.ends);
@@ -210,6 +210,27 @@ TEST_F(Spine, IdleBoardStartsAnEffectAfterEightSecondsAndATouchStopsIt) {
         }
 }
 
+TEST_F(Spine, NothingIdlesWhileSomethingMoves) {
+    struct Case {
+        const char* what;
+        void (*setUp)(Game&);
+    } cases[] = {
+        {"a preview number flies", [](Game& g) { g.launchPreviewFlight(kPreviewBurn, 1); }},
+        {"a spark lives",
+         [](Game& g) {
+             g.addSpark({0.5f, 0.5f}, 0xffffffffu);
+         }},
+        {"a press is held", [](Game& g) { g.touchPhase = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->newGame();
+        c.setUp(*game);
+        game->updateWith(0.1f);
+        EXPECT_EQ(game->idle.timer, 0.0f);
+    }
+}
+
 TEST_F(Spine, ABoardWithNoSkullsCyclesThroughTheEndOfTurn) {
     clearSkulls();
     game->boardIdle = false;
@@ -228,13 +249,13 @@ TEST_F(Spine, ABoardWithNoSkullsCyclesThroughTheEndOfTurn) {
     EXPECT_FALSE(game->boostGoldNext);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 // A renderer that only counts what reaches it.
 class CountingBackend : public GlShimBackend {
-public:
+  public:
     bool outputSize(int& w, int& h) override {
         w = 900;
         h = 1600;
@@ -252,7 +273,8 @@ public:
     void* createTexture(int, int, const uint8_t*) override { return &sheet; }
     void destroyTexture(void*) override {}
     void drawGeometry(void* texture, const BlendRequest&, const ShimVertex*, int, const int*, int) override {
-        if (texture == &sheet) ++sheetDraws;
+        if (texture == &sheet)
+            ++sheetDraws;
     }
     int sheet = 0;
     int sheetDraws = 0;
@@ -275,7 +297,8 @@ TEST_F(Spine, DrawingShowsEveryTileOnceAndKeepsTheStacksBalanced) {
         game->desktopWindow = true;
         game->setPanelLayout(c.layout);
         game->newGame();
-        for (int i = 0; i < c.collected; ++i) game->tileAt(i, 2).collected = true;
+        for (int i = 0; i < c.collected; ++i)
+            game->tileAt(i, 2).collected = true;
         backend.sheetDraws = 0;
         backend.clears = 0;
         game->draw();
@@ -292,4 +315,4 @@ TEST_F(Spine, DrawingShowsEveryTileOnceAndKeepsTheStacksBalanced) {
     glShimDetach();
 }
 
-}  // namespace
+} // namespace
