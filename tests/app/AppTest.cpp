@@ -459,3 +459,19 @@ TEST_F(AppFixture, UnreadableSettingsGiveDefaultsAndAreNotReplaced) {
     EXPECT_TRUE(fs::is_directory(fileio::joinPath(dir, "settings.ini")));
     EXPECT_TRUE(app->settingsStore().isDirty());
 }
+
+TEST_F(AppFixture, DestructionSavesPendingSettingsOnlyAfterAGameExisted) {
+    ASSERT_TRUE(start());
+    app->frame();
+    app->settingsStore().setInt("spg", 4);
+    app.reset();
+    EXPECT_EQ(readPref("settings.ini"), "ccla=0\nspg=4\n");
+
+    // Start-up failed (no game): nothing is written on the way out.
+    fs::remove(fileio::joinPath(dir, "settings.ini"));
+    platform.failing = {"tiles.png"};
+    EXPECT_FALSE(start());
+    app->settingsStore().setInt("spg", 5);
+    app.reset();
+    EXPECT_FALSE(fs::exists(fileio::joinPath(dir, "settings.ini")));
+}
