@@ -308,3 +308,16 @@ TEST_F(HostLoop, WindowFollowsTheHorizontalLayoutBox) {
     SDL_GetWindowSize(ctx->window, &w, &h);
     EXPECT_GT(w, h) << "the window turned wide: " << w << "x" << h << " from " << w0 << "x" << h0;
 }
+
+TEST_F(HostLoop, FullscreenSettingReachesTheWindowAtTheEndOfTheFrame) {
+    key(SDLK_F11);
+    EXPECT_EQ(SDL_GetWindowFlags(ctx->window) & SDL_WINDOW_FULLSCREEN, 0u)
+        << "applied by the frame, not the key";
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_TRUE(ctx->fullscreen);
+    EXPECT_NE(SDL_GetWindowFlags(ctx->window) & SDL_WINDOW_FULLSCREEN, 0u);
+    key(SDLK_F11);
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_FALSE(ctx->fullscreen);
+    EXPECT_EQ(SDL_GetWindowFlags(ctx->window) & SDL_WINDOW_FULLSCREEN, 0u);
+}
