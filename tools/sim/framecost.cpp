@@ -66,16 +66,18 @@ int main(int argc, char** argv) {
     int repeats = 50;
     if (argc > 1) {
         repeats = std::atoi(argv[1]);
-        if (repeats < 1 || repeats > 100000 || argc > 3) {
-            std::fprintf(stderr, "usage: murkholt-framecost [repeats 1..100000] [font directory]\n");
+        if (repeats < 1 || repeats > 100000 || argc > 4) {
+            std::fprintf(stderr, "usage: murkholt-framecost [repeats 1..100000] [font directory or -] "
+                                 "[coins|skulls]\n");
             return 2;
         }
     }
+    const char* only = argc > 3 ? argv[3] : nullptr; // one scenario, for a profiler run
     DroppingBackend backend;
     glShimAttach(&backend);
     Headless h;
     Game& g = h.game();
-    if (argc > 2) {
+    if (argc > 2 && std::strcmp(argv[2], "-") != 0) {
         // With the fonts, every label and number on the board is laid out and drawn too.
         char paths[3][512];
         const char* names[3] = {"font.fnt", "font_menu.fnt", "font_score.fnt"};
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fonts not loaded from %s; measuring without text\n", argv[2]);
     }
     for (const Scenario& sc : kScenarios) {
+        if (only && std::strcmp(only, sc.name) != 0)
+            continue;
         long long frames = 0;
         double seconds = 0.0;
         const long long verticesBefore = backend.vertices;
