@@ -163,6 +163,36 @@ TEST_F(HeadlessTest, SameSeedSameGame) {
     EXPECT_NE(h.stateHash(), third.stateHash());
 }
 
+// The player's start values come from the current class record: its perks, flaws and race.
+TEST_F(HeadlessTest, NewGameReadsTheCurrentClass) {
+    struct Case {
+        int cls;
+        int maxHealth, baseDamage, coinChance, shieldChance, maxArmour, piercing;
+    };
+    const Case cases[] = {
+        {kClassAdventurer, 40, 3, 20, 20, 4, 50},
+        {1, 40, 3, 20, 20, 3, 50}, // Ranger: Slim
+        {4, 40, 4, 20, 10, 4, 50}, // Barbarian: Strong, Reckless
+        {3, 40, 3, 20, 20, 4, 30}, // Priest: Cautious
+        {8, 50, 3, 20, 20, 4, 50}, // Warrior: Tough
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        Game& g = h.game();
+        g.classes[c.cls].level = 1;
+        g.currentClass = c.cls;
+        h.newGame(4242);
+        const Player& p = g.player;
+        EXPECT_EQ(p.classRecord, &g.classes[c.cls]);
+        EXPECT_EQ(p.maxHealth, c.maxHealth);
+        EXPECT_EQ(p.baseDamage, c.baseDamage);
+        EXPECT_EQ(p.bonusCoinChance, c.coinChance);
+        EXPECT_EQ(p.bonusShieldChance, c.shieldChance);
+        EXPECT_EQ(p.maxArmour, c.maxArmour);
+        EXPECT_EQ(p.armourPiercing, c.piercing);
+    }
+}
+
 // The frame time changes only how long the animations take, never what the rules decide.
 TEST_F(HeadlessTest, FrameTimeDoesNotChangeTheRules) {
     const float dts[] = {1.0f / 144.0f, 1.0f / 60.0f, 1.0f / 30.0f, 0.1f};
