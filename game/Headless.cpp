@@ -761,8 +761,12 @@ bool Headless::playBotTurn(float dt) {
         for (int& n : turnCollected_)
             n = 0;
         turnSpawned_ = 0;
-        trace(candidates[i].cells, candidates[i].count, dt);
-        if (g.turn == turnBefore && g.boardIdle && g.player.health > 0 && !g.gameOver) {
+        // Only the path the bot chose is released; a path the game held differently is cancelled.
+        const bool same = pressPath(candidates[i].cells, candidates[i].count, dt);
+        g.touchPhase = same ? 2 : 3;
+        frame(dt);
+        advanceUntilIdle(dt);
+        if (!same || (g.turn == turnBefore && g.boardIdle && g.player.health > 0 && !g.gameOver)) {
             ++counters.refusedPaths;
             continue;
         }
