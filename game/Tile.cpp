@@ -399,6 +399,7 @@ void Tile::drawOverlays() {
     if (overlayOn) {
         // A dimmed tile's overlay shows at the dimmed tile's alpha, frozen or burning.
         overlay.position = {position.x + idleOffsetX, position.y + idleOffsetY};
+        overlay.scale = scale; // shrinks with the tile while it is in the path
         overlay.setAlpha(dimmed ? 150 : (burning ? 200 : 255));
         overlay.draw();
     }
