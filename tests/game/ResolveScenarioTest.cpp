@@ -594,3 +594,34 @@ TEST_F(ResolveScenario, DirectHitsPoisonAndStealIndirectOnesDoNot) {
         EXPECT_EQ(g().gameKills, c.killed ? 1 : 0);
     }
 }
+
+TEST_F(ResolveScenario, ResolutionOrderDecidesWhichTileEarnsTheBonus) {
+    // Coins around a coin at (1, 1); every coin from the fourth of the path on
+    // gives a second unit. The enclosed coin is taken first, by the Rune, and
+    // the path's count starts afresh after it.
+    const char* ring = "C C C S P S\nC C C P S P\nC C C S P S\nP S P S P S\nS P S P S P\nP S P S P S\n";
+    const Cells around{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+    struct Case {
+        const char* what;
+        bool rune;
+        int goldUnits;
+    } cases[] = {
+        {"ring only: eight units and five bonuses", false, 8 + 5},
+        {"with Rune: the enclosed coin's unit comes before the path's count", true, 1 + 8 + 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(777);
+        board(ring);
+        g().player.bonusCoinChance = 100;
+        g().runeActive = c.rune;
+        traceAndRelease(around);
+        EXPECT_EQ(liveUnits(2), c.goldUnits);
+        EXPECT_EQ(g().collectedThisTurn[Coin], 8) << "the path's own coins";
+        // The first bonus popup sits on the fourth tile of the path.
+        ASSERT_GE(g().popups.count, 1);
+        const Vec2 fourth = g().cellCentre[around[3].second][around[3].first];
+        EXPECT_NEAR(g().popups[0].position.x, fourth.x, 1e-4f);
+        EXPECT_EQ(newTiles(), c.rune ? 9 : 8);
+    }
+}
