@@ -13,7 +13,7 @@
 namespace {
 
 class TileRecord : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = std::make_unique<Game>(900, 1600);
         game->fixedSeed = true;
@@ -101,7 +101,8 @@ TEST_F(TileRecord, EveryVariantSurvivesARoundTrip) {
             EXPECT_EQ(b.special, a.special);
             EXPECT_EQ(b.countdown, a.countdown);
             EXPECT_EQ(b.hunterMade, a.hunterMade);
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(b.poisonQueue[i], a.poisonQueue[i]);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(b.poisonQueue[i], a.poisonQueue[i]);
             EXPECT_EQ(b.poisonTint, a.hasPoison() ? 1.0f : 0.0f) << "a poisoned skull starts fully tinted";
             EXPECT_FLOAT_EQ(b.labelShift, a.health >= 200 ? -0.02f : -0.01f);
             EXPECT_EQ(std::string(b.healthLabel->c_str()), std::to_string(a.health));
@@ -143,7 +144,8 @@ TEST_F(TileRecord, DamagedRecordsStayInBoundsAndInRange) {
 
     ByteBuffer b(64);
     b.pushByte(0);
-    for (int i = 0; i < 4; ++i) b.pushInt(5);
+    for (int i = 0; i < 4; ++i)
+        b.pushInt(5);
     b.pushByte(200); // no such special
     b.pushByte(0);
     b.pushByte(0);
@@ -155,4 +157,68 @@ TEST_F(TileRecord, DamagedRecordsStayInBoundsAndInRange) {
     EXPECT_EQ(t.health, 5);
 }
 
-}  // namespace
+} // namespace
+
+namespace {
+
+constexpr float kCell = 53.0f / 1024.0f; // one picture cell of the tiles sheet
+
+struct PictureCase {
+    const char* name;
+    int kind;
+    int variant;
+    void (*apply)(Tile&);
+    float u0, v0, u1, v1;
+    uint32_t colour;
+};
+
+const PictureCase kPictures[] = {
+    {"potion, variant 3", Potion, 3, [](Tile&) {}, 3 * kCell, 0.0f, 4 * kCell, kCell,
+     rgba(255, 255, 255, 255)},
+    {"coin, variant 5", Coin, 5, [](Tile&) {}, 5 * kCell, 2 * kCell, 6 * kCell, 3 * kCell,
+     rgba(255, 255, 255, 255)},
+    {"shield, variant 0", Shield, 0, [](Tile&) {}, 0.0f, 3 * kCell, kCell, 4 * kCell,
+     rgba(255, 255, 255, 255)},
+    {"skull, variant 7", Skull, 7, [](Tile& t) { t.special = SpecialNone; }, 7 * kCell, kCell, 8 * kCell,
+     2 * kCell, rgba(255, 255, 255, 255)},
+    {"mana potion, variant 2", Potion, 2, [](Tile& t) { t.makeMana(); }, 2 * kCell, 0.50097656f, 3 * kCell,
+     0.50097656f + kCell, rgba(255, 255, 255, 255)},
+    {"acid potion, variant 1", Potion, 1, [](Tile& t) { t.makeAcid(); }, kCell, 0.5527344f, 2 * kCell,
+     0.5527344f + kCell, rgba(255, 255, 255, 255)},
+    {"explosive potion, variant 6", Potion, 6, [](Tile& t) { t.makeExplosive(); }, 6 * kCell, 0.6044922f,
+     7 * kCell, 0.6044922f + kCell, rgba(255, 255, 255, 255)},
+    {"Boss", Skull, 0, [](Tile& t) { t.special = SpecialBoss; }, 0.0f, 0.65625f, kCell, 0.65625f + kCell,
+     rgba(255, 255, 255, 255)},
+    {"Kamikaze", Skull, 0, [](Tile& t) { t.special = SpecialKamikaze; }, kCell, 0.65625f + kCell, 2 * kCell,
+     0.65625f + 2 * kCell, rgba(255, 255, 255, 255)},
+    {"Lich", Skull, 0, [](Tile& t) { t.special = SpecialLich; }, 7 * kCell, 0.65625f + 3 * kCell, 8 * kCell,
+     0.65625f + 4 * kCell, rgba(255, 255, 255, 255)},
+    {"phylactery", Skull, 0,
+     [](Tile& t) {
+         t.special = SpecialLich;
+         t.countdown = 1;
+     },
+     0.65527344f, 0.4482422f, 0.70703125f, 0.5f, rgba(255, 255, 255, 255)},
+    {"magic sword, variant 4", Sword, 4, [](Tile& t) { t.makeMagicSword(); }, 4 * kCell, 4 * kCell, 5 * kCell,
+     5 * kCell, rgba(150, 150, 255, 255)},
+};
+
+} // namespace
+
+TEST_F(TileRecord, PicturesFollowKindVariantAndSpecial) {
+    Tile& t = game->tileAt(2, 2);
+    for (const PictureCase& c : kPictures) {
+        SCOPED_TRACE(c.name);
+        t.setKind(c.kind, 0, DifficultyNormal);
+        t.variant = c.variant;
+        c.apply(t);
+        t.updatePicture();
+        float u0, v0, u1, v1;
+        t.texRect(&u0, &v0, &u1, &v1);
+        EXPECT_NEAR(u0, c.u0, 1e-5f);
+        EXPECT_NEAR(v0, c.v0, 1e-5f);
+        EXPECT_NEAR(u1, c.u1, 1e-5f);
+        EXPECT_NEAR(v1, c.v1, 1e-5f);
+        EXPECT_EQ(t.vertices[0].colour, c.colour);
+    }
+}
