@@ -1,6 +1,8 @@
 // murkholt-assets as a program: a second run writes byte for byte the assets the build
 // wrote, and help or a mistyped option never becomes an asset folder.
 #include <gtest/gtest.h>
+
+#include "FileTestUtil.h"
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -12,24 +14,12 @@
 
 namespace fs = std::filesystem;
 
+using filetest::filesUnder;
+using filetest::readAll;
+
 namespace {
 
 const std::string kGenerator = std::string(MURKHOLT_BINARY_DIR) + "/murkholt-assets";
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::set<std::string> filesUnder(const fs::path& root) {
-    std::set<std::string> names;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file())
-            names.insert(fs::relative(it->path(), root).generic_string());
-    return names;
-}
 
 class AssetsTool : public ::testing::Test {
   protected:

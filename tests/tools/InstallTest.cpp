@@ -2,6 +2,8 @@
 // generated asset lands unchanged in the data folder the program falls back to, and
 // the desktop entry names the program and an icon that is installed with it.
 #include <gtest/gtest.h>
+
+#include "FileTestUtil.h"
 #include <stb/stb_image.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -15,23 +17,10 @@
 
 namespace fs = std::filesystem;
 
+using filetest::filesUnder;
+using filetest::readAll;
+
 namespace {
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Relative paths of the regular files under a folder.
-std::set<std::string> filesUnder(const fs::path& root) {
-    std::set<std::string> names;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file())
-            names.insert(fs::relative(it->path(), root).generic_string());
-    return names;
-}
 
 class Install : public ::testing::Test {
   protected:

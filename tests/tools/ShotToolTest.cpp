@@ -1,6 +1,8 @@
 // murkholt-shot as a program: help and mistakes write nothing, and a seeded run with a
 // script writes the same picture every time.
 #include <gtest/gtest.h>
+
+#include "FileTestUtil.h"
 #include <stb/stb_image.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -12,14 +14,11 @@
 
 namespace fs = std::filesystem;
 
+using filetest::readAll;
+
 namespace {
 
 const std::string kShot = std::string(MURKHOLT_BINARY_DIR) + "/murkholt-shot";
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 class ShotTool : public ::testing::Test {
   protected:
