@@ -1,0 +1,78 @@
+// murkholt-sim as a program: the same arguments print the same games, and a mistyped
+// argument is refused before any game is played.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+
+#include "FileTestUtil.h"
+
+namespace {
+
+const std::string kSim = std::string(MURKHOLT_BINARY_DIR) + "/murkholt-sim";
+
+struct SimRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+SimRun runSim(const std::string& args) {
+    char tmpl[] = "/tmp/murkholt-sim-test-XXXXXX";
+    const int fd = mkstemp(tmpl);
+    SimRun r;
+    if (fd < 0)
+        return r;
+    close(fd);
+    const std::string cmd = "'" + kSim + "' " + args + " > '" + tmpl + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.output = filetest::readAll(tmpl);
+    unlink(tmpl);
+    return r;
+}
+
+// The output without its timing line, which is the only part allowed to differ.
+std::string withoutTiming(const std::string& text) {
+    std::istringstream in(text);
+    std::string line, kept;
+    while (std::getline(in, line))
+        if (line.rfind("timing ", 0) != 0)
+            kept += line + "\n";
+    return kept;
+}
+
+TEST(SimTool, SameArgumentsPrintTheSameGames) {
+    for (const char* args :
+         {"--seed 1 --games 4", "--seed 9 --games 2 --mode 1 --difficulty 3 --max-turns 60"}) {
+        const SimRun first = runSim(args);
+        const SimRun second = runSim(args);
+        ASSERT_EQ(first.exitCode, 0) << args << "\n" << first.output;
+        EXPECT_EQ(second.exitCode, 0) << args;
+        EXPECT_NE(first.output.find("summary games"), std::string::npos) << first.output;
+        EXPECT_NE(first.output.find("timing "), std::string::npos) << first.output;
+        EXPECT_EQ(withoutTiming(first.output), withoutTiming(second.output)) << args;
+    }
+}
+
+TEST(SimTool, DifferentSeedsPlayDifferentGames) {
+    const SimRun a = runSim("--seed 1 --games 1");
+    const SimRun b = runSim("--seed 2 --games 1");
+    ASSERT_EQ(a.exitCode, 0);
+    ASSERT_EQ(b.exitCode, 0);
+    EXPECT_NE(withoutTiming(a.output), withoutTiming(b.output));
+}
+
+TEST(SimTool, BadArgumentsAreRefusedWithUsage) {
+    for (const char* args : {"--seed x --games 1", "--seed 1 --games -1", "--bogus",
+                             "--seed 1 --games 1 --mode 5", "--seed 1 --games 1 --difficulty 4"}) {
+        const SimRun r = runSim(args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.output.find("usage:"), std::string::npos) << args;
+        EXPECT_EQ(r.output.find("game 0"), std::string::npos) << args;
+    }
+}
+
+} // namespace
