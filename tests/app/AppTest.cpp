@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "app/FileIO.h"
 #include "game/Game.h"
+#include "game/RandomStreams.h"
 #include "host/Platform.h"
 
 namespace fs = std::filesystem;
@@ -121,7 +122,14 @@ TEST_F(AppFixture, FirstRunStartsWithDefaultsAndStoresOnlyTheClass) {
 
 TEST_F(AppFixture, LoadsSixSheetsAndEverySoundVariant) {
     platform.failing = {"coin2", "heartbeat"};
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(start());
+    const std::string err = testing::internal::GetCapturedStderr();
+    // One line per missing file, each naming its path; nothing else is reported.
+    std::string expected = "missing sound /assets/sounds/coin2.ogg\n";
+    for (int n = 1; n <= 4; ++n)
+        expected += "missing sound /assets/sounds/heartbeat" + std::to_string(n) + ".ogg\n";
+    EXPECT_EQ(err, expected);
     ASSERT_EQ(platform.textures.size(), 6u);
     const char* names[] = {"tiles", "font", "icons", "menus", "font_menu", "font_score"};
     for (int i = 0; i < 6; ++i) {
@@ -141,12 +149,25 @@ TEST_F(AppFixture, LoadsSixSheetsAndEverySoundVariant) {
     g.soundQueue.push(32);
     for (int i = 0; i < 20; ++i)
         g.soundQueue.push(2);
+    // The variant is drawn on the cosmetic stream 0 only: replaying its draws from the same
+    // state gives the same choices, and the rule streams are left alone.
+    RandomStreams::seedWith(4242);
+    uint32_t before[RandomStreams::kStreams];
+    for (int s = 0; s < RandomStreams::kStreams; ++s)
+        before[s] = RandomStreams::getState(s);
     app->flushRequests();
     ASSERT_EQ(platform.played.size(), 20u);
+    for (int s = 1; s < RandomStreams::kStreams; ++s)
+        EXPECT_EQ(RandomStreams::getState(s), before[s]) << "stream " << s;
+    RandomStreams::setState(0, before[0]);
+    bool sawBoth[2] = {false, false};
     for (int index : platform.played) {
         const std::string& p = platform.soundPaths[static_cast<size_t>(index)];
-        EXPECT_TRUE(p == "/assets/sounds/coin1.ogg" || p == "/assets/sounds/coin3.ogg") << p;
+        const int pick = RandomStreams::randomInt(0, 1, 0);
+        EXPECT_EQ(p, pick == 0 ? "/assets/sounds/coin1.ogg" : "/assets/sounds/coin3.ogg");
+        sawBoth[pick] = true;
     }
+    EXPECT_TRUE(sawBoth[0] && sawBoth[1]) << "twenty plays use both loaded variants";
     EXPECT_EQ(g.soundQueue.count, 0);
 }
 
