@@ -12,11 +12,6 @@
 
 namespace {
 
-constexpr float kCell = 0.0517578f; // 53 / 1024: one picture cell of the "tiles" sheet
-constexpr float kManaRow = 0.50097656f;
-constexpr float kAcidRow = 0.5527344f;
-constexpr float kExplosiveRow = 0.6044922f;
-constexpr float kSpecialRow = 0.65625f;
 constexpr float kLabelSize = 0.08f;
 constexpr float kCountdownSize = 0.13f;
 constexpr float kTintSpeed = 3.0f; // poison tint, fraction per second
@@ -27,11 +22,6 @@ const uint32_t kWhite = rgba(255, 255, 255, 255);
 void setCell(Quad& q, atlas::CellId id) {
     const atlas::TexRect r = atlas::texRect(id);
     q.setTexRect(r.u0, r.v0, r.u1, r.v1);
-}
-
-void setGridCell(Quad& q, int column, float top) {
-    const float left = static_cast<float>(column) * kCell;
-    q.setTexRect(left, top, left + kCell, top + kCell);
 }
 
 uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
@@ -205,21 +195,20 @@ void Tile::updatePicture() {
     uint32_t colour = kWhite;
     if (kind == Potion) {
         if (manaPotion)
-            setGridCell(*this, variant, kManaRow);
+            setCell(*this, atlas::manaPotionPicture(variant));
         else if (acidPotion)
-            setGridCell(*this, variant, kAcidRow);
+            setCell(*this, atlas::acidPotionPicture(variant));
         else if (explosivePotion)
-            setGridCell(*this, variant, kExplosiveRow);
+            setCell(*this, atlas::explosivePotionPicture(variant));
         else
-            setGridCell(*this, variant, 0.0f);
+            setCell(*this, atlas::tilePicture(kind, variant));
     } else if (kind == Skull) {
         if (isPhylactery()) {
-            setTexRect(0.65527344f, 0.4482422f, 0.70703125f, 0.5f);
+            setCell(*this, atlas::kPhylactery);
         } else if (special >= 1 && special <= 32) {
-            setGridCell(*this, (special - 1) % 8,
-                        kSpecialRow + static_cast<float>((special - 1) / 8) * kCell);
+            setCell(*this, atlas::specialPicture(special));
         } else {
-            setGridCell(*this, variant, kCell * static_cast<float>(kind));
+            setCell(*this, atlas::tilePicture(kind, variant));
         }
     } else if (kind == Sword) {
         if (broken)
@@ -227,18 +216,18 @@ void Tile::updatePicture() {
         else if (arrow)
             setCell(*this, atlas::kArrow);
         else
-            setGridCell(*this, variant, kCell * static_cast<float>(kind));
+            setCell(*this, atlas::tilePicture(kind, variant));
         if (magicSword && !broken && !arrow)
             colour = rgba(150, 150, 255, 255);
     } else if (kind == Shield) {
         if (broken)
             setCell(*this, atlas::kBrokenShield);
         else
-            setGridCell(*this, variant, kCell * static_cast<float>(kind));
+            setCell(*this, atlas::tilePicture(kind, variant));
     } else if (kind == SpecialTile) {
         setCell(*this, specialTileType == Trophy ? atlas::kTrophy : atlas::kChain);
     } else if (kind >= 0 && kind < kOrdinaryKinds) {
-        setGridCell(*this, variant, kCell * static_cast<float>(kind));
+        setCell(*this, atlas::tilePicture(kind, variant));
     }
     if (kind == Skull && poisonTint > 0.0f) {
         colour = rgba(lerpByte(255, 169, poisonTint), lerpByte(255, 76, poisonTint),
