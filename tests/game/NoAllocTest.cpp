@@ -8,6 +8,7 @@
 
 #include "game/Headless.h"
 #include "gfx/GlShim.h"
+#include "gfx/NullBackend.h"
 
 namespace {
 std::atomic<bool> gCounting{false};
@@ -108,30 +109,10 @@ TEST(NoAlloc, TheCounterSeesAnAllocation) {
     EXPECT_EQ(seen, 1);
 }
 
-// A renderer that takes the geometry and draws nothing.
-class DroppingBackend : public GlShimBackend {
-  public:
-    bool outputSize(int& w, int& h) override {
-        w = 720;
-        h = 1080;
-        return true;
-    }
-    void setViewport(int, int, int, int) override {}
-    void setClipRect(int, int, int, int) override {}
-    void clearClipRect() override {}
-    void clear(float, float, float, float) override {}
-    void* createTexture(int, int, const uint8_t*) override { return this; }
-    void destroyTexture(void*) override {}
-    void drawGeometry(void*, const BlendRequest&, const ShimVertex*, int n, const int*, int) override {
-        vertices += n;
-    }
-    long long vertices = 0;
-};
-
 // Tracing, resolving, tokens flying, tiles falling, refills and the end of turn, updated and drawn for
 // many turns and thousands of frames, after a warm-up that lets every list and buffer reach its size.
 TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
-    DroppingBackend backend;
+    NullBackend backend;
     glShimAttach(&backend);
     for (int mode : {-1, 0, 1}) {
         SCOPED_TRACE(mode);

@@ -10,31 +10,9 @@
 
 #include "game/Headless.h"
 #include "gfx/GlShim.h"
+#include "gfx/NullBackend.h"
 
 namespace {
-
-// Takes every call and draws nothing.
-class DroppingBackend : public GlShimBackend {
-  public:
-    bool outputSize(int& w, int& h) override {
-        w = 720;
-        h = 1080;
-        return true;
-    }
-    void setViewport(int, int, int, int) override {}
-    void setClipRect(int, int, int, int) override {}
-    void clearClipRect() override {}
-    void clear(float, float, float, float) override {}
-    void* createTexture(int, int, const uint8_t*) override { return this; }
-    void destroyTexture(void*) override {}
-    void drawGeometry(void*, const BlendRequest&, const ShimVertex*, int vertexCount, const int*,
-                      int indexCount) override {
-        vertices += vertexCount;
-        indices += indexCount;
-    }
-    long long vertices = 0;
-    long long indices = 0;
-};
 
 // A board of coins: the snake path below collects 18 of them at once.
 const char* const kCoinBoard =
@@ -73,7 +51,7 @@ int main(int argc, char** argv) {
         }
     }
     const char* only = argc > 3 ? argv[3] : nullptr; // one scenario, for a profiler run
-    DroppingBackend backend;
+    NullBackend backend;
     glShimAttach(&backend);
     Headless h;
     Game& g = h.game();
