@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "FileTestUtil.h"
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,29 +19,10 @@ namespace {
 
 const std::string kGenerator = std::string(MURKHOLT_BINARY_DIR) + "/murkholt-assets";
 
-class AssetsTool : public ::testing::Test {
+class AssetsTool : public filetest::ProgramTest {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/murkholt-assets-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     // Runs the generator inside the test folder; returns its exit code.
-    int run(const std::string& args, std::string& out) {
-        const fs::path log = dir.parent_path() / (dir.filename().string() + ".log");
-        const std::string cmd =
-            "cd '" + dir.string() + "' && '" + kGenerator + "' " + args + " > '" + log.string() + "' 2>&1";
-        const int status = std::system(cmd.c_str());
-        out = readAll(log);
-        fs::remove(log);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    fs::path dir;
+    int run(const std::string& args, std::string& out) { return ProgramTest::run(kGenerator, args, out); }
 };
 
 TEST_F(AssetsTool, HelpAndMistakesWriteNothing) {

@@ -4,8 +4,6 @@
 
 #include "FileTestUtil.h"
 #include <stb/stb_image.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,31 +18,13 @@ namespace {
 
 const std::string kShot = std::string(MURKHOLT_BINARY_DIR) + "/murkholt-shot";
 
-class ShotTool : public ::testing::Test {
+class ShotTool : public filetest::ProgramTest {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/murkholt-shot-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     // Runs the tool inside the test folder; returns its exit code, its output in out.
     int run(const std::string& args, std::string& out) {
-        const std::string log = (dir / "run.log").string();
-        const std::string cmd = "cd '" + dir.string() +
-                                "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + kShot + "' " +
-                                args + " > '" + log + "' 2>&1";
-        const int status = std::system(cmd.c_str());
-        out = readAll(log);
-        fs::remove(log);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return ProgramTest::run(kShot, args, out, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
     }
     bool empty() const { return fs::is_empty(dir); }
-
-    fs::path dir;
 };
 
 TEST_F(ShotTool, HelpAndMistakesWriteNothing) {

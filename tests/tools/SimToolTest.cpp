@@ -1,9 +1,6 @@
 // murkholt-sim as a program: the same arguments print the same games, and a mistyped
 // argument is refused before any game is played.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -19,20 +16,14 @@ struct SimRun {
     std::string output;
 };
 
-SimRun runSim(const std::string& args) {
-    char tmpl[] = "/tmp/murkholt-sim-test-XXXXXX";
-    const int fd = mkstemp(tmpl);
-    SimRun r;
-    if (fd < 0)
+class SimTool : public filetest::ProgramTest {
+  protected:
+    SimRun runSim(const std::string& args) {
+        SimRun r;
+        r.exitCode = run(kSim, args, r.output);
         return r;
-    close(fd);
-    const std::string cmd = "'" + kSim + "' " + args + " > '" + tmpl + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.output = filetest::readAll(tmpl);
-    unlink(tmpl);
-    return r;
-}
+    }
+};
 
 // The output without its timing line, which is the only part allowed to differ.
 std::string withoutTiming(const std::string& text) {
@@ -44,7 +35,7 @@ std::string withoutTiming(const std::string& text) {
     return kept;
 }
 
-TEST(SimTool, SameArgumentsPrintTheSameGames) {
+TEST_F(SimTool, SameArgumentsPrintTheSameGames) {
     for (const char* args :
          {"--seed 1 --games 4", "--seed 9 --games 2 --mode 1 --difficulty 3 --max-turns 60"}) {
         const SimRun first = runSim(args);
@@ -57,7 +48,7 @@ TEST(SimTool, SameArgumentsPrintTheSameGames) {
     }
 }
 
-TEST(SimTool, DifferentSeedsPlayDifferentGames) {
+TEST_F(SimTool, DifferentSeedsPlayDifferentGames) {
     const SimRun a = runSim("--seed 1 --games 1");
     const SimRun b = runSim("--seed 2 --games 1");
     ASSERT_EQ(a.exitCode, 0);
@@ -65,7 +56,7 @@ TEST(SimTool, DifferentSeedsPlayDifferentGames) {
     EXPECT_NE(withoutTiming(a.output), withoutTiming(b.output));
 }
 
-TEST(SimTool, BadArgumentsAreRefusedWithUsage) {
+TEST_F(SimTool, BadArgumentsAreRefusedWithUsage) {
     for (const char* args : {"--seed x --games 1", "--seed 1 --games -1", "--bogus",
                              "--seed 1 --games 1 --mode 5", "--seed 1 --games 1 --difficulty 4"}) {
         const SimRun r = runSim(args);
