@@ -3,14 +3,35 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "gfx/BitmapFont.h"
 
-// Writes contents to a file in the test temporary folder and returns its path.
+// This test process's own folder for font files, removed when the process ends. CTest runs tests
+// as parallel processes, which must not rewrite each other's files.
+inline const std::string& fontFileFolder() {
+    // Never destroyed, so the exit handler can still read it.
+    static const std::string* folder = [] {
+        std::string tmpl = ::testing::TempDir() + "murkholt-fonts-XXXXXX";
+        EXPECT_NE(mkdtemp(tmpl.data()), nullptr);
+        return new std::string(tmpl + "/");
+    }();
+    static const bool cleanUp = std::atexit([] {
+                                    std::error_code ec;
+                                    std::filesystem::remove_all(*folder, ec);
+                                }) == 0;
+    (void)cleanUp;
+    return *folder;
+}
+
+// Writes contents to a file in the process's font folder and returns its path.
 inline std::string writeFontFile(const std::string& name, const std::string& contents) {
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = fontFileFolder() + name;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     EXPECT_NE(f, nullptr);
     if (f) {
