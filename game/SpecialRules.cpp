@@ -25,6 +25,8 @@ constexpr int kMortalChanceOutOf = 200;
 constexpr int kDevourerCountdown = 5;
 constexpr int kBottomRow = kBoard - 1;
 constexpr int kItemSlotsCount = 5;
+constexpr int kKillUnitsLow = 15; // reward units of a special kill
+constexpr int kKillUnitsHigh = 25;
 
 int clampToInt(long long v) {
     return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
@@ -532,6 +534,62 @@ EnemyValues enemyValues(const ValueFacts& f) {
     v.health = clampToInt(health);
     v.maxHealth = v.health;
     return v;
+}
+
+SpawnEffects spawnEffects(const SpawnFacts& f) {
+    SpawnEffects e;
+    e.healthOne = f.trapActive;
+    e.premonition = f.trapActive && f.special != SpecialNone;
+    e.armourToZero = f.special == SpecialCorrosive && f.mortalEnemy == SpecialCorrosive;
+    e.moveToBottomRow = f.special == SpecialFleeing && f.row != kBottomRow;
+    return e;
+}
+
+KillReward specialKillReward(int special, int mortalEnemy, int race) {
+    KillReward k;
+    const int c = RandomStreams::randomInt(kKillUnitsLow, kKillUnitsHigh, kStreamBoard);
+    switch (special) {
+    case SpecialGolden:
+        k.gold = c;
+        break;
+    case SpecialHealer:
+    case SpecialArmoured: {
+        const int e = RandomStreams::randomInt(c / 4, c / 3, kStreamBoard);
+        (special == SpecialHealer ? k.potions : k.shields) = e;
+        const int rest = c - e;
+        k.gold = RandomStreams::randomInt(3 * rest / 4, rest / 4, kStreamBoard);
+        k.experience = rest - k.gold;
+        break;
+    }
+    case SpecialThief:
+        k.gold = RandomStreams::randomInt(3 * c / 4, c / 2, kStreamBoard);
+        k.experience = c - k.gold;
+        break;
+    default:
+        k.gold = RandomStreams::randomInt(3 * c / 4, c / 3, kStreamBoard);
+        k.experience = c - k.gold;
+        break;
+    }
+    auto event = [&k](int id, int amount) {
+        if (k.eventCount < KillReward::kMaxEvents) {
+            k.events[k.eventCount] = id;
+            k.amounts[k.eventCount++] = amount;
+        }
+    };
+    event(kEventBloodlust, 1);
+    if (special == SpecialChaotic && mortalEnemy == SpecialChaotic)
+        event(kEventCantTouchThis, 1);
+    else if (special == SpecialGolden)
+        event(kEventJackpot, 1);
+    if (race == kRaceChangeling) {
+        event(kEventTearsInRain, 2);
+        k.rechargeRandomSkill = true;
+    }
+    return k;
+}
+
+bool becomesPhylactery(int special, bool byPoison) {
+    return special == SpecialLich && !byPoison;
 }
 
 int effectiveAttack(const CellFacts& c, int race) {

@@ -83,6 +83,44 @@ struct EnemyValues {
 
 EnemyValues enemyValues(const ValueFacts& f);
 
+// ---- a new enemy on the board ----
+
+struct SpawnFacts {
+    int special = SpecialNone;
+    int mortalEnemy = SpecialNone;
+    int row = 0; // where the new skull stands
+    bool trapActive = false;
+};
+
+struct SpawnEffects {
+    bool healthOne = false;       // Trap: the new enemy has 1 health
+    bool premonition = false;     // ... and it is a special (an achievement)
+    bool armourToZero = false;    // the race's mortal Corrosive: armour 0, its picture and "armourbreak"
+    bool moveToBottomRow = false; // a Fleeing monster swaps with the bottom cell of its column, with a popup
+};
+
+// What the game does right after generating a skull (in this order).
+SpawnEffects spawnEffects(const SpawnFacts& f);
+
+// ---- a special killed ----
+
+struct KillReward {
+    int gold = 0, experience = 0, potions = 0, shields = 0; // reward units from its cell
+    static constexpr int kMaxEvents = 3;
+    int events[kMaxEvents] = {}; // achievement events, in order
+    int amounts[kMaxEvents] = {};
+    int eventCount = 0;
+    bool rechargeRandomSkill = false; // race 9: one held skill, drawn on stream 5, is fully recharged
+};
+
+// The reward units of a special collected with its rewards: c = 15..25 units,
+// split by kind (stream 1), and its achievement events.
+KillReward specialKillReward(int special, int mortalEnemy, int race);
+
+// Damage that would kill a Lich turns it into its phylactery instead, except
+// poison, which collects it directly.
+bool becomesPhylactery(int special, bool byPoison);
+
 // ---- the board an action reads ----
 
 struct CellFacts {

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "game/AchievementEvents.h"
 #include "game/RandomStreams.h"
 #include "game/SpecialData.h"
 #include "game/SpecialRules.h"
@@ -282,4 +284,118 @@ TEST(SpecialData, TableFacts) {
     }
     EXPECT_EQ(mortalEnemyOf(10).special, SpecialNone);
     EXPECT_EQ(mortalEnemyOf(-1).special, SpecialNone);
+}
+
+TEST(SpecialSpawn, EffectsOfANewSkull) {
+    struct Case {
+        const char* what;
+        SpawnFacts f;
+        bool healthOne, premonition, armourToZero, moveDown;
+    };
+    const Case cases[] = {
+        {"a plain skull", {SpecialNone, SpecialCorrosive, 2, false}, false, false, false, false},
+        {"a trapped normal enemy", {SpecialNone, SpecialNone, 2, true}, true, false, false, false},
+        {"a trapped special", {SpecialBoss, SpecialNone, 2, true}, true, true, false, false},
+        {"the mortal Corrosive breaks the armour",
+         {SpecialCorrosive, SpecialCorrosive, 0, false},
+         false,
+         false,
+         true,
+         false},
+        {"a Corrosive of another race does not",
+         {SpecialCorrosive, SpecialThief, 0, false},
+         false,
+         false,
+         false,
+         false},
+        {"Fleeing drops to the bottom row",
+         {SpecialFleeing, SpecialNone, 1, false},
+         false,
+         false,
+         false,
+         true},
+        {"Fleeing already at the bottom",
+         {SpecialFleeing, SpecialNone, 5, false},
+         false,
+         false,
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SpawnEffects e = spawnEffects(c.f);
+        EXPECT_EQ(e.healthOne, c.healthOne);
+        EXPECT_EQ(e.premonition, c.premonition);
+        EXPECT_EQ(e.armourToZero, c.armourToZero);
+        EXPECT_EQ(e.moveToBottomRow, c.moveDown);
+    }
+    EXPECT_TRUE(becomesPhylactery(SpecialLich, false));
+    EXPECT_FALSE(becomesPhylactery(SpecialLich, true)) << "poison collects a Lich directly";
+    EXPECT_FALSE(becomesPhylactery(SpecialBoss, false));
+}
+
+TEST(SpecialKill, RewardUnitsByKind) {
+    struct Case {
+        int special;
+        // gold share range as fractions of what is left after potions or shields
+        bool allGold, potions, shields, thief;
+    };
+    const Case cases[] = {
+        {SpecialGolden, true, false, false, false},   {SpecialHealer, false, true, false, false},
+        {SpecialArmoured, false, false, true, false}, {SpecialThief, false, false, false, true},
+        {SpecialBoss, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(specialName(c.special));
+        for (uint32_t seed = 1; seed <= 300; ++seed) {
+            RandomStreams::seedWith(seed);
+            const int units = RandomStreams::randomInt(15, 25, kBoardStream);
+            RandomStreams::seedWith(seed);
+            const KillReward k = specialKillReward(c.special, SpecialNone, 0);
+            ASSERT_EQ(k.gold + k.experience + k.potions + k.shields, units);
+            if (c.allGold) {
+                ASSERT_EQ(k.gold, units);
+                continue;
+            }
+            const int side = c.potions ? k.potions : k.shields;
+            ASSERT_EQ(c.potions ? k.shields : k.potions, 0);
+            if (c.potions || c.shields) {
+                ASSERT_GE(side, units / 4);
+                ASSERT_LE(side, units / 3);
+            } else {
+                ASSERT_EQ(side, 0);
+            }
+            const int rest = units - side;
+            ASSERT_GE(k.gold, c.thief ? rest / 2 : (c.potions || c.shields ? rest / 4 : rest / 3));
+            ASSERT_LE(k.gold, 3 * rest / 4);
+        }
+    }
+}
+
+TEST(SpecialKill, Events) {
+    struct Case {
+        const char* what;
+        int special, mortalEnemy, race;
+        std::vector<int> events;
+        bool recharge;
+    };
+    const Case cases[] = {
+        {"every special", SpecialBoss, SpecialNone, 0, {kEventBloodlust}, false},
+        {"a Golden", SpecialGolden, SpecialNone, 0, {kEventBloodlust, kEventJackpot}, false},
+        {"the mortal Chaotic",
+         SpecialChaotic,
+         SpecialChaotic,
+         2,
+         {kEventBloodlust, kEventCantTouchThis},
+         false},
+        {"a Chaotic of another race", SpecialChaotic, SpecialNone, 0, {kEventBloodlust}, false},
+        {"race 9 shapeshifts", SpecialBoss, SpecialUnstable, 9, {kEventBloodlust, kEventTearsInRain}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RandomStreams::seedWith(9u);
+        const KillReward k = specialKillReward(c.special, c.mortalEnemy, c.race);
+        EXPECT_EQ(std::vector<int>(k.events, k.events + k.eventCount), c.events);
+        EXPECT_EQ(k.rechargeRandomSkill, c.recharge);
+    }
 }
