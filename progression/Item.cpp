@@ -189,6 +189,31 @@ void makeStartingItem(Item& item, int slot, bool rizeredEded, bool slim) {
     rebuildItemTexts(item);
 }
 
+bool restoreItem(Item& item, int slot, int iconOffset, int tierByte, int adjectiveByte, int noun,
+                 const int stats[kItemStatCount]) {
+    auto rank = [](int b) { return b == 255 ? -1 : b; };
+    const int tier = rank(tierByte);
+    const int adjective = rank(adjectiveByte);
+    if (slot < 0 || slot >= kItemSlots || iconOffset < 0 || iconOffset >= kItemIconsPerSlot)
+        return false;
+    const int icon = itemSlotFirstIcon(slot) + iconOffset;
+    if (tier < -1 || tier >= kItemAdjectiveCount || adjective < -1 || adjective >= kItemAdjectiveCount ||
+        noun < 0 || noun >= itemNounCount(icon))
+        return false;
+    for (int k = 0; k < kItemStatCount; ++k)
+        if (stats[k] < 0)
+            return false;
+    item.slot = slot;
+    item.icon = icon;
+    item.tier = tier;
+    item.adjective = adjective;
+    item.noun = noun;
+    std::copy(stats, stats + kItemStatCount, item.stats);
+    rebuildItemName(item);
+    rebuildItemTexts(item);
+    return true;
+}
+
 int itemStatStepUp(const Player& p, int kind) {
     switch (kind) {
     case kStatLifeLeech:

@@ -102,6 +102,11 @@ int quarterDecimals(int x);
 // Fills item with the starting item of slot: icon then noun drawn on stream 2, "Novice" name, the slot's
 // starting stats. rizeredEded: the accessory's health is left out; slim (flaw 6): body armour has 1 less.
 void makeStartingItem(Item& item, int slot, bool rizeredEded, bool slim);
+// Rebuilds an item from its saved fields (bytes as stored, 255 for -1): the icon within the slot's range,
+// tier and adjective -1..147, a noun of the icon's kind, stats never below 0; then its name and texts.
+// False for values outside those ranges (a damaged file), leaving item unchanged.
+bool restoreItem(Item& item, int slot, int iconOffset, int tierByte, int adjectiveByte, int noun,
+                 const int stats[kItemStatCount]);
 // Rewrites the item's name from its adjective and noun.
 void rebuildItemName(Item& item);
 // Rewrites the two short stat lines and where each stat's text sits in them.

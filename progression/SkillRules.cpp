@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kRudazadCooldownCut = 4;
 constexpr int kRudazadLevel = 5;
+constexpr int kNoCooldownByte = 255;
 constexpr std::uint8_t kQuartet = kMarkSlash | kMarkFireball | kMarkCharge | kMarkWish;
 
 // Shortens a held skill's cooldown by one turn, cutting a charge above it. Single-use skills have no
@@ -88,6 +89,19 @@ void setUpSkillOffer(Skill& offer, int kind, const Skill* held, bool rudazadIrer
     else
         std::snprintf(offer.lines[0], static_cast<size_t>(cap), "Cooldown: %d", offer.cooldown);
     offer.lineCount = 1;
+}
+
+bool restoreSkill(Skill& skill, int kind, int cooldownByte, int chargeByte, int levelByte) {
+    skill.clear();
+    const SkillInfo* info = skillInfo(kind);
+    if (!info)
+        return false;
+    skill.kind = kind;
+    std::snprintf(skill.name, sizeof skill.name, "%s", info->name);
+    skill.cooldown = cooldownByte == kNoCooldownByte ? -1 : std::clamp(cooldownByte, 0, kNoCooldownByte - 1);
+    skill.charge = skill.cooldown < 0 ? skill.cooldown : std::clamp(chargeByte, 0, skill.cooldown);
+    skill.level = std::clamp(levelByte, 1, kMaxSkillLevel);
+    return true;
 }
 
 int heldSkillSlot(const Player& p, int kind) {

@@ -31,6 +31,11 @@ bool skillButtonCastable(const Skill& skill, const BoardFacts& board);
 // cooldown), name and cooldown line. rudazadIreroz: 4 turns less cooldown and level 5.
 void setUpSkillOffer(Skill& offer, int kind, const Skill* held, bool rudazadIreroz);
 
+// Rebuilds a held skill from its saved bytes: kind 0..41, cooldown (255: none), charge, level. The charge
+// is kept within 0..cooldown (a skill without cooldown is ready) and the level within 1..10. False, with
+// skill cleared, for a kind outside the table.
+bool restoreSkill(Skill& skill, int kind, int cooldownByte, int chargeByte, int levelByte);
+
 // Slot of the held skill of kind k, or -1.
 int heldSkillSlot(const Player& p, int kind);
 

@@ -530,4 +530,38 @@ TEST(ItemDescriptions, NameThenOneLinePerStat) {
     EXPECT_EQ(d.lineCount, ItemDescription::kMaxLines);
 }
 
+TEST(ItemRestore, SavedFieldsAreCheckedThenNameAndTextsRebuilt) {
+    int stats[kItemStatCount] = {};
+    stats[kStatArmour] = 3;
+    stats[kStatBoostXp] = 2;
+    Item it;
+    ASSERT_TRUE(restoreItem(it, kSlotShield, 5, 12, 11, 9, stats));
+    EXPECT_EQ(it.icon, 165);
+    EXPECT_STREQ(it.name, "Languid  Pavise");
+    EXPECT_STREQ(it.lines[0], "3 def, 0.5 xp");
+    ASSERT_TRUE(restoreItem(it, kSlotWeapon, 0, 255, 255, 0, stats));
+    EXPECT_EQ(it.tier, -1);
+    EXPECT_STREQ(it.name, "Novice  Sword");
+
+    struct Case {
+        const char* what;
+        int slot, iconOffset, tier, adjective, noun, badStat;
+    };
+    const Case bad[] = {
+        {"slot", kItemSlots, 0, 1, 1, 0, -1},
+        {"icon", kSlotHelmet, 80, 1, 1, 0, -1},
+        {"tier", kSlotHelmet, 0, 148, 1, 0, -1},
+        {"adjective", kSlotHelmet, 0, 1, 200, 0, -1},
+        {"noun past the kind's list", kSlotAccessory, 20, 1, 1, 11, -1}, // rings have 11 nouns
+        {"negative stat", kSlotHelmet, 0, 1, 1, 0, kStatSpikes},
+    };
+    for (const Case& c : bad) {
+        int s[kItemStatCount] = {};
+        if (c.badStat >= 0)
+            s[c.badStat] = -1;
+        EXPECT_FALSE(restoreItem(it, c.slot, c.iconOffset, c.tier, c.adjective, c.noun, s)) << c.what;
+        EXPECT_STREQ(it.name, "Novice  Sword") << "left unchanged";
+    }
+}
+
 } // namespace

@@ -392,4 +392,30 @@ TEST(SkillTooltipText, HeldSkillAndScroll) {
     }
 }
 
+TEST(SkillRestore, SavedBytesAreKeptInRange) {
+    struct Case {
+        int kind, cooldown, charge, level;
+        bool ok;
+        int wantCooldown, wantCharge, wantLevel;
+    };
+    const Case cases[] = {
+        {kSkillHeal, 13, 5, 3, true, 13, 5, 3},
+        {kSkillWish, 255, 255, 1, true, -1, -1, 1}, // no cooldown: ready
+        {kSkillHeal, 13, 200, 0, true, 13, 13, 1},
+        {kSkillHeal, 13, 5, 99, true, 13, 5, 10},
+        {kSkillCount, 13, 5, 3, false, -1, 0, 1},
+        {-1, 13, 5, 3, false, -1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Skill s;
+        EXPECT_EQ(restoreSkill(s, c.kind, c.cooldown, c.charge, c.level), c.ok) << c.kind;
+        EXPECT_EQ(s.cooldown, c.wantCooldown);
+        EXPECT_EQ(s.charge, c.wantCharge);
+        EXPECT_EQ(s.level, c.wantLevel);
+        if (c.ok) {
+            EXPECT_STREQ(s.name, kSkillTable[c.kind].name);
+        }
+    }
+}
+
 } // namespace
