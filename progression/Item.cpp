@@ -20,6 +20,7 @@ constexpr float kMaxBoost = 2.0f;
 constexpr int kMaxLifeLeechForGrowth = 25;
 constexpr int kMaxPiercing = 95;
 constexpr int kMinBreakChanceForDurability = 10;
+constexpr int kNoRankByte = 255; // a saved tier or adjective of -1
 
 // Order and formats of the item texts: the short text on the item's two lines and the description line.
 struct StatText {
@@ -191,7 +192,7 @@ void makeStartingItem(Item& item, int slot, bool rizeredEded, bool slim) {
 
 bool restoreItem(Item& item, int slot, int iconOffset, int tierByte, int adjectiveByte, int noun,
                  const int stats[kItemStatCount]) {
-    auto rank = [](int b) { return b == 255 ? -1 : b; };
+    auto rank = [](int b) { return b == kNoRankByte ? -1 : b; };
     const int tier = rank(tierByte);
     const int adjective = rank(adjectiveByte);
     if (slot < 0 || slot >= kItemSlots || iconOffset < 0 || iconOffset >= kItemIconsPerSlot)
@@ -276,9 +277,9 @@ int drawUpgradeStat(const Player& p, int slot, bool allowQuicken) {
             continue;
         kinds[count++] = k;
     }
-    // Every slot keeps at least three kinds after the removals.
+    // Every slot keeps at least three kinds after the removals; the guard only keeps the index inside.
     const int n = RandomStreams::randomInt(0, count - 1, kUpgradeStream);
-    return kinds[std::clamp(n, 0, count - 1)];
+    return count > 0 ? kinds[std::clamp(n, 0, count - 1)] : all.kinds[0];
 }
 
 void makeImprovedItem(Item& n, const Item& h, const Player& p) {
