@@ -6,6 +6,7 @@
 
 #include "game/RandomStreams.h"
 #include "progression/Player.h"
+#include "progression/SkillRules.h"
 
 namespace {
 
@@ -239,4 +240,22 @@ void setUpStatChoice(Skill& offer, const Player& p, int choice) {
         break;
     }
     offer.lineCount = n;
+}
+
+int setUpLevelUpOffers(Skill offers[kLevelUpOffers], const LevelUpOffers& drawn, const Player& p) {
+    int count = 0;
+    for (int i = 0; i < kLevelUpOffers; ++i) {
+        const int kind = drawn.kinds[i];
+        if (i < drawn.skillOffers) {
+            const int slot = heldSkillSlot(p, kind);
+            setUpSkillOffer(offers[i], kind, slot >= 0 ? &p.skills[slot] : nullptr, p.specialMode == 0);
+        } else if (kind >= kStatChoiceBase && kind < int(kStatChoiceBase) + int(kStatChoiceCount)) {
+            setUpStatChoice(offers[i], p, kind - kStatChoiceBase);
+        } else {
+            offers[i].clear();
+            continue;
+        }
+        ++count;
+    }
+    return count;
 }

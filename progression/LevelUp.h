@@ -30,5 +30,9 @@ LevelUpOffers drawLevelUpOffers(const Player& p, const ClassRecord classes[kClas
 // any other number.
 const int* statChoiceAmounts(int choice);
 
+// Sets up the offer objects of a drawn level-up: a skill offer as a new skill or as the upgrade of the held
+// skill of its kind, a stat choice with its lines and amounts. Returns the number of offers set up.
+int setUpLevelUpOffers(Skill offers[kLevelUpOffers], const LevelUpOffers& drawn, const Player& p);
+
 // Prepares offer as stat choice 0..7: kind, name, effect lines and amounts, from the player's base values.
 void setUpStatChoice(Skill& offer, const Player& p, int choice);

@@ -4,8 +4,6 @@
 #include "gfx/Quad.h"
 #include "gfx/TextLabel.h"
 
-class Game;
-
 // The base of skills, items and item upgrades: what an offer screen draws for one offer.
 class Upgrade {
   public:
@@ -17,7 +15,6 @@ class Upgrade {
     float iconX = 0.0f; // centre of the icon
     float iconY = 0.0f;
     char name[32] = {};
-    Game* game = nullptr;
 };
 
 // Skill numbers 0..41; 42..49 mark a stat choice of the level-up screen.
@@ -84,7 +81,8 @@ class Skill : public Upgrade {
     int statAmounts[8] = {};   // a stat choice's amounts, in the order of StatAmount
 
     bool isStatChoice() const { return kind >= kStatChoiceBase; }
-    bool ready() const { return cooldown >= 0 && charge >= cooldown; }
+    // A skill without cooldown keeps its charge equal to its negative cooldown, so it stays ready.
+    bool ready() const { return kind >= 0 && kind < kSkillCount && charge >= cooldown; }
     // Back to an empty slot, keeping the object.
     void clear();
 };

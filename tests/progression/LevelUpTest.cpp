@@ -9,6 +9,7 @@
 #include "progression/ClassRecord.h"
 #include "progression/LevelUp.h"
 #include "progression/Player.h"
+#include "progression/SkillRules.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST(LevelUpOffers, AnAdventurerWithNoSkillsGetsTwoSkillsAndTwoStatChoices) {
     });
 }
 
-// The shapes the design names: how many skill offers a holding of skills leaves room for.
+// How many skill offers a holding of skills leaves room for.
 TEST(LevelUpOffers, HeldSkillsDecideHowManySkillOffersThereAre) {
     struct Held {
         int kind, level;
@@ -455,6 +456,72 @@ TEST(LevelUpStatChoice, ApplyingAnOfferMatchesApplyingTheChoiceAndSkillOffersAre
     EXPECT_EQ(bad.kind, -1) << "no such stat choice";
     EXPECT_EQ(statChoiceAmounts(-1), nullptr);
     EXPECT_EQ(statChoiceAmounts(kStatChoiceCount), nullptr);
+}
+
+// The drawn kinds become offer objects: an upgrade of a held kind, a new skill, stat choices; taking them
+// fills the slots.
+TEST(LevelUpOfferObjects, SkillsAreSetUpAgainstTheHeldSkillAndStatChoicesWithTheirLines) {
+    struct Case {
+        const char* what;
+        int mode;
+        int heldLevel;
+        int offer0Cooldown, offer0Level;
+        const char* offer0Line;
+        int offer1Cooldown, offer1Level;
+    };
+    const Case cases[] = {
+        {"Classic", kClassic, 3, 12, 4, "Cooldown: 13>>12", 12, 1},
+        {"held at level 10", kClassic, 10, 13, 10, "Cooldown: 13>>13", 12, 1},
+        {"Rudazad Ireroz", kSprint, 3, 8, 5, "Cooldown: 13>>8", 8, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player p = levelledPlayer(c.mode);
+        hold(p, 0, kSkillHeal, c.heldLevel);
+        p.skills[0].cooldown = 13;
+        p.skills[0].charge = 13;
+        LevelUpOffers drawn;
+        drawn.skillOffers = 2;
+        drawn.kinds[0] = kSkillHeal;
+        drawn.kinds[1] = kSkillSlash;
+        drawn.kinds[2] = int(kStatChoiceBase) + int(kChoiceLuck);
+        drawn.kinds[3] = kCharismaKind;
+        Skill offers[kLevelUpOffers];
+        ASSERT_EQ(setUpLevelUpOffers(offers, drawn, p), 4);
+        EXPECT_EQ(offers[0].cooldown, c.offer0Cooldown);
+        EXPECT_EQ(offers[0].level, c.offer0Level);
+        EXPECT_EQ(offers[0].charge, c.offer0Cooldown) << "a full charge stays full";
+        EXPECT_STREQ(offers[0].lines[0], c.offer0Line);
+        EXPECT_EQ(offers[1].cooldown, c.offer1Cooldown);
+        EXPECT_EQ(offers[1].level, c.offer1Level);
+        EXPECT_TRUE(offers[1].ready()) << "a new skill is ready at once";
+        EXPECT_STREQ(offers[2].name, "+ Luck");
+        EXPECT_STREQ(offers[2].lines[0], "Health per potion: 1 >> 2");
+        EXPECT_STREQ(offers[3].name, "+ Charisma");
+        EXPECT_EQ(offers[3].lineCount, 4);
+
+        EXPECT_EQ(takeSkillOffer(p, offers[0]), 0);
+        EXPECT_EQ(takeSkillOffer(p, offers[1]), 1);
+        EXPECT_EQ(p.skillCount, 2);
+        EXPECT_EQ(p.skills[0].level, c.offer0Level);
+        EXPECT_EQ(p.skills[1].kind, kSkillSlash);
+        EXPECT_TRUE(p.applyChoice(offers[2]));
+        EXPECT_EQ(p.potionHealth, 2);
+    }
+}
+
+TEST(LevelUpOfferObjects, EveryDrawnOfferBecomesAnObject) {
+    Classes cls;
+    Player p = levelledPlayer(kClassic);
+    hold(p, 0, kSkillFreeze, 2);
+    forSeeds(p, cls, kClassAdventurer, [&](const LevelUpOffers& o) {
+        Skill offers[kLevelUpOffers];
+        ASSERT_EQ(setUpLevelUpOffers(offers, o, p), kLevelUpOffers);
+        for (int i = 0; i < kLevelUpOffers; ++i) {
+            EXPECT_EQ(offers[i].kind, o.kinds[i]);
+            EXPECT_GT(std::strlen(offers[i].name), 0u);
+        }
+    });
 }
 
 } // namespace
