@@ -123,7 +123,7 @@ TEST(LevelUpOffers, AnAdventurerWithNoSkillsGetsTwoSkillsAndTwoStatChoices) {
     });
 }
 
-// The shapes the design names: how many skill offers a holding of skills leaves room for.
+// How many skill offers each shape of held skills leaves room for.
 TEST(LevelUpOffers, HeldSkillsDecideHowManySkillOffersThereAre) {
     struct Held {
         int kind, level;
