@@ -3,9 +3,9 @@
 #include "app/App.h"
 
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <iterator>
+#include <utility>
 
 #include "app/FileIO.h"
 #include "app/SettingsTable.h"

@@ -22,7 +22,7 @@ extern const char* const kScoreTableFiles[6];
 
 class App {
   public:
-    // The platform is not owned and outlives the App.
+    // The platform is never null, is not owned and outlives the App.
     App(host::Platform* platform, AppConfig config);
     ~App();
     App(const App&) = delete;
