@@ -29,7 +29,11 @@ enum SettingId : int {
     kSettingCount
 };
 
-enum class SettingType : uint8_t { Bool, Int, Name };
+enum class SettingType : uint8_t {
+    Bool,
+    Int,
+    Name, // the player name in playerName, at most kNameBytes bytes
+};
 
 // How a stored value reaches the game at start-up.
 enum class SettingRead : uint8_t {
@@ -60,7 +64,7 @@ struct SettingRow {
     bool GameRequests::*boolValue = nullptr;
     int GameRequests::*intValue = nullptr;
     SettingRead read = SettingRead::Always;
-    int fallback = 0; // Always rows; a bool row's fallback is 0 or 1
+    int fallback = 0; // the value an absent key gives (not WhenPresent rows); 0 or 1 for a bool
     int low = INT_MIN, high = INT_MAX;
     SettingRange range = SettingRange::Clamp;
     bool readRaisesChanged = false; // a read that changes the game's value raises its flag
