@@ -2,15 +2,15 @@
 // handling of the game's requests (sounds, settings, clipboard, files).
 #include "app/App.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
+#include <iterator>
+#include <utility>
 
 #include "app/FileIO.h"
+#include "app/SettingsTable.h"
 #include "game/Game.h"
 #include "game/RandomStreams.h"
-#include "gfx/SoundIds.h"
 #include "host/Platform.h"
 
 const char* const kTextureSheets[6] = {"tiles", "font", "icons", "menus", "font_menu", "font_score"};
@@ -19,7 +19,6 @@ const char* const kScoreTableFiles[6] = {"scea", "scno", "scha", "schr", "scds",
 namespace {
 
 constexpr float kWheelStep = 0.185f;
-constexpr int kMaxTrophyCountdown = 30;
 
 int clampInt(int v, int lo, int hi) {
     return v < lo ? lo : (v > hi ? hi : v);
@@ -33,7 +32,7 @@ float gainForVolume(int volume) {
 } // namespace
 
 App::App(host::Platform* p, AppConfig c)
-    : platform(p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, "settings.ini")) {}
+    : platform(*p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, "settings.ini")) {}
 
 App::~App() {
     if (gamePtr) {
@@ -46,18 +45,13 @@ std::string App::prefPath(const char* name) const {
     return fileio::joinPath(config.prefDir, name);
 }
 
-bool App::init(int width, int height) {
-    // Sounds: every variant that loads is recorded under its id.
-    for (int id = 0; id < kSoundIds; ++id)
+void App::loadSounds() {
+    // Every variant that loads is recorded under its id; a missing one is only reported.
+    for (int id = 0; id < kSoundCount; ++id) {
         soundVariantCount[id] = 0;
-    for (int id = 0; id < kSoundIds; ++id) {
-        const char* name = soundName(id);
-        if (name == nullptr || name[0] == 0)
-            continue;
-        int variants = std::min(soundVariants(id), kMaxVariants);
-        for (int n = 1; n <= variants; ++n) {
-            std::string path = config.assetDir + "/sounds/" + name + std::to_string(n) + ".ogg";
-            int index = platform ? platform->loadSound(path) : -1;
+        for (int n = 1; n <= soundVariants(id); ++n) {
+            std::string path = config.assetDir + "/sounds/" + soundName(id) + std::to_string(n) + ".ogg";
+            int index = platform.loadSound(path);
             if (index < 0) {
                 std::fprintf(stderr, "missing sound %s\n", path.c_str());
                 continue;
@@ -65,7 +59,10 @@ bool App::init(int width, int height) {
             variantIndex[id][soundVariantCount[id]++] = index;
         }
     }
+}
 
+bool App::init(int width, int height) {
+    loadSounds();
     if (!reloadTextures())
         return false;
 
@@ -73,100 +70,43 @@ bool App::init(int width, int height) {
     Game& g = *gamePtr;
     g.desktopWindow = config.desktopWindow;
     g.backQuits = config.backQuits;
+    g.hasMouse = config.hasMouse;
     g.resize(width, height);
 
-    // Panel layout, migrating the older switches when no layout is stored yet.
-    int p = settings.getInt("panel", -1);
-    if (p < 0) {
-        if (config.desktopWindow && settings.getBool("horizontal", false))
-            p = 3;
-        else
-            p = 1 + (settings.getBool("panelbottom", false) ? 1 : 0);
-    }
-    g.setPanelLayout(p);
+    // The layout decides the viewport, so it goes in first; a layout migrated from the older
+    // switches is written back only once the player changes it.
+    g.setPanelLayout(storedPanelLayout(settings, config.desktopWindow));
     g.panelLayoutChanged = false;
-
-    applySettings();
+    readSettings(settings, g, config.desktopWindow);
+    applyVolume(g);
 
     std::string fonts = config.assetDir + "/fonts/";
     g.loadFonts((fonts + "font.fnt").c_str(), (fonts + "font_menu.fnt").c_str(),
                 (fonts + "font_score.fnt").c_str());
 
-    loadSaveFiles();
-
-    g.start(settings.getBool("sound", true));
-    g.soundChanged = false;
-
-    int v = clampInt(settings.getInt("volume", 100), 0, 100);
-    g.volume = !g.soundOn ? 0 : (v > 0 ? v : 100);
-    g.volumeChanged = false;
-    if (platform)
-        platform->setVolume(gainForVolume(g.volume));
-
-    g.debugMode = settings.getBool("debug", false);
-    g.hasMouse = config.hasMouse;
-    g.altSelect = settings.getBool("altsel", false);
-    g.grind = clampInt(settings.getInt("grind", 0), 0, 2);
-
-    g.fullscreen = config.desktopWindow ? settings.getBool("fullscreen", false) : false;
+    loadSaveFiles(g);
+    g.start(g.soundOn);
     return true;
 }
 
-void App::applySettings() {
-    Game* g = gamePtr.get();
-    if (g == nullptr)
-        return;
-    if (settings.find("diff")) {
-        int n = clampInt(settings.getInt("diff", g->difficulty), 0, 3);
-        g->difficultyChanged = n != g->difficulty;
-        g->difficulty = n;
-    }
-    if (settings.find("mode")) {
-        int n = clampInt(settings.getInt("mode", g->mode), 0, 1);
-        g->modeChanged = n != g->mode;
-        g->mode = n;
-    }
-    if (settings.find("spg")) {
-        int n = clampInt(settings.getInt("spg", g->scorePage), 0, 5);
-        g->scorePageChanged = n != g->scorePage;
-        g->scorePage = n;
-    }
-    if (const std::string* name = settings.find("name")) {
-        char fresh[GameRequests::kNameBytes + 1] = {};
-        size_t n = std::min(name->size(), static_cast<size_t>(GameRequests::kNameBytes));
-        std::memcpy(fresh, name->data(), n);
-        g->nameChanged = std::strcmp(fresh, g->playerName) != 0;
-        std::memcpy(g->playerName, fresh, sizeof fresh);
-    }
-    g->clockOn = settings.getBool("clock", false);
-    const std::string* dim = settings.find("dim");
-    g->dimming = dim == nullptr || *dim == "true";
-    if (settings.find("tro"))
-        g->trophyCountdown = std::min(settings.getInt("tro", g->trophyCountdown), kMaxTrophyCountdown);
-    if (settings.find("ccla")) {
-        // A class number outside the ten classes would index past the class records.
-        int c = settings.getInt("ccla", g->currentClass);
-        g->currentClass = c >= 0 && c < kClassCount ? c : 0;
-    }
+void App::applyVolume(const Game& g) {
+    platform.setVolume(gainForVolume(clampInt(g.volume, 0, 100)));
 }
 
-void App::loadSaveFiles() {
-    Game* g = gamePtr.get();
-    if (g == nullptr)
-        return;
+void App::loadSaveFiles(Game& g) {
     // The saved game: parsed when the player resumes.
     int n = fileio::readFile(prefPath("save"), fileScratch, GameRequests::kSaveBytes);
     if (n >= 0) {
-        g->saveBuffer.reset();
-        g->saveBuffer.pushBytes(fileScratch, n);
-        g->saveBuffer.written = false; // freshly read: nothing to write back
+        g.saveBuffer.reset();
+        g.saveBuffer.pushBytes(fileScratch, n);
+        g.saveBuffer.written = false; // freshly read: nothing to write back
     }
     // The class data: parsed by Game::start.
     n = fileio::readFile(prefPath("cla"), fileScratch, GameRequests::kClassBytes);
     if (n >= 0) {
-        g->classBuffer.reset();
-        g->classBuffer.pushBytes(fileScratch, n);
-        g->classBuffer.written = false;
+        g.classBuffer.reset();
+        g.classBuffer.pushBytes(fileScratch, n);
+        g.classBuffer.written = false;
     }
     // The achievements ("ach", exactly 390 bytes, validated as a whole) and the six
     // high-score tables (or the older "scores2" when none exists) are read here, in this
@@ -175,9 +115,9 @@ void App::loadSaveFiles() {
 
 bool App::reloadTextures() {
     bool ok = true;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(kTextureSheets)); ++i) {
         std::string path = config.assetDir + "/textures/" + kTextureSheets[i] + ".png";
-        if (platform == nullptr || !platform->loadTexture(i + 1, path)) {
+        if (!platform.loadTexture(i + 1, path)) {
             std::fprintf(stderr, "cannot load texture %s\n", path.c_str());
             ok = false;
         }
@@ -221,7 +161,7 @@ void App::flushRequests() {
     if (g == nullptr)
         return;
 
-    // 1-2. Achievement events, then the achievement file when they changed anything.
+    // Achievement events first: applying them may change the achievement file.
     g->applyAchievementEvents();
     if (g->achievementsChanged) {
         g->achievementsChanged = false;
@@ -232,130 +172,64 @@ void App::flushRequests() {
         g->achievementBuffer.written = false;
     }
 
-    // 3. Sounds, each id as one of its recorded variants (cosmetic stream 0).
+    // Sounds, each id as one of its recorded variants (cosmetic stream 0).
     for (int i = 0; i < g->soundQueue.count; ++i) {
         int id = g->soundQueue.ids[i];
         int k = variantCount(id);
         if (k == 0)
             continue;
         int j = RandomStreams::randomInt(0, k - 1, 0);
-        if (platform)
-            platform->playSound(variantIndex[id][j]);
+        platform.playSound(variantIndex[id][j]);
     }
     g->soundQueue.clear();
 
-    // 4-5.
-    if (g->soundChanged) {
-        g->soundChanged = false;
-        settings.setBool("sound", g->soundOn);
-    }
-    if (g->debugChanged) {
-        g->debugChanged = false;
-        settings.setBool("debug", g->debugMode);
-    }
-
-    // 6-7. Clipboard.
+    // Clipboard transfers of the progress code.
     if (g->exportRequested) {
         g->exportRequested = false;
         g->exportText[GameRequests::kExportTextBytes - 1] = 0;
-        bool ok = platform && platform->setClipboardText(g->exportText);
+        bool ok = platform.setClipboardText(g->exportText);
         g->exportText[0] = 0;
         g->showNotification(ok ? "Progress copied to the clipboard" : "Cannot use the clipboard");
     }
     if (g->importRequested) {
         g->importRequested = false;
-        std::string text = platform ? platform->getClipboardText() : std::string();
+        std::string text = platform.getClipboardText();
         g->importProgress(text.c_str());
     }
 
-    // 8-16. Settings the game changed.
-    if (g->panelLayoutChanged) {
-        g->panelLayoutChanged = false;
-        settings.setInt("panel", g->panelLayout);
-    }
-    if (g->fullscreenChanged) {
-        g->fullscreenChanged = false;
-        settings.setBool("fullscreen", g->fullscreen);
-    }
-    if (g->altSelectChanged) {
-        g->altSelectChanged = false;
-        settings.setBool("altsel", g->altSelect);
-    }
-    if (g->grindChanged) {
-        g->grindChanged = false;
-        settings.setInt("grind", g->grind);
-    }
-    if (g->volumeChanged) {
-        g->volumeChanged = false;
-        // Volume 0 means sound off: the stored volume stays for when sound comes back.
-        if (g->volume > 0)
-            settings.setInt("volume", g->volume);
-        if (platform)
-            platform->setVolume(gainForVolume(clampInt(g->volume, 0, 100)));
-    }
-    if (g->difficultyChanged) {
-        g->difficultyChanged = false;
-        settings.setInt("diff", g->difficulty);
-    }
-    if (g->modeChanged) {
-        g->modeChanged = false;
-        settings.setInt("mode", g->mode);
-    }
-    if (g->scorePageChanged) {
-        g->scorePageChanged = false;
-        settings.setInt("spg", g->scorePage);
-    }
-    if (g->nameChanged) {
-        g->nameChanged = false;
-        g->playerName[GameRequests::kNameBytes] = 0;
-        settings.setString("name", g->playerName);
-    }
-    if (g->clockChanged) {
-        g->clockChanged = false;
-        settings.setBool("clock", g->clockOn);
-    }
-    if (g->dimmingChanged) {
-        g->dimmingChanged = false;
-        settings.setBool("dim", g->dimming);
-    }
-    if (g->currentClassChanged) {
-        g->currentClassChanged = false;
-        settings.setInt("ccla", g->currentClass);
-    }
+    // Options the game changed this frame; a new volume is heard at once.
+    if (storeChangedSettings(settings, *g, SettingStore::EveryFrame) & settingBit(kSettingVolume))
+        applyVolume(*g);
 
-    // 17. High-score tables, one at a time through the shared score buffer.
-    for (int guard = 0; guard < 6 && g->takeWaitingScoreTable(); ++guard) {
+    // High-score tables, one at a time through the shared score buffer.
+    constexpr int kScoreTables = static_cast<int>(std::size(kScoreTableFiles));
+    for (int guard = 0; guard < kScoreTables && g->takeWaitingScoreTable(); ++guard) {
         int t = g->scoreBufferTable;
-        if (t >= 0 && t < 6 && !g->scoreBuffer.empty())
+        if (t >= 0 && t < kScoreTables && !g->scoreBuffer.empty())
             writePrefFile(kScoreTableFiles[t], g->scoreBuffer.data(), g->scoreBuffer.length());
         g->scoreBuffer.written = false;
     }
 
-    // 18. The saved game; an empty marked buffer removes the file (game over).
+    // The saved game (an empty marked buffer removes the file: game over) and the class data.
+    // The trophy countdown is stored with them, so the stored count always matches the files.
+    bool gameFilesWritten = false;
     if (g->saveBuffer.written) {
         if (!g->saveBuffer.empty())
             writePrefFile("save", g->saveBuffer.data(), g->saveBuffer.length());
         else if (!fileio::removeFile(prefPath("save")))
             std::fprintf(stderr, "cannot write %s\n", "save");
-        if (g->trophyCountdownChanged) {
-            g->trophyCountdownChanged = false;
-            settings.setInt("tro", g->trophyCountdown);
-        }
         g->saveBuffer.written = false;
+        gameFilesWritten = true;
     }
-
-    // 19. The class data.
     if (g->classBuffer.written) {
         if (!g->classBuffer.empty())
             writePrefFile("cla", g->classBuffer.data(), g->classBuffer.length());
         g->classBuffer.written = false;
-        if (g->trophyCountdownChanged) {
-            g->trophyCountdownChanged = false;
-            settings.setInt("tro", g->trophyCountdown);
-        }
+        gameFilesWritten = true;
     }
+    if (gameFilesWritten)
+        storeChangedSettings(settings, *g, SettingStore::WithGameFiles);
 
-    // 20.
     settings.save();
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/AppConfig.h"
 #include "app/Settings.h"
+#include "gfx/SoundIds.h"
 
 class Game;
 namespace host {
@@ -21,9 +22,7 @@ extern const char* const kScoreTableFiles[6];
 
 class App {
   public:
-    static constexpr int kSoundIds = 38;
-    static constexpr int kMaxVariants = 4;
-
+    // The platform is never null, is not owned and outlives the App.
     App(host::Platform* platform, AppConfig config);
     ~App();
     App(const App&) = delete;
@@ -62,26 +61,25 @@ class App {
     // x in viewport widths, y in units of 1.5 viewport widths. False for an empty viewport.
     static bool toLogical(int vx, int vy, int vw, int vh, float x, float y, float& lx, float& ly);
 
-    // Pushes the stored settings into the game (part of start-up).
-    void applySettings();
-    // Reads the saved game, class data, achievements and score tables at start-up.
-    void loadSaveFiles();
-
     Game* game() const { return gamePtr.get(); }
     Settings& settingsStore() { return settings; }
     const AppConfig& appConfig() const { return config; }
-    // Sound indices of the variants that loaded, per sound id.
-    int variantCount(int id) const { return id >= 0 && id < kSoundIds ? soundVariantCount[id] : 0; }
+    // How many variants of a sound id loaded; 0 for an id outside the table.
+    int variantCount(int id) const { return id >= 0 && id < kSoundCount ? soundVariantCount[id] : 0; }
 
   private:
+    void loadSounds();
+    // Reads the saved game, class data, achievements and score tables at start-up.
+    void loadSaveFiles(Game& g);
+    void applyVolume(const Game& g);
     bool writePrefFile(const char* name, const uint8_t* data, int n);
     std::string prefPath(const char* name) const;
 
-    host::Platform* platform;
+    host::Platform& platform;
     AppConfig config;
     Settings settings;
     std::unique_ptr<Game> gamePtr;
-    int variantIndex[kSoundIds][kMaxVariants] = {};
-    int soundVariantCount[kSoundIds] = {};
+    int variantIndex[kSoundCount][kMaxSoundVariants] = {};
+    int soundVariantCount[kSoundCount] = {};
     uint8_t fileScratch[2048] = {}; // start-up reads
 };

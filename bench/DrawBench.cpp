@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gfx/GlShim.h"
+#include "gfx/NullBackend.h"
 #include "gfx/Quad.h"
 #include "gfx/sdl/GlShimSdl.h"
 
@@ -16,26 +17,6 @@ namespace {
 
 constexpr int kW = 540, kH = 960; // the default window's drawable size
 constexpr int kBoardQuads = 36;
-
-class NullBackend : public GlShimBackend {
-  public:
-    bool outputSize(int& w, int& h) override {
-        w = kW;
-        h = kH;
-        return true;
-    }
-    void setViewport(int, int, int, int) override {}
-    void setClipRect(int, int, int, int) override {}
-    void clearClipRect() override {}
-    void clear(float, float, float, float) override {}
-    void* createTexture(int, int, const uint8_t*) override { return this; }
-    void destroyTexture(void*) override {}
-    void drawGeometry(void* texture, const BlendRequest&, const ShimVertex* v, int, const int*,
-                      int) override {
-        benchmark::DoNotOptimize(texture);
-        benchmark::DoNotOptimize(v[0].x);
-    }
-};
 
 void setUpGame() {
     glViewport(0, 0, kW, kH);
@@ -72,7 +53,7 @@ std::vector<Quad> board(float rotation) {
 }
 
 void BM_DrawArraysGameSide(benchmark::State& state) {
-    NullBackend backend;
+    NullBackend backend(kW, kH);
     glShimReset();
     glShimAttach(&backend);
     setUpGame();
@@ -82,6 +63,7 @@ void BM_DrawArraysGameSide(benchmark::State& state) {
             q.draw();
     }
     state.SetItemsProcessed(state.iterations() * kBoardQuads);
+    benchmark::DoNotOptimize(backend.vertices);
     glShimDetach();
 }
 BENCHMARK(BM_DrawArraysGameSide)->Arg(0)->Arg(30);
@@ -89,7 +71,7 @@ BENCHMARK(BM_DrawArraysGameSide)->Arg(0)->Arg(30);
 // One glDrawArrays of a textured, coloured four-vertex strip and nothing else: the pointers and the
 // matrices stay as they are, so this is the transform, colour and index work per call.
 void BM_GlDrawArraysOnly(benchmark::State& state) {
-    NullBackend backend;
+    NullBackend backend(kW, kH);
     glShimReset();
     glShimAttach(&backend);
     setUpGame();
@@ -103,6 +85,7 @@ void BM_GlDrawArraysOnly(benchmark::State& state) {
     for (auto _ : state)
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     state.SetItemsProcessed(state.iterations());
+    benchmark::DoNotOptimize(backend.vertices);
     glShimDetach();
 }
 BENCHMARK(BM_GlDrawArraysOnly)->Arg(0)->Arg(30);

@@ -6,7 +6,7 @@
 
 class NullBackend : public GlShimBackend {
   public:
-    NullBackend(int width = 720, int height = 1080) : width(width), height(height) {}
+    NullBackend(int w = 720, int h = 1080) : width(w), height(h) {}
 
     bool outputSize(int& w, int& h) override {
         w = width;

@@ -1,7 +1,7 @@
 // The sound-effect table: one row per sound id.
 #include "gfx/SoundIds.h"
 
-const SoundInfo kSoundTable[kSoundCount] = {
+constexpr SoundInfo kSoundTable[] = {
     {"click", 1},        // 0
     {"coinstart", 3},    // 1
     {"coin", 3},         // 2
@@ -41,7 +41,21 @@ const SoundInfo kSoundTable[kSoundCount] = {
     {"bless", 1},        // 36
     {"quake", 1},        // 37
 };
-static_assert(sizeof(kSoundTable) / sizeof(kSoundTable[0]) == kSoundCount, "one row per sound id");
+static_assert(sizeof kSoundTable / sizeof kSoundTable[0] == kSoundCount, "one row per sound id");
+
+namespace {
+
+// Every id names its files and records between one and kMaxSoundVariants variants, so the
+// variant lists sized by kMaxSoundVariants hold all of them.
+constexpr bool everyRowNamesItsVariants() {
+    for (const SoundInfo& row : kSoundTable)
+        if (row.name == nullptr || row.name[0] == 0 || row.variants < 1 || row.variants > kMaxSoundVariants)
+            return false;
+    return true;
+}
+static_assert(everyRowNamesItsVariants(), "a sound row without a name or with too many variants");
+
+} // namespace
 
 const char* soundName(int id) {
     return id >= 0 && id < kSoundCount ? kSoundTable[id].name : nullptr;

@@ -51,7 +51,8 @@ struct SoundInfo {
     int variants;
 };
 
-extern const SoundInfo kSoundTable[kSoundCount];
+// One row per sound id, in id order.
+extern const SoundInfo kSoundTable[];
 
 // Name of a sound id, or null outside 0..37.
 const char* soundName(int id);

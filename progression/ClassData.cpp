@@ -1,10 +1,13 @@
-// Class, race, perk and flaw tables: one row per entry.
+// Class, race, perk and flaw tables: one row per entry, by number.
 #include "progression/ClassRecord.h"
+
+#include <iterator>
+
 #include "progression/Skill.h"
 
 // The Adventurer's row is not used for its skills: its level-up pool is every available skill.
 // clang-format off
-const ClassInfo kClassTable[kClassCount] = {
+const ClassInfo kClassTable[] = {
     {"Adventurer", kRaceHuman, kEmptySlot, kEmptySlot,
      {kSkillSteal, kSkillFreeze, kSkillHeal, kSkillRepair, kSkillCounterattack, kSkillShatter, kSkillGoldenTouch,
       kSkillTeleport, kSkillExplosivePotion, kSkillSkillElixir, kSkillEnchant, kSkillSlash, kSkillTreasure,
@@ -57,22 +60,38 @@ const ClassInfo kClassTable[kClassCount] = {
       kSkillExplosiveArmour, kSkillFireball}}, // 9
 };
 // clang-format on
-static_assert(sizeof(kClassTable) / sizeof(kClassTable[0]) == kClassCount, "one row per class");
+static_assert(std::size(kClassTable) == kClassCount, "one row per class");
 
-const char kRaceNames[kRaceCount][32] = {
-    "Human",     // 0
-    "Elf",       // 1
-    "Dwarf",     // 2
-    "Sauren",    // 3
-    "Faun",      // 4
-    "Orc",       // 5
-    "Halfling",  // 6
-    "Werewolf",  // 7
-    "Dragonkin", // 8
-    "Changeling" // 9
+// clang-format off
+const RaceInfo kRaceTable[] = {
+    {"Human", "None", "Humans receive no special bonuses",
+     SpecialNone, "Humans do not have a special weakness to any monster"}, // 0
+    {"Elf", "Slow Poison", "Poisoned enemies do half damage",
+     SpecialPoisonous, "Can't remove poison while this enemy's alive"}, // 1
+    {"Dwarf", "Uppercut",
+     "+Weapon damage to enemies swiped upwards (trace path from tile under them to tile above)",
+     SpecialChaotic, "Can only be damaged by uppercuts"}, // 2
+    {"Sauren", "Search", "Double chance of getting a scroll in item shop",
+     SpecialThief, "Damages you by 2x its attack value when it steals gold from your inventory"}, // 3
+    {"Faun", "Rejuvenate", "HP restored to 25% on level up if it's currently lower than 25%",
+     SpecialAssassin, "Automatically moves down 1 tile each turn"}, // 4
+    {"Orc", "Stun", "10% chance of freezing an attacked enemy (it doesn't attack back this turn)",
+     SpecialCorrosive, "Reduces your armour to 0 when it first appears"}, // 5
+    {"Halfling", "Guts", "+1 to max armour when you kill at least 15 enemies in one attack",
+     SpecialInvisible, "Other monsters appear with double armour while this one's alive"}, // 6
+    {"Werewolf", "Cripple", "Enemies with less HP than armour die at the end of turn",
+     SpecialVampire, "Can gain health above its starting health"}, // 7
+    {"Dragonkin", "Fire Breath",
+     "Ignite a random enemy every time you use a skill (deals base damage at end of turn)",
+     SpecialFreezing, "Your base damage is halved while this enemy's alive"}, // 8
+    {"Changeling", "Shapeshift",
+     "Killing a special enemy refills one of your skills (possibly an already full one)",
+     SpecialUnstable, "Teleports you into a room with enemies and no swords"}, // 9
 };
+// clang-format on
+static_assert(std::size(kRaceTable) == kRaceCount, "one row per race");
 
-const char kPerkNames[kPerkCount][32] = {
+const char kPerkNames[][32] = {
     "Unexpected",   // 0
     "Gifted",       // 1
     "Daring",       // 2
@@ -84,8 +103,9 @@ const char kPerkNames[kPerkCount][32] = {
     "Intimidating", // 8
     "Tough",        // 9
 };
+static_assert(std::size(kPerkNames) == kPerkCount, "one name per perk");
 
-const char kFlawNames[kPerkCount][32] = {
+const char kFlawNames[][32] = {
     "Confused", // 0
     "Frail",    // 1
     "Cocky",    // 2
@@ -97,3 +117,5 @@ const char kFlawNames[kPerkCount][32] = {
     "Zealous",  // 8
     "Noisy",    // 9
 };
+static_assert(std::size(kFlawNames) == kFlawNoisy + 1 && kFlawNoisy + 1 == kPerkCount,
+              "one name per flaw, and a flaw for every perk number");

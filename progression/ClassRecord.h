@@ -3,12 +3,23 @@
 
 #include <cstdint>
 
+#include "game/Types.h"
+
 class Game;
 
-constexpr int kClassCount = 10;
-constexpr int kClassAdventurer = 0;
-constexpr int kRaceCount = 10;
-constexpr int kPerkCount = 10;
+enum ClassNumber : int {
+    kClassAdventurer = 0,
+    kClassRanger,
+    kClassRaider,
+    kClassPriest,
+    kClassBarbarian,
+    kClassMage,
+    kClassRogue,
+    kClassPaladin,
+    kClassWarrior,
+    kClassAssassin,
+};
+constexpr int kClassCount = kClassAssassin + 1;
 constexpr int kClassSkillListSize = 20;
 constexpr int kEmptySlot = 255; // an empty perk, flaw or replacement slot
 
@@ -24,6 +35,7 @@ enum Race : int {
     kRaceDragonkin,
     kRaceChangeling,
 };
+constexpr int kRaceCount = kRaceChangeling + 1;
 
 // Perk and flaw numbers; a class's own perk and flaw carry the same number.
 enum PerkNumber : int {
@@ -38,6 +50,7 @@ enum PerkNumber : int {
     kPerkIntimidating,
     kPerkTough, // +10 max health
 };
+constexpr int kPerkCount = kPerkTough + 1;
 enum FlawNumber : int {
     kFlawConfused = 0,
     kFlawFrail, // -10 max health
@@ -60,10 +73,20 @@ struct ClassInfo {
     int skills[kClassSkillListSize];
 };
 
-extern const ClassInfo kClassTable[kClassCount];
-extern const char kRaceNames[kRaceCount][32];
-extern const char kPerkNames[kPerkCount][32];
-extern const char kFlawNames[kPerkCount][32];
+// Everything a race brings into a game: its bonus, and the special monster it is weak against.
+struct RaceInfo {
+    char name[32];
+    char bonusName[128];
+    char bonus[256];         // what the racial bonus does
+    SpecialKind mortalEnemy; // SpecialNone: no mortal enemy
+    char mortalEnemyAbility[256];
+};
+
+// One row per class, race, perk and flaw, by number.
+extern const ClassInfo kClassTable[];
+extern const RaceInfo kRaceTable[];
+extern const char kPerkNames[][32];
+extern const char kFlawNames[][32];
 
 struct ClassRecord {
     Game* game = nullptr;

@@ -153,10 +153,6 @@ SdlBackend* gBackend = nullptr;
 
 } // namespace
 
-GlShimBackend* glShimCreateSdlBackend(SDL_Renderer* renderer) {
-    return renderer ? new SdlBackend(renderer) : nullptr;
-}
-
 bool glShimBindSdl(SDL_Renderer* renderer) {
     if (!renderer)
         return false;

@@ -2,7 +2,6 @@
 #pragma once
 
 struct SDL_Renderer;
-class GlShimBackend;
 
 // Creates the SDL backend for renderer and attaches it; false when renderer is null.
 bool glShimBindSdl(SDL_Renderer* renderer);
@@ -11,5 +10,3 @@ void glShimUnbindSdl();
 // After SDL_RENDER_DEVICE_RESET or SDL_RENDER_TARGETS_RESET: the renderer forgot its viewport and
 // clip, so they are sent again at the next draw. The textures are reloaded by the caller.
 void glShimSdlRenderReset();
-// A backend for renderer, owned by the caller (tests and benchmarks).
-GlShimBackend* glShimCreateSdlBackend(SDL_Renderer* renderer);

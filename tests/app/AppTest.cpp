@@ -285,11 +285,17 @@ TEST_F(AppFixture, GameFilesAreWrittenAndRemovedWhenMarked) {
     EXPECT_FALSE(g.saveBuffer.written);
     EXPECT_NE(readPref("settings.ini").find("tro=12\n"), std::string::npos);
 
+    // A changed countdown waits for the next game file; the class data carries it as well.
+    g.trophyCountdown = 5;
+    g.trophyCountdownChanged = true;
+    app->flushRequests();
+    EXPECT_NE(readPref("settings.ini").find("tro=12\n"), std::string::npos);
     g.classBuffer.reset();
     g.classBuffer.pushByte(0);
     g.classBuffer.pushByte(10);
     app->flushRequests();
     EXPECT_EQ(readPref("cla"), std::string("\x00\x0a", 2));
+    EXPECT_NE(readPref("settings.ini").find("tro=5\n"), std::string::npos);
 
     // Game over: the buffer is emptied and marked, and the file goes.
     g.saveBuffer.reset();

@@ -124,7 +124,7 @@ TEST(LevelUpOffers, AnAdventurerWithNoSkillsGetsTwoSkillsAndTwoStatChoices) {
     });
 }
 
-// How many skill offers a holding of skills leaves room for.
+// How many skill offers each shape of held skills leaves room for.
 TEST(LevelUpOffers, HeldSkillsDecideHowManySkillOffersThereAre) {
     struct Held {
         int kind, level;

@@ -19,14 +19,16 @@ const Ramp kMoonSilver = ramp(0xead0ff, 0x9a68d8, 0x3a1a70);
 const Ramp kBlueSteel = ramp(0xa0c0ff, 0x3a5ac8, 0x101c50);
 
 // Metals for blades, heads and plates, in an order that spreads neighbours.
-const Ramp* const kMetals[] = {&mat::iron,   &mat::steel,      &mat::bronze, &mat::gold,  &mat::bone,
-                               &mat::obsidian, &mat::mithril, &mat::bloodsteel, &kMoonSilver, &kBlueSteel,
-                               &mat::verdigris};
+const Ramp* const kMetals[] = {&mat::iron,   &mat::steel,    &mat::bronze,   &mat::gold,
+                               &mat::bone,   &mat::obsidian, &mat::mithril,  &mat::bloodsteel,
+                               &kMoonSilver, &kBlueSteel,    &mat::verdigris};
 constexpr int kMetalCount = 11;
 
 const Ramp* const kHilts[] = {&mat::gold, &mat::bronze, &mat::silver, &mat::iron, &mat::bone, &mat::obsidian};
 
-const Ramp& metal(int i) { return *kMetals[((i % kMetalCount) + kMetalCount) % kMetalCount]; }
+const Ramp& metal(int i) {
+    return *kMetals[((i % kMetalCount) + kMetalCount) % kMetalCount];
+}
 
 // Gem index 6 means "no gem".
 void gemAt(cairo_t* cr, int gem, double x, double y, double r) {
@@ -94,8 +96,8 @@ struct WeaponLook {
     const Ramp* blade;
     const Ramp* hilt;
     const Ramp* wrap;
-    int gem;     // 0..5, 6 none
-    bool runes;  // glowing runes on the blade or head
+    int gem;    // 0..5, 6 none
+    bool runes; // glowing runes on the blade or head
 };
 
 WeaponLook weaponLook(int shape, int combo, int kindSeed) {
@@ -132,8 +134,8 @@ void crossGuard(cairo_t* cr, double x, double half, double t, const Ramp& m, int
         break;
     }
     default: { // winged guard
-        double p[] = {x + t, -half * 0.3, x - t * 0.2, -half, x - t * 0.6, -half * 0.45, x - t / 2, 0,
-                      x - t * 0.6, half * 0.45, x - t * 0.2, half, x + t, half * 0.3};
+        double p[] = {x + t, -half * 0.3, x - t * 0.2, -half,       x - t * 0.6, -half * 0.45, x - t / 2,
+                      0,     x - t * 0.6, half * 0.45, x - t * 0.2, half,        x + t,        half * 0.3};
         pathPoly(cr, p, 7);
         break;
     }
@@ -240,8 +242,8 @@ void paintCurvedSword(cairo_t* cr, int v) {
     cairo_close_path(cr);
     fillShaded(cr, *l.blade, Shade::Vertical);
     cairo_move_to(cr, guard + 3, -back + 2);
-    cairo_curve_to(cr, guard + (tip - guard) * 0.45, -back - bend * 0.25 + 2, tip - 18, -back - bend * 0.55 + 2,
-                   tip - 8, -bend - back + 3);
+    cairo_curve_to(cr, guard + (tip - guard) * 0.45, -back - bend * 0.25 + 2, tip - 18,
+                   -back - bend * 0.55 + 2, tip - 8, -bend - back + 3);
     strokeLine(cr, l.blade->hi, outline() * 0.9);
     if (l.runes)
         bladeRunes(cr, guard + 6, guard + (tip - guard) * 0.55, 1, v + 5, runeColour(l));
@@ -278,7 +280,8 @@ void shaft(cairo_t* cr, double x0, double x1, double r, const Ramp& m) {
 }
 
 const Ramp& shaftRamp(int i) {
-    static const Ramp* const shafts[] = {&mat::wood, &mat::darkLeather, &mat::iron, &mat::bone, &mat::leather};
+    static const Ramp* const shafts[] = {&mat::wood, &mat::darkLeather, &mat::iron, &mat::bone,
+                                         &mat::leather};
     return *shafts[i % 5];
 }
 
@@ -341,8 +344,8 @@ void paintMace(cairo_t* cr, int v) {
         break;
     }
     case 3: { // scepter: crowned head with a gem
-        double p[] = {hx - 10, -6, hx + 4, -16, hx + 8, -8, hx + 16, -14, hx + 18, 0,
-                      hx + 16, 14, hx + 8, 8, hx + 4, 16, hx - 10, 6};
+        double p[] = {hx - 10, -6,      hx + 4, -16,    hx + 8, -8,     hx + 16, -14,     hx + 18,
+                      0,       hx + 16, 14,     hx + 8, 8,      hx + 4, 16,      hx - 10, 6};
         pathPoly(cr, p, 9);
         fillShaded(cr, *l.hilt, Shade::Diagonal);
         drawGem(cr, hx + 5, 0, 7.5, kGems[(combo * 3 + 1) % 6]);
@@ -647,9 +650,9 @@ void paintHelmet(cairo_t* cr, int v) {
         break;
     }
     case 4: { // hood: cloth, dark face opening
-        static const Ramp* const cloths[] = {&mat::cloth,      &mat::redCloth,    &mat::greenCloth, &mat::blueCloth,
-                                             &mat::purpleCloth, &mat::darkLeather, &mat::whiteCloth, &kOchreHood,
-                                             &mat::shadow,     &mat::verdigris};
+        static const Ramp* const cloths[] = {
+            &mat::cloth,       &mat::redCloth,   &mat::greenCloth, &mat::blueCloth, &mat::purpleCloth,
+            &mat::darkLeather, &mat::whiteCloth, &kOchreHood,      &mat::shadow,    &mat::verdigris};
         const Ramp& c = *cloths[combo];
         cairo_new_path(cr);
         cairo_move_to(cr, 12, 92);
@@ -765,8 +768,8 @@ void paintHelmet(cairo_t* cr, int v) {
 const Ramp kOchre = ramp(0xf8e090, 0xc09a30, 0x504008);
 const Ramp kTealField = ramp(0x90f0e0, 0x209a8a, 0x063a34);
 
-const Ramp* const kFields[] = {&mat::redCloth,  &mat::blueCloth, &mat::greenCloth, &mat::shadow,
-                               &mat::whiteCloth, &mat::purpleCloth, &mat::wood,    &kOchre,
+const Ramp* const kFields[] = {&mat::redCloth,    &mat::blueCloth,   &mat::greenCloth, &mat::shadow,
+                               &mat::whiteCloth,  &mat::purpleCloth, &mat::wood,       &kOchre,
                                &mat::darkLeather, &kTealField};
 
 void emblem(cairo_t* cr, int e, double cx, double cy, double s, const Ramp& c) {
@@ -782,7 +785,7 @@ void emblem(cairo_t* cr, int e, double cx, double cy, double s, const Ramp& c) {
         drawSkull(cr, cx, cy, s * 0.9, mat::bone);
         break;
     case 3: { // chevron
-        double p[] = {cx - s / 2, cy + s * 0.25, cx, cy - s * 0.3, cx + s / 2, cy + s * 0.25,
+        double p[] = {cx - s / 2, cy + s * 0.25, cx, cy - s * 0.3,  cx + s / 2, cy + s * 0.25,
                       cx + s / 2, cy + s * 0.5,  cx, cy - s * 0.02, cx - s / 2, cy + s * 0.5};
         pathPoly(cr, p, 6);
         fillShaded(cr, c, Shade::Vertical);
@@ -900,8 +903,8 @@ void paintShield(cairo_t* cr, int v) {
         pathEllipse(cr, 50, 50, 10, 12);
         fillShaded(cr, rim, Shade::Radial);
         for (int sgn = -1; sgn <= 1; sgn += 2) {
-            double w[] = {50 + sgn * 10.0, 46, 50 + sgn * 24.0, 34, 50 + sgn * 20.0, 48, 50 + sgn * 24.0, 62,
-                          50 + sgn * 10.0, 54};
+            double w[] = {50 + sgn * 10.0, 46, 50 + sgn * 24.0, 34, 50 + sgn * 20.0, 48,
+                          50 + sgn * 24.0, 62, 50 + sgn * 10.0, 54};
             pathPoly(cr, w, 5);
             fillShaded(cr, embl, Shade::Vertical, 0.7);
         }
@@ -983,9 +986,9 @@ void paintArmour(cairo_t* cr, int v) {
     int shape = v % 8, combo = v / 8;
     const Ramp& m = metal(combo * 4 + shape + 2);
     const Ramp& trim = *kHilts[(combo + shape * 2) % 6];
-    static const Ramp* const cloths[] = {&mat::redCloth, &mat::blueCloth,   &mat::greenCloth, &mat::purpleCloth,
-                                         &mat::cloth,    &mat::whiteCloth,  &mat::shadow,     &mat::darkLeather,
-                                         &kTealField,    &kOchre};
+    static const Ramp* const cloths[] = {
+        &mat::redCloth,   &mat::blueCloth, &mat::greenCloth,  &mat::purpleCloth, &mat::cloth,
+        &mat::whiteCloth, &mat::shadow,    &mat::darkLeather, &kTealField,       &kOchre};
     const Ramp& cloth = *cloths[(combo + shape) % 10];
     int gem = (combo * 2 + shape) % 6;
     bool ornGem = (combo + shape) % 3 == 0;
@@ -1061,9 +1064,9 @@ void paintArmour(cairo_t* cr, int v) {
         break;
     }
     case 4: { // leather vest, laced
-        static const Ramp* const hides[] = {&mat::leather,   &mat::darkLeather, &mat::redCloth,  &mat::greenCloth,
-                                            &mat::blueCloth, &mat::shadow,      &mat::whiteCloth, &kOchre,
-                                            &mat::purpleCloth, &kTealField};
+        static const Ramp* const hides[] = {
+            &mat::leather, &mat::darkLeather, &mat::redCloth, &mat::greenCloth,  &mat::blueCloth,
+            &mat::shadow,  &mat::whiteCloth,  &kOchre,        &mat::purpleCloth, &kTealField};
         const Ramp hide = tint(*hides[combo], mat::leather.mid, 0.15);
         torsoPath(cr, 30, 28, 10, 88, 12);
         fillShaded(cr, hide, Shade::Horizontal);
@@ -1488,8 +1491,7 @@ void paintItemIcon(cairo_t* cr, int icon, double w, double h) {
         cairo_scale(cr, 1.12, 1.12);
         cairo_translate(cr, -50, -52);
         paintRing(cr, icon - 340);
-    }
-    else if (icon < 370)
+    } else if (icon < 370)
         paintCharm(cr, icon - 360);
     else if (icon < 380)
         paintRuneStone(cr, icon - 370);

@@ -11,7 +11,9 @@ double g_line = 1.6;       // outline width in drawing units, set by Cell
 double g_lineDevice = 1.6; // the same width in device pixels
 
 constexpr double kPi = 3.14159265358979323846;
-double rad(double deg) { return deg * kPi / 180.0; }
+double rad(double deg) {
+    return deg * kPi / 180.0;
+}
 } // namespace
 
 // Strokes the current path with the ink outline in device pixels, so that
@@ -29,13 +31,17 @@ Rgb hex(uint32_t rgb) {
     return {((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0};
 }
 
-Ramp ramp(uint32_t hi, uint32_t mid, uint32_t lo) { return {hex(hi), hex(mid), hex(lo)}; }
+Ramp ramp(uint32_t hi, uint32_t mid, uint32_t lo) {
+    return {hex(hi), hex(mid), hex(lo)};
+}
 
 Rgb mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Ramp tint(const Ramp& r, Rgb c, double t) { return {mix(r.hi, c, t), mix(r.mid, c, t), mix(r.lo, c, t)}; }
+Ramp tint(const Ramp& r, Rgb c, double t) {
+    return {mix(r.hi, c, t), mix(r.mid, c, t), mix(r.lo, c, t)};
+}
 
 const Rgb kInk = hex(0x140e0c);
 
@@ -84,7 +90,9 @@ const Ramp kGems[6] = {
     ramp(0xffffff, 0xc0f4ff, 0x5aa0c0), // diamond
 };
 
-double outline() { return g_line; }
+double outline() {
+    return g_line;
+}
 
 Cell::Cell(cairo_t* cr, double w, double h, double marginPx) : cr_(cr) {
     double side = std::min(w, h);
@@ -102,9 +110,13 @@ Cell::Cell(cairo_t* cr, double w, double h, double marginPx) : cr_(cr) {
     g_lineDevice = std::hypot(dx, dy);
 }
 
-Cell::~Cell() { cairo_restore(cr_); }
+Cell::~Cell() {
+    cairo_restore(cr_);
+}
 
-void setColour(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+void setColour(cairo_t* cr, Rgb c, double a) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
+}
 
 void setRamp(cairo_t* cr, const Ramp& r, double x0, double y0, double x1, double y1, Shade s) {
     cairo_pattern_t* p = nullptr;
@@ -208,9 +220,11 @@ void pathHeart(cairo_t* cr, double cx, double cy, double s) {
     double h = s / 2;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx, cy + h * 0.95);
-    cairo_curve_to(cr, cx - h * 0.2, cy + h * 0.6, cx - h * 1.05, cy + h * 0.15, cx - h * 0.95, cy - h * 0.35);
+    cairo_curve_to(cr, cx - h * 0.2, cy + h * 0.6, cx - h * 1.05, cy + h * 0.15, cx - h * 0.95,
+                   cy - h * 0.35);
     cairo_curve_to(cr, cx - h * 0.85, cy - h * 0.95, cx - h * 0.15, cy - h * 0.95, cx, cy - h * 0.45);
-    cairo_curve_to(cr, cx + h * 0.15, cy - h * 0.95, cx + h * 0.85, cy - h * 0.95, cx + h * 0.95, cy - h * 0.35);
+    cairo_curve_to(cr, cx + h * 0.15, cy - h * 0.95, cx + h * 0.85, cy - h * 0.95, cx + h * 0.95,
+                   cy - h * 0.35);
     cairo_curve_to(cr, cx + h * 1.05, cy + h * 0.15, cx + h * 0.2, cy + h * 0.6, cx, cy + h * 0.95);
     cairo_close_path(cr);
 }
@@ -231,10 +245,12 @@ void pathFlame(cairo_t* cr, double cx, double cy, double s, double lean) {
     double tx = cx + lean * h;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, tx, cy - h);
-    cairo_curve_to(cr, tx + h * 0.1, cy - h * 0.55, cx + h * 0.75, cy - h * 0.25, cx + h * 0.68, cy + h * 0.35);
+    cairo_curve_to(cr, tx + h * 0.1, cy - h * 0.55, cx + h * 0.75, cy - h * 0.25, cx + h * 0.68,
+                   cy + h * 0.35);
     cairo_curve_to(cr, cx + h * 0.62, cy + h * 0.8, cx + h * 0.3, cy + h, cx, cy + h);
     cairo_curve_to(cr, cx - h * 0.3, cy + h, cx - h * 0.62, cy + h * 0.8, cx - h * 0.68, cy + h * 0.35);
-    cairo_curve_to(cr, cx - h * 0.72, cy - h * 0.05, cx - h * 0.45, cy - h * 0.2, cx - h * 0.35, cy - h * 0.55);
+    cairo_curve_to(cr, cx - h * 0.72, cy - h * 0.05, cx - h * 0.45, cy - h * 0.2, cx - h * 0.35,
+                   cy - h * 0.55);
     cairo_curve_to(cr, cx - h * 0.15, cy - h * 0.3, cx - h * 0.1, cy - h * 0.25, cx - h * 0.08, cy - h * 0.2);
     cairo_curve_to(cr, cx - h * 0.05, cy - h * 0.55, tx - h * 0.1, cy - h * 0.75, tx, cy - h);
     cairo_close_path(cr);
@@ -318,8 +334,10 @@ void drawPotion(cairo_t* cr, double cx, double cy, double s, const Ramp& liquid,
         case 3: { // heart-shaped vial
             cairo_move_to(cr, cx - neckW / 2, neckTop);
             cairo_line_to(cr, cx - neckW / 2, bodyTop);
-            cairo_curve_to(cr, cx - h * 0.9, bodyTop - h * 0.1, cx - h * 0.9, cy + h * 0.4, cx, cy + h * 0.92);
-            cairo_curve_to(cr, cx + h * 0.9, cy + h * 0.4, cx + h * 0.9, bodyTop - h * 0.1, cx + neckW / 2, bodyTop);
+            cairo_curve_to(cr, cx - h * 0.9, bodyTop - h * 0.1, cx - h * 0.9, cy + h * 0.4, cx,
+                           cy + h * 0.92);
+            cairo_curve_to(cr, cx + h * 0.9, cy + h * 0.4, cx + h * 0.9, bodyTop - h * 0.1, cx + neckW / 2,
+                           bodyTop);
             cairo_line_to(cr, cx + neckW / 2, neckTop);
             cairo_close_path(cr);
             break;
@@ -330,7 +348,8 @@ void drawPotion(cairo_t* cr, double cx, double cy, double s, const Ramp& liquid,
             cairo_line_to(cr, cx - neckW * 0.7, bodyTop);
             cairo_curve_to(cr, cx - bw / 2, bodyTop, cx - bw / 2, bodyTop, cx - bw / 2, bodyTop + h * 0.35);
             cairo_curve_to(cr, cx - bw / 2, cy + h * 0.95, cx - bw / 2, cy + h * 0.9, cx, cy + h * 0.9);
-            cairo_curve_to(cr, cx + bw / 2, cy + h * 0.9, cx + bw / 2, cy + h * 0.95, cx + bw / 2, bodyTop + h * 0.35);
+            cairo_curve_to(cr, cx + bw / 2, cy + h * 0.9, cx + bw / 2, cy + h * 0.95, cx + bw / 2,
+                           bodyTop + h * 0.35);
             cairo_curve_to(cr, cx + bw / 2, bodyTop, cx + bw / 2, bodyTop, cx + neckW * 0.7, bodyTop);
             cairo_line_to(cr, cx + neckW * 0.7, neckTop);
             cairo_close_path(cr);
@@ -453,8 +472,8 @@ void drawArrow(cairo_t* cr, double cx, double cy, double len, double angleDeg, c
     cairo_move_to(cr, -L * 0.45, 0);
     cairo_line_to(cr, L * 0.3, 0);
     strokeOutlined(cr, mat::wood.mid, L * 0.05);
-    double f[] = {-L * 0.5, -L * 0.12, -L * 0.32, -L * 0.12, -L * 0.22, 0, -L * 0.32, L * 0.12, -L * 0.5, L * 0.12,
-                  -L * 0.4, 0};
+    double f[] = {-L * 0.5,  -L * 0.12, -L * 0.32, -L * 0.12, -L * 0.22, 0,
+                  -L * 0.32, L * 0.12,  -L * 0.5,  L * 0.12,  -L * 0.4,  0};
     pathPoly(cr, f, 6);
     fillShaded(cr, mat::redCloth, Shade::Vertical);
     double h[] = {L * 0.5, 0, L * 0.26, -L * 0.12, L * 0.3, 0, L * 0.26, L * 0.12};
@@ -491,9 +510,9 @@ void drawSpark(cairo_t* cr, double cx, double cy, double r, const Ramp& c, int p
 
 void drawBolt(cairo_t* cr, double cx, double cy, double s, const Ramp& c) {
     double h = s / 2;
-    double p[] = {cx + h * 0.15,  cy - h,        cx - h * 0.55, cy + h * 0.1, cx - h * 0.05, cy + h * 0.1,
-                  cx - h * 0.25,  cy + h,        cx + h * 0.6,  cy - h * 0.2, cx + h * 0.08, cy - h * 0.2,
-                  cx + h * 0.35,  cy - h};
+    double p[] = {cx + h * 0.15, cy - h,        cx - h * 0.55, cy + h * 0.1, cx - h * 0.05,
+                  cy + h * 0.1,  cx - h * 0.25, cy + h,        cx + h * 0.6, cy - h * 0.2,
+                  cx + h * 0.08, cy - h * 0.2,  cx + h * 0.35, cy - h};
     pathPoly(cr, p, 7);
     fillShaded(cr, c, Shade::Diagonal);
 }
@@ -541,16 +560,18 @@ void drawEye(cairo_t* cr, double cx, double cy, double s, const Ramp& iris) {
 
 void drawUpArrow(cairo_t* cr, double cx, double cy, double s, const Ramp& c) {
     double h = s / 2;
-    double p[] = {cx, cy - h, cx + h * 0.8, cy - h * 0.1, cx + h * 0.32, cy - h * 0.1, cx + h * 0.32, cy + h,
-                  cx - h * 0.32, cy + h, cx - h * 0.32, cy - h * 0.1, cx - h * 0.8, cy - h * 0.1};
+    double p[] = {
+        cx,     cy - h,        cx + h * 0.8, cy - h * 0.1,  cx + h * 0.32, cy - h * 0.1, cx + h * 0.32,
+        cy + h, cx - h * 0.32, cy + h,       cx - h * 0.32, cy - h * 0.1,  cx - h * 0.8, cy - h * 0.1};
     pathPoly(cr, p, 7);
     fillShaded(cr, c, Shade::Horizontal);
 }
 
 void drawDownArrow(cairo_t* cr, double cx, double cy, double s, const Ramp& c) {
     double h = s / 2;
-    double p[] = {cx, cy + h, cx + h * 0.8, cy + h * 0.1, cx + h * 0.32, cy + h * 0.1, cx + h * 0.32, cy - h,
-                  cx - h * 0.32, cy - h, cx - h * 0.32, cy + h * 0.1, cx - h * 0.8, cy + h * 0.1};
+    double p[] = {
+        cx,     cy + h,        cx + h * 0.8, cy + h * 0.1,  cx + h * 0.32, cy + h * 0.1, cx + h * 0.32,
+        cy - h, cx - h * 0.32, cy - h,       cx - h * 0.32, cy + h * 0.1,  cx - h * 0.8, cy + h * 0.1};
     pathPoly(cr, p, 7);
     fillShaded(cr, c, Shade::Horizontal);
 }
@@ -605,10 +626,12 @@ void drawRuneGlyph(cairo_t* cr, double cx, double cy, double s, int glyph, Rgb c
     // Each glyph is a stave (the middle line) and two branches on a 3 x 4
     // grid (x 0..2, y 0..3).
     static const signed char kGlyphs[16][8] = {
-        {1, 0, 2, 1, 1, 1, 2, 2}, {1, 0, 0, 1, 1, 2, 2, 3}, {0, 0, 1, 1, 2, 0, 1, 1}, {1, 1, 2, 2, 1, 2, 0, 3},
-        {1, 0, 2, 1, 2, 1, 1, 2}, {0, 1, 2, 2, 0, 2, 2, 1}, {1, 2, 0, 3, 1, 2, 2, 3}, {1, 0, 2, 1, 1, 2, 2, 1},
-        {0, 1, 1, 0, 1, 2, 2, 3}, {0, 0, 1, 1, 1, 1, 2, 2}, {0, 1, 1, 2, 2, 1, 1, 2}, {1, 1, 0, 2, 1, 1, 2, 2},
-        {1, 0, 2, 1, 1, 3, 0, 2}, {2, 0, 1, 1, 0, 2, 1, 3}, {0, 1, 2, 1, 1, 2, 2, 3}, {1, 0, 0, 1, 2, 2, 1, 3},
+        {1, 0, 2, 1, 1, 1, 2, 2}, {1, 0, 0, 1, 1, 2, 2, 3}, {0, 0, 1, 1, 2, 0, 1, 1},
+        {1, 1, 2, 2, 1, 2, 0, 3}, {1, 0, 2, 1, 2, 1, 1, 2}, {0, 1, 2, 2, 0, 2, 2, 1},
+        {1, 2, 0, 3, 1, 2, 2, 3}, {1, 0, 2, 1, 1, 2, 2, 1}, {0, 1, 1, 0, 1, 2, 2, 3},
+        {0, 0, 1, 1, 1, 1, 2, 2}, {0, 1, 1, 2, 2, 1, 1, 2}, {1, 1, 0, 2, 1, 1, 2, 2},
+        {1, 0, 2, 1, 1, 3, 0, 2}, {2, 0, 1, 1, 0, 2, 1, 3}, {0, 1, 2, 1, 1, 2, 2, 3},
+        {1, 0, 0, 1, 2, 2, 1, 3},
     };
     const signed char* g = kGlyphs[((glyph % 16) + 16) % 16];
     double u = s / 3.0;
@@ -637,8 +660,9 @@ void drawCrossMark(cairo_t* cr, double cx, double cy, double s, const Ramp& c) {
 
 void drawPlus(cairo_t* cr, double cx, double cy, double s, const Ramp& c) {
     double h = s / 2, t = s * 0.16;
-    double p[] = {cx - t, cy - h, cx + t, cy - h, cx + t, cy - t, cx + h, cy - t, cx + h, cy + t, cx + t, cy + t,
-                  cx + t, cy + h, cx - t, cy + h, cx - t, cy + t, cx - h, cy + t, cx - h, cy - t, cx - t, cy - t};
+    double p[] = {cx - t, cy - h, cx + t, cy - h, cx + t, cy - t, cx + h, cy - t,
+                  cx + h, cy + t, cx + t, cy + t, cx + t, cy + h, cx - t, cy + h,
+                  cx - t, cy + t, cx - h, cy + t, cx - h, cy - t, cx - t, cy - t};
     pathPoly(cr, p, 12);
     fillShaded(cr, c, Shade::Diagonal);
 }
@@ -706,8 +730,8 @@ void clover(cairo_t* cr, double cx, double cy, double s) {
 
 void boot(cairo_t* cr, double cx, double cy, double s) {
     double h = s / 2;
-    double p[] = {cx - h * 0.25, cy - h * 0.9, cx + h * 0.3, cy - h * 0.9, cx + h * 0.3, cy + h * 0.25,
-                  cx + h * 0.9, cy + h * 0.45, cx + h * 0.9, cy + h * 0.85, cx - h * 0.3, cy + h * 0.85};
+    double p[] = {cx - h * 0.25, cy - h * 0.9,  cx + h * 0.3, cy - h * 0.9,  cx + h * 0.3, cy + h * 0.25,
+                  cx + h * 0.9,  cy + h * 0.45, cx + h * 0.9, cy + h * 0.85, cx - h * 0.3, cy + h * 0.85};
     pathPoly(cr, p, 6);
     fillShaded(cr, mat::leather, Shade::Diagonal);
     pathRoundRect(cr, cx - h * 0.3, cy - h * 0.95, h * 0.65, h * 0.22, h * 0.06);

@@ -27,8 +27,8 @@ extern const Rgb kInk;
 
 namespace mat {
 extern const Ramp iron, steel, bronze, gold, silver, copper, bone, obsidian, mithril, bloodsteel, verdigris,
-    wood, leather, darkLeather, cloth, redCloth, greenCloth, blueCloth, purpleCloth, whiteCloth, skin, fire, ice,
-    poison, holy, shadow, blood, mana, parchment, stone, coinGold, potionRed, leaf;
+    wood, leather, darkLeather, cloth, redCloth, greenCloth, blueCloth, purpleCloth, whiteCloth, skin, fire,
+    ice, poison, holy, shadow, blood, mana, parchment, stone, coinGold, potionRed, leaf;
 }
 
 // Gem colours used as ornaments.
@@ -62,7 +62,8 @@ void strokeInk(cairo_t* cr, double widthScale = 1.0);
 enum class Shade { Diagonal, Vertical, Horizontal, Radial };
 
 // Sets a ramp gradient over the box as the cairo source.
-void setRamp(cairo_t* cr, const Ramp& r, double x0, double y0, double x1, double y1, Shade s = Shade::Diagonal);
+void setRamp(cairo_t* cr, const Ramp& r, double x0, double y0, double x1, double y1,
+             Shade s = Shade::Diagonal);
 void setColour(cairo_t* cr, Rgb c, double a = 1.0);
 
 // Fills the current path with the ramp over its extents and strokes the ink

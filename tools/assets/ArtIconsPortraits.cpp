@@ -24,25 +24,35 @@ struct RaceLook {
 RaceLook raceLook(int race) {
     switch (race) {
     case Elf:
-        return {ramp(0xffe8d0, 0xf0c0a0, 0x9a6a50), ramp(0xfff6c0, 0xe8d080, 0x8a7030), hex(0x30a060), 16, 21};
+        return {ramp(0xffe8d0, 0xf0c0a0, 0x9a6a50), ramp(0xfff6c0, 0xe8d080, 0x8a7030), hex(0x30a060), 16,
+                21};
     case Dwarf:
-        return {ramp(0xffd0b0, 0xd8926a, 0x7a4430), ramp(0xf08a50, 0xb04a1a, 0x50200a), hex(0x304060), 20, 19};
+        return {ramp(0xffd0b0, 0xd8926a, 0x7a4430), ramp(0xf08a50, 0xb04a1a, 0x50200a), hex(0x304060), 20,
+                19};
     case Sauren:
-        return {ramp(0xc8f0a0, 0x6aa848, 0x244a18), ramp(0xc8f0a0, 0x6aa848, 0x244a18), hex(0xffd020), 17, 20};
+        return {ramp(0xc8f0a0, 0x6aa848, 0x244a18), ramp(0xc8f0a0, 0x6aa848, 0x244a18), hex(0xffd020), 17,
+                20};
     case Faun:
-        return {ramp(0xffe0c0, 0xd8a078, 0x7a5030), ramp(0xc89a6a, 0x7a5434, 0x3a2410), hex(0x8a5a20), 17, 20};
+        return {ramp(0xffe0c0, 0xd8a078, 0x7a5030), ramp(0xc89a6a, 0x7a5434, 0x3a2410), hex(0x8a5a20), 17,
+                20};
     case Orc:
-        return {ramp(0xb8e090, 0x6a9a4a, 0x2a4a1a), ramp(0x4a4040, 0x201818, 0x080606), hex(0xff3020), 21, 20};
+        return {ramp(0xb8e090, 0x6a9a4a, 0x2a4a1a), ramp(0x4a4040, 0x201818, 0x080606), hex(0xff3020), 21,
+                20};
     case Halfling:
-        return {ramp(0xffe0c8, 0xf0aa88, 0x9a5a40), ramp(0xb07040, 0x6a3a18, 0x2a1408), hex(0x4a3020), 18, 17};
+        return {ramp(0xffe0c8, 0xf0aa88, 0x9a5a40), ramp(0xb07040, 0x6a3a18, 0x2a1408), hex(0x4a3020), 18,
+                17};
     case Werewolf:
-        return {ramp(0xb0a090, 0x6a5a4a, 0x2a2018), ramp(0xb0a090, 0x6a5a4a, 0x2a2018), hex(0xffc020), 18, 20};
+        return {ramp(0xb0a090, 0x6a5a4a, 0x2a2018), ramp(0xb0a090, 0x6a5a4a, 0x2a2018), hex(0xffc020), 18,
+                20};
     case Dragonkin:
-        return {ramp(0xff9a70, 0xc04a2a, 0x5a1a0a), ramp(0x3a2a2a, 0x1a1010, 0x080404), hex(0xffe040), 18, 21};
+        return {ramp(0xff9a70, 0xc04a2a, 0x5a1a0a), ramp(0x3a2a2a, 0x1a1010, 0x080404), hex(0xffe040), 18,
+                21};
     case Changeling:
-        return {ramp(0xe0ecff, 0xa0b4d0, 0x4a5a7a), ramp(0xf0f0ff, 0xc0c0e0, 0x606080), hex(0x202030), 16, 21};
+        return {ramp(0xe0ecff, 0xa0b4d0, 0x4a5a7a), ramp(0xf0f0ff, 0xc0c0e0, 0x606080), hex(0x202030), 16,
+                21};
     default:
-        return {ramp(0xffdcc0, 0xe0a482, 0x8a5440), ramp(0x8a5a34, 0x4a2c14, 0x1a0e04), hex(0x3a5a8a), 17, 20};
+        return {ramp(0xffdcc0, 0xe0a482, 0x8a5440), ramp(0x8a5a34, 0x4a2c14, 0x1a0e04), hex(0x3a5a8a), 17,
+                20};
     }
 }
 
@@ -53,8 +63,8 @@ void headBack(cairo_t* cr, int race, const RaceLook& l, double cx, double cy) {
     case Elf:
     case Changeling:
         for (int sgn = -1; sgn <= 1; sgn += 2) {
-            double p[] = {cx + sgn * w * 0.8, cy - h * 0.05, cx + sgn * w * 1.75, cy - h * 0.75,
-                          cx + sgn * w * 0.95, cy + h * 0.35};
+            double p[] = {cx + sgn * w * 0.8, cy - h * 0.05,       cx + sgn * w * 1.75,
+                          cy - h * 0.75,      cx + sgn * w * 0.95, cy + h * 0.35};
             pathPoly(cr, p, 3);
             fillShaded(cr, l.skin, Shade::Horizontal);
         }
@@ -69,8 +79,8 @@ void headBack(cairo_t* cr, int race, const RaceLook& l, double cx, double cy) {
         }
         if (race == Orc)
             for (int sgn = -1; sgn <= 1; sgn += 2) {
-                double p[] = {cx + sgn * w * 0.9, cy - h * 0.1, cx + sgn * w * 1.5, cy - h * 0.4,
-                              cx + sgn * w * 1.0, cy + h * 0.2};
+                double p[] = {cx + sgn * w * 0.9, cy - h * 0.1,       cx + sgn * w * 1.5,
+                              cy - h * 0.4,       cx + sgn * w * 1.0, cy + h * 0.2};
                 pathPoly(cr, p, 3);
                 fillShaded(cr, l.skin, Shade::Horizontal);
             }
@@ -102,20 +112,20 @@ void headBack(cairo_t* cr, int race, const RaceLook& l, double cx, double cy) {
             cairo_close_path(cr);
             fillShaded(cr, mat::obsidian, Shade::Diagonal);
             // cheek frills
-            double f[] = {cx + sgn * w * 0.85, cy - h * 0.1, cx + sgn * w * 1.45, cy + h * 0.05,
-                          cx + sgn * w * 0.9, cy + h * 0.4};
+            double f[] = {cx + sgn * w * 0.85, cy - h * 0.1,       cx + sgn * w * 1.45,
+                          cy + h * 0.05,       cx + sgn * w * 0.9, cy + h * 0.4};
             pathPoly(cr, f, 3);
             fillShaded(cr, l.skin, Shade::Horizontal);
         }
         break;
     case Werewolf:
         for (int sgn = -1; sgn <= 1; sgn += 2) {
-            double p[] = {cx + sgn * w * 0.3, cy - h * 0.75, cx + sgn * w * 1.05, cy - h * 1.5,
-                          cx + sgn * w * 1.0, cy - h * 0.3};
+            double p[] = {cx + sgn * w * 0.3, cy - h * 0.75,      cx + sgn * w * 1.05,
+                          cy - h * 1.5,       cx + sgn * w * 1.0, cy - h * 0.3};
             pathPoly(cr, p, 3);
             fillShaded(cr, l.skin, Shade::Horizontal);
-            double in[] = {cx + sgn * w * 0.55, cy - h * 0.78, cx + sgn * w * 0.95, cy - h * 1.25,
-                           cx + sgn * w * 0.9, cy - h * 0.55};
+            double in[] = {cx + sgn * w * 0.55, cy - h * 0.78,      cx + sgn * w * 0.95,
+                           cy - h * 1.25,       cx + sgn * w * 0.9, cy - h * 0.55};
             pathPoly(cr, in, 3);
             setColour(cr, hex(0x5a3a3a));
             cairo_fill(cr);
@@ -141,16 +151,21 @@ void headShape(cairo_t* cr, int race, const RaceLook& l, double cx, double cy) {
     switch (race) {
     case Sauren: // long snout to the lower left
         cairo_move_to(cr, cx + w * 0.9, cy - h * 0.2);
-        cairo_curve_to(cr, cx + w * 0.9, cy - h * 1.0, cx - w * 0.6, cy - h * 1.0, cx - w * 0.7, cy - h * 0.3);
-        cairo_curve_to(cr, cx - w * 1.5, cy - h * 0.1, cx - w * 1.5, cy + h * 0.45, cx - w * 1.25, cy + h * 0.5);
-        cairo_curve_to(cr, cx - w * 0.6, cy + h * 0.6, cx + w * 0.2, cy + h * 1.0, cx + w * 0.7, cy + h * 0.6);
+        cairo_curve_to(cr, cx + w * 0.9, cy - h * 1.0, cx - w * 0.6, cy - h * 1.0, cx - w * 0.7,
+                       cy - h * 0.3);
+        cairo_curve_to(cr, cx - w * 1.5, cy - h * 0.1, cx - w * 1.5, cy + h * 0.45, cx - w * 1.25,
+                       cy + h * 0.5);
+        cairo_curve_to(cr, cx - w * 0.6, cy + h * 0.6, cx + w * 0.2, cy + h * 1.0, cx + w * 0.7,
+                       cy + h * 0.6);
         cairo_close_path(cr);
         break;
     case Werewolf: // muzzle forward and down
         cairo_move_to(cr, cx - w, cy - h * 0.2);
         cairo_curve_to(cr, cx - w, cy - h * 1.05, cx + w, cy - h * 1.05, cx + w, cy - h * 0.2);
-        cairo_curve_to(cr, cx + w * 1.1, cy + h * 0.3, cx + w * 0.55, cy + h * 0.35, cx + w * 0.45, cy + h * 0.9);
-        cairo_curve_to(cr, cx + w * 0.3, cy + h * 1.1, cx - w * 0.3, cy + h * 1.1, cx - w * 0.45, cy + h * 0.9);
+        cairo_curve_to(cr, cx + w * 1.1, cy + h * 0.3, cx + w * 0.55, cy + h * 0.35, cx + w * 0.45,
+                       cy + h * 0.9);
+        cairo_curve_to(cr, cx + w * 0.3, cy + h * 1.1, cx - w * 0.3, cy + h * 1.1, cx - w * 0.45,
+                       cy + h * 0.9);
         cairo_curve_to(cr, cx - w * 0.55, cy + h * 0.35, cx - w * 1.1, cy + h * 0.3, cx - w, cy - h * 0.2);
         cairo_close_path(cr);
         break;
@@ -222,8 +237,8 @@ void face(cairo_t* cr, int race, const RaceLook& l, double cx, double cy, bool s
         cairo_line_to(cr, cx + w * 0.3, cy + h * 0.85);
         strokeLine(cr, kInk, outline());
         for (int sgn = -1; sgn <= 1; sgn += 2) {
-            double f[] = {cx + sgn * w * 0.2, cy + h * 0.83, cx + sgn * w * 0.28, cy + h * 0.83,
-                          cx + sgn * w * 0.24, cy + h * 1.0};
+            double f[] = {cx + sgn * w * 0.2, cy + h * 0.83,       cx + sgn * w * 0.28,
+                          cy + h * 0.83,      cx + sgn * w * 0.24, cy + h * 1.0};
             pathPoly(cr, f, 3);
             setColour(cr, hex(0xffffff));
             cairo_fill(cr);
@@ -251,12 +266,13 @@ void face(cairo_t* cr, int race, const RaceLook& l, double cx, double cy, bool s
         if (stern)
             cairo_line_to(cr, cx + w * 0.28, cy + h * 0.6);
         else
-            cairo_curve_to(cr, cx - w * 0.1, cy + h * 0.7, cx + w * 0.1, cy + h * 0.7, cx + w * 0.28, cy + h * 0.6);
+            cairo_curve_to(cr, cx - w * 0.1, cy + h * 0.7, cx + w * 0.1, cy + h * 0.7, cx + w * 0.28,
+                           cy + h * 0.6);
         strokeLine(cr, hex(0x6a2a20), outline());
         if (race == Orc)
             for (int sgn = -1; sgn <= 1; sgn += 2) {
-                double t[] = {cx + sgn * w * 0.3, cy + h * 0.62, cx + sgn * w * 0.45, cy + h * 0.62,
-                              cx + sgn * w * 0.4, cy + h * 0.28};
+                double t[] = {cx + sgn * w * 0.3, cy + h * 0.62,      cx + sgn * w * 0.45,
+                              cy + h * 0.62,      cx + sgn * w * 0.4, cy + h * 0.28};
                 pathPoly(cr, t, 3);
                 fillFlat(cr, hex(0xfff6e0), 0.6);
             }
@@ -282,14 +298,18 @@ void hairTop(cairo_t* cr, int race, const RaceLook& l, double cx, double cy) {
     case Faun: {
         cairo_new_path(cr);
         cairo_move_to(cr, cx - w * 1.05, cy - h * 0.05);
-        cairo_curve_to(cr, cx - w * 1.2, cy - h * 1.3, cx + w * 1.2, cy - h * 1.3, cx + w * 1.05, cy - h * 0.05);
-        cairo_curve_to(cr, cx + w * 0.8, cy - h * 0.5, cx + w * 0.2, cy - h * 0.55, cx - w * 0.1, cy - h * 0.5);
-        cairo_curve_to(cr, cx - w * 0.5, cy - h * 0.45, cx - w * 0.8, cy - h * 0.4, cx - w * 1.05, cy - h * 0.05);
+        cairo_curve_to(cr, cx - w * 1.2, cy - h * 1.3, cx + w * 1.2, cy - h * 1.3, cx + w * 1.05,
+                       cy - h * 0.05);
+        cairo_curve_to(cr, cx + w * 0.8, cy - h * 0.5, cx + w * 0.2, cy - h * 0.55, cx - w * 0.1,
+                       cy - h * 0.5);
+        cairo_curve_to(cr, cx - w * 0.5, cy - h * 0.45, cx - w * 0.8, cy - h * 0.4, cx - w * 1.05,
+                       cy - h * 0.05);
         cairo_close_path(cr);
         fillShaded(cr, l.hair, Shade::Diagonal);
         if (race == Halfling)
             for (int i = 0; i < 5; ++i) {
-                pathEllipse(cr, cx - w * 0.8 + i * w * 0.4, cy - h * 0.85 + (i % 2) * h * 0.1, w * 0.25, w * 0.25);
+                pathEllipse(cr, cx - w * 0.8 + i * w * 0.4, cy - h * 0.85 + (i % 2) * h * 0.1, w * 0.25,
+                            w * 0.25);
                 fillShaded(cr, l.hair, Shade::Radial, 0.7);
             }
         break;
@@ -314,7 +334,8 @@ void beard(cairo_t* cr, const RaceLook& l, double cx, double cy, double len) {
     cairo_close_path(cr);
     fillShaded(cr, l.hair, Shade::Vertical);
     cairo_move_to(cr, cx - w * 0.35, cy + h * 0.55);
-    cairo_curve_to(cr, cx - w * 0.1, cy + h * 0.45, cx + w * 0.1, cy + h * 0.45, cx + w * 0.35, cy + h * 0.55);
+    cairo_curve_to(cr, cx - w * 0.1, cy + h * 0.45, cx + w * 0.1, cy + h * 0.45, cx + w * 0.35,
+                   cy + h * 0.55);
     strokeLine(cr, l.hair.lo, h * 0.12);
 }
 
@@ -337,15 +358,18 @@ void hood(cairo_t* cr, double cx, double cy, double w, double h, const Ramp& c, 
     if (back) {
         cairo_move_to(cr, cx - w * 1.5, cy + h * 1.6);
         cairo_curve_to(cr, cx - w * 1.6, cy - h * 0.6, cx - w * 0.8, cy - h * 1.45, cx, cy - h * 1.5);
-        cairo_curve_to(cr, cx + w * 0.8, cy - h * 1.45, cx + w * 1.6, cy - h * 0.6, cx + w * 1.5, cy + h * 1.6);
+        cairo_curve_to(cr, cx + w * 0.8, cy - h * 1.45, cx + w * 1.6, cy - h * 0.6, cx + w * 1.5,
+                       cy + h * 1.6);
         cairo_close_path(cr);
     } else { // the brim that frames the face
         cairo_move_to(cr, cx - w * 1.4, cy + h * 0.9);
         cairo_curve_to(cr, cx - w * 1.5, cy - h * 0.6, cx - w * 0.8, cy - h * 1.45, cx, cy - h * 1.5);
-        cairo_curve_to(cr, cx + w * 0.8, cy - h * 1.45, cx + w * 1.5, cy - h * 0.6, cx + w * 1.4, cy + h * 0.9);
+        cairo_curve_to(cr, cx + w * 0.8, cy - h * 1.45, cx + w * 1.5, cy - h * 0.6, cx + w * 1.4,
+                       cy + h * 0.9);
         cairo_line_to(cr, cx + w * 1.0, cy + h * 0.5);
         cairo_curve_to(cr, cx + w * 1.1, cy - h * 0.6, cx + w * 0.6, cy - h * 1.05, cx, cy - h * 1.08);
-        cairo_curve_to(cr, cx - w * 0.6, cy - h * 1.05, cx - w * 1.1, cy - h * 0.6, cx - w * 1.0, cy + h * 0.5);
+        cairo_curve_to(cr, cx - w * 0.6, cy - h * 1.05, cx - w * 1.1, cy - h * 0.6, cx - w * 1.0,
+                       cy + h * 0.5);
         cairo_close_path(cr);
     }
     fillShaded(cr, c, Shade::Diagonal);
@@ -365,7 +389,8 @@ const Ramp kClassGround[10] = {
 };
 
 void paintPortrait(cairo_t* cr, int cls) {
-    static const int kRaceOf[10] = {Human, Elf, Halfling, Faun, Orc, Changeling, Sauren, Dragonkin, Dwarf, Werewolf};
+    static const int kRaceOf[10] = {Human,      Elf,    Halfling,  Faun,  Orc,
+                                    Changeling, Sauren, Dragonkin, Dwarf, Werewolf};
     int race = kRaceOf[cls];
     RaceLook l = raceLook(race);
     const double cx = 50, cy = 46;
@@ -414,7 +439,8 @@ void paintPortrait(cairo_t* cr, int cls) {
         cairo_move_to(cr, cx - l.headW * 1.05, cy - 4);
         cairo_curve_to(cr, cx - l.headW * 1.1, cy - l.headH * 1.35, cx + l.headW * 1.1, cy - l.headH * 1.35,
                        cx + l.headW * 1.05, cy - 4);
-        cairo_curve_to(cr, cx + l.headW * 0.5, cy - 10, cx - l.headW * 0.5, cy - 10, cx - l.headW * 1.05, cy - 4);
+        cairo_curve_to(cr, cx + l.headW * 0.5, cy - 10, cx - l.headW * 0.5, cy - 10, cx - l.headW * 1.05,
+                       cy - 4);
         cairo_close_path(cr);
         fillShaded(cr, mat::redCloth, Shade::Diagonal);
         {

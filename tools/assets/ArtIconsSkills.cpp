@@ -47,11 +47,12 @@ void moneyBag(cairo_t* cr, double cx, double cy, double s) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx - h * 0.25, cy - h * 0.55);
     cairo_curve_to(cr, cx - h * 0.95, cy - h * 0.1, cx - h * 1.0, cy + h * 0.95, cx, cy + h * 0.95);
-    cairo_curve_to(cr, cx + h * 1.0, cy + h * 0.95, cx + h * 0.95, cy - h * 0.1, cx + h * 0.25, cy - h * 0.55);
+    cairo_curve_to(cr, cx + h * 1.0, cy + h * 0.95, cx + h * 0.95, cy - h * 0.1, cx + h * 0.25,
+                   cy - h * 0.55);
     cairo_close_path(cr);
     fillShaded(cr, mat::cloth, Shade::Radial);
-    double top[] = {cx - h * 0.25, cy - h * 0.55, cx - h * 0.5, cy - h * 0.95, cx, cy - h * 0.78,
-                    cx + h * 0.5, cy - h * 0.95, cx + h * 0.25, cy - h * 0.55};
+    double top[] = {cx - h * 0.25, cy - h * 0.55, cx - h * 0.5,  cy - h * 0.95, cx,
+                    cy - h * 0.78, cx + h * 0.5,  cy - h * 0.95, cx + h * 0.25, cy - h * 0.55};
     pathPoly(cr, top, 5);
     fillShaded(cr, mat::cloth, Shade::Vertical);
     pathRoundRect(cr, cx - h * 0.35, cy - h * 0.62, h * 0.7, h * 0.16, h * 0.06);
@@ -119,7 +120,8 @@ void ghost(cairo_t* cr, double cx, double cy, double s) {
     cairo_line_to(cr, cx + h * 0.6, cy + h * 0.8);
     for (int i = 0; i < 3; ++i) {
         double x0 = cx + h * 0.6 - i * h * 0.4;
-        cairo_curve_to(cr, x0 - h * 0.1, cy + h * 0.5, x0 - h * 0.3, cy + h * 0.5, x0 - h * 0.4, cy + h * 0.8);
+        cairo_curve_to(cr, x0 - h * 0.1, cy + h * 0.5, x0 - h * 0.3, cy + h * 0.5, x0 - h * 0.4,
+                       cy + h * 0.8);
     }
     cairo_close_path(cr);
     fillShaded(cr, ramp(0xffffff, 0xd8e8ff, 0x8aa0c8), Shade::Diagonal);
@@ -262,7 +264,9 @@ void boost(cairo_t* cr, Thing t) {
 }
 
 // A small green plus in the upper right corner: marks the stat choices.
-void plusBadge(cairo_t* cr) { drawPlus(cr, 80, 20, 26, ramp(0xd0ffb0, 0x40c040, 0x105010)); }
+void plusBadge(cairo_t* cr) {
+    drawPlus(cr, 80, 20, 26, ramp(0xd0ffb0, 0x40c040, 0x105010));
+}
 
 } // namespace
 
@@ -271,13 +275,13 @@ void paintSkillIcon(cairo_t* cr, int skill, double w, double h) {
         return;
     Cell cell(cr, w, h, 1.0);
     static const Ramp* const grounds[42] = {
-        &kGroundGold,   &kGroundBlue,   &kGroundGreen,  &kGroundTeal,   &kGroundRed,    &kGroundRed,
-        &kGroundGold,   &kGroundPurple, &kGroundTeal,   &kGroundGreen,  &kGroundPurple, &kGroundRed,
-        &kGroundGold,   &kGroundBlue,   &kGroundSteel,  &kGroundGold,   &kGroundRed,    &kGroundGold,
-        &kGroundGreen,  &kGroundBlue,   &kGroundPurple, &kGroundPurple, &kGroundBrown,  &kGroundGreen,
-        &kGroundGold,   &kGroundPurple, &kGroundBrown,  &kGroundRed,    &kGroundRed,    &kGroundTeal,
-        &kGroundSteel,  &kGroundTeal,   &kGroundPurple, &kGroundPurple, &kGroundRed,    &kGroundBlue,
-        &kGroundGold,   &kGroundRed,    &kGroundBlue,   &kGroundTeal,   &kGroundBlue,   &kGroundPurple,
+        &kGroundGold,  &kGroundBlue,   &kGroundGreen,  &kGroundTeal,   &kGroundRed,    &kGroundRed,
+        &kGroundGold,  &kGroundPurple, &kGroundTeal,   &kGroundGreen,  &kGroundPurple, &kGroundRed,
+        &kGroundGold,  &kGroundBlue,   &kGroundSteel,  &kGroundGold,   &kGroundRed,    &kGroundGold,
+        &kGroundGreen, &kGroundBlue,   &kGroundPurple, &kGroundPurple, &kGroundBrown,  &kGroundGreen,
+        &kGroundGold,  &kGroundPurple, &kGroundBrown,  &kGroundRed,    &kGroundRed,    &kGroundTeal,
+        &kGroundSteel, &kGroundTeal,   &kGroundPurple, &kGroundPurple, &kGroundRed,    &kGroundBlue,
+        &kGroundGold,  &kGroundRed,    &kGroundBlue,   &kGroundTeal,   &kGroundBlue,   &kGroundPurple,
     };
     drawBackdrop(cr, *grounds[skill]);
     switch (skill) {
@@ -546,8 +550,8 @@ void paintStatIcon(cairo_t* cr, int stat, double w, double h) {
     if (stat < 0 || stat >= art::kStatIconCount)
         return;
     Cell cell(cr, w, h, 1.0);
-    static const Ramp* const grounds[8] = {&kGroundRed,  &kGroundTeal, &kGroundGreen, &kGroundGold,
-                                           &kGroundRed,  &kGroundBlue, &kGroundGreen, &kGroundPurple};
+    static const Ramp* const grounds[8] = {&kGroundRed, &kGroundTeal, &kGroundGreen, &kGroundGold,
+                                           &kGroundRed, &kGroundBlue, &kGroundGreen, &kGroundPurple};
     drawBackdrop(cr, *grounds[stat]);
     switch (stat) {
     case 0: // Strength

@@ -4,8 +4,8 @@
 #include "ArtSheets.h"
 
 #include "ArtCommon.h"
-#include "ArtMenus.h"
 #include "ArtIcons.h"
+#include "ArtMenus.h"
 #include "ArtTiles.h"
 #include "gfx/Atlas.h"
 
