@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "game/AchievementIds.h"
 #include "game/GameRequests.h"
 #include "game/ReuseList.h"
 #include "game/Tile.h"
+#include "game/TutorialBubbles.h"
 #include "game/Types.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/Quad.h"
@@ -220,8 +222,8 @@ class Game : public GameRequests {
     int experienceLevel() const;
     bool sprintMode() const { return modeActive && mode == ModeRudazadIreroz; }
     bool rizeredMode() const { return modeActive && mode == ModeRizeredEded; }
-    void queueAchievement(int id, int amount);
-    void playSound(int id) {
+    void queueAchievement(AchievementId id, int amount);
+    void playSound(SoundId id) {
         if (soundOn)
             soundQueue.push(id);
     }
@@ -263,8 +265,8 @@ class Game : public GameRequests {
     void drawOverlays();
     // A number centred at a point, in the score font.
     void drawNumber(int value, Vec2 centre, float size, uint32_t colour);
-    void offerTutorialBubble(int bubble, int column, int row);
-    bool tutorialBubbleArmed(int bubble) const;
+    void offerTutorialBubble(TutorialBubble bubble, int column, int row);
+    bool tutorialBubbleArmed(TutorialBubble bubble) const;
     void clearForecasts();
 
     // ---- touch mapping and viewport ----
@@ -355,7 +357,7 @@ class Game : public GameRequests {
 
     // Achievement events raised during the frame, applied by applyAchievementEvents.
     struct AchievementEvent {
-        int id;
+        AchievementId id;
         int amount;
     };
     AchievementEvent achievementEvents[kMaxAchievementEvents] = {};
@@ -433,7 +435,7 @@ class Game : public GameRequests {
     // Hooks of screens built later: the special monster's tooltip at its tile,
     // and a tutorial bubble pointing at a point of the screen.
     void showSpecialTooltip(const Tile& t);
-    void offerTutorialBubbleAt(int bubble, Vec2 target);
+    void offerTutorialBubbleAt(TutorialBubble bubble, Vec2 target);
     // Rudazad Ireroz points of this turn's reward units into pathBonus and overlapTier.
     void updateSprintPoints();
     void clearSprintPoints();

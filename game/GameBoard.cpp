@@ -137,7 +137,7 @@ void Game::generateTile(Tile& tile) {
     if (treasureChamberActive && !newTilesNoSkulls && !collectAllRefill) {
         k = Coin;
     } else {
-        k = RandomStreams::randomInt(0, 4, 1);
+        k = RandomStreams::randomInt(0, 4, RandomStream::Board);
     }
     if (sprintMode()) {
         if (specialCountdown == 0) {
@@ -150,7 +150,7 @@ void Game::generateTile(Tile& tile) {
     if (newTilesNoSkulls) {
         const int banned = newTilesNoSwords ? Sword : Skull;
         while (k == banned)
-            k = RandomStreams::randomInt(0, 4, 1);
+            k = RandomStreams::randomInt(0, 4, RandomStream::Board);
     }
     tile.game = this;
     tile.setKind(k, turn, difficulty);
@@ -164,27 +164,27 @@ void Game::generateTile(Tile& tile) {
             tile.health = 1;
             tile.refreshLabels();
             if (tile.special != SpecialNone)
-                queueAchievement(62, 1);
+                queueAchievement(AchievementId::Premonition, 1);
         }
         if (tile.special == SpecialCorrosive && mortalEnemy() == SpecialCorrosive) {
             player.armour = 0;
             armourBreakProgress = 0.0f;
-            playSound(16); // "armourbreak"
+            playSound(kSoundArmourBreak);
         }
         if (tile.special == SpecialFleeing && tile.row != kBoardSize - 1) {
             swapCells(tile, board[kBoardSize - 1][tile.column]);
         }
         break;
     case Shield:
-        if (hasFlaw(kFlawClumsy) && RandomStreams::randomInt(1, 100, 1) < 4)
+        if (hasFlaw(kFlawClumsy) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 4)
             tile.breakTile(); // 3% broken
         break;
     case Sword:
-        if (hasPerk(kPerkAgile) && RandomStreams::randomInt(1, 100, 1) < 6)
+        if (hasPerk(kPerkAgile) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 6)
             tile.makeArrow(); // 5% arrows
         break;
     case Potion:
-        if (hasPerk(kPerkGifted) && RandomStreams::randomInt(1, 100, 1) < 6)
+        if (hasPerk(kPerkGifted) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 6)
             tile.makeMana(); // 5% mana
         break;
     default:

@@ -15,10 +15,15 @@ void Game::applyAchievementEvents() {
     player.eventCount = 0;
 }
 
-void Game::queueAchievement(int id, int amount) {
-    if (id < 1 || id > 77) return;
-    if (difficulty == DifficultyEasy && id != 67) return;
-    if (achievementEventCount >= kMaxAchievementEvents) return;
+void Game::queueAchievement(AchievementId id, int amount) {
+    const int number = static_cast<int>(id);
+    if (number < kFirstAchievement || number > kLastAchievement)
+        return;
+    // Easy games only count towards finishing a first game.
+    if (difficulty == DifficultyEasy && id != AchievementId::MissionAccomplished)
+        return;
+    if (achievementEventCount >= kMaxAchievementEvents)
+        return;
     achievementEvents[achievementEventCount++] = {id, amount};
 }
 
@@ -27,7 +32,8 @@ void Game::importProgress(const char*) {}
 
 void Game::setClockText(const char* text) {
     int i = 0;
-    for (; text && text[i] && i < static_cast<int>(sizeof clockText) - 1; ++i) clockText[i] = text[i];
+    for (; text && text[i] && i < static_cast<int>(sizeof clockText) - 1; ++i)
+        clockText[i] = text[i];
     clockText[i] = '\0';
 }
 
@@ -39,7 +45,9 @@ bool Game::takeWaitingScoreTable() {
 void Game::debugKeyS() {}
 void Game::debugKeyA() {}
 void Game::scrollAchievements(float) {}
-bool Game::wantsTextInput() const { return false; }
+bool Game::wantsTextInput() const {
+    return false;
+}
 void Game::confirmName() {}
 void Game::deleteChar() {}
 void Game::typeChar(char) {}
@@ -52,11 +60,17 @@ bool Game::fullScreenShowing() const {
     return titleShowing() || setupShowing() || highScoresShowing() || introShowing();
 }
 
-bool Game::inGameMenuOpen() const { return openMenu >= 0; }
+bool Game::inGameMenuOpen() const {
+    return openMenu >= 0;
+}
 
-bool Game::overlayShowing() const { return settingsOpen() || achievementsOpen() || gameOverShowing(); }
+bool Game::overlayShowing() const {
+    return settingsOpen() || achievementsOpen() || gameOverShowing();
+}
 
-bool Game::updateModalScreens(float) { return false; }
+bool Game::updateModalScreens(float) {
+    return false;
+}
 
 void Game::openOfferScreen(int) {}
 
@@ -64,26 +78,31 @@ void Game::openSetupScreen(bool) {}
 
 void Game::armTutorialBubbles(bool) {}
 
-bool Game::tutorialBubbleArmed(int) const { return false; }
+bool Game::tutorialBubbleArmed(TutorialBubble) const {
+    return false;
+}
 
-void Game::offerTutorialBubble(int, int, int) {}
+void Game::offerTutorialBubble(TutorialBubble, int, int) {}
 
 void Game::toggleGameMenu() {
-    if (openMenu >= kMenuLevelUp && openMenu <= kMenuItemUpgrade) return;
+    if (openMenu >= kMenuLevelUp && openMenu <= kMenuItemUpgrade)
+        return;
     if (openMenu == kGameMenu || openMenu == kStatsMenu) {
         openMenu = -1;
-        playSound(0); // "click"
+        playSound(kSoundClick);
         return;
     }
     if (boardIdle && touchPhase == 0 && path.empty()) {
         openMenu = kGameMenu;
-        playSound(0);
+        playSound(kSoundClick);
     }
 }
 
 void Game::back() {}
 
-bool Game::hudSkillPressed() const { return false; }
+bool Game::hudSkillPressed() const {
+    return false;
+}
 void Game::hudUpdate(float, bool) {}
 void Game::hudReset() {}
 void Game::drawHud() {}
@@ -105,7 +124,9 @@ void Game::drawScreens() {
 
 void Game::readClassData() {}
 void Game::resetClassesForGame() {}
-bool Game::readSavedGame() { return false; }
+bool Game::readSavedGame() {
+    return false;
+}
 void Game::writeSavedGame() {}
 
 // ---- rules of later parts ----
@@ -115,23 +136,25 @@ void Game::specialKilled(Tile&) {}
 void Game::fleeingForcedDown(Tile& t) {
     const int damage = effectiveAttack(t);
     player.health = player.health - damage < 0 ? 0 : player.health - (damage > 0 ? damage : 0);
-    playSound(27);
-    playSound(17);
+    playSound(kSoundAttackHit);
+    playSound(kSoundDamage);
     checkDeath();
 }
 
 bool Game::checkDeath() {
-    if (gameOver) return true;
+    if (gameOver)
+        return true;
     if (sprintMode() && sprintSurvived) {
-        queueAchievement(76, 1);
+        queueAchievement(AchievementId::Survivor, 1);
     } else if (player.health > 0) {
         return false;
     } else {
-        if (mortalEnemy() != SpecialNone && specialOnBoard(mortalEnemy())) queueAchievement(40, 1);
+        if (mortalEnemy() != SpecialNone && specialOnBoard(mortalEnemy()))
+            queueAchievement(AchievementId::Nemesis, 1);
         if (lastStandActive) {
             player.health = player.effectiveMaxHealth();
-            playSound(19); // "ability"
-            queueAchievement(61, 1);
+            playSound(kSoundAbility);
+            queueAchievement(AchievementId::BackFromTheDead, 1);
             return false;
         }
     }
@@ -140,7 +163,7 @@ bool Game::checkDeath() {
     gameOver = true;
     saveBuffer.reset();
     saveBuffer.written = true;
-    queueAchievement(67, 1);
+    queueAchievement(AchievementId::MissionAccomplished, 1);
     return true;
 }
 
@@ -148,16 +171,18 @@ void Game::enemyAttackStep(float dt) {
     switch (enemyPhase) {
     case 1:
         darkAlpha += 800.0f * dt;
-        if (darkAlpha <= 200.0f) return;
+        if (darkAlpha <= 200.0f)
+            return;
         darkAlpha = 200.0f;
-        playSound(14); // "skull"
+        playSound(kSoundSkull);
         attackTotal = poisonAttack = 0;
         for (auto& row : board)
             for (Tile& t : row)
                 if (skullCanAttack(t)) {
                     const int a = effectiveAttack(t);
                     attackTotal += a;
-                    if (t.special == SpecialPoisonous) poisonAttack += a;
+                    if (t.special == SpecialPoisonous)
+                        poisonAttack += a;
                 }
         enemyPhase = 4;
         return;
@@ -173,19 +198,22 @@ void Game::enemyAttackStep(float dt) {
             int broken = 0;
             const bool defiler = specialOnBoard(SpecialDefiler);
             for (int i = 0; i < blocked; ++i)
-                if (defiler || RandomStreams::randomInt(0, 100, 5) < player.armourBreakChance) ++broken;
+                if (defiler ||
+                    RandomStreams::randomInt(0, 100, RandomStream::Rules) < player.armourBreakChance)
+                    ++broken;
             player.armour -= broken;
             if (broken > 0) {
                 armourBreakProgress = 0.0f;
-                playSound(16); // "armourbreak"
+                playSound(kSoundArmourBreak);
             } else {
-                playSound(15); // "armour"
+                playSound(kSoundArmour);
             }
         }
         attackTotal -= armour;
         if (attackTotal > 0) {
-            playSound(17); // "damage"
-            if (poisonAttack > poisonOnPlayer) poisonOnPlayer = poisonAttack;
+            playSound(kSoundDamage);
+            if (poisonAttack > poisonOnPlayer)
+                poisonOnPlayer = poisonAttack;
             player.health = player.health - attackTotal < 0 ? 0 : player.health - attackTotal;
         }
         poisonAttack = 0;
@@ -208,7 +236,8 @@ void Game::drawEnemyAttack() {}
 
 void Game::endTurn() {
     ++turn;
-    if (checkDeath()) return;
+    if (checkDeath())
+        return;
 
     stealActive = stealNext;
     boostDamageActive = boostDamageNext;
@@ -220,31 +249,38 @@ void Game::endTurn() {
     counterattackActive = false;
     runeActive = runeNext;
     runeNext = false;
-    for (int& n : collectedThisTurn) n = 0;
+    for (int& n : collectedThisTurn)
+        n = 0;
 
     for (int c = 0; c < kBoardSize; ++c)
         for (int r = 0; r < kBoardSize; ++r) {
             Tile& t = board[r][c];
-            if (t.frozen) t.setFrozen(false);
-            else if (t.burning) t.setBurning(false, 0, false);
+            if (t.frozen)
+                t.setFrozen(false);
+            else if (t.burning)
+                t.setBurning(false, 0, false);
         }
 
     if (poisonOnPlayer > 0) {
-        playSound(29); // "poison"
+        playSound(kSoundPoison);
         player.health = player.health - poisonOnPlayer < 0 ? 0 : player.health - poisonOnPlayer;
-        if (checkDeath()) return;
+        if (checkDeath())
+            return;
     }
 
     for (auto& row : board)
-        for (Tile& t : row) t.actedThisTurn = false;
+        for (Tile& t : row)
+            t.actedThisTurn = false;
 
     lastStandActive = lastStandNext;
     lastStandNext = false;
-    if (checkDeath()) return;
+    if (checkDeath())
+        return;
 
     refill();
     for (auto& row : board)
-        for (Tile& t : row) t.isNew = false;
+        for (Tile& t : row)
+            t.isNew = false;
     trapActive = trapNext;
     treasureChamberActive = treasureChamberNext;
     trapNext = treasureChamberNext = false;
@@ -254,6 +290,7 @@ void Game::endTurn() {
     sprintSurvived = sprintMode() && turn == 100;
     killsThisTurn = killHealth = 0;
     tilesSpawnedThisTurn = skullsSpawnedThisTurn = 0;
-    if (checkDeath()) return;
+    if (checkDeath())
+        return;
     writeSavedGame();
 }

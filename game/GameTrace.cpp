@@ -26,23 +26,6 @@ constexpr float kMarkerSize = 0.07f;
 constexpr int kMarkerUppercut = 1;
 constexpr int kMarkerBlocked = 2;
 
-int selectionSound(const Tile& t) {
-    switch (t.kind) {
-    case Potion:
-        return (t.explosivePotion || t.acidPotion) ? 24 : 5; // "explosive", "potionstart"
-    case Skull:
-        return 14; // "skull"
-    case Coin:
-        return 1; // "coinstart"
-    case Shield:
-        return 7; // "shieldstart"
-    case Sword:
-        return 3; // "swordstart"
-    default:
-        return 8; // "up"
-    }
-}
-
 pathrules::JoinTile joinFacts(const Tile& t) {
     pathrules::JoinTile j;
     j.kind = t.kind;
@@ -400,7 +383,7 @@ int Game::closedPath(bool collect) {
         ++collected;
     }
     if (collect && collected > 0 && collected > countedLength())
-        queueAchievement(58, 1);
+        queueAchievement(AchievementId::Runemaster, 1);
     return collect ? collected : n;
 }
 

@@ -14,24 +14,6 @@ constexpr float kWobbleKeys[5] = {0.0f, 0.014f, -0.012f, 0.006f, 0.0f};
 constexpr Vec2 kHealthDisplay = {0.8625f, 1.29375f};
 constexpr float kPreviewAccel = 10.0f; // speed gained per second
 
-// Selection sound of a tile's kind.
-int selectionSound(const Tile& t) {
-    switch (t.kind) {
-    case Potion:
-        return (t.explosivePotion || t.acidPotion) ? 24 : 5;
-    case Skull:
-        return 14;
-    case Coin:
-        return 1;
-    case Shield:
-        return 7;
-    case Sword:
-        return 3;
-    default:
-        return 8;
-    }
-}
-
 float smoothStep(float t) {
     return t * t * (3.0f - 2.0f * t);
 }
@@ -74,10 +56,10 @@ void Game::updateWith(float dt) {
     if (!inGameMenuOpen()) {
         if (boardStep())
             return;
-        if (tutorialBubbleArmed(0)) {
-            const int row = RandomStreams::randomInt(0, 5, 0);
-            const int column = RandomStreams::randomInt(0, 5, 0);
-            offerTutorialBubble(0, column, row);
+        if (tutorialBubbleArmed(TutorialBubble::TracePath)) {
+            const int row = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
+            const int column = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
+            offerTutorialBubble(TutorialBubble::TracePath, column, row);
         }
         if (armourBreakProgress < 1.0f) {
             armourBreakProgress += 2.0f * dt;
@@ -215,7 +197,7 @@ void Game::launchPreviewFlight(int slot, int value) {
     p.progress = 0.0f;
     p.speed = 1.0f;
     p.scale = 0.1f;
-    p.heightFactor = RandomStreams::randomFloat(0.4f, 0.8f, 0);
+    p.heightFactor = RandomStreams::randomFloat(0.4f, 0.8f, RandomStream::Cosmetic);
 }
 
 void Game::launchPreviewFlights() {
@@ -255,7 +237,7 @@ bool Game::advancePreviews(float dt) {
             const int cap = player.effectiveMaxHealth();
             player.health = player.health + value > cap ? (player.health > cap ? player.health : cap)
                                                         : player.health + value;
-            playSound(4); // "potion"
+            playSound(kSoundPotion);
             continue;
         }
         if (i == kPreviewBurn)
@@ -263,7 +245,7 @@ bool Game::advancePreviews(float dt) {
         else
             spikyPreview = 0;
         if (player.health - value < 0) {
-            queueAchievement(i == kPreviewBurn ? 35 : 34, 1);
+            queueAchievement(i == kPreviewBurn ? AchievementId::Toasted : AchievementId::Impaled, 1);
             player.health = 0;
         } else {
             player.health -= value;

@@ -39,6 +39,23 @@ void writeNumber(TextLabel* label, int value) {
 
 } // namespace
 
+SoundId selectionSound(const Tile& t) {
+    switch (t.kind) {
+    case Potion:
+        return (t.explosivePotion || t.acidPotion) ? kSoundExplosive : kSoundPotionStart;
+    case Skull:
+        return kSoundSkull;
+    case Coin:
+        return kSoundCoinStart;
+    case Shield:
+        return kSoundShieldStart;
+    case Sword:
+        return kSoundSwordStart;
+    default:
+        return kSoundUp;
+    }
+}
+
 Tile::Tile() {
     setSize(kSize, kSize);
     aura.setSize(kSize * 1.3f, kSize * 1.3f);
@@ -50,7 +67,7 @@ void Tile::setKind(int newKind, int turn, int difficulty) {
     kind = newKind;
     special = SpecialNone;
     specialTileType = SpecialTileNone;
-    variant = RandomStreams::randomInt(0, 7, 0);
+    variant = RandomStreams::randomInt(0, 7, RandomStream::Cosmetic);
     magicSword = arrow = manaPotion = acidPotion = explosivePotion = false;
     frozen = burning = burnIsPlayers = broken = hunterMade = selected = false;
     wasSelected = false;
@@ -95,7 +112,7 @@ void Tile::rollEnemy(int turn, int difficulty) {
             if (game->hasFlaw(kFlawZealous))
                 gap = gap - 1 < 1 ? 1 : gap - 1; // specials one turn earlier
             game->specialCountdown = sprint ? 200 : gap;
-            game->playSound(14); // "skull"
+            game->playSound(kSoundSkull);
         }
         if (defence == 0)
             defence = 1;
@@ -119,17 +136,17 @@ void Tile::rollEnemy(int turn, int difficulty) {
 }
 
 void Tile::makeSpecial(int turn, int difficulty, bool hunterMadeFlag) {
-    special = RandomStreams::randomInt(1, 32, 1);
+    special = RandomStreams::randomInt(1, 32, RandomStream::Board);
     if (game && game->currentClass != kClassAdventurer) {
         const int chance = game->hasPerk(kPerkIntimidating) ? 5 : 10; // out of 200
-        if (chance >= RandomStreams::randomInt(1, 200, 1))
+        if (chance >= RandomStreams::randomInt(1, 200, RandomStream::Board))
             special = game->mortalEnemy();
     }
     countdown = 0;
     rollEnemy(turn, difficulty);
     auraOn = special != SpecialNone && game && special == game->mortalEnemy();
     if (auraOn) {
-        auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, 0);
+        auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, RandomStream::Cosmetic);
         aura.rotation = 0.0f;
     }
     updatePicture();
@@ -141,7 +158,7 @@ void Tile::makeSpecial(int turn, int difficulty, bool hunterMadeFlag) {
                 if (t.kind == Skull && !t.collected && t.special != SpecialNone)
                     ++specials;
         if (specials > 2)
-            game->queueAchievement(41, 1);
+            game->queueAchievement(AchievementId::GettingCrowded, 1);
     }
     hunterMade = hunterMadeFlag;
 }
@@ -534,7 +551,7 @@ void Tile::load(ByteBuffer& buffer, int version) {
         auraOn = special != SpecialNone && game && special == game->mortalEnemy();
         if (auraOn) {
             aura.rotation = 0.0f;
-            auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, 0);
+            auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, RandomStream::Cosmetic);
         }
     } else {
         attack = defence = health = maxHealth = 0;

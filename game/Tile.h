@@ -6,13 +6,14 @@
 
 #include "game/Types.h"
 #include "gfx/Quad.h"
+#include "gfx/SoundIds.h"
 
 class Game;
 class TextLabel;
 class ByteBuffer;
 
 class Tile : public Quad {
-public:
+  public:
     static constexpr float kSize = 0.165625f;      // edge of one cell
     static constexpr float kHalfSize = 0.0828125f; // hit radius base
     static constexpr float kPopTime = 0.15f;       // selection pop
@@ -111,10 +112,13 @@ public:
     bool phylacteryFresh = false;
     bool highlight = false;
     float popTimer = 0.0f;
-    bool wasSelected = false; // selected in the previous frame (starts the pop)
+    bool wasSelected = false;                     // selected in the previous frame (starts the pop)
     float idleOffsetX = 0.0f, idleOffsetY = 0.0f; // idle animation
     bool dimmed = false; // drawn at alpha 150 while a path is traced that it can not join
 };
+
+// The sound of pressing or passing a tile of that kind.
+SoundId selectionSound(const Tile& t);
 
 // Enemy values of one roll, before special multipliers.
 struct EnemyRoll {

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kItemStream = 2;
 constexpr int kMaxNouns = 17;
 
 // One row of the kind table: the icons it covers and its nouns in order.
@@ -156,8 +155,8 @@ void makeStartingItem(Item& item, int slot, bool rizeredEded, bool slim) {
         slot = kSlotWeapon;
     const int lo = kSlotFirstIcon[slot];
     item.slot = slot;
-    item.icon = RandomStreams::randomInt(lo, lo + 79, kItemStream);
-    item.noun = RandomStreams::randomInt(0, itemNounCount(item.icon) - 1, kItemStream);
+    item.icon = RandomStreams::randomInt(lo, lo + 79, RandomStream::Items);
+    item.noun = RandomStreams::randomInt(0, itemNounCount(item.icon) - 1, RandomStream::Items);
     item.tier = -1;
     item.adjective = -1;
     for (int& s : item.stats)

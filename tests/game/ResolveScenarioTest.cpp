@@ -549,7 +549,7 @@ TEST_F(ResolveScenario, CollectionReasons) {
         EXPECT_EQ(taken, c.neighboursTaken);
         bool event73 = false;
         for (int i = 0; i < g().achievementEventCount; ++i)
-            event73 |= g().achievementEvents[i].id == 73;
+            event73 |= g().achievementEvents[i].id == AchievementId::PackRat;
         EXPECT_EQ(event73, c.event73);
     }
 }

@@ -143,13 +143,14 @@ TEST_F(Spine, LeechPreviewFliesToHealthAndHealsUpToTheMaximum) {
 
 TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
     struct Case {
-        int slot, health, damage, expected, event;
+        int slot, health, damage, expected;
+        AchievementId event;
         bool ends;
     } cases[] = {
-        {kPreviewBurn, 30, 10, 20, 0, false},
-        {kPreviewSpiky, 30, 30, 0, 0, true},
-        {kPreviewSpiky, 10, 25, 0, 34, true},
-        {kPreviewBurn, 10, 25, 0, 35, true},
+        {kPreviewBurn, 30, 10, 20, AchievementId::None, false},
+        {kPreviewSpiky, 30, 30, 0, AchievementId::None, true},
+        {kPreviewSpiky, 10, 25, 0, AchievementId::Impaled, true},
+        {kPreviewBurn, 10, 25, 0, AchievementId::Toasted, true},
     };
     for (const Case& c : cases) {
         game->newGame();
@@ -167,8 +168,8 @@ TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
         bool sawEvent = false;
         for (int i = 0; i < game->achievementEventCount; ++i)
             sawEvent |= game->achievementEvents[i].id == c.event;
-        if (c.event) {
-            EXPECT_TRUE(sawEvent) << "event " << c.event;
+        if (c.event != AchievementId::None) {
+            EXPECT_TRUE(sawEvent) << "event " << static_cast<int>(c.event);
         }
     }
 }
