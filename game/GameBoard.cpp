@@ -134,7 +134,8 @@ bool Game::specialDue() {
 
 void Game::generateTile(Tile& tile) {
     int k;
-    if (treasureChamberActive && !newTilesNoSkulls && !collectAllRefill) {
+    if (skillFlags.active[SkillFlag::TreasureChamber] && !turnState.newTilesNoSkulls &&
+        !turnState.collectAllRefill) {
         k = Coin;
     } else {
         k = RandomStreams::randomInt(0, 4, RandomStream::Board);
@@ -147,20 +148,20 @@ void Game::generateTile(Tile& tile) {
             k = Skull;
         }
     }
-    if (newTilesNoSkulls) {
-        const int banned = newTilesNoSwords ? Sword : Skull;
+    if (turnState.newTilesNoSkulls) {
+        const int banned = turnState.newTilesNoSwords ? Sword : Skull;
         while (k == banned)
             k = RandomStreams::randomInt(0, 4, RandomStream::Board);
     }
     tile.game = this;
     tile.setKind(k, turn, difficulty);
-    ++tilesSpawnedThisTurn;
+    ++turnState.tilesSpawnedThisTurn;
     if (k == Skull)
-        ++skullsSpawnedThisTurn;
+        ++turnState.skullsSpawnedThisTurn;
 
     switch (k) {
     case Skull:
-        if (trapActive) {
+        if (skillFlags.active[SkillFlag::Trap]) {
             tile.health = 1;
             tile.refreshLabels();
             if (tile.special != SpecialNone)

@@ -97,7 +97,7 @@ void Game::drawBoardLayers(bool withStrip) {
         for (Tile& t : row)
             t.drawOverlays();
 
-    if (enemyPhase >= 1 && enemyPhase <= 7 && dimming) {
+    if (enemyAttackRunning(turnState.enemyPhase) && dimming) {
         glDisable(GL_TEXTURE_2D);
         darkOverlay.setAlpha(
             static_cast<uint8_t>(darkAlpha < 0.0f ? 0.0f : (darkAlpha > 255.0f ? 255.0f : darkAlpha)));

@@ -56,23 +56,62 @@ void Game::updateNotifier(float) {}
 
 // ---- screens and menus ----
 
-bool Game::fullScreenShowing() const {
-    return titleShowing() || setupShowing() || highScoresShowing() || introShowing();
-}
-
-bool Game::inGameMenuOpen() const {
-    return openMenu >= 0;
-}
-
-bool Game::overlayShowing() const {
-    return settingsOpen() || achievementsOpen() || gameOverShowing();
-}
-
 bool Game::updateModalScreens(float) {
     return false;
 }
 
-void Game::openOfferScreen(int) {}
+void Game::raiseOffer(MenuRequest request) {
+    RuleEvent e;
+    e.kind = RuleEventKind::OfferReady;
+    e.offer = request;
+    ruleEvents.push(e);
+}
+
+void Game::raiseTutorial(TutorialBubble bubble, Vec2 target) {
+    RuleEvent e;
+    e.kind = RuleEventKind::TutorialSituation;
+    e.bubble = bubble;
+    e.target = target;
+    ruleEvents.push(e);
+}
+
+void Game::applyRuleEvents() {
+    for (const RuleEvent& e : ruleEvents) {
+        switch (e.kind) {
+        case RuleEventKind::OfferReady:
+            // Until the offer screens exist the banked offer stays in the player's bars.
+            break;
+        case RuleEventKind::TutorialSituation:
+            // Until the bubbles exist a tutorial situation passes unexplained.
+            break;
+        }
+    }
+    ruleEvents.clear();
+}
+
+GameMenuView Game::gameMenuView() const {
+    GameMenuView v;
+    v.top = modal;
+    v.boardWaiting = turnState.boardIdle && touchPhase == 0 && path.empty();
+    v.shade = &darkOverlay;
+    return v;
+}
+
+void Game::applyScreenAction(ModalScreen screen, ScreenAction action) {
+    switch (action.kind) {
+    case ScreenActionKind::Open:
+        modal = screen;
+        playSound(kSoundClick);
+        break;
+    case ScreenActionKind::Close:
+        modal = ModalScreen::None;
+        playSound(kSoundClick);
+        break;
+    case ScreenActionKind::Choose:
+    case ScreenActionKind::None:
+        break;
+    }
+}
 
 void Game::openSetupScreen(bool) {}
 
@@ -82,20 +121,8 @@ bool Game::tutorialBubbleArmed(TutorialBubble) const {
     return false;
 }
 
-void Game::offerTutorialBubble(TutorialBubble, int, int) {}
-
 void Game::toggleGameMenu() {
-    if (openMenu >= kMenuLevelUp && openMenu <= kMenuItemUpgrade)
-        return;
-    if (openMenu == kGameMenu || openMenu == kStatsMenu) {
-        openMenu = -1;
-        playSound(kSoundClick);
-        return;
-    }
-    if (boardIdle && touchPhase == 0 && path.empty()) {
-        openMenu = kGameMenu;
-        playSound(kSoundClick);
-    }
+    applyScreenAction(ModalScreen::GameMenu, GameMenuScreen::toggle(gameMenuView()));
 }
 
 void Game::back() {}
@@ -110,14 +137,7 @@ void Game::drawInfoPanel() {}
 void Game::clearForecasts() {}
 
 void Game::drawScreens() {
-    if (openMenu == kGameMenu || openMenu == kStatsMenu) {
-        // Until the game menu is drawn, the board dims while it is open.
-        glDisable(GL_TEXTURE_2D);
-        Quad shade = darkOverlay;
-        shade.setAlpha(160);
-        shade.draw();
-        glEnable(GL_TEXTURE_2D);
-    }
+    gameMenu.draw(gameMenuView());
 }
 
 // ---- persistent data ----
@@ -151,7 +171,7 @@ bool Game::checkDeath() {
     } else {
         if (mortalEnemy() != SpecialNone && specialOnBoard(mortalEnemy()))
             queueAchievement(AchievementId::Nemesis, 1);
-        if (lastStandActive) {
+        if (skillFlags.active[SkillFlag::LastStand]) {
             player.health = player.effectiveMaxHealth();
             playSound(kSoundAbility);
             queueAchievement(AchievementId::BackFromTheDead, 1);
@@ -168,32 +188,32 @@ bool Game::checkDeath() {
 }
 
 void Game::enemyAttackStep(float dt) {
-    switch (enemyPhase) {
-    case 1:
+    switch (turnState.enemyPhase) {
+    case EnemyPhase::Darken:
         darkAlpha += 800.0f * dt;
         if (darkAlpha <= 200.0f)
             return;
         darkAlpha = 200.0f;
         playSound(kSoundSkull);
-        attackTotal = poisonAttack = 0;
+        turnState.attackTotal = turnState.poisonAttack = 0;
         for (auto& row : board)
             for (Tile& t : row)
                 if (skullCanAttack(t)) {
                     const int a = effectiveAttack(t);
-                    attackTotal += a;
+                    turnState.attackTotal += a;
                     if (t.special == SpecialPoisonous)
-                        poisonAttack += a;
+                        turnState.poisonAttack += a;
                 }
-        enemyPhase = 4;
+        turnState.enemyPhase = EnemyPhase::RedFlash;
         return;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6: {
+    case EnemyPhase::Sparks:
+    case EnemyPhase::Counterattack:
+    case EnemyPhase::RedFlash:
+    case EnemyPhase::ToArmour:
+    case EnemyPhase::ToHealth: {
         // The attack reaches the armour, then the health.
         const int armour = player.armour;
-        const int blocked = attackTotal < armour ? attackTotal : armour;
+        const int blocked = turnState.attackTotal < armour ? turnState.attackTotal : armour;
         if (blocked > 0) {
             int broken = 0;
             const bool defiler = specialOnBoard(SpecialDefiler);
@@ -209,22 +229,23 @@ void Game::enemyAttackStep(float dt) {
                 playSound(kSoundArmour);
             }
         }
-        attackTotal -= armour;
-        if (attackTotal > 0) {
+        turnState.attackTotal -= armour;
+        if (turnState.attackTotal > 0) {
             playSound(kSoundDamage);
-            if (poisonAttack > poisonOnPlayer)
-                poisonOnPlayer = poisonAttack;
-            player.health = player.health - attackTotal < 0 ? 0 : player.health - attackTotal;
+            if (turnState.poisonAttack > poisonOnPlayer)
+                poisonOnPlayer = turnState.poisonAttack;
+            player.health =
+                player.health - turnState.attackTotal < 0 ? 0 : player.health - turnState.attackTotal;
         }
-        poisonAttack = 0;
-        enemyPhase = 7;
+        turnState.poisonAttack = 0;
+        turnState.enemyPhase = EnemyPhase::Lighten;
         return;
     }
-    case 7:
+    case EnemyPhase::Lighten:
         darkAlpha -= 900.0f * dt;
         if (darkAlpha < 0.0f) {
             darkAlpha = 0.0f;
-            enemyPhase = 8;
+            turnState.enemyPhase = EnemyPhase::EndOfTurn;
         }
         return;
     default:
@@ -239,17 +260,13 @@ void Game::endTurn() {
     if (checkDeath())
         return;
 
-    stealActive = stealNext;
-    boostDamageActive = boostDamageNext;
-    boostArmourActive = boostArmourNext;
-    boostHealthActive = boostHealthNext;
-    boostGoldActive = boostGoldNext;
-    berserkActive = berserkNext;
-    stealNext = boostDamageNext = boostArmourNext = boostHealthNext = boostGoldNext = berserkNext = false;
-    counterattackActive = false;
-    runeActive = runeNext;
-    runeNext = false;
-    for (int& n : collectedThisTurn)
+    for (SkillFlag f : {SkillFlag::Steal, SkillFlag::BoostDamage, SkillFlag::BoostArmour,
+                        SkillFlag::BoostHealth, SkillFlag::BoostGold, SkillFlag::Berserk})
+        skillFlags.shift(f);
+    // Counterattack ends with the turn; a cast still waiting in `next` keeps waiting.
+    skillFlags.active[SkillFlag::Counterattack] = false;
+    skillFlags.shift(SkillFlag::Rune);
+    for (int& n : turnState.collectedThisTurn)
         n = 0;
 
     for (int c = 0; c < kBoardSize; ++c)
@@ -272,8 +289,7 @@ void Game::endTurn() {
         for (Tile& t : row)
             t.actedThisTurn = false;
 
-    lastStandActive = lastStandNext;
-    lastStandNext = false;
+    skillFlags.shift(SkillFlag::LastStand);
     if (checkDeath())
         return;
 
@@ -281,15 +297,14 @@ void Game::endTurn() {
     for (auto& row : board)
         for (Tile& t : row)
             t.isNew = false;
-    trapActive = trapNext;
-    treasureChamberActive = treasureChamberNext;
-    trapNext = treasureChamberNext = false;
+    skillFlags.shift(SkillFlag::Trap);
+    skillFlags.shift(SkillFlag::TreasureChamber);
     specialCountdown = specialCountdown > 0 ? specialCountdown - 1 : 0;
-    newTilesNoSkulls = newTilesNoSwords = false;
-    moveCommitted = false;
+    turnState.newTilesNoSkulls = turnState.newTilesNoSwords = false;
+    turnState.moveCommitted = false;
     sprintSurvived = sprintMode() && turn == 100;
-    killsThisTurn = killHealth = 0;
-    tilesSpawnedThisTurn = skullsSpawnedThisTurn = 0;
+    turnState.killsThisTurn = turnState.killHealth = 0;
+    turnState.tilesSpawnedThisTurn = turnState.skullsSpawnedThisTurn = 0;
     if (checkDeath())
         return;
     writeSavedGame();

@@ -93,31 +93,33 @@ bool Game::resolvePath() {
         return gameOver;
     }
 
-    moveCommitted = true;
+    turnState.moveCommitted = true;
     if (hadSword && !hadSkull) {
         bool swordsOnly = true;
         for (const Tile* t : path)
             swordsOnly = swordsOnly && (t->kind == Sword || isPassedOver(t));
         if (swordsOnly)
-            offerTutorialBubble(TutorialBubble::SwordsAlone, path[0]->column, path[0]->row);
+            raiseTutorial(TutorialBubble::SwordsAlone, cellCentre[path[0]->row][path[0]->column]);
     }
     if (hadSkull)
         playSound(kSoundAttackHit);
     else if (hadSword)
         playSound(kSoundAttackMiss);
-    killsThisTurn = killHealth = 0;
-    tilesSpawnedThisTurn = skullsSpawnedThisTurn = 0;
+    turnState.killsThisTurn = turnState.killHealth = 0;
+    turnState.tilesSpawnedThisTurn = turnState.skullsSpawnedThisTurn = 0;
     if (sprintMode()) {
         clearSprintPoints();
         sprintShieldsNeeded = pathrules::shieldsToFillArmour(
-            player.armour, player.maxArmour, player.effectiveShieldArmour() * (boostArmourActive ? 2 : 1));
+            player.armour, player.maxArmour,
+            player.effectiveShieldArmour() * (skillFlags.active[SkillFlag::BoostArmour] ? 2 : 1));
     }
 
     collectPath();
     if (gameOver)
         return true;
 
-    if (tilesSpawnedThisTurn > 9 && skullsSpawnedThisTurn == tilesSpawnedThisTurn)
+    if (turnState.tilesSpawnedThisTurn > 9 &&
+        turnState.skullsSpawnedThisTurn == turnState.tilesSpawnedThisTurn)
         queueAchievement(AchievementId::JustMessingWithYou, 1);
 
     // The fire and the spikes of the path cost health once their numbers
@@ -125,15 +127,15 @@ bool Game::resolvePath() {
     launchPreviewFlight(kPreviewBurn, burnPreview);
     launchPreviewFlight(kPreviewSpiky, spikyPreview);
 
-    if (killsThisTurn > 0) {
+    if (turnState.killsThisTurn > 0) {
         for (auto& r : board)
             for (Tile& t : r)
                 if (t.kind == Skull && !t.collected && t.special == SpecialVengeful) {
-                    t.attack += killsThisTurn;
+                    t.attack += turnState.killsThisTurn;
                     t.refreshLabels();
                     playSound(kSoundSkull);
                 }
-        if (killsThisTurn > 14 && race() == kRaceHalfling) {
+        if (turnState.killsThisTurn > 14 && race() == kRaceHalfling) {
             Item& armour = player.items[kSlotBodyArmour];
             armour.stats[kStatArmour] += 1;
             rebuildItemTexts(armour);
@@ -144,9 +146,9 @@ bool Game::resolvePath() {
         }
     }
 
-    if (berserkActive && killHealth > 0) {
+    if (skillFlags.active[SkillFlag::Berserk] && turnState.killHealth > 0) {
         const int cap = player.effectiveMaxHealth();
-        player.health = std::min(cap, player.health + killHealth);
+        player.health = std::min(cap, player.health + turnState.killHealth);
         playSound(kSoundPotion);
     }
 
@@ -157,8 +159,8 @@ bool Game::resolvePath() {
 }
 
 void Game::collectPath() {
-    boardIdle = false;
-    for (int& n : collectedThisTurn)
+    turnState.boardIdle = false;
+    for (int& n : turnState.collectedThisTurn)
         n = 0;
 
     const int reason = (path.count <= 3 && hasFlaw(kFlawCocky)) ? kReasonNothing : kReasonOwnKind;
@@ -181,7 +183,7 @@ void Game::collectPath() {
         const bool special = t.isSpecialSkull();
         if (!damageEnemy(t, h, true))
             continue;
-        offerTutorialBubble(TutorialBubble::Kills, t.column, t.row);
+        raiseTutorial(TutorialBubble::Kills, cellCentre[t.row][t.column]);
         if (cls == pathrules::kUppercut)
             queueAchievement(AchievementId::RightInTheKisser, 2);
         // A special shot by an arrow across a tile the arrow could not hit.
@@ -267,9 +269,9 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
     if (t.collected || t.kind != Skull || t.isPhylactery())
         return false;
     const Vec2 at = cellCentre[t.row][t.column];
-    if (stealActive && direct) {
+    if (skillFlags.active[SkillFlag::Steal] && direct) {
         launchUnit(t, kUnitGold, false, at);
-        offerTutorialBubble(TutorialBubble::Coins, t.column, t.row);
+        raiseTutorial(TutorialBubble::Coins, cellCentre[t.row][t.column]);
     }
 
     const int d = std::max(0, amount - t.defence);
@@ -324,8 +326,8 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
         return false;
     }
     ++gameKills;
-    ++killsThisTurn;
-    killHealth += effectiveAttack(t);
+    ++turnState.killsThisTurn;
+    turnState.killHealth += effectiveAttack(t);
     collectTile(t, kReasonOwnKind);
     return true;
 }
@@ -340,7 +342,7 @@ void Game::collectTile(Tile& t, int reason) {
     t.collected = true;
     t.lethalOn = false;
     if (reason >= 0 && reason < kOrdinaryKinds)
-        collectedThisTurn[reason] += 1;
+        turnState.collectedThisTurn[reason] += 1;
     const Vec2 at = cellCentre[t.row][t.column];
 
     if (t.kind == Skull && t.special == SpecialKamikaze) {
@@ -391,14 +393,14 @@ void Game::collectTile(Tile& t, int reason) {
 
     launchUnit(t, reason, false, at);
     if (reason == kUnitGold)
-        offerTutorialBubble(TutorialBubble::Coins, t.column, t.row);
+        raiseTutorial(TutorialBubble::Coins, cellCentre[t.row][t.column]);
     else if (reason == kUnitPotion)
-        offerTutorialBubble(TutorialBubble::Potions, t.column, t.row);
+        raiseTutorial(TutorialBubble::Potions, cellCentre[t.row][t.column]);
     else if (reason == kUnitShield)
-        offerTutorialBubble(TutorialBubble::Shields, t.column, t.row);
+        raiseTutorial(TutorialBubble::Shields, cellCentre[t.row][t.column]);
 
     // The fourth and later tiles of a kind in a turn may give a bonus unit.
-    const int n = collectedThisTurn[reason];
+    const int n = turnState.collectedThisTurn[reason];
     if (n < 4)
         return;
     int chance = 0;
@@ -421,7 +423,7 @@ void Game::collectTile(Tile& t, int reason) {
     if (chance >= RandomStreams::randomInt(1, 100, RandomStream::Rules)) {
         addSpark(at, rgba(255, 230, 120, 255));
         Token* bonus = launchUnit(t, reason, true, at);
-        offerTutorialBubble(TutorialBubble::BonusTiles, t.column, t.row);
+        raiseTutorial(TutorialBubble::BonusTiles, cellCentre[t.row][t.column]);
         if (NumberEffect* p = takeFree(popups)) {
             *p = NumberEffect{};
             p->active = true;
@@ -585,7 +587,7 @@ bool Game::advanceTokens(float dt) {
     }
     trimInactive(tokens);
 
-    if (sprintMode() && !boardIdle && !tokensLive() && !anythingFalling())
+    if (sprintMode() && !turnState.boardIdle && !tokensLive() && !anythingFalling())
         clearSprintPoints();
     return false;
 }
@@ -601,14 +603,17 @@ bool Game::unitArrived(Token& unit) {
         const bool poisonLocked = mortalEnemy() == SpecialPoisonous && specialOnBoard(SpecialPoisonous);
         if (unit.subKind == kSubAcid) {
             playSound(kSoundDamage);
-            player.drinkPotion(kPotionAcid, -1, boostHealthActive, poisonLocked, poisonOnPlayer);
+            player.drinkPotion(kPotionAcid, -1, skillFlags.active[SkillFlag::BoostHealth], poisonLocked,
+                               poisonOnPlayer);
             checkDeath();
         } else if (unit.subKind == kSubMana) {
             playSound(kSoundPotion);
-            player.drinkPotion(kPotionMana, unit.value, boostHealthActive, poisonLocked, poisonOnPlayer);
+            player.drinkPotion(kPotionMana, unit.value, skillFlags.active[SkillFlag::BoostHealth],
+                               poisonLocked, poisonOnPlayer);
         } else {
             playSound(kSoundPotion);
-            player.drinkPotion(kPotionPlain, -1, boostHealthActive, poisonLocked, poisonOnPlayer);
+            player.drinkPotion(kPotionPlain, -1, skillFlags.active[SkillFlag::BoostHealth], poisonLocked,
+                               poisonOnPlayer);
         }
         break;
     }
@@ -619,29 +624,29 @@ bool Game::unitArrived(Token& unit) {
             checkDeath();
         } else {
             playSound(kSoundXp);
-            offerTutorialBubbleAt(TutorialBubble::ExperienceBar, {0.5f, 1.446875f});
+            raiseTutorial(TutorialBubble::ExperienceBar, {0.5f, 1.446875f});
             request = player.creditExperience();
         }
         break;
     case kUnitGold:
         playSound(kSoundCoin);
-        offerTutorialBubbleAt(TutorialBubble::GoldBox, {0.140625f, 1.296875f});
-        request = player.creditGold(boostGoldActive);
+        raiseTutorial(TutorialBubble::GoldBox, {0.140625f, 1.296875f});
+        request = player.creditGold(skillFlags.active[SkillFlag::BoostGold]);
         break;
     default: {
         const bool corrosive = specialOnBoard(SpecialCorrosive);
         const bool repairs = player.armour < player.maxArmour && !corrosive;
         playSound(repairs ? kSoundShield : kSoundUp);
         if (repairs)
-            offerTutorialBubbleAt(TutorialBubble::ArmourRepair, {0.496875f, 1.265625f});
+            raiseTutorial(TutorialBubble::ArmourRepair, {0.496875f, 1.265625f});
         else
-            offerTutorialBubbleAt(TutorialBubble::UpgradeBar, {0.5f, 1.390625f});
-        request = player.creditShield(boostArmourActive, corrosive);
+            raiseTutorial(TutorialBubble::UpgradeBar, {0.5f, 1.390625f});
+        request = player.creditShield(skillFlags.active[SkillFlag::BoostArmour], corrosive);
         break;
     }
     }
     if (request != kMenuNone)
-        openOfferScreen(request);
+        raiseOffer(static_cast<MenuRequest>(request));
     return inGameMenuOpen() || player.health <= 0 || gameOver;
 }
 
@@ -649,8 +654,10 @@ bool Game::unitArrived(Token& unit) {
 
 void Game::updateSprintPoints() {
     const float xpPoint = player.xpBoost + 1.0f;
-    const float goldPoint = (player.goldBoost + 1.0f) * (boostGoldActive ? 2.0f : 1.0f);
-    const float shieldPoint = (player.upgradeBoost + 1.0f) * (boostArmourActive ? 2.0f : 1.0f);
+    const float goldPoint =
+        (player.goldBoost + 1.0f) * (skillFlags.active[SkillFlag::BoostGold] ? 2.0f : 1.0f);
+    const float shieldPoint =
+        (player.upgradeBoost + 1.0f) * (skillFlags.active[SkillFlag::BoostArmour] ? 2.0f : 1.0f);
     const int regularShields = sprintUnits[0][kUnitShield];
     const int bonusShields = sprintUnits[1][kUnitShield];
     const int neededFromBonus = std::max(0, sprintShieldsNeeded - regularShields);
@@ -723,5 +730,3 @@ void Game::addPopup(Vec2 at, int value, uint32_t colour, int kind) {
 // ---- hooks of later screens ----
 
 void Game::showSpecialTooltip(const Tile&) {}
-
-void Game::offerTutorialBubbleAt(TutorialBubble, Vec2) {}

@@ -45,12 +45,12 @@ void Game::updateWith(float dt) {
         return;
     }
 
-    if (pendingMenu >= 0 && !inGameMenuOpen()) {
-        const int request = pendingMenu;
-        pendingMenu = -1;
+    if (pendingMenu != kMenuNone && !inGameMenuOpen()) {
+        const MenuRequest request = pendingMenu;
+        pendingMenu = kMenuNone;
         if (request == kMenuLevelUp)
             ++player.level;
-        openOfferScreen(request);
+        raiseOffer(request);
     }
 
     if (!inGameMenuOpen()) {
@@ -59,7 +59,7 @@ void Game::updateWith(float dt) {
         if (tutorialBubbleArmed(TutorialBubble::TracePath)) {
             const int row = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
             const int column = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
-            offerTutorialBubble(TutorialBubble::TracePath, column, row);
+            raiseTutorial(TutorialBubble::TracePath, cellCentre[row][column]);
         }
         if (armourBreakProgress < 1.0f) {
             armourBreakProgress += 2.0f * dt;
@@ -80,7 +80,7 @@ void Game::updateWith(float dt) {
         enemyAttackStep(dt);
     }
 
-    hudUpdate(dt, boardIdle);
+    hudUpdate(dt, turnState.boardIdle);
     if (touchPhase == 2 || touchPhase == 3)
         touchPhase = 0;
 }
@@ -109,14 +109,14 @@ bool Game::boardStep() {
         return false;
     }
 
-    if (!boardIdle || enemyPhase != 0) {
-        if (enemyPhase >= 1 && enemyPhase <= 7)
+    if (!turnState.boardIdle || turnState.enemyPhase != EnemyPhase::Idle) {
+        if (enemyAttackRunning(turnState.enemyPhase))
             return false;
-        if (enemyPhase == 0) {
+        if (turnState.enemyPhase == EnemyPhase::Idle) {
             if ((turn <= 4 && hasPerk(kPerkUnexpected)) || !anySkullCanAttack()) {
-                enemyPhase = 8;
+                turnState.enemyPhase = EnemyPhase::EndOfTurn;
             } else {
-                enemyPhase = 1;
+                turnState.enemyPhase = EnemyPhase::Darken;
                 return false;
             }
         }
@@ -127,8 +127,8 @@ bool Game::boardStep() {
             return true;
     }
 
-    enemyPhase = 0;
-    boardIdle = true;
+    turnState.enemyPhase = EnemyPhase::Idle;
+    turnState.boardIdle = true;
 
     if (touchPhase == 0 || hudSkillPressed())
         return false;
@@ -290,45 +290,45 @@ void Game::advanceEffects(float dt) {
 
 void Game::stopIdle() {
     idle.timer = 0.0f;
-    if (idle.effect != 0) {
+    if (idle.effect != IdleEffect::None) {
         for (auto& row : board)
             for (Tile& t : row)
                 t.idleOffsetX = t.idleOffsetY = 0.0f;
     }
-    idle.effect = 0;
+    idle.effect = IdleEffect::None;
 }
 
 void Game::updateIdle(float dt) {
     bool numbersFlying = false;
     for (const PreviewNumber& p : previews)
         numbersFlying = numbersFlying || p.flying;
-    const bool waiting = boardIdle && enemyPhase == 0 && touchPhase == 0 && path.empty() &&
-                         !anythingFalling() && !tokensLive() && !sparksLive() && !numbersFlying &&
-                         !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing() &&
+    const bool waiting = turnState.boardIdle && turnState.enemyPhase == EnemyPhase::Idle && touchPhase == 0 &&
+                         path.empty() && !anythingFalling() && !tokensLive() && !sparksLive() &&
+                         !numbersFlying && !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing() &&
                          player.health > 0 && !gameOver;
     if (!waiting) {
         stopIdle();
         return;
     }
-    if (idle.effect == 0) {
+    if (idle.effect == IdleEffect::None) {
         idle.timer += dt;
         if (idle.timer < kIdleDelay)
             return;
         idle.step = 0;
         idle.stepTime = 0.0f;
         if ((idle.random.next() & 1u) == 0) {
-            idle.effect = 1;
+            idle.effect = IdleEffect::Wobble;
             idle.cell = static_cast<int>(idle.random.next() % kCells);
             const Tile& t = board[idle.cell / kBoardSize][idle.cell % kBoardSize];
             playSound(selectionSound(t));
         } else {
-            idle.effect = 2;
+            idle.effect = IdleEffect::Shake;
             idle.line = static_cast<int>(idle.random.next() % 12);
         }
     }
 
     idle.stepTime += dt;
-    if (idle.effect == 1) {
+    if (idle.effect == IdleEffect::Wobble) {
         Tile& t = board[idle.cell / kBoardSize][idle.cell % kBoardSize];
         while (idle.stepTime >= kWobbleKey && idle.step < 4) {
             idle.stepTime -= kWobbleKey;
@@ -336,7 +336,7 @@ void Game::updateIdle(float dt) {
         }
         if (idle.step >= 4) {
             t.idleOffsetX = 0.0f;
-            idle.effect = 0;
+            idle.effect = IdleEffect::None;
             idle.timer = 0.0f;
             return;
         }
@@ -367,7 +367,7 @@ void Game::updateIdle(float dt) {
         t.idleOffsetY = ry * size;
     }
     if (idle.step >= kShakeSteps) {
-        idle.effect = 0;
+        idle.effect = IdleEffect::None;
         idle.timer = 0.0f;
     }
 }

@@ -322,10 +322,10 @@ void Headless::frame(float dt) {
     ++counters.frames;
     // The game's per-turn counts only grow until the end of the turn clears them; keep the highest.
     for (int k = 0; k < kOrdinaryKinds; ++k)
-        if (g.collectedThisTurn[k] > turnCollected_[k])
-            turnCollected_[k] = g.collectedThisTurn[k];
-    if (g.tilesSpawnedThisTurn > turnSpawned_)
-        turnSpawned_ = g.tilesSpawnedThisTurn;
+        if (g.turnState.collectedThisTurn[k] > turnCollected_[k])
+            turnCollected_[k] = g.turnState.collectedThisTurn[k];
+    if (g.turnState.tilesSpawnedThisTurn > turnSpawned_)
+        turnSpawned_ = g.turnState.tilesSpawnedThisTurn;
     // A record that turned active during the frame is a newly launched reward unit.
     bool flying = false;
     for (int i = 0; i < g.tokens.count; ++i) {
@@ -338,12 +338,13 @@ void Headless::frame(float dt) {
     counters.framesTracing += g.touchPhase == 1 && g.path.count > 0;
     counters.framesFlying += flying;
     counters.framesFalling += g.anythingFalling();
-    counters.framesEnemyAttack += g.enemyPhase >= 1 && g.enemyPhase <= 7;
+    counters.framesEnemyAttack += enemyAttackRunning(g.turnState.enemyPhase);
 }
 
 bool Headless::idle() const {
     const Game& g = *game_;
-    if (!g.boardIdle || g.enemyPhase != 0 || g.touchPhase != 0 || g.anythingFalling())
+    if (!g.turnState.boardIdle || g.turnState.enemyPhase != EnemyPhase::Idle || g.touchPhase != 0 ||
+        g.anythingFalling())
         return false;
     for (const Token& t : g.tokens)
         if (t.active)
@@ -356,7 +357,7 @@ bool Headless::idle() const {
 
 int Headless::advanceUntilIdle(float dt, int maxFrames) {
     for (int n = 0; n < maxFrames; ++n) {
-        if (idle() || game_->openMenu >= 0 || game_->player.health <= 0 || game_->gameOver)
+        if (idle() || game_->modal != ModalScreen::None || game_->player.health <= 0 || game_->gameOver)
             return n;
         frame(dt);
     }
@@ -538,7 +539,8 @@ struct PathTotals {
         if (t.kind >= 0 && t.kind < kOrdinaryKinds && !t.broken)
             ++kinds[t.kind];
         if (t.kind == Sword && !t.broken)
-            swordDamage += g.player.weaponDamage * (t.magicSword ? 5 : 1) * (g.boostDamageActive ? 2 : 1);
+            swordDamage += g.player.weaponDamage * (t.magicSword ? 5 : 1) *
+                           (g.skillFlags.active[SkillFlag::BoostDamage] ? 2 : 1);
         if (t.kind == Skull && !t.phylactery)
             skulls[skullCount++] = row * Game::kBoardSize + column;
     }
@@ -547,7 +549,8 @@ struct PathTotals {
         if (t.kind >= 0 && t.kind < kOrdinaryKinds && !t.broken)
             --kinds[t.kind];
         if (t.kind == Sword && !t.broken)
-            swordDamage -= g.player.weaponDamage * (t.magicSword ? 5 : 1) * (g.boostDamageActive ? 2 : 1);
+            swordDamage -= g.player.weaponDamage * (t.magicSword ? 5 : 1) *
+                           (g.skillFlags.active[SkillFlag::BoostDamage] ? 2 : 1);
         if (t.kind == Skull && !t.phylactery)
             --skullCount;
     }
@@ -758,15 +761,15 @@ bool Headless::playBotTurn(float dt) {
         const int explosivesBefore = explosivesOnBoard();
         const long long launchedBefore = counters.unitsLaunched[0] + counters.unitsLaunched[1] +
                                          counters.unitsLaunched[2] + counters.unitsLaunched[3];
-        for (int& n : turnCollected_)
-            n = 0;
+        for (int& seen : turnCollected_)
+            seen = 0;
         turnSpawned_ = 0;
         // Only the path the bot chose is released; a path the game held differently is cancelled.
         const bool same = pressPath(candidates[i].cells, candidates[i].count, dt);
         g.touchPhase = same ? 2 : 3;
         frame(dt);
         advanceUntilIdle(dt);
-        if (!same || (g.turn == turnBefore && g.boardIdle && g.player.health > 0 && !g.gameOver)) {
+        if (!same || (g.turn == turnBefore && g.turnState.boardIdle && g.player.health > 0 && !g.gameOver)) {
             ++counters.refusedPaths;
             continue;
         }
@@ -870,7 +873,7 @@ BotEnd Headless::playBotGame(uint32_t seed, int specialMode, int difficulty, int
             return BotEnd::Survived;
         if (g.player.health <= 0 || g.gameOver)
             return BotEnd::Died;
-        if (g.openMenu >= 0 && g.openMenu <= 2)
+        if (isOfferScreen(g.modal))
             return BotEnd::OfferScreen;
         if (!playBotTurn())
             return g.player.health <= 0 || g.gameOver ? BotEnd::Died : BotEnd::NoMove;

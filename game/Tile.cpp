@@ -29,7 +29,7 @@ uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
                                 0.5f);
 }
 
-void writeNumber(TextLabel* label, int value) {
+void writeNumber(TextLabelBase* label, int value) {
     if (!label)
         return;
     char buf[16];
@@ -153,8 +153,8 @@ void Tile::makeSpecial(int turn, int difficulty, bool hunterMadeFlag) {
     refreshLabels();
     if (game && special != SpecialNone) {
         int specials = 0;
-        for (auto& row : game->board)
-            for (const Tile& t : row)
+        for (auto& cells : game->board)
+            for (const Tile& t : cells)
                 if (t.kind == Skull && !t.collected && t.special != SpecialNone)
                     ++specials;
         if (specials > 2)
@@ -374,9 +374,9 @@ void Tile::drawLabels() {
     const uint32_t alphaMask = dimmed ? 150u : 255u;
     const float right = position.x + idleOffsetX + kHalfSize - 0.006f;
     const float top = position.y + idleOffsetY - kHalfSize;
-    TextLabel* column[3] = {attackLabel, defenceLabel, healthLabel};
+    TextLabelBase* stack[3] = {attackLabel, defenceLabel, healthLabel};
     for (int i = 0; i < 3; ++i) {
-        TextLabel* l = column[i];
+        TextLabelBase* l = stack[i];
         if (!l)
             continue;
         l->scale = {kLabelSize, kLabelSize};
@@ -388,7 +388,7 @@ void Tile::drawLabels() {
         l->draw();
     }
     if (countdown > 0 && countdownLabel) {
-        TextLabel* l = countdownLabel;
+        TextLabelBase* l = countdownLabel;
         uint32_t c = l->colour;
         reinterpret_cast<uint8_t*>(&c)[3] = static_cast<uint8_t>(alphaMask);
         l->setColour(c);

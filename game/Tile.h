@@ -9,7 +9,7 @@
 #include "gfx/SoundIds.h"
 
 class Game;
-class TextLabel;
+class TextLabelBase;
 class ByteBuffer;
 
 class Tile : public Quad {
@@ -84,10 +84,10 @@ class Tile : public Quad {
     float labelShift = -0.01f;
     // Labels are owned through pointers so that exchanging contents moves them
     // along; the Game owns the label objects.
-    TextLabel* attackLabel = nullptr;
-    TextLabel* defenceLabel = nullptr;
-    TextLabel* healthLabel = nullptr;
-    TextLabel* countdownLabel = nullptr;
+    TextLabelBase* attackLabel = nullptr;
+    TextLabelBase* defenceLabel = nullptr;
+    TextLabelBase* healthLabel = nullptr;
+    TextLabelBase* countdownLabel = nullptr;
     Quad aura;
     bool auraOn = false;
     float auraSpeed = 0.0f; // degrees per second
