@@ -29,8 +29,6 @@ Game::Game(int width, int height) {
         t.healthLabel = &set[2];
         t.countdownLabel = &set[3];
     }
-    for (ClassRecord& c : classes)
-        c.game = this;
     layoutCells();
     computeViewport();
 }
@@ -85,7 +83,6 @@ void Game::start(bool soundOnAtStart) {
     player.skillCount = 0;
     for (int c = 0; c < kClassCount; ++c) {
         classes[c].initNew(c);
-        classes[c].game = this;
     }
     readClassData();
     if (currentClass < 0 || currentClass >= kClassCount || classes[currentClass].level == 0)

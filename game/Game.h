@@ -67,6 +67,9 @@ struct PreviewNumber {
     float scale = 0.1f;
 };
 
+// The kinds of reward unit that fly from a collected tile to the status strip.
+enum RewardUnit : int { kUnitPotion = 0, kUnitExperience = 1, kUnitGold = 2, kUnitShield = 3 };
+
 enum PreviewSlot : int { kPreviewDamage = 0, kPreviewLeech, kPreviewBurn, kPreviewSpiky, kPreviewCount };
 
 // The xorshift generator of the idle animation (cosmetic, outside the six streams).
@@ -100,13 +103,13 @@ struct IdleAnimation {
 
 class Game : public GameRequests {
   public:
-    static constexpr int kBoardSize = 6;
-    static constexpr int kCells = kBoardSize * kBoardSize;
-    static constexpr float kTileSize = 0.165625f;
-    static constexpr float kStepThreshold = 0.0828125f;
-    static constexpr float kBoardLeft = 0.003125f;
-    static constexpr float kBoardTop = 0.246875f;
-    static constexpr float kModeOffsetY = 0.015625f;
+    static constexpr int kBoardSize = board::kSize;
+    static constexpr int kCells = board::kCells;
+    static constexpr float kTileSize = board::kCellSize;
+    static constexpr float kStepThreshold = board::kHalfCell;
+    static constexpr float kBoardLeft = board::kLeft;
+    static constexpr float kBoardTop = board::kTop;
+    static constexpr float kModeOffsetY = board::kModeOffsetY;
     static constexpr int kMaxTokens = 256;
     static constexpr int kMaxFlashes = 64;
     static constexpr int kMaxPopups = 64;
@@ -125,6 +128,8 @@ class Game : public GameRequests {
     void update();
     // One frame of logic with a given frame time (headless play, tests).
     void updateWith(float dt);
+    // The frame's logic before the rule events are handed on.
+    void updateFrame(float dt);
     void draw();
     void touchBegan(float x, float y, bool fromMouse);
     void touchMoved(float x, float y);

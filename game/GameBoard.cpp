@@ -1,6 +1,7 @@
 // The board: cell layout, generation of new tiles, the refill with gravity,
 // falling tiles and swaps.
 #include "game/Game.h"
+#include "game/PathRules.h"
 #include "game/RandomStreams.h"
 
 namespace {
@@ -24,11 +25,11 @@ constexpr float kFallAccelPerRow = 0.8f; // acceleration per row of the target, 
 } // namespace
 
 float Game::cellX(int column) const {
-    return (static_cast<float>(column) + 0.5f) * kTileSize + kBoardLeft;
+    return pathrules::cellCentreX(column);
 }
 
 float Game::cellY(int row) const {
-    return (static_cast<float>(row) + 0.5f) * kTileSize + kBoardTop + boardOffsetY;
+    return pathrules::cellCentreY(row, boardOffsetY);
 }
 
 void Game::layoutCells() {
@@ -54,19 +55,13 @@ void Game::layoutCells() {
 }
 
 bool Game::cellAt(float px, float py, int* column, int* row) const {
-    const float top = kBoardTop + boardOffsetY;
-    if (py < top || py >= top + 1.0f)
-        return false;
-    if (px < 0.0f)
-        return false;
-    const int c = toInt(px / kTileSize);
-    const int r = toInt((py - top) / kTileSize);
-    if (c >= kBoardSize || r > 5)
+    pathrules::Cell cell;
+    if (!pathrules::cellAt(px, py, boardOffsetY, cell))
         return false;
     if (column)
-        *column = c;
+        *column = cell.column;
     if (row)
-        *row = r;
+        *row = cell.row;
     return true;
 }
 

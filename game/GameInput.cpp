@@ -1,25 +1,10 @@
 // Touch mapping from App's units to board coordinates, and the letterboxed
 // viewport of each panel layout.
 #include "game/Game.h"
+#include "game/LayoutGeometry.h"
 #include "gfx/GlShim.h"
 
-namespace {
-
-constexpr float kPortraitAspect = 2.0f / 3.0f;  // no info panel: 1 x 1.5
-constexpr float kPanelAspect = 0.5625f;         // info panel above or below: 1 x 1.7777778
-constexpr float kHorizontalAspect = 1.9716713f; // board and strip side by side: 2.175 x 1.103125
-constexpr float kPanelBand = 0.2777778f;        // height of the info panel band
-constexpr float kHalfBand = 0.1388889f;         // full-screen screens sit centred in layouts 1 and 2
-constexpr float kHorizontalWidth = 2.175f;      // logical width of the horizontal layout
-constexpr float kHorizontalHalf = 1.0875f;      // the board's half of it
-constexpr float kHorizontalMargin = 0.040625f;
-constexpr float kStripTop = 0.24375f;       // right half: top band ends here
-constexpr float kPanelTop = 0.5281249f;     // right half: the info panel starts here
-constexpr float kScreenScaleX = 2.9575071f; // a portrait screen centred in the horizontal box
-constexpr float kScreenOffsetX = 0.97875357f;
-constexpr float kScreenScaleY = 1.3597734f;
-
-} // namespace
+using namespace layout;
 
 void Game::touchBegan(float x, float y, bool fromMouse) {
     touchFromMouse = fromMouse;
@@ -71,7 +56,7 @@ Vec2 Game::mapTouch(float x, float y) const {
         if (d < kStripTop)
             return {sx, d - kHorizontalMargin};
         if (d < kPanelTop)
-            return {sx, d - kHorizontalMargin - 0.203125f + 1.2625f};
+            return {sx, d - kHorizontalMargin - kStripBandTop + kStripViewTop};
         return {sx, d - kPanelTop - kHorizontalMargin + 1.5f};
     }
     default:

@@ -14,10 +14,6 @@ namespace {
 constexpr int kReasonOwnKind = 5;
 constexpr int kReasonNothing = 7;
 
-constexpr int kUnitPotion = 0;
-constexpr int kUnitExperience = 1;
-constexpr int kUnitGold = 2;
-constexpr int kUnitShield = 3;
 constexpr int kSubPlain = 0;
 constexpr int kSubMana = 1;
 constexpr int kSubAcid = 2;

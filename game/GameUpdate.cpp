@@ -36,6 +36,12 @@ void Game::update() {
 void Game::updateWith(float dt) {
     if (dt < 0.0f)
         dt = 0.0f;
+    updateFrame(dt);
+    // Whatever the rules raised this frame reaches the screens before App's end-of-frame work.
+    applyRuleEvents();
+}
+
+void Game::updateFrame(float dt) {
     updateNotifier(dt);
     updateIdle(dt);
 

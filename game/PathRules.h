@@ -4,13 +4,15 @@
 // strip forecasts. No Game and no drawing here, so every rule is testable alone.
 #pragma once
 
+#include "game/BoardGeometry.h"
+
 namespace pathrules {
 
-constexpr int kBoardCells = 6;
-constexpr float kCellSize = 0.165625f;     // edge of one board cell
-constexpr float kHalfCell = 0.0828125f;    // offset that selects a neighbour
-constexpr float kBoardLeft = 0.003125f;    // x of the left edge of cell centres' grid
-constexpr float kBoardTop = 0.246875f;     // y of the board's top without the mode offset
+constexpr int kBoardCells = board::kSize;
+constexpr float kCellSize = board::kCellSize;
+constexpr float kHalfCell = board::kHalfCell; // offset that selects a neighbour
+constexpr float kBoardLeft = board::kLeft;
+constexpr float kBoardTop = board::kTop;   // without the mode offset
 constexpr float kMaxStep = 0.19875f;       // 1.2 cells: a press farther away is pulled in
 constexpr float kSnapRadius = 0.06625f;    // 0.8 half cells around the candidate's centre
 constexpr float kCancelAbove = 0.146875f;  // a press above this y cancels the path

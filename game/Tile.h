@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/BoardGeometry.h"
 #include "game/Types.h"
 #include "gfx/Quad.h"
 #include "gfx/SoundIds.h"
@@ -14,9 +15,9 @@ class ByteBuffer;
 
 class Tile : public Quad {
   public:
-    static constexpr float kSize = 0.165625f;      // edge of one cell
-    static constexpr float kHalfSize = 0.0828125f; // hit radius base
-    static constexpr float kPopTime = 0.15f;       // selection pop
+    static constexpr float kSize = board::kCellSize;
+    static constexpr float kHalfSize = board::kHalfCell; // hit radius base
+    static constexpr float kPopTime = 0.15f;             // selection pop
 
     Tile();
     ~Tile() override = default;

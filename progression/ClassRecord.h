@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-class Game;
-
 constexpr int kClassCount = 10;
 constexpr int kClassAdventurer = 0;
 constexpr int kRaceCount = 10;
@@ -66,7 +64,6 @@ extern const char kPerkNames[kPerkCount][32];
 extern const char kFlawNames[kPerkCount][32];
 
 struct ClassRecord {
-    Game* game = nullptr;
     int classNumber = 0; // 0..9, 0 the Adventurer
     int race = 0;        // chosen race
     int nativeRace = 0;

@@ -4,8 +4,6 @@
 #include "gfx/Quad.h"
 #include "gfx/TextLabel.h"
 
-class Game;
-
 // The base of skills, items and item upgrades: what an offer screen draws for one offer.
 class Upgrade {
   public:
@@ -17,7 +15,6 @@ class Upgrade {
     float iconX = 0.0f; // centre of the icon
     float iconY = 0.0f;
     char name[32] = {};
-    Game* game = nullptr;
 };
 
 // Skill numbers 0..41; 42..49 mark a stat choice of the level-up screen.
@@ -78,7 +75,7 @@ class Skill : public Upgrade {
     int level = 1;             // 1..10
     int cooldown = -1;         // turns to charge; negative: single use, no cooldown
     int charge = 0;            // 0..cooldown; ready when charge == cooldown
-    TextLabel levelLabel;      // the level, drawn at the icon's corner
+    NumberLabel levelLabel;    // the level, drawn at the icon's corner
     int lineCount = 0;         // used entries of lines
     char lines[4][64] = {};    // offer text: a skill's cooldown line, or a stat choice's effect lines
     int statAmounts[8] = {};   // a stat choice's amounts, in the order of StatAmount

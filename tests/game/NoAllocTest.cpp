@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "game/Headless.h"
 #include "gfx/GlShim.h"
 #include "gfx/NullBackend.h"
+#include "headless/Headless.h"
 
 namespace {
 std::atomic<bool> gCounting{false};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Headless.h"
+#include "headless/Headless.h"
 
 namespace {
 

@@ -176,6 +176,26 @@ TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
     }
 }
 
+TEST_F(Spine, RulesQueueTheirEventsForTheScreensUntilTheFrameEnds) {
+    // A collected coin asks for the coins bubble at its cell; a full bar asks for its offer.
+    Tile& coin = game->tileAt(4, 2);
+    coin.setKind(Coin, 0, DifficultyNormal);
+    game->collectTile(coin, kUnitGold);
+    game->raiseOffer(kMenuShop);
+    ASSERT_EQ(game->ruleEvents.count, 2);
+    const RuleEvent& bubble = game->ruleEvents[0];
+    EXPECT_EQ(bubble.kind, RuleEventKind::TutorialSituation);
+    EXPECT_EQ(bubble.bubble, TutorialBubble::Coins);
+    EXPECT_FLOAT_EQ(bubble.target.x, game->cellX(4));
+    EXPECT_FLOAT_EQ(bubble.target.y, game->cellY(2));
+    EXPECT_EQ(game->ruleEvents[1].kind, RuleEventKind::OfferReady);
+    EXPECT_EQ(game->ruleEvents[1].offer, kMenuShop);
+    EXPECT_EQ(game->modal, ModalScreen::None) << "an event alone puts no screen on top";
+
+    game->updateWith(kDt);
+    EXPECT_TRUE(game->ruleEvents.empty()) << "the frame hands its events on and starts the next one empty";
+}
+
 TEST_F(Spine, GameMenuOpensOnlyOnAnIdleBoardAndStopsTheBoard) {
     game->touchPhase = 1;
     game->toggleGameMenu();

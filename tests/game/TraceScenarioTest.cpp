@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "game/Headless.h"
 #include "gfx/GlShim.h"
 #include "gfx/RecordingBackend.h"
+#include "headless/Headless.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "game/Headless.h"
 #include "game/PathRules.h"
+#include "headless/Headless.h"
 
 namespace {
 
