@@ -141,7 +141,7 @@ class Game : public GameRequests {
     // Loads the three fonts; false when one is missing (the game still runs).
     bool loadFonts(const char* mainPath, const char* menuPath, const char* scorePath);
 
-    // Hooks App calls that later screens fill in.
+    // Requests App passes on to the achievements, scores, progress code and text entry.
     void applyAchievementEvents();
     void serialiseAchievements();
     void importProgress(const char* text);
@@ -218,6 +218,9 @@ class Game : public GameRequests {
     // Cell under a board point; false when the point is outside the board.
     bool cellAt(float px, float py, int* column, int* row) const;
     void generateTile(Tile& tile);
+    // Makes the tile a fresh one of that kind with this game's facts, and carries out what that
+    // did: a new special schedules the next one, a crowd of specials counts for an achievement.
+    void makeTile(Tile& tile, int kind);
     // Whether a special monster is due for the next skull (may set specialCountdown 0).
     bool specialDue();
     bool sprintTurnDue() const;
@@ -233,6 +236,12 @@ class Game : public GameRequests {
     bool skullCanAttack(const Tile& t) const;
     bool anySkullCanAttack() const;
     bool specialOnBoard(int special) const;
+    // Special monsters on the board.
+    int specialsOnBoard() const;
+    // What a tile made in the cell of `tile` needs to know (all but whether a special is due).
+    TileFacts tileFacts(const Tile& tile) const;
+    // The race shows (and takes) a poisoned enemy's attack halved.
+    bool halvesPoisonedAttack() const { return race() == kRaceElf; }
     const ClassRecord& currentClassRecord() const;
     int race() const { return currentClassRecord().race; }
     int mortalEnemy() const;
@@ -269,7 +278,8 @@ class Game : public GameRequests {
     bool useFixedFrameTime = false;
     float fixedFrameTime = 1.0f / 60.0f;
 
-    // Hooks of later rules (small functions that do nothing yet).
+    // The enemies' attack and the end of the turn (GameTurn.cpp), then the status strip, info
+    // panel and screens, which draw little or nothing until they exist.
     void endTurn();
     void enemyAttackStep(float dt);
     bool checkDeath();

@@ -40,7 +40,6 @@ void Game::layoutCells() {
         for (int c = 0; c < kBoardSize; ++c) {
             Tile& t = board[r][c];
             cellCentre[r][c] = {cellX(c), cellY(r)};
-            t.game = this;
             t.column = c;
             t.row = r;
             t.tileSize = kTileSize;
@@ -99,6 +98,37 @@ bool Game::anySkullCanAttack() const {
     return false;
 }
 
+int Game::specialsOnBoard() const {
+    int n = 0;
+    for (const auto& row : board)
+        for (const Tile& t : row)
+            n += t.kind == Skull && !t.collected && t.special != SpecialNone;
+    return n;
+}
+
+TileFacts Game::tileFacts(const Tile& tile) const {
+    TileFacts f;
+    f.turn = turn;
+    f.difficulty = difficulty;
+    f.level = experienceLevel();
+    f.sprint = sprintMode();
+    f.rizered = rizeredMode();
+    f.specialsEnabled = specialsEnabled;
+    f.sneaky = hasFlaw(kFlawSneaky);
+    f.zealous = hasFlaw(kFlawZealous);
+    f.noisy = hasFlaw(kFlawNoisy);
+    f.intimidating = hasPerk(kPerkIntimidating);
+    f.mortalChance = currentClass != kClassAdventurer;
+    f.mortalEnemy = mortalEnemy();
+    f.playerArmour = player.armour;
+    for (const auto& row : board)
+        for (const Tile& t : row)
+            if (&t != &tile && t.kind == Skull && !t.collected && t.special == SpecialInvisible)
+                f.invisibleElsewhere = true;
+    f.halvePoisonedAttack = halvesPoisonedAttack();
+    return f;
+}
+
 bool Game::specialOnBoard(int kindOfSpecial) const {
     for (const auto& row : board)
         for (const Tile& t : row)
@@ -127,6 +157,18 @@ bool Game::specialDue() {
     return false;
 }
 
+void Game::makeTile(Tile& tile, int kind) {
+    TileFacts facts = tileFacts(tile);
+    facts.specialDue = kind == Skull && specialDue();
+    const TileOutcome made = tile.setKind(kind, facts);
+    if (made.scheduledSpecial) {
+        specialCountdown = made.nextSpecialIn;
+        playSound(kSoundSkull);
+    }
+    if (tile.kind == Skull && tile.special != SpecialNone && specialsOnBoard() > 2)
+        queueAchievement(AchievementId::GettingCrowded, 1);
+}
+
 void Game::generateTile(Tile& tile) {
     int k;
     if (skillFlags.active[SkillFlag::TreasureChamber] && !turnState.newTilesNoSkulls &&
@@ -148,8 +190,7 @@ void Game::generateTile(Tile& tile) {
         while (k == banned)
             k = RandomStreams::randomInt(0, 4, RandomStream::Board);
     }
-    tile.game = this;
-    tile.setKind(k, turn, difficulty);
+    makeTile(tile, k);
     ++turnState.tilesSpawnedThisTurn;
     if (k == Skull)
         ++turnState.skullsSpawnedThisTurn;
@@ -158,7 +199,7 @@ void Game::generateTile(Tile& tile) {
     case Skull:
         if (skillFlags.active[SkillFlag::Trap]) {
             tile.health = 1;
-            tile.refreshLabels();
+            tile.refreshLabels(halvesPoisonedAttack());
             if (tile.special != SpecialNone)
                 queueAchievement(AchievementId::Premonition, 1);
         }

@@ -128,7 +128,7 @@ bool Game::resolvePath() {
             for (Tile& t : r)
                 if (t.kind == Skull && !t.collected && t.special == SpecialVengeful) {
                     t.attack += turnState.killsThisTurn;
-                    t.refreshLabels();
+                    t.refreshLabels(halvesPoisonedAttack());
                     playSound(kSoundSkull);
                 }
         if (turnState.killsThisTurn > 14 && race() == kRaceHalfling) {
@@ -302,7 +302,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
                 queueAchievement(AchievementId::HammerTime, 2);
             }
         }
-        t.refreshLabels();
+        t.refreshLabels(halvesPoisonedAttack());
         return false;
     }
 
@@ -317,7 +317,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
         t.phylacteryFresh = true;
         t.lethalOn = false;
         t.updatePicture();
-        t.refreshLabels();
+        t.refreshLabels(halvesPoisonedAttack());
         addHitFlash(t);
         return false;
     }
@@ -723,6 +723,6 @@ void Game::addPopup(Vec2 at, int value, uint32_t colour, int kind) {
     p->colour = colour;
 }
 
-// ---- hooks of later screens ----
+// ---- the info panel ----
 
 void Game::showSpecialTooltip(const Tile&) {}

@@ -72,9 +72,11 @@ void Game::updateFrame(float dt) {
             if (armourBreakProgress > 1.0f)
                 armourBreakProgress = 1.0f;
         }
+        const bool mouseHeld = touchPhase == 1 && touchFromMouse;
+        const bool halve = halvesPoisonedAttack();
         for (auto& row : board)
             for (Tile& t : row)
-                t.update(dt);
+                t.update(dt, mouseHeld, halve);
         advanceFalling(dt);
         if (!anythingFalling() && path.empty() && pathBonusShown)
             pathBonusShown = false;

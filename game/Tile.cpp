@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "game/Game.h"
+#include "app/ByteBuffer.h"
 #include "game/RandomStreams.h"
 #include "gfx/Atlas.h"
 #include "gfx/GlShim.h"
@@ -64,6 +64,13 @@ Tile::Tile() {
 }
 
 void Tile::setKind(int newKind, int turn, int difficulty) {
+    TileFacts alone;
+    alone.turn = turn;
+    alone.difficulty = difficulty;
+    setKind(newKind, alone);
+}
+
+TileOutcome Tile::setKind(int newKind, const TileFacts& f) {
     kind = newKind;
     special = SpecialNone;
     specialTileType = SpecialTileNone;
@@ -84,83 +91,63 @@ void Tile::setKind(int newKind, int turn, int difficulty) {
     updatePicture();
     if (kind != Skull) {
         attack = defence = health = maxHealth = 0;
-        return;
+        return {};
     }
     poisonQueue[0] = poisonQueue[1] = poisonQueue[2] = 0;
-    if (game && game->specialDue()) {
-        makeSpecial(turn, difficulty, false);
-    } else {
-        rollEnemy(turn, difficulty);
-    }
+    if (f.specialDue)
+        return makeSpecial(f, false);
+    return rollEnemy(f);
 }
 
-void Tile::rollEnemy(int turn, int difficulty) {
-    const bool sprint = game && game->sprintMode();
-    const bool rizered = game && game->rizeredMode();
-    const int level = game ? game->experienceLevel() : 0;
-    const EnemyRoll roll = rollEnemyValues(turn, difficulty, level, sprint, rizered);
+TileOutcome Tile::rollEnemy(const TileFacts& f) {
+    TileOutcome outcome;
+    const EnemyRoll roll = rollEnemyValues(f.turn, f.difficulty, f.level, f.sprint, f.rizered);
     attack = roll.attack;
     defence = roll.defence;
     health = roll.health;
 
     if (special == SpecialNone) {
-        if (game && game->hasFlaw(kFlawSneaky))
+        if (f.sneaky)
             health += 1; // "All enemies have +1 health"
     } else {
-        if (game && game->specialsEnabled) {
+        if (f.specialsEnabled) {
             int gap = roll.gap;
-            if (game->hasFlaw(kFlawZealous))
+            if (f.zealous)
                 gap = gap - 1 < 1 ? 1 : gap - 1; // specials one turn earlier
-            game->specialCountdown = sprint ? 200 : gap;
-            game->playSound(kSoundSkull);
+            outcome.scheduledSpecial = true;
+            outcome.nextSpecialIn = f.sprint ? 200 : gap;
         }
         if (defence == 0)
             defence = 1;
-        const int playerArmour = game ? game->player.armour : 0;
-        applySpecialScale(special, attack, defence, health, countdown, playerArmour);
-        if (game && game->hasFlaw(kFlawNoisy))
+        applySpecialScale(special, attack, defence, health, countdown, f.playerArmour);
+        if (f.noisy)
             health = toInt(static_cast<float>(health) * 1.05f); // +5% health
     }
-    if (game && game->mortalEnemy() == SpecialInvisible) {
-        for (int r = 0; r < Game::kBoardSize; ++r)
-            for (int c = 0; c < Game::kBoardSize; ++c) {
-                const Tile& t = game->board[r][c];
-                if (&t != this && t.kind == Skull && !t.collected && t.special == SpecialInvisible) {
-                    defence *= 2;
-                    r = c = Game::kBoardSize;
-                }
-            }
-    }
+    if (f.mortalEnemy == SpecialInvisible && f.invisibleElsewhere)
+        defence *= 2;
     maxHealth = health;
-    refreshLabels();
+    refreshLabels(f.halvePoisonedAttack);
+    return outcome;
 }
 
-void Tile::makeSpecial(int turn, int difficulty, bool hunterMadeFlag) {
+TileOutcome Tile::makeSpecial(const TileFacts& f, bool hunterMadeFlag) {
     special = RandomStreams::randomInt(1, 32, RandomStream::Board);
-    if (game && game->currentClass != kClassAdventurer) {
-        const int chance = game->hasPerk(kPerkIntimidating) ? 5 : 10; // out of 200
+    if (f.mortalChance) {
+        const int chance = f.intimidating ? 5 : 10; // out of 200
         if (chance >= RandomStreams::randomInt(1, 200, RandomStream::Board))
-            special = game->mortalEnemy();
+            special = f.mortalEnemy;
     }
     countdown = 0;
-    rollEnemy(turn, difficulty);
-    auraOn = special != SpecialNone && game && special == game->mortalEnemy();
+    const TileOutcome outcome = rollEnemy(f);
+    auraOn = special != SpecialNone && special == f.mortalEnemy;
     if (auraOn) {
         auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, RandomStream::Cosmetic);
         aura.rotation = 0.0f;
     }
     updatePicture();
-    refreshLabels();
-    if (game && special != SpecialNone) {
-        int specials = 0;
-        for (auto& cells : game->board)
-            for (const Tile& t : cells)
-                if (t.kind == Skull && !t.collected && t.special != SpecialNone)
-                    ++specials;
-        if (specials > 2)
-            game->queueAchievement(AchievementId::GettingCrowded, 1);
-    }
+    refreshLabels(f.halvePoisonedAttack);
     hunterMade = hunterMadeFlag;
+    return outcome;
 }
 
 void Tile::makeSpecialTile(int type) {
@@ -288,12 +275,12 @@ void Tile::setBurning(bool on, int damage, bool byPlayer) {
     }
 }
 
-void Tile::refreshLabels(int attackValue, int defenceValue, int healthValue) {
+void Tile::refreshLabels(int attackValue, int defenceValue, int healthValue, bool halvePoisonedAttack) {
     if (kind != Skull)
         return;
     labelShift = (attack > 9 || defence > 9 || health >= 200) ? -0.02f : -0.01f;
     int shown = attackValue;
-    if (game && isPoisoned() && shown > 1 && game->race() == kRaceElf)
+    if (halvePoisonedAttack && isPoisoned() && shown > 1)
         shown /= 2;
     writeNumber(attackLabel, shown);
     writeNumber(defenceLabel, defenceValue);
@@ -305,9 +292,8 @@ void Tile::refreshLabels(int attackValue, int defenceValue, int healthValue) {
     }
 }
 
-void Tile::update(float dt) {
-    const bool pressing = game && game->touchPhase == 1 && game->touchFromMouse;
-    if (selected && !wasSelected && pressing)
+void Tile::update(float dt, bool mouseHeld, bool halvePoisonedAttack) {
+    if (selected && !wasSelected && mouseHeld)
         popTimer = kPopTime;
     wasSelected = selected;
     if (popTimer > 0.0f) {
@@ -330,7 +316,7 @@ void Tile::update(float dt) {
             poisonTint = poisonTint - step <= target ? target : poisonTint - step;
         updatePicture();
         if (poisonTint == target)
-            refreshLabels();
+            refreshLabels(halvePoisonedAttack);
     }
 }
 
@@ -421,9 +407,8 @@ void Tile::swapContents(Tile& other) {
     Tile mine = *this;
     *this = other;
     other = mine;
-    // The cell and its owner stay; everything else, the position and the
-    // labels included, travels with the contents.
-    std::swap(game, other.game);
+    // The cell stays; everything else, the position and the labels included,
+    // travels with the contents.
     std::swap(column, other.column);
     std::swap(row, other.row);
     idleOffsetX = idleOffsetY = other.idleOffsetX = other.idleOffsetY = 0.0f;
@@ -468,7 +453,7 @@ void Tile::save(ByteBuffer& buffer) const {
     }
 }
 
-void Tile::load(ByteBuffer& buffer, int version) {
+void Tile::load(ByteBuffer& buffer, int version, int mortalEnemy, bool halvePoisonedAttack) {
     magicSword = arrow = manaPotion = acidPotion = explosivePotion = broken = false;
     frozen = burning = burnIsPlayers = false;
     burnDamage = 0;
@@ -548,7 +533,7 @@ void Tile::load(ByteBuffer& buffer, int version) {
         }
         if (hasPoison())
             poisonTint = 1.0f;
-        auraOn = special != SpecialNone && game && special == game->mortalEnemy();
+        auraOn = special != SpecialNone && special == mortalEnemy;
         if (auraOn) {
             aura.rotation = 0.0f;
             auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, RandomStream::Cosmetic);
@@ -557,5 +542,5 @@ void Tile::load(ByteBuffer& buffer, int version) {
         attack = defence = health = maxHealth = 0;
     }
     updatePicture();
-    refreshLabels();
+    refreshLabels(halvePoisonedAttack);
 }

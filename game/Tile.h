@@ -9,9 +9,35 @@
 #include "gfx/Quad.h"
 #include "gfx/SoundIds.h"
 
-class Game;
 class TextLabelBase;
 class ByteBuffer;
+
+// What a new tile needs to know about the game it enters. The defaults describe a tile alone,
+// outside any game.
+struct TileFacts {
+    int turn = 0;
+    int difficulty = DifficultyNormal;
+    int level = 0;                // the player's experience level L
+    bool sprint = false;          // a Rudazad Ireroz game
+    bool rizered = false;         // a Rizered Eded game
+    bool specialDue = false;      // this skull becomes a special monster
+    bool specialsEnabled = false; // a new special monster schedules the next one
+    bool sneaky = false;          // flaw: every enemy has +1 health
+    bool zealous = false;         // flaw: specials come one turn earlier
+    bool noisy = false;           // flaw: specials have +5% health
+    bool intimidating = false;    // perk: the mortal enemy comes half as often
+    bool mortalChance = false;    // the class can meet its mortal enemy (not the Adventurer)
+    int mortalEnemy = SpecialNone;
+    int playerArmour = 0;             // the Doppelganger's defence
+    bool invisibleElsewhere = false;  // an Invisible special stands on another cell
+    bool halvePoisonedAttack = false; // the race shows a poisoned enemy's attack halved
+};
+
+// What making a tile did that the game has to carry out.
+struct TileOutcome {
+    bool scheduledSpecial = false; // a special appeared; the next is due in nextSpecialIn turns
+    int nextSpecialIn = 0;
+};
 
 class Tile : public Quad {
   public:
@@ -27,11 +53,13 @@ class Tile : public Quad {
 
     // Resets the tile to a fresh tile of that kind (a skull gets enemy values,
     // or becomes special when one is due).
+    TileOutcome setKind(int kind, const TileFacts& facts);
+    // The same for a tile alone, outside any game.
     void setKind(int kind, int turn, int difficulty);
     // Attack, defence, health and maxHealth of a normal enemy (draws stream 1).
-    void rollEnemy(int turn, int difficulty);
+    TileOutcome rollEnemy(const TileFacts& facts);
     // Turns a skull into a random special monster.
-    void makeSpecial(int turn, int difficulty, bool hunterMadeFlag);
+    TileOutcome makeSpecial(const TileFacts& facts, bool hunterMadeFlag);
     void makeSpecialTile(int type);
     void breakTile();
     void makeArrow();
@@ -41,12 +69,16 @@ class Tile : public Quad {
     void makeExplosive();
     void setFrozen(bool on);
     void setBurning(bool on, int damage, bool byPlayer);
-    // Rewrites the labels from the given values (the attack as shown).
-    void refreshLabels(int attackValue, int defenceValue, int healthValue);
-    void refreshLabels() { refreshLabels(attack, defence, health); }
+    // Rewrites the labels from the given values; halvePoisonedAttack shows a poisoned enemy's
+    // attack halved, as the race sees it.
+    void refreshLabels(int attackValue, int defenceValue, int healthValue, bool halvePoisonedAttack);
+    void refreshLabels(bool halvePoisonedAttack) {
+        refreshLabels(attack, defence, health, halvePoisonedAttack);
+    }
     // Picks the picture from kind and variant states.
     void updatePicture();
-    void update(float dt);
+    // One frame; mouseHeld is a mouse press that is still down (it pops newly selected tiles).
+    void update(float dt, bool mouseHeld, bool halvePoisonedAttack);
     void drawLabels();
     void drawOverlays();
     // Starts the selection pop (a press selected the tile).
@@ -63,12 +95,12 @@ class Tile : public Quad {
     // of that version and sets pictures, labels and overlays; bytes past the
     // end read as 0 and out-of-range values are taken as plain.
     void save(ByteBuffer& buffer) const;
-    void load(ByteBuffer& buffer, int version);
-    // Exchanges the contents (every field but the cell, the owner and the
-    // position) with another tile, labels included.
+    void load(ByteBuffer& buffer, int version, int mortalEnemy = SpecialNone,
+              bool halvePoisonedAttack = false);
+    // Exchanges the contents (every field but the cell and the position) with
+    // another tile, labels included.
     void swapContents(Tile& other);
 
-    Game* game = nullptr;
     int column = 0, row = 0;
     float tileSize = kSize;
     float halfSize = kHalfSize;

@@ -128,7 +128,7 @@ bool parseCell(const char*& p, CellSpec& c) {
 }
 
 // Puts a cell's contents into a tile, leaving its cell, owner, position and labels alone.
-void applyCell(Tile& t, const CellSpec& c) {
+void applyCell(Tile& t, const CellSpec& c, bool halvePoisonedAttack) {
     t.collected = false;
     t.selected = false;
     t.isNew = c.isNew;
@@ -172,7 +172,7 @@ void applyCell(Tile& t, const CellSpec& c) {
         t.setFrozen(true); // shows the frozen picture over the tile
     t.updatePicture();
     if (t.attackLabel)
-        t.refreshLabels();
+        t.refreshLabels(halvePoisonedAttack);
 }
 
 // Appends formatted text; false when it does not fit.
@@ -229,7 +229,8 @@ bool Headless::setBoard(const char* picture) {
     if (*p)
         return false; // more than 36 cells
     for (int i = 0; i < Game::kCells; ++i)
-        applyCell(game_->tileAt(i % Game::kBoardSize, i / Game::kBoardSize), cells[i]);
+        applyCell(game_->tileAt(i % Game::kBoardSize, i / Game::kBoardSize), cells[i],
+                  game_->halvesPoisonedAttack());
     return true;
 }
 

@@ -267,7 +267,6 @@ TEST_F(Board, SwapExchangesContentsAndBothFallToTheirNewCells) {
     EXPECT_EQ(a.row, 1);
     EXPECT_EQ(b.column, 4);
     EXPECT_EQ(b.row, 3);
-    EXPECT_EQ(a.game, game.get());
     EXPECT_FLOAT_EQ(b.position.y, posA.y); // starts where the skull stood
     EXPECT_FLOAT_EQ(a.position.x, posB.x);
     settle();

@@ -157,7 +157,7 @@ class EnemyOnBoard : public ::testing::Test {
 TEST_F(EnemyOnBoard, FlawAddsOneHealthToNormalEnemiesAndLabelsFollow) {
     Tile& t = game->tileAt(2, 3);
     RandomStreams::seedWith(77);
-    t.setKind(Skull, 0, DifficultyNormal);
+    game->makeTile(t, Skull);
     EXPECT_EQ(t.health, 4);
     EXPECT_EQ(t.maxHealth, 4);
     EXPECT_STREQ(t.healthLabel->c_str(), "4");
@@ -165,7 +165,7 @@ TEST_F(EnemyOnBoard, FlawAddsOneHealthToNormalEnemiesAndLabelsFollow) {
 
     game->classes[0].flaws[0] = kFlawSneaky;
     RandomStreams::seedWith(77);
-    t.setKind(Skull, 0, DifficultyNormal);
+    game->makeTile(t, Skull);
     EXPECT_EQ(t.health, 5);
     EXPECT_EQ(t.maxHealth, 5);
     EXPECT_STREQ(t.healthLabel->c_str(), "5");
@@ -176,7 +176,7 @@ TEST_F(EnemyOnBoard, DueSpecialResetsTheScheduleAndGetsDefenceBeforeMultiplying)
     game->soundOn = true;
     game->soundQueue.clear();
     Tile& t = game->tileAt(0, 0);
-    t.setKind(Skull, 0, DifficultyNormal);
+    game->makeTile(t, Skull);
     ASSERT_NE(t.special, SpecialNone);
     EXPECT_GT(game->specialCountdown, 0);
     EXPECT_EQ(t.maxHealth, t.health);

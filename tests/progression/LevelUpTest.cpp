@@ -123,7 +123,7 @@ TEST(LevelUpOffers, AnAdventurerWithNoSkillsGetsTwoSkillsAndTwoStatChoices) {
     });
 }
 
-// The shapes the design names: how many skill offers a holding of skills leaves room for.
+// The holdings that matter: how many skill offers a holding of skills leaves room for.
 TEST(LevelUpOffers, HeldSkillsDecideHowManySkillOffersThereAre) {
     struct Held {
         int kind, level;
