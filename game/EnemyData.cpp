@@ -13,18 +13,18 @@ namespace {
 // One difficulty's column. A value range r(A / lo, A / hi) is drawn with the
 // divisors in the order the table gives them; the result is at least `min`.
 struct DifficultyRow {
-    int growth;                  // turns per extra multiple of T after turn 500; 0: A = T
+    int growth; // turns per extra multiple of T after turn 500; 0: A = T
     int attackLo, attackHi, attackMin;
     int defenceLo, defenceHi, defenceMin;
     int healthLo, healthHi, healthMin;
-    int gapLo, gapHi, gapExtra;  // r(trunc(lo / h), trunc(hi / h)) + extra, h = sqrt(A)
+    int gapLo, gapHi, gapExtra; // r(trunc(lo / h), trunc(hi / h)) + extra, h = sqrt(A)
 };
 
 constexpr DifficultyRow kDifficultyTable[] = {
-    {0, 80, 70, 1, 70, 55, 0, 25, 20, 3, 200, 300, 5},    // 0 Easy
-    {700, 65, 55, 1, 50, 40, 0, 20, 15, 4, 200, 300, 0},  // 1 Normal
-    {750, 50, 40, 1, 40, 37, 0, 17, 12, 4, 150, 300, 0},  // 2 Hard
-    {500, 40, 35, 1, 30, 35, 0, 15, 10, 4, 150, 300, 0},  // 3 Harder
+    {0, 80, 70, 1, 70, 55, 0, 25, 20, 3, 200, 300, 5},   // 0 Easy
+    {700, 65, 55, 1, 50, 40, 0, 20, 15, 4, 200, 300, 0}, // 1 Normal
+    {750, 50, 40, 1, 40, 37, 0, 17, 12, 4, 150, 300, 0}, // 2 Hard
+    {500, 40, 35, 1, 30, 35, 0, 15, 10, 4, 150, 300, 0}, // 3 Harder
 };
 static_assert(sizeof kDifficultyTable / sizeof kDifficultyTable[0] == DifficultyHarder + 1,
               "one row per difficulty");
@@ -84,7 +84,7 @@ static_assert(sizeof kSpecialScales / sizeof kSpecialScales[0] == kSpecialKinds,
 
 // r(A / lo, A / hi) at least min, one draw from stream 1.
 int rollRange(int a, int lo, int hi, int min) {
-    const int v = RandomStreams::randomInt(a / lo, a / hi, 1);
+    const int v = RandomStreams::randomInt(a / lo, a / hi, RandomStream::Board);
     return v < min ? min : v;
 }
 
@@ -96,15 +96,19 @@ int saturatingAdd(int a, int b) {
 } // namespace
 
 EnemyRoll rollEnemyValues(int turn, int difficulty, int level, bool sprint, bool rizered) {
-    if (rizered) difficulty = DifficultyNormal;
-    if (difficulty < DifficultyEasy) difficulty = DifficultyEasy;
-    if (difficulty > DifficultyHarder) difficulty = DifficultyHarder;
+    if (rizered)
+        difficulty = DifficultyNormal;
+    if (difficulty < DifficultyEasy)
+        difficulty = DifficultyEasy;
+    if (difficulty > DifficultyHarder)
+        difficulty = DifficultyHarder;
     const DifficultyRow& row = kDifficultyTable[difficulty];
 
     int a = turn;
     if (row.growth > 0) {
         float factor = static_cast<float>(turn - 500) / static_cast<float>(row.growth) + 1.0f;
-        if (factor < 1.0f) factor = 1.0f;
+        if (factor < 1.0f)
+            factor = 1.0f;
         a = toInt(factor * static_cast<float>(turn));
         if (level > 40) {
             const float levelFactor = static_cast<float>(level - 40) / 60.0f + 1.0f;
@@ -121,7 +125,7 @@ EnemyRoll rollEnemyValues(int turn, int difficulty, int level, bool sprint, bool
     const float h = std::sqrt(static_cast<float>(a));
     const int gapLo = toInt(static_cast<float>(row.gapLo) / h);
     const int gapHi = toInt(static_cast<float>(row.gapHi) / h);
-    roll.gap = saturatingAdd(RandomStreams::randomInt(gapLo, gapHi, 1), row.gapExtra);
+    roll.gap = saturatingAdd(RandomStreams::randomInt(gapLo, gapHi, RandomStream::Board), row.gapExtra);
 
     if (sprint) {
         roll.attack = rollRange(a, kSprintRow.attackLo, kSprintRow.attackHi, kSprintRow.attackMin);
@@ -131,8 +135,10 @@ EnemyRoll rollEnemyValues(int turn, int difficulty, int level, bool sprint, bool
     return roll;
 }
 
-void applySpecialScale(int special, int& attack, int& defence, int& health, int& countdown, int playerArmour) {
-    if (special <= SpecialNone || special >= kSpecialKinds) return;
+void applySpecialScale(int special, int& attack, int& defence, int& health, int& countdown,
+                       int playerArmour) {
+    if (special <= SpecialNone || special >= kSpecialKinds)
+        return;
     const SpecialScale& s = kSpecialScales[special];
     attack = s.attackMul == 0 ? 0 : attack * s.attackMul / s.attackDiv;
     defence = s.defenceIsArmour ? playerArmour : defence * s.defenceMul;

@@ -19,7 +19,7 @@ Game::Game(int width, int height) {
     drawableHeight = height;
     for (int cell = 0; cell < kCells; ++cell) {
         Tile& t = board[cell / kBoardSize][cell % kBoardSize];
-        TextLabel* set = enemyLabels[cell];
+        NumberLabel* set = enemyLabels[cell];
         set[0].setColour(kAttackColour);
         set[1].setColour(kDefenceColour);
         set[2].setColour(kHealthColour);
@@ -29,8 +29,6 @@ Game::Game(int width, int height) {
         t.healthLabel = &set[2];
         t.countdownLabel = &set[3];
     }
-    for (ClassRecord& c : classes)
-        c.game = this;
     layoutCells();
     computeViewport();
 }
@@ -40,7 +38,7 @@ bool Game::loadFonts(const char* mainPath, const char* menuPath, const char* sco
     const bool b = menuFont.load(menuPath, kFontSetups[1]);
     const bool c = scoreFont.load(scorePath, kFontSetups[2]);
     for (auto& set : enemyLabels)
-        for (TextLabel& l : set)
+        for (NumberLabel& l : set)
             l.font = &mainFont;
     numberLabel.font = &scoreFont;
     fontsLoaded = a && b && c;
@@ -85,7 +83,6 @@ void Game::start(bool soundOnAtStart) {
     player.skillCount = 0;
     for (int c = 0; c < kClassCount; ++c) {
         classes[c].initNew(c);
-        classes[c].game = this;
     }
     readClassData();
     if (currentClass < 0 || currentClass >= kClassCount || classes[currentClass].level == 0)
@@ -113,12 +110,12 @@ void Game::newGame() {
     trophiesDropped = 0;
     gameKills = 0;
     poisonOnPlayer = 0;
-    killsThisTurn = killHealth = 0;
-    attackTotal = poisonAttack = 0;
-    for (int& n : collectedThisTurn)
+    turnState.killsThisTurn = turnState.killHealth = 0;
+    turnState.attackTotal = turnState.poisonAttack = 0;
+    for (int& n : turnState.collectedThisTurn)
         n = 0;
-    tilesSpawnedThisTurn = skullsSpawnedThisTurn = 0;
-    moveCommitted = false;
+    turnState.tilesSpawnedThisTurn = turnState.skullsSpawnedThisTurn = 0;
+    turnState.moveCommitted = false;
     gameOver = false;
     // The once-per-turn sounds and marks are keyed by turn, which starts again at 0.
     explosionSoundTurn = poisonSoundTurn = tileConversionTurn = -1;
@@ -129,9 +126,9 @@ void Game::newGame() {
     else
         specialCountdown = hasFlaw(kFlawZealous) ? 49 : 50;
 
-    clearSkillFlags();
-    newTilesNoSkulls = true;
-    collectAllRefill = false;
+    skillFlags.clear();
+    turnState.newTilesNoSkulls = true;
+    turnState.collectAllRefill = false;
 
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
@@ -147,15 +144,16 @@ void Game::newGame() {
             t.idleOffsetX = t.idleOffsetY = 0.0f;
             generateTile(t);
         }
-    newTilesNoSkulls = false;
-    newTilesNoSwords = false;
+    turnState.newTilesNoSkulls = false;
+    turnState.newTilesNoSwords = false;
 
     player.reset(&currentClassRecord(), modeActive ? mode : -1, difficulty);
 
-    enemyPhase = 0;
-    boardIdle = true;
-    pendingMenu = -1;
-    openMenu = -1;
+    turnState.enemyPhase = EnemyPhase::Idle;
+    turnState.boardIdle = true;
+    pendingMenu = kMenuNone;
+    modal = ModalScreen::None;
+    ruleEvents.clear();
     path.clear();
     passedOver.clear();
     fallingTiles.clear();
@@ -169,20 +167,6 @@ void Game::newGame() {
     pathBonusShown = false;
     stopIdle();
     hudReset();
-}
-
-void Game::clearSkillFlags() {
-    stealActive = stealNext = false;
-    boostDamageActive = boostDamageNext = false;
-    boostArmourActive = boostArmourNext = false;
-    boostHealthActive = boostHealthNext = false;
-    boostGoldActive = boostGoldNext = false;
-    berserkActive = berserkNext = false;
-    runeActive = runeNext = false;
-    lastStandActive = lastStandNext = false;
-    trapActive = trapNext = false;
-    treasureChamberActive = treasureChamberNext = false;
-    counterattackActive = counterattackNext = false;
 }
 
 void Game::enterPlay(bool specialModeFlag, bool tutorial) {

@@ -5,15 +5,21 @@
 
 #include <cstdint>
 
+#include "game/AchievementIds.h"
 #include "game/GameRequests.h"
 #include "game/ReuseList.h"
+#include "game/RuleEvents.h"
+#include "game/SkillFlags.h"
 #include "game/Tile.h"
+#include "game/TurnState.h"
+#include "game/TutorialBubbles.h"
 #include "game/Types.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/Quad.h"
 #include "gfx/TextLabel.h"
 #include "progression/ClassRecord.h"
 #include "progression/Player.h"
+#include "ui/GameMenuScreen.h"
 
 // A short flash over a tile that was hit.
 struct HitFlash {
@@ -61,6 +67,9 @@ struct PreviewNumber {
     float scale = 0.1f;
 };
 
+// The kinds of reward unit that fly from a collected tile to the status strip.
+enum RewardUnit : int { kUnitPotion = 0, kUnitExperience = 1, kUnitGold = 2, kUnitShield = 3 };
+
 enum PreviewSlot : int { kPreviewDamage = 0, kPreviewLeech, kPreviewBurn, kPreviewSpiky, kPreviewCount };
 
 // The xorshift generator of the idle animation (cosmetic, outside the six streams).
@@ -74,13 +83,19 @@ struct IdleRandom {
     }
 };
 
+enum class IdleEffect : int {
+    None,
+    Wobble, // one cell wobbles
+    Shake,  // a row or a column shakes
+};
+
 // The idle effect shown after the board has waited a while.
 struct IdleAnimation {
     float timer = 0.0f; // seconds the board has been idle
-    int effect = 0;     // 0 none, 1 one cell wobbles, 2 a row or column shakes
-    int cell = 0;       // wobbling cell 0..35
-    int line = 0;       // 0..5 a row, 6..11 a column
-    int step = 0;       // key or shake step
+    IdleEffect effect = IdleEffect::None;
+    int cell = 0; // wobbling cell 0..35
+    int line = 0; // 0..5 a row, 6..11 a column
+    int step = 0; // key or shake step
     float stepTime = 0.0f;
     float offsets[6] = {}; // shake offsets of the line's tiles
     IdleRandom random;
@@ -88,19 +103,20 @@ struct IdleAnimation {
 
 class Game : public GameRequests {
   public:
-    static constexpr int kBoardSize = 6;
-    static constexpr int kCells = kBoardSize * kBoardSize;
-    static constexpr float kTileSize = 0.165625f;
-    static constexpr float kStepThreshold = 0.0828125f;
-    static constexpr float kBoardLeft = 0.003125f;
-    static constexpr float kBoardTop = 0.246875f;
-    static constexpr float kModeOffsetY = 0.015625f;
+    static constexpr int kBoardSize = board::kSize;
+    static constexpr int kCells = board::kCells;
+    static constexpr float kTileSize = board::kCellSize;
+    static constexpr float kStepThreshold = board::kHalfCell;
+    static constexpr float kBoardLeft = board::kLeft;
+    static constexpr float kBoardTop = board::kTop;
+    static constexpr float kModeOffsetY = board::kModeOffsetY;
     static constexpr int kMaxTokens = 256;
     static constexpr int kMaxFlashes = 64;
     static constexpr int kMaxPopups = 64;
     static constexpr int kMaxMarkers = 64;
     static constexpr int kMaxSparks = 128;
     static constexpr int kMaxAchievementEvents = 64;
+    static constexpr int kMaxRuleEvents = 32;
 
     Game(int width, int height);
     ~Game() = default;
@@ -112,6 +128,8 @@ class Game : public GameRequests {
     void update();
     // One frame of logic with a given frame time (headless play, tests).
     void updateWith(float dt);
+    // The frame's logic before the rule events are handed on.
+    void updateFrame(float dt);
     void draw();
     void touchBegan(float x, float y, bool fromMouse);
     void touchMoved(float x, float y);
@@ -123,7 +141,7 @@ class Game : public GameRequests {
     // Loads the three fonts; false when one is missing (the game still runs).
     bool loadFonts(const char* mainPath, const char* menuPath, const char* scorePath);
 
-    // Hooks App calls that later screens fill in.
+    // Requests App passes on to the achievements, scores, progress code and text entry.
     void applyAchievementEvents();
     void serialiseAchievements();
     void importProgress(const char* text);
@@ -138,32 +156,37 @@ class Game : public GameRequests {
     void deleteChar();
     void typeChar(char c);
     void showNotification(const char* text);
-    bool settingsOpen() const { return false; }
-    bool achievementsOpen() const { return false; }
+    // Which screen is on top, as App asks it.
+    bool settingsOpen() const { return modal == ModalScreen::Settings; }
+    bool achievementsOpen() const { return modal == ModalScreen::Achievements; }
     bool achievementsDragging() const { return false; }
-    bool titleShowing() const { return false; }
-    bool highScoresShowing() const { return false; }
-    bool classScreenShowing() const { return false; }
-    bool introShowing() const { return false; }
-    bool gameOverShowing() const { return false; }
-    bool setupShowing() const { return false; }
+    bool titleShowing() const { return modal == ModalScreen::Title; }
+    bool highScoresShowing() const { return modal == ModalScreen::HighScores; }
+    bool classScreenShowing() const { return modal == ModalScreen::ClassScreen; }
+    bool introShowing() const { return modal == ModalScreen::Intro; }
+    bool gameOverShowing() const { return modal == ModalScreen::GameOver; }
     // A screen that covers the whole window (title, setup, high scores, intro).
-    bool fullScreenShowing() const;
+    bool fullScreenShowing() const { return isFullScreen(modal); }
     // A game menu, statistics screen or offer screen is open over the board.
-    bool inGameMenuOpen() const;
+    bool inGameMenuOpen() const { return isInGameMenu(modal); }
     // The settings screen, achievements list or game-over screen shows.
-    bool overlayShowing() const;
+    bool overlayShowing() const { return isOverlayScreen(modal); }
     // The board is what the player sees and touches.
     bool boardShowing() const;
     // Runs the first open modal screen; true when one took the frame.
     bool updateModalScreens(float dt);
     void updateNotifier(float dt);
-    void openOfferScreen(int which);
+    // Rules report what a screen should show; the events wait in ruleEvents until the frame's end.
+    void raiseOffer(MenuRequest request);
+    void raiseTutorial(TutorialBubble bubble, Vec2 target);
+    // Hands the frame's rule events to the screens that show them.
+    void applyRuleEvents();
+    // Applies what a screen handed back.
+    void applyScreenAction(ModalScreen screen, ScreenAction action);
+    GameMenuView gameMenuView() const;
     void openSetupScreen(bool specialModeFlag);
     void armTutorialBubbles(bool on);
     bool hudSkillPressed() const;
-    static constexpr int kGameMenu = 3;
-    static constexpr int kStatsMenu = 4;
 
     // ---- game lifecycle ----
     void newClassicGame();
@@ -172,7 +195,6 @@ class Game : public GameRequests {
     bool resumeGame();
     // The common reset of every start.
     void newGame();
-    void clearSkillFlags();
     void enterPlay(bool specialModeFlag, bool tutorial);
     // Class data, saved game and per-game class state (files come later).
     void readClassData();
@@ -196,6 +218,9 @@ class Game : public GameRequests {
     // Cell under a board point; false when the point is outside the board.
     bool cellAt(float px, float py, int* column, int* row) const;
     void generateTile(Tile& tile);
+    // Makes the tile a fresh one of that kind with this game's facts, and carries out what that
+    // did: a new special schedules the next one, a crowd of specials counts for an achievement.
+    void makeTile(Tile& tile, int kind);
     // Whether a special monster is due for the next skull (may set specialCountdown 0).
     bool specialDue();
     bool sprintTurnDue() const;
@@ -211,6 +236,12 @@ class Game : public GameRequests {
     bool skullCanAttack(const Tile& t) const;
     bool anySkullCanAttack() const;
     bool specialOnBoard(int special) const;
+    // Special monsters on the board.
+    int specialsOnBoard() const;
+    // What a tile made in the cell of `tile` needs to know (all but whether a special is due).
+    TileFacts tileFacts(const Tile& tile) const;
+    // The race shows (and takes) a poisoned enemy's attack halved.
+    bool halvesPoisonedAttack() const { return race() == kRaceElf; }
     const ClassRecord& currentClassRecord() const;
     int race() const { return currentClassRecord().race; }
     int mortalEnemy() const;
@@ -220,8 +251,8 @@ class Game : public GameRequests {
     int experienceLevel() const;
     bool sprintMode() const { return modeActive && mode == ModeRudazadIreroz; }
     bool rizeredMode() const { return modeActive && mode == ModeRizeredEded; }
-    void queueAchievement(int id, int amount);
-    void playSound(int id) {
+    void queueAchievement(AchievementId id, int amount);
+    void playSound(SoundId id) {
         if (soundOn)
             soundQueue.push(id);
     }
@@ -247,7 +278,8 @@ class Game : public GameRequests {
     bool useFixedFrameTime = false;
     float fixedFrameTime = 1.0f / 60.0f;
 
-    // Hooks of later rules (small functions that do nothing yet).
+    // The enemies' attack and the end of the turn (GameTurn.cpp), then the status strip, info
+    // panel and screens, which draw little or nothing until they exist.
     void endTurn();
     void enemyAttackStep(float dt);
     bool checkDeath();
@@ -263,8 +295,7 @@ class Game : public GameRequests {
     void drawOverlays();
     // A number centred at a point, in the score font.
     void drawNumber(int value, Vec2 centre, float size, uint32_t colour);
-    void offerTutorialBubble(int bubble, int column, int row);
-    bool tutorialBubbleArmed(int bubble) const;
+    bool tutorialBubbleArmed(TutorialBubble bubble) const;
     void clearForecasts();
 
     // ---- touch mapping and viewport ----
@@ -295,22 +326,17 @@ class Game : public GameRequests {
     bool touchFromMouse = false;
     bool hoverActive = false;
     float hoverX = 0.0f, hoverY = 0.0f;
-    bool boardIdle = true;
-    bool moveCommitted = false;
-    int enemyPhase = 0; // 0 idle, 1..7 enemy attack, 8 end of turn due
+    TurnState turnState;
     int damagePreview = 0;
     bool pathHasSkull = false;
     int leechPreview = 0, burnPreview = 0, spikyPreview = 0;
     bool pathHasSpiky = false;
-    int attackTotal = 0, poisonAttack = 0;
     int poisonOnPlayer = 0;
-    int collectedThisTurn[kOrdinaryKinds] = {};
-    int killsThisTurn = 0, killHealth = 0, gameKills = 0;
-    int tilesSpawnedThisTurn = 0, skullsSpawnedThisTurn = 0;
-    bool newTilesNoSkulls = false, newTilesNoSwords = false;
-    bool collectAllRefill = false; // a collect-all skill's refill is in progress
-    int pendingMenu = -1;          // debug menu request: 0 level-up, 1 shop, 2 item upgrade
-    int openMenu = -1; // in-game menu showing: 0 level-up, 1 shop, 2 item upgrade, 3 game menu, 4 statistics
+    int gameKills = 0;
+    MenuRequest pendingMenu = kMenuNone;   // an offer asked for from the debug keys, opened next frame
+    ModalScreen modal = ModalScreen::None; // the screen on top of the board
+    GameMenuScreen gameMenu;
+    ReuseList<RuleEvent, kMaxRuleEvents> ruleEvents;
 
     // ---- mode, difficulty and specials (difficulty and mode live in GameRequests) ----
     bool modeActive = false;
@@ -324,17 +350,7 @@ class Game : public GameRequests {
     // ---- player, classes and skills ----
     Player player;
     ClassRecord classes[kClassCount];
-    bool stealActive = false, stealNext = false;
-    bool boostDamageActive = false, boostDamageNext = false;
-    bool boostArmourActive = false, boostArmourNext = false;
-    bool boostHealthActive = false, boostHealthNext = false;
-    bool boostGoldActive = false, boostGoldNext = false;
-    bool berserkActive = false, berserkNext = false;
-    bool runeActive = false, runeNext = false;
-    bool lastStandActive = false, lastStandNext = false;
-    bool trapActive = false, trapNext = false;
-    bool treasureChamberActive = false, treasureChamberNext = false;
-    bool counterattackActive = false, counterattackNext = false;
+    SkillFlags skillFlags;
     bool helpPages = false;
 
     // ---- animation lists (records reused in place) ----
@@ -355,7 +371,7 @@ class Game : public GameRequests {
 
     // Achievement events raised during the frame, applied by applyAchievementEvents.
     struct AchievementEvent {
-        int id;
+        AchievementId id;
         int amount;
     };
     AchievementEvent achievementEvents[kMaxAchievementEvents] = {};
@@ -364,8 +380,8 @@ class Game : public GameRequests {
     // ---- fonts and labels ----
     BitmapFont mainFont, menuFont, scoreFont;
     bool fontsLoaded = false;
-    TextLabel enemyLabels[kCells][4]; // owned here; tiles point at their set
-    TextLabel numberLabel;            // scratch label for numbers drawn in passing
+    NumberLabel enemyLabels[kCells][4]; // owned here; tiles point at their set
+    NumberLabel numberLabel;            // scratch label for numbers drawn in passing
     char clockText[32] = {};
 
     // ---- presentation ----
@@ -430,10 +446,8 @@ class Game : public GameRequests {
     void addHitFlash(const Tile& t);
     void addSpark(Vec2 at, uint32_t colour);
     void addPopup(Vec2 at, int value, uint32_t colour, int kind);
-    // Hooks of screens built later: the special monster's tooltip at its tile,
-    // and a tutorial bubble pointing at a point of the screen.
+    // The special monster's tooltip at its tile (the info panel shows it later).
     void showSpecialTooltip(const Tile& t);
-    void offerTutorialBubbleAt(int bubble, Vec2 target);
     // Rudazad Ireroz points of this turn's reward units into pathBonus and overlapTier.
     void updateSprintPoints();
     void clearSprintPoints();

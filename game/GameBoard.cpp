@@ -1,6 +1,7 @@
 // The board: cell layout, generation of new tiles, the refill with gravity,
 // falling tiles and swaps.
 #include "game/Game.h"
+#include "game/PathRules.h"
 #include "game/RandomStreams.h"
 
 namespace {
@@ -24,11 +25,11 @@ constexpr float kFallAccelPerRow = 0.8f; // acceleration per row of the target, 
 } // namespace
 
 float Game::cellX(int column) const {
-    return (static_cast<float>(column) + 0.5f) * kTileSize + kBoardLeft;
+    return pathrules::cellCentreX(column);
 }
 
 float Game::cellY(int row) const {
-    return (static_cast<float>(row) + 0.5f) * kTileSize + kBoardTop + boardOffsetY;
+    return pathrules::cellCentreY(row, boardOffsetY);
 }
 
 void Game::layoutCells() {
@@ -39,7 +40,6 @@ void Game::layoutCells() {
         for (int c = 0; c < kBoardSize; ++c) {
             Tile& t = board[r][c];
             cellCentre[r][c] = {cellX(c), cellY(r)};
-            t.game = this;
             t.column = c;
             t.row = r;
             t.tileSize = kTileSize;
@@ -54,19 +54,13 @@ void Game::layoutCells() {
 }
 
 bool Game::cellAt(float px, float py, int* column, int* row) const {
-    const float top = kBoardTop + boardOffsetY;
-    if (py < top || py >= top + 1.0f)
-        return false;
-    if (px < 0.0f)
-        return false;
-    const int c = toInt(px / kTileSize);
-    const int r = toInt((py - top) / kTileSize);
-    if (c >= kBoardSize || r > 5)
+    pathrules::Cell cell;
+    if (!pathrules::cellAt(px, py, boardOffsetY, cell))
         return false;
     if (column)
-        *column = c;
+        *column = cell.column;
     if (row)
-        *row = r;
+        *row = cell.row;
     return true;
 }
 
@@ -104,6 +98,37 @@ bool Game::anySkullCanAttack() const {
     return false;
 }
 
+int Game::specialsOnBoard() const {
+    int n = 0;
+    for (const auto& row : board)
+        for (const Tile& t : row)
+            n += t.kind == Skull && !t.collected && t.special != SpecialNone;
+    return n;
+}
+
+TileFacts Game::tileFacts(const Tile& tile) const {
+    TileFacts f;
+    f.turn = turn;
+    f.difficulty = difficulty;
+    f.level = experienceLevel();
+    f.sprint = sprintMode();
+    f.rizered = rizeredMode();
+    f.specialsEnabled = specialsEnabled;
+    f.sneaky = hasFlaw(kFlawSneaky);
+    f.zealous = hasFlaw(kFlawZealous);
+    f.noisy = hasFlaw(kFlawNoisy);
+    f.intimidating = hasPerk(kPerkIntimidating);
+    f.mortalChance = currentClass != kClassAdventurer;
+    f.mortalEnemy = mortalEnemy();
+    f.playerArmour = player.armour;
+    for (const auto& row : board)
+        for (const Tile& t : row)
+            if (&t != &tile && t.kind == Skull && !t.collected && t.special == SpecialInvisible)
+                f.invisibleElsewhere = true;
+    f.halvePoisonedAttack = halvesPoisonedAttack();
+    return f;
+}
+
 bool Game::specialOnBoard(int kindOfSpecial) const {
     for (const auto& row : board)
         for (const Tile& t : row)
@@ -132,12 +157,25 @@ bool Game::specialDue() {
     return false;
 }
 
+void Game::makeTile(Tile& tile, int kind) {
+    TileFacts facts = tileFacts(tile);
+    facts.specialDue = kind == Skull && specialDue();
+    const TileOutcome made = tile.setKind(kind, facts);
+    if (made.scheduledSpecial) {
+        specialCountdown = made.nextSpecialIn;
+        playSound(kSoundSkull);
+    }
+    if (tile.kind == Skull && tile.special != SpecialNone && specialsOnBoard() > 2)
+        queueAchievement(AchievementId::GettingCrowded, 1);
+}
+
 void Game::generateTile(Tile& tile) {
     int k;
-    if (treasureChamberActive && !newTilesNoSkulls && !collectAllRefill) {
+    if (skillFlags.active[SkillFlag::TreasureChamber] && !turnState.newTilesNoSkulls &&
+        !turnState.collectAllRefill) {
         k = Coin;
     } else {
-        k = RandomStreams::randomInt(0, 4, 1);
+        k = RandomStreams::randomInt(0, 4, RandomStream::Board);
     }
     if (sprintMode()) {
         if (specialCountdown == 0) {
@@ -147,44 +185,43 @@ void Game::generateTile(Tile& tile) {
             k = Skull;
         }
     }
-    if (newTilesNoSkulls) {
-        const int banned = newTilesNoSwords ? Sword : Skull;
+    if (turnState.newTilesNoSkulls) {
+        const int banned = turnState.newTilesNoSwords ? Sword : Skull;
         while (k == banned)
-            k = RandomStreams::randomInt(0, 4, 1);
+            k = RandomStreams::randomInt(0, 4, RandomStream::Board);
     }
-    tile.game = this;
-    tile.setKind(k, turn, difficulty);
-    ++tilesSpawnedThisTurn;
+    makeTile(tile, k);
+    ++turnState.tilesSpawnedThisTurn;
     if (k == Skull)
-        ++skullsSpawnedThisTurn;
+        ++turnState.skullsSpawnedThisTurn;
 
     switch (k) {
     case Skull:
-        if (trapActive) {
+        if (skillFlags.active[SkillFlag::Trap]) {
             tile.health = 1;
-            tile.refreshLabels();
+            tile.refreshLabels(halvesPoisonedAttack());
             if (tile.special != SpecialNone)
-                queueAchievement(62, 1);
+                queueAchievement(AchievementId::Premonition, 1);
         }
         if (tile.special == SpecialCorrosive && mortalEnemy() == SpecialCorrosive) {
             player.armour = 0;
             armourBreakProgress = 0.0f;
-            playSound(16); // "armourbreak"
+            playSound(kSoundArmourBreak);
         }
         if (tile.special == SpecialFleeing && tile.row != kBoardSize - 1) {
             swapCells(tile, board[kBoardSize - 1][tile.column]);
         }
         break;
     case Shield:
-        if (hasFlaw(kFlawClumsy) && RandomStreams::randomInt(1, 100, 1) < 4)
+        if (hasFlaw(kFlawClumsy) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 4)
             tile.breakTile(); // 3% broken
         break;
     case Sword:
-        if (hasPerk(kPerkAgile) && RandomStreams::randomInt(1, 100, 1) < 6)
+        if (hasPerk(kPerkAgile) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 6)
             tile.makeArrow(); // 5% arrows
         break;
     case Potion:
-        if (hasPerk(kPerkGifted) && RandomStreams::randomInt(1, 100, 1) < 6)
+        if (hasPerk(kPerkGifted) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 6)
             tile.makeMana(); // 5% mana
         break;
     default:

@@ -3,16 +3,14 @@
 #include <cstdio>
 
 #include "game/Game.h"
+#include "game/LayoutGeometry.h"
 #include "gfx/Atlas.h"
 #include "gfx/GlShim.h"
 
 namespace {
 
 constexpr int kTilesSheet = 1;
-constexpr float kHorizontalWidth = 2.175f;
-constexpr float kHorizontalHeight = 1.103125f;
-constexpr float kHorizontalHalf = 1.0875f;
-constexpr float kHorizontalMargin = 0.040625f;
+using namespace layout;
 
 const uint32_t kPreviewColours[kPreviewCount] = {
     rgba(255, 255, 255, 255), // damage
@@ -50,17 +48,17 @@ void Game::draw() {
             setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin,
                           kBoardTop - kHorizontalMargin, kBoardTop - kHorizontalMargin + kHorizontalHeight);
             drawBoardLayers(false);
-            setHorizontalBox(kHorizontalHalf, 0.0f, kHorizontalHalf, 0.24375f);
+            setHorizontalBox(kHorizontalHalf, 0.0f, kHorizontalHalf, kStripTop);
             setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, -kHorizontalMargin,
-                          0.24375f - kHorizontalMargin);
+                          kStripTop - kHorizontalMargin);
             drawHud();
-            setHorizontalBox(kHorizontalHalf, 0.24375f, kHorizontalHalf, 0.5281249f - 0.24375f);
-            setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, 1.2625f,
-                          1.2625f + 0.5281249f - 0.24375f);
+            setHorizontalBox(kHorizontalHalf, kStripTop, kHorizontalHalf, kPanelTop - kStripTop);
+            setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, kStripViewTop,
+                          kStripViewTop + kPanelTop - kStripTop);
             drawHud();
-            setHorizontalBox(kHorizontalHalf, 0.5281249f, kHorizontalHalf, kHorizontalHeight - 0.5281249f);
+            setHorizontalBox(kHorizontalHalf, kPanelTop, kHorizontalHalf, kHorizontalHeight - kPanelTop);
             setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, 1.5f - kHorizontalMargin,
-                          1.5f - kHorizontalMargin + kHorizontalHeight - 0.5281249f);
+                          1.5f - kHorizontalMargin + kHorizontalHeight - kPanelTop);
             drawInfoPanel();
         }
         // Menus and screens: a portrait screen centred in the whole viewport.
@@ -97,7 +95,7 @@ void Game::drawBoardLayers(bool withStrip) {
         for (Tile& t : row)
             t.drawOverlays();
 
-    if (enemyPhase >= 1 && enemyPhase <= 7 && dimming) {
+    if (enemyAttackRunning(turnState.enemyPhase) && dimming) {
         glDisable(GL_TEXTURE_2D);
         darkOverlay.setAlpha(
             static_cast<uint8_t>(darkAlpha < 0.0f ? 0.0f : (darkAlpha > 255.0f ? 255.0f : darkAlpha)));

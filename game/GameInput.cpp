@@ -1,25 +1,10 @@
 // Touch mapping from App's units to board coordinates, and the letterboxed
 // viewport of each panel layout.
 #include "game/Game.h"
+#include "game/LayoutGeometry.h"
 #include "gfx/GlShim.h"
 
-namespace {
-
-constexpr float kPortraitAspect = 2.0f / 3.0f;     // no info panel: 1 x 1.5
-constexpr float kPanelAspect = 0.5625f;            // info panel above or below: 1 x 1.7777778
-constexpr float kHorizontalAspect = 1.9716713f;    // board and strip side by side: 2.175 x 1.103125
-constexpr float kPanelBand = 0.2777778f;           // height of the info panel band
-constexpr float kHalfBand = 0.1388889f;            // full-screen screens sit centred in layouts 1 and 2
-constexpr float kHorizontalWidth = 2.175f;         // logical width of the horizontal layout
-constexpr float kHorizontalHalf = 1.0875f;         // the board's half of it
-constexpr float kHorizontalMargin = 0.040625f;
-constexpr float kStripTop = 0.24375f;              // right half: top band ends here
-constexpr float kPanelTop = 0.5281249f;            // right half: the info panel starts here
-constexpr float kScreenScaleX = 2.9575071f;        // a portrait screen centred in the horizontal box
-constexpr float kScreenOffsetX = 0.97875357f;
-constexpr float kScreenScaleY = 1.3597734f;
-
-} // namespace
+using namespace layout;
 
 void Game::touchBegan(float x, float y, bool fromMouse) {
     touchFromMouse = fromMouse;
@@ -45,25 +30,33 @@ void Game::hoverMoved(float x, float y) {
     hoverY = p.y;
 }
 
-bool Game::boardShowing() const { return !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing(); }
+bool Game::boardShowing() const {
+    return !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing();
+}
 
 Vec2 Game::mapTouch(float x, float y) const {
     const float yy = y * 1.5f;
     switch (panelLayout) {
     case PanelTop:
-        if (fullScreenShowing()) return {x, yy - kHalfBand};
+        if (fullScreenShowing())
+            return {x, yy - kHalfBand};
         return {x, yy - kPanelBand};
     case PanelBottom:
-        if (fullScreenShowing()) return {x, yy - kHalfBand};
+        if (fullScreenShowing())
+            return {x, yy - kHalfBand};
         return {x, yy};
     case PanelHorizontal: {
         const float d = yy * kHorizontalWidth;
-        if (!boardShowing()) return {x * kScreenScaleX - kScreenOffsetX, d * kScreenScaleY};
+        if (!boardShowing())
+            return {x * kScreenScaleX - kScreenOffsetX, d * kScreenScaleY};
         const float xx = x * kHorizontalWidth;
-        if (xx < kHorizontalHalf) return {xx - kHorizontalMargin, d - kHorizontalMargin + kBoardTop};
+        if (xx < kHorizontalHalf)
+            return {xx - kHorizontalMargin, d - kHorizontalMargin + kBoardTop};
         const float sx = xx - kHorizontalHalf - kHorizontalMargin;
-        if (d < kStripTop) return {sx, d - kHorizontalMargin};
-        if (d < kPanelTop) return {sx, d - kHorizontalMargin - 0.203125f + 1.2625f};
+        if (d < kStripTop)
+            return {sx, d - kHorizontalMargin};
+        if (d < kPanelTop)
+            return {sx, d - kHorizontalMargin - kStripBandTop + kStripViewTop};
         return {sx, d - kPanelTop - kHorizontalMargin + 1.5f};
     }
     default:
@@ -155,9 +148,12 @@ void Game::resize(int width, int height) {
 
 void Game::setPanelLayout(int p) {
     const int highest = desktopWindow ? PanelHorizontal : PanelBottom;
-    if (p < PanelNone) p = PanelNone;
-    if (p > highest) p = highest;
-    if (p != panelLayout) panelLayoutChanged = true;
+    if (p < PanelNone)
+        p = PanelNone;
+    if (p > highest)
+        p = highest;
+    if (p != panelLayout)
+        panelLayoutChanged = true;
     panelLayout = p;
     panelOnTop = p == PanelTop;
     panelAtBottom = p == PanelBottom;
@@ -170,5 +166,6 @@ void Game::setPanelLayout(int p) {
 // logical units of the whole viewport.
 void Game::setHorizontalBox(float left, float top, float width, float height) {
     const float s = static_cast<float>(viewportWidth) / kHorizontalWidth;
-    setViewportPixels(viewportX + toInt(left * s), viewportY + toInt(top * s), toInt(width * s), toInt(height * s));
+    setViewportPixels(viewportX + toInt(left * s), viewportY + toInt(top * s), toInt(width * s),
+                      toInt(height * s));
 }

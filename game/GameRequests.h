@@ -5,17 +5,17 @@
 #include <cstdint>
 
 #include "app/ByteBuffer.h"
+#include "gfx/SoundIds.h"
 
 // Sound ids requested during one frame, in request order; never allocates.
 struct SoundQueue {
     static constexpr int kCapacity = 64;
-    static constexpr int kSoundIds = 38; // valid ids are 0..37
     uint8_t ids[kCapacity] = {};
     int count = 0;
 
-    // Queues a sound id; ids outside 0..37 and requests beyond the capacity are dropped.
+    // Queues a sound id; ids outside the sound table and requests beyond the capacity are dropped.
     bool push(int id) {
-        if (id < 0 || id >= kSoundIds || count >= kCapacity)
+        if (id < 0 || id >= kSoundCount || count >= kCapacity)
             return false;
         ids[count++] = static_cast<uint8_t>(id);
         return true;

@@ -14,10 +14,6 @@ namespace {
 constexpr int kReasonOwnKind = 5;
 constexpr int kReasonNothing = 7;
 
-constexpr int kUnitPotion = 0;
-constexpr int kUnitExperience = 1;
-constexpr int kUnitGold = 2;
-constexpr int kUnitShield = 3;
 constexpr int kSubPlain = 0;
 constexpr int kSubMana = 1;
 constexpr int kSubAcid = 2;
@@ -93,61 +89,63 @@ bool Game::resolvePath() {
         return gameOver;
     }
 
-    moveCommitted = true;
+    turnState.moveCommitted = true;
     if (hadSword && !hadSkull) {
         bool swordsOnly = true;
         for (const Tile* t : path)
             swordsOnly = swordsOnly && (t->kind == Sword || isPassedOver(t));
         if (swordsOnly)
-            offerTutorialBubble(4, path[0]->column, path[0]->row);
+            raiseTutorial(TutorialBubble::SwordsAlone, cellCentre[path[0]->row][path[0]->column]);
     }
     if (hadSkull)
-        playSound(27); // "attackhit"
+        playSound(kSoundAttackHit);
     else if (hadSword)
-        playSound(26); // "attackmiss"
-    killsThisTurn = killHealth = 0;
-    tilesSpawnedThisTurn = skullsSpawnedThisTurn = 0;
+        playSound(kSoundAttackMiss);
+    turnState.killsThisTurn = turnState.killHealth = 0;
+    turnState.tilesSpawnedThisTurn = turnState.skullsSpawnedThisTurn = 0;
     if (sprintMode()) {
         clearSprintPoints();
         sprintShieldsNeeded = pathrules::shieldsToFillArmour(
-            player.armour, player.maxArmour, player.effectiveShieldArmour() * (boostArmourActive ? 2 : 1));
+            player.armour, player.maxArmour,
+            player.effectiveShieldArmour() * (skillFlags.active[SkillFlag::BoostArmour] ? 2 : 1));
     }
 
     collectPath();
     if (gameOver)
         return true;
 
-    if (tilesSpawnedThisTurn > 9 && skullsSpawnedThisTurn == tilesSpawnedThisTurn)
-        queueAchievement(74, 1);
+    if (turnState.tilesSpawnedThisTurn > 9 &&
+        turnState.skullsSpawnedThisTurn == turnState.tilesSpawnedThisTurn)
+        queueAchievement(AchievementId::JustMessingWithYou, 1);
 
     // The fire and the spikes of the path cost health once their numbers
     // reach the health display; a release without a turn costs nothing.
     launchPreviewFlight(kPreviewBurn, burnPreview);
     launchPreviewFlight(kPreviewSpiky, spikyPreview);
 
-    if (killsThisTurn > 0) {
+    if (turnState.killsThisTurn > 0) {
         for (auto& r : board)
             for (Tile& t : r)
                 if (t.kind == Skull && !t.collected && t.special == SpecialVengeful) {
-                    t.attack += killsThisTurn;
-                    t.refreshLabels();
-                    playSound(14); // "skull"
+                    t.attack += turnState.killsThisTurn;
+                    t.refreshLabels(halvesPoisonedAttack());
+                    playSound(kSoundSkull);
                 }
-        if (killsThisTurn > 14 && race() == kRaceHalfling) {
+        if (turnState.killsThisTurn > 14 && race() == kRaceHalfling) {
             Item& armour = player.items[kSlotBodyArmour];
             armour.stats[kStatArmour] += 1;
             rebuildItemTexts(armour);
             player.recomputeFromItems();
-            queueAchievement(52, 10);
+            queueAchievement(AchievementId::TheBiggerTheyAre, 10);
             if (tileConversionTurn == turn)
-                queueAchievement(57, 1);
+                queueAchievement(AchievementId::WhatDoesntKillYou, 1);
         }
     }
 
-    if (berserkActive && killHealth > 0) {
+    if (skillFlags.active[SkillFlag::Berserk] && turnState.killHealth > 0) {
         const int cap = player.effectiveMaxHealth();
-        player.health = std::min(cap, player.health + killHealth);
-        playSound(4); // "potion"
+        player.health = std::min(cap, player.health + turnState.killHealth);
+        playSound(kSoundPotion);
     }
 
     if (pathHasSkull)
@@ -157,8 +155,8 @@ bool Game::resolvePath() {
 }
 
 void Game::collectPath() {
-    boardIdle = false;
-    for (int& n : collectedThisTurn)
+    turnState.boardIdle = false;
+    for (int& n : turnState.collectedThisTurn)
         n = 0;
 
     const int reason = (path.count <= 3 && hasFlaw(kFlawCocky)) ? kReasonNothing : kReasonOwnKind;
@@ -168,7 +166,7 @@ void Game::collectPath() {
             continue;
         if (t.kind != Skull || t.isPhylactery()) {
             if (t.kind == SpecialTile && t.specialTileType == Chain && path.count == kCells)
-                queueAchievement(59, 1);
+                queueAchievement(AchievementId::Necklace, 1);
             collectTile(t, reason);
             continue;
         }
@@ -181,14 +179,14 @@ void Game::collectPath() {
         const bool special = t.isSpecialSkull();
         if (!damageEnemy(t, h, true))
             continue;
-        offerTutorialBubble(6, t.column, t.row);
+        raiseTutorial(TutorialBubble::Kills, cellCentre[t.row][t.column]);
         if (cls == pathrules::kUppercut)
-            queueAchievement(48, 2);
+            queueAchievement(AchievementId::RightInTheKisser, 2);
         // A special shot by an arrow across a tile the arrow could not hit.
         if (special && i == path.count - 1 && path.count > 2 && isPassedOver(path[i - 1]) &&
             path[i - 2]->kind == Sword && path[i - 2]->arrow &&
             !pathrules::neighbours({path[i - 2]->column, path[i - 2]->row}, {t.column, t.row}))
-            queueAchievement(56, 1);
+            queueAchievement(AchievementId::Sniper, 1);
     }
 
     // A Meat Shield elsewhere absorbs the path's damage, skull or not.
@@ -200,7 +198,7 @@ void Game::collectPath() {
     if (rizeredMode()) {
         const int b = countPathOverlaps();
         if (b > 5)
-            queueAchievement(75, 1);
+            queueAchievement(AchievementId::Pretzels, 1);
         if (pathBonus > 0) {
             const int k = overlapPaths;
             overlapRecord = std::max(overlapRecord, b);
@@ -211,7 +209,7 @@ void Game::collectPath() {
                 addPopup(cellCentre[last.row][last.column], pathBonus, rgba(255, 220, 60, 255), kPopupTier);
             }
             if (b >= 15)
-                queueAchievement(77, 1);
+                queueAchievement(AchievementId::PretzelLegend, 1);
             pretzelScore += pathBonus;
             pathBonus = 0;
             overlapTier = 0;
@@ -223,14 +221,14 @@ void Game::collectPath() {
         for (const Tile* t : path)
             border = border && onBorder(*t);
         if (border)
-            queueAchievement(68, 1);
+            queueAchievement(AchievementId::AroundTheWorld, 1);
     }
     if (path.count == kCells) {
         bool coins = true;
         for (const Tile* t : path)
             coins = coins && t->kind == Coin;
         if (coins)
-            queueAchievement(69, 1);
+            queueAchievement(AchievementId::GoldDigger, 1);
     }
 
     for (auto& r : board)
@@ -267,9 +265,9 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
     if (t.collected || t.kind != Skull || t.isPhylactery())
         return false;
     const Vec2 at = cellCentre[t.row][t.column];
-    if (stealActive && direct) {
+    if (skillFlags.active[SkillFlag::Steal] && direct) {
         launchUnit(t, kUnitGold, false, at);
-        offerTutorialBubble(2, t.column, t.row);
+        raiseTutorial(TutorialBubble::Coins, cellCentre[t.row][t.column]);
     }
 
     const int d = std::max(0, amount - t.defence);
@@ -283,7 +281,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
         const int blocked = amount > 0 ? std::min(amount, t.defence) : 0;
         int pierced = 0;
         for (int i = 0; i < blocked; ++i)
-            if (RandomStreams::randomInt(0, 100, 5) < player.armourPiercing)
+            if (RandomStreams::randomInt(0, 100, RandomStream::Rules) < player.armourPiercing)
                 ++pierced;
         if (pierced > 0) {
             t.defence = std::max(0, t.defence - pierced);
@@ -296,15 +294,15 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
                     p += player.poisonDamage;
                 if (poisonSoundTurn != turn) {
                     poisonSoundTurn = turn;
-                    playSound(29); // "poison"
+                    playSound(kSoundPoison);
                 }
             }
-            if (race() == kRaceOrc && RandomStreams::randomInt(1, 100, 5) < 11) {
+            if (race() == kRaceOrc && RandomStreams::randomInt(1, 100, RandomStream::Rules) < 11) {
                 t.setFrozen(true);
-                queueAchievement(51, 2);
+                queueAchievement(AchievementId::HammerTime, 2);
             }
         }
-        t.refreshLabels();
+        t.refreshLabels(halvesPoisonedAttack());
         return false;
     }
 
@@ -319,13 +317,13 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
         t.phylacteryFresh = true;
         t.lethalOn = false;
         t.updatePicture();
-        t.refreshLabels();
+        t.refreshLabels(halvesPoisonedAttack());
         addHitFlash(t);
         return false;
     }
     ++gameKills;
-    ++killsThisTurn;
-    killHealth += effectiveAttack(t);
+    ++turnState.killsThisTurn;
+    turnState.killHealth += effectiveAttack(t);
     collectTile(t, kReasonOwnKind);
     return true;
 }
@@ -340,7 +338,7 @@ void Game::collectTile(Tile& t, int reason) {
     t.collected = true;
     t.lethalOn = false;
     if (reason >= 0 && reason < kOrdinaryKinds)
-        collectedThisTurn[reason] += 1;
+        turnState.collectedThisTurn[reason] += 1;
     const Vec2 at = cellCentre[t.row][t.column];
 
     if (t.kind == Skull && t.special == SpecialKamikaze) {
@@ -350,7 +348,7 @@ void Game::collectTile(Tile& t, int reason) {
             return;
     } else {
         if (t.broken) {
-            queueAchievement(73, 1);
+            queueAchievement(AchievementId::PackRat, 1);
             return;
         }
         if (reason == kReasonNothing || reason == Sword || t.kind == SpecialTile)
@@ -385,20 +383,20 @@ void Game::collectTile(Tile& t, int reason) {
         }
         if (n > 0)
             launchUnit(t, kUnitPotion, false, at, kSubMana,
-                       candidates[RandomStreams::randomInt(0, n - 1, 5)]);
+                       candidates[RandomStreams::randomInt(0, n - 1, RandomStream::Rules)]);
         return;
     }
 
     launchUnit(t, reason, false, at);
     if (reason == kUnitGold)
-        offerTutorialBubble(2, t.column, t.row);
+        raiseTutorial(TutorialBubble::Coins, cellCentre[t.row][t.column]);
     else if (reason == kUnitPotion)
-        offerTutorialBubble(3, t.column, t.row);
+        raiseTutorial(TutorialBubble::Potions, cellCentre[t.row][t.column]);
     else if (reason == kUnitShield)
-        offerTutorialBubble(5, t.column, t.row);
+        raiseTutorial(TutorialBubble::Shields, cellCentre[t.row][t.column]);
 
     // The fourth and later tiles of a kind in a turn may give a bonus unit.
-    const int n = collectedThisTurn[reason];
+    const int n = turnState.collectedThisTurn[reason];
     if (n < 4)
         return;
     int chance = 0;
@@ -418,10 +416,10 @@ void Game::collectTile(Tile& t, int reason) {
     }
     if (hasPerk(kPerkDaring) && n > 9)
         chance = 100;
-    if (chance >= RandomStreams::randomInt(1, 100, 5)) {
+    if (chance >= RandomStreams::randomInt(1, 100, RandomStream::Rules)) {
         addSpark(at, rgba(255, 230, 120, 255));
         Token* bonus = launchUnit(t, reason, true, at);
-        offerTutorialBubble(1, t.column, t.row);
+        raiseTutorial(TutorialBubble::BonusTiles, cellCentre[t.row][t.column]);
         if (NumberEffect* p = takeFree(popups)) {
             *p = NumberEffect{};
             p->active = true;
@@ -445,7 +443,7 @@ void Game::collectTile(Tile& t, int reason) {
 void Game::explode(Tile& centre, bool withCentre) {
     if (explosionSoundTurn != turn) {
         explosionSoundTurn = turn;
-        playSound(28); // "explosion"
+        playSound(kSoundExplosion);
     }
     addSpark(cellCentre[centre.row][centre.column], rgba(255, 160, 60, 255));
     const int c0 = centre.column, r0 = centre.row;
@@ -488,13 +486,13 @@ Token* Game::launchUnit(const Tile& t, int unitKind, bool bonus, Vec2 from, int 
     k.value = value;
     k.destination = destination;
     k.position = from;
-    float dx = RandomStreams::randomFloat(-0.1f, 0.1f, 0);
-    float dy = RandomStreams::randomFloat(-0.1f, 0.1f, 0);
+    float dx = RandomStreams::randomFloat(-0.1f, 0.1f, RandomStream::Cosmetic);
+    float dy = RandomStreams::randomFloat(-0.1f, 0.1f, RandomStream::Cosmetic);
     float l = std::sqrt(dx * dx + dy * dy);
     k.direction = l > 0.0f ? Vec2{dx / l * 0.1f, dy / l * 0.1f} : Vec2{0.1f, 0.0f};
-    k.speed = unitKind == kUnitExperience ? RandomStreams::randomFloat(4.0f, 6.0f, 0)
-                                          : RandomStreams::randomFloat(6.0f, 7.0f, 0);
-    k.acceleration = RandomStreams::randomFloat(1.0f, 1.35f, 0);
+    k.speed = unitKind == kUnitExperience ? RandomStreams::randomFloat(4.0f, 6.0f, RandomStream::Cosmetic)
+                                          : RandomStreams::randomFloat(6.0f, 7.0f, RandomStream::Cosmetic);
+    k.acceleration = RandomStreams::randomFloat(1.0f, 1.35f, RandomStream::Cosmetic);
     k.progress = 0.0f;
     k.setSize(kUnitSize, kUnitSize);
     if (unitKind == kUnitExperience) {
@@ -506,7 +504,8 @@ Token* Game::launchUnit(const Tile& t, int unitKind, bool bonus, Vec2 from, int 
         k.setColour(t.vertices[0].colour);
         k.setAlpha(255);
     } else {
-        setPicture(k, atlas::tilePicture(tileKindOfUnit(unitKind), RandomStreams::randomInt(0, 7, 0)));
+        setPicture(k, atlas::tilePicture(tileKindOfUnit(unitKind),
+                                         RandomStreams::randomInt(0, 7, RandomStream::Cosmetic)));
     }
     const Vec2 to = unitDestination(k);
     k.startDistance = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y));
@@ -584,7 +583,7 @@ bool Game::advanceTokens(float dt) {
     }
     trimInactive(tokens);
 
-    if (sprintMode() && !boardIdle && !tokensLive() && !anythingFalling())
+    if (sprintMode() && !turnState.boardIdle && !tokensLive() && !anythingFalling())
         clearSprintPoints();
     return false;
 }
@@ -592,55 +591,58 @@ bool Game::advanceTokens(float dt) {
 bool Game::unitArrived(Token& unit) {
     int request = kMenuNone;
     if (unit.destination) {
-        playSound(2); // "coin"
+        playSound(kSoundCoin);
         return false;
     }
     switch (unit.unitKind) {
     case kUnitPotion: {
         const bool poisonLocked = mortalEnemy() == SpecialPoisonous && specialOnBoard(SpecialPoisonous);
         if (unit.subKind == kSubAcid) {
-            playSound(17); // "damage"
-            player.drinkPotion(kPotionAcid, -1, boostHealthActive, poisonLocked, poisonOnPlayer);
+            playSound(kSoundDamage);
+            player.drinkPotion(kPotionAcid, -1, skillFlags.active[SkillFlag::BoostHealth], poisonLocked,
+                               poisonOnPlayer);
             checkDeath();
         } else if (unit.subKind == kSubMana) {
-            playSound(4); // "potion"
-            player.drinkPotion(kPotionMana, unit.value, boostHealthActive, poisonLocked, poisonOnPlayer);
+            playSound(kSoundPotion);
+            player.drinkPotion(kPotionMana, unit.value, skillFlags.active[SkillFlag::BoostHealth],
+                               poisonLocked, poisonOnPlayer);
         } else {
-            playSound(4);
-            player.drinkPotion(kPotionPlain, -1, boostHealthActive, poisonLocked, poisonOnPlayer);
+            playSound(kSoundPotion);
+            player.drinkPotion(kPotionPlain, -1, skillFlags.active[SkillFlag::BoostHealth], poisonLocked,
+                               poisonOnPlayer);
         }
         break;
     }
     case kUnitExperience:
         if (unit.subKind == kSubThrown) {
-            playSound(17); // "damage"
+            playSound(kSoundDamage);
             player.health = std::max(0, player.health - std::max(0, unit.value));
             checkDeath();
         } else {
-            playSound(9); // "xp"
-            offerTutorialBubbleAt(13, {0.5f, 1.446875f});
+            playSound(kSoundXp);
+            raiseTutorial(TutorialBubble::ExperienceBar, {0.5f, 1.446875f});
             request = player.creditExperience();
         }
         break;
     case kUnitGold:
-        playSound(2); // "coin"
-        offerTutorialBubbleAt(7, {0.140625f, 1.296875f});
-        request = player.creditGold(boostGoldActive);
+        playSound(kSoundCoin);
+        raiseTutorial(TutorialBubble::GoldBox, {0.140625f, 1.296875f});
+        request = player.creditGold(skillFlags.active[SkillFlag::BoostGold]);
         break;
     default: {
         const bool corrosive = specialOnBoard(SpecialCorrosive);
         const bool repairs = player.armour < player.maxArmour && !corrosive;
-        playSound(repairs ? 6 : 8); // "shield" or "up"
+        playSound(repairs ? kSoundShield : kSoundUp);
         if (repairs)
-            offerTutorialBubbleAt(11, {0.496875f, 1.265625f});
+            raiseTutorial(TutorialBubble::ArmourRepair, {0.496875f, 1.265625f});
         else
-            offerTutorialBubbleAt(12, {0.5f, 1.390625f});
-        request = player.creditShield(boostArmourActive, corrosive);
+            raiseTutorial(TutorialBubble::UpgradeBar, {0.5f, 1.390625f});
+        request = player.creditShield(skillFlags.active[SkillFlag::BoostArmour], corrosive);
         break;
     }
     }
     if (request != kMenuNone)
-        openOfferScreen(request);
+        raiseOffer(static_cast<MenuRequest>(request));
     return inGameMenuOpen() || player.health <= 0 || gameOver;
 }
 
@@ -648,8 +650,10 @@ bool Game::unitArrived(Token& unit) {
 
 void Game::updateSprintPoints() {
     const float xpPoint = player.xpBoost + 1.0f;
-    const float goldPoint = (player.goldBoost + 1.0f) * (boostGoldActive ? 2.0f : 1.0f);
-    const float shieldPoint = (player.upgradeBoost + 1.0f) * (boostArmourActive ? 2.0f : 1.0f);
+    const float goldPoint =
+        (player.goldBoost + 1.0f) * (skillFlags.active[SkillFlag::BoostGold] ? 2.0f : 1.0f);
+    const float shieldPoint =
+        (player.upgradeBoost + 1.0f) * (skillFlags.active[SkillFlag::BoostArmour] ? 2.0f : 1.0f);
     const int regularShields = sprintUnits[0][kUnitShield];
     const int bonusShields = sprintUnits[1][kUnitShield];
     const int neededFromBonus = std::max(0, sprintShieldsNeeded - regularShields);
@@ -719,8 +723,6 @@ void Game::addPopup(Vec2 at, int value, uint32_t colour, int kind) {
     p->colour = colour;
 }
 
-// ---- hooks of later screens ----
+// ---- the info panel ----
 
 void Game::showSpecialTooltip(const Tile&) {}
-
-void Game::offerTutorialBubbleAt(int, Vec2) {}

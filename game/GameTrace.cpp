@@ -26,23 +26,6 @@ constexpr float kMarkerSize = 0.07f;
 constexpr int kMarkerUppercut = 1;
 constexpr int kMarkerBlocked = 2;
 
-int selectionSound(const Tile& t) {
-    switch (t.kind) {
-    case Potion:
-        return (t.explosivePotion || t.acidPotion) ? 24 : 5; // "explosive", "potionstart"
-    case Skull:
-        return 14; // "skull"
-    case Coin:
-        return 1; // "coinstart"
-    case Shield:
-        return 7; // "shieldstart"
-    case Sword:
-        return 3; // "swordstart"
-    default:
-        return 8; // "up"
-    }
-}
-
 pathrules::JoinTile joinFacts(const Tile& t) {
     pathrules::JoinTile j;
     j.kind = t.kind;
@@ -104,7 +87,7 @@ int Game::pathBaseDamage() const {
 }
 
 int Game::swordDamage(const Tile& t) const {
-    return player.weaponDamage * (t.magicSword ? 5 : 1) * (boostDamageActive ? 2 : 1);
+    return player.weaponDamage * (t.magicSword ? 5 : 1) * (skillFlags.active[SkillFlag::BoostDamage] ? 2 : 1);
 }
 
 // ---- starting and extending ----
@@ -112,7 +95,7 @@ int Game::swordDamage(const Tile& t) const {
 bool Game::startPath(int col, int row) {
     damagePreview = 0;
     pathHasSpiky = false;
-    bool started = false;
+    bool pathStarted = false;
     if (path.empty() && col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize) {
         Tile& t = tileAt(col, row);
         if (!t.collected && !(t.frozen && t.kind != Skull)) {
@@ -138,13 +121,13 @@ bool Game::startPath(int col, int row) {
             markLethal();
             dimTiles();
             playSound(selectionSound(t));
-            started = true;
+            pathStarted = true;
         }
     }
     updateForecast();
     leechPreview = damagePreview * player.lifeLeech / 100;
     spikyPreview = pathHasSpiky ? damagePreview : 0;
-    return started;
+    return pathStarted;
 }
 
 void Game::cancelPath() {
@@ -167,7 +150,7 @@ void Game::cancelPath() {
 }
 
 void Game::extendPath() {
-    if (!boardIdle)
+    if (!turnState.boardIdle)
         return;
     for (int step = 0; step < kMaxStepsPerFrame && !path.empty(); ++step) {
         Tile* last = path[path.count - 1];
@@ -336,15 +319,15 @@ void Game::updateForecast() {
     in.xpBoost = player.xpBoost;
     in.goldBoost = player.goldBoost;
     in.upgradeBoost = player.upgradeBoost;
-    in.boostHealth = boostHealthActive;
-    in.boostArmour = boostArmourActive;
-    in.boostGold = boostGoldActive;
+    in.boostHealth = skillFlags.active[SkillFlag::BoostHealth];
+    in.boostArmour = skillFlags.active[SkillFlag::BoostArmour];
+    in.boostGold = skillFlags.active[SkillFlag::BoostGold];
     const pathrules::Forecast f = pathrules::forecast(in);
     forecastHealth = f.health;
     forecastXp = f.experience;
     forecastUpgrade = f.upgrade;
     forecastGold = f.gold;
-    if (sprintMode() && boardIdle)
+    if (sprintMode() && turnState.boardIdle)
         pathBonus = f.pathBonus;
 }
 
@@ -367,7 +350,7 @@ void Game::recomputeMarkers() {
         closedPath(false);
         return;
     }
-    if (boardIdle) {
+    if (turnState.boardIdle) {
         // Nothing is traced and no turn is resolving: no forecast is shown.
         forecastHealth = forecastXp = forecastUpgrade = forecastGold = 0;
         if (modeActive) {
@@ -380,7 +363,7 @@ void Game::recomputeMarkers() {
 // ---- closed paths and overlaps ----
 
 int Game::closedPath(bool collect) {
-    if (!runeActive || path.count <= 3)
+    if (!skillFlags.active[SkillFlag::Rune] || path.count <= 3)
         return 0;
     pathrules::Cell cells[kCells];
     for (int i = 0; i < path.count; ++i)
@@ -400,7 +383,7 @@ int Game::closedPath(bool collect) {
         ++collected;
     }
     if (collect && collected > 0 && collected > countedLength())
-        queueAchievement(58, 1);
+        queueAchievement(AchievementId::Runemaster, 1);
     return collect ? collected : n;
 }
 
@@ -471,11 +454,11 @@ void Game::drawClosedMarks() {
 }
 
 void Game::drawTrail() {
-    const bool rune = runeActive;
+    const bool rune = skillFlags.active[SkillFlag::Rune];
     const uint8_t r = rune ? 80 : 50, g = rune ? 130 : 255, b = rune ? 255 : 50;
 
     glDisable(GL_TEXTURE_2D);
-    const bool pointer = touchFromMouse && boardIdle && touchPhase == 1 && !path.empty();
+    const bool pointer = touchFromMouse && turnState.boardIdle && touchPhase == 1 && !path.empty();
     if (path.count >= 2 || pointer) {
         Vec2 points[kCells + 1];
         uint8_t alphas[kCells + 1];

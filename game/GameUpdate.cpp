@@ -14,24 +14,6 @@ constexpr float kWobbleKeys[5] = {0.0f, 0.014f, -0.012f, 0.006f, 0.0f};
 constexpr Vec2 kHealthDisplay = {0.8625f, 1.29375f};
 constexpr float kPreviewAccel = 10.0f; // speed gained per second
 
-// Selection sound of a tile's kind.
-int selectionSound(const Tile& t) {
-    switch (t.kind) {
-    case Potion:
-        return (t.explosivePotion || t.acidPotion) ? 24 : 5;
-    case Skull:
-        return 14;
-    case Coin:
-        return 1;
-    case Shield:
-        return 7;
-    case Sword:
-        return 3;
-    default:
-        return 8;
-    }
-}
-
 float smoothStep(float t) {
     return t * t * (3.0f - 2.0f * t);
 }
@@ -54,6 +36,12 @@ void Game::update() {
 void Game::updateWith(float dt) {
     if (dt < 0.0f)
         dt = 0.0f;
+    updateFrame(dt);
+    // Whatever the rules raised this frame reaches the screens before App's end-of-frame work.
+    applyRuleEvents();
+}
+
+void Game::updateFrame(float dt) {
     updateNotifier(dt);
     updateIdle(dt);
 
@@ -63,30 +51,32 @@ void Game::updateWith(float dt) {
         return;
     }
 
-    if (pendingMenu >= 0 && !inGameMenuOpen()) {
-        const int request = pendingMenu;
-        pendingMenu = -1;
+    if (pendingMenu != kMenuNone && !inGameMenuOpen()) {
+        const MenuRequest request = pendingMenu;
+        pendingMenu = kMenuNone;
         if (request == kMenuLevelUp)
             ++player.level;
-        openOfferScreen(request);
+        raiseOffer(request);
     }
 
     if (!inGameMenuOpen()) {
         if (boardStep())
             return;
-        if (tutorialBubbleArmed(0)) {
-            const int row = RandomStreams::randomInt(0, 5, 0);
-            const int column = RandomStreams::randomInt(0, 5, 0);
-            offerTutorialBubble(0, column, row);
+        if (tutorialBubbleArmed(TutorialBubble::TracePath)) {
+            const int row = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
+            const int column = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
+            raiseTutorial(TutorialBubble::TracePath, cellCentre[row][column]);
         }
         if (armourBreakProgress < 1.0f) {
             armourBreakProgress += 2.0f * dt;
             if (armourBreakProgress > 1.0f)
                 armourBreakProgress = 1.0f;
         }
+        const bool mouseHeld = touchPhase == 1 && touchFromMouse;
+        const bool halve = halvesPoisonedAttack();
         for (auto& row : board)
             for (Tile& t : row)
-                t.update(dt);
+                t.update(dt, mouseHeld, halve);
         advanceFalling(dt);
         if (!anythingFalling() && path.empty() && pathBonusShown)
             pathBonusShown = false;
@@ -98,7 +88,7 @@ void Game::updateWith(float dt) {
         enemyAttackStep(dt);
     }
 
-    hudUpdate(dt, boardIdle);
+    hudUpdate(dt, turnState.boardIdle);
     if (touchPhase == 2 || touchPhase == 3)
         touchPhase = 0;
 }
@@ -127,14 +117,14 @@ bool Game::boardStep() {
         return false;
     }
 
-    if (!boardIdle || enemyPhase != 0) {
-        if (enemyPhase >= 1 && enemyPhase <= 7)
+    if (!turnState.boardIdle || turnState.enemyPhase != EnemyPhase::Idle) {
+        if (enemyAttackRunning(turnState.enemyPhase))
             return false;
-        if (enemyPhase == 0) {
+        if (turnState.enemyPhase == EnemyPhase::Idle) {
             if ((turn <= 4 && hasPerk(kPerkUnexpected)) || !anySkullCanAttack()) {
-                enemyPhase = 8;
+                turnState.enemyPhase = EnemyPhase::EndOfTurn;
             } else {
-                enemyPhase = 1;
+                turnState.enemyPhase = EnemyPhase::Darken;
                 return false;
             }
         }
@@ -145,8 +135,8 @@ bool Game::boardStep() {
             return true;
     }
 
-    enemyPhase = 0;
-    boardIdle = true;
+    turnState.enemyPhase = EnemyPhase::Idle;
+    turnState.boardIdle = true;
 
     if (touchPhase == 0 || hudSkillPressed())
         return false;
@@ -215,7 +205,7 @@ void Game::launchPreviewFlight(int slot, int value) {
     p.progress = 0.0f;
     p.speed = 1.0f;
     p.scale = 0.1f;
-    p.heightFactor = RandomStreams::randomFloat(0.4f, 0.8f, 0);
+    p.heightFactor = RandomStreams::randomFloat(0.4f, 0.8f, RandomStream::Cosmetic);
 }
 
 void Game::launchPreviewFlights() {
@@ -255,7 +245,7 @@ bool Game::advancePreviews(float dt) {
             const int cap = player.effectiveMaxHealth();
             player.health = player.health + value > cap ? (player.health > cap ? player.health : cap)
                                                         : player.health + value;
-            playSound(4); // "potion"
+            playSound(kSoundPotion);
             continue;
         }
         if (i == kPreviewBurn)
@@ -263,7 +253,7 @@ bool Game::advancePreviews(float dt) {
         else
             spikyPreview = 0;
         if (player.health - value < 0) {
-            queueAchievement(i == kPreviewBurn ? 35 : 34, 1);
+            queueAchievement(i == kPreviewBurn ? AchievementId::Toasted : AchievementId::Impaled, 1);
             player.health = 0;
         } else {
             player.health -= value;
@@ -308,45 +298,45 @@ void Game::advanceEffects(float dt) {
 
 void Game::stopIdle() {
     idle.timer = 0.0f;
-    if (idle.effect != 0) {
+    if (idle.effect != IdleEffect::None) {
         for (auto& row : board)
             for (Tile& t : row)
                 t.idleOffsetX = t.idleOffsetY = 0.0f;
     }
-    idle.effect = 0;
+    idle.effect = IdleEffect::None;
 }
 
 void Game::updateIdle(float dt) {
     bool numbersFlying = false;
     for (const PreviewNumber& p : previews)
         numbersFlying = numbersFlying || p.flying;
-    const bool waiting = boardIdle && enemyPhase == 0 && touchPhase == 0 && path.empty() &&
-                         !anythingFalling() && !tokensLive() && !sparksLive() && !numbersFlying &&
-                         !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing() &&
+    const bool waiting = turnState.boardIdle && turnState.enemyPhase == EnemyPhase::Idle && touchPhase == 0 &&
+                         path.empty() && !anythingFalling() && !tokensLive() && !sparksLive() &&
+                         !numbersFlying && !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing() &&
                          player.health > 0 && !gameOver;
     if (!waiting) {
         stopIdle();
         return;
     }
-    if (idle.effect == 0) {
+    if (idle.effect == IdleEffect::None) {
         idle.timer += dt;
         if (idle.timer < kIdleDelay)
             return;
         idle.step = 0;
         idle.stepTime = 0.0f;
         if ((idle.random.next() & 1u) == 0) {
-            idle.effect = 1;
+            idle.effect = IdleEffect::Wobble;
             idle.cell = static_cast<int>(idle.random.next() % kCells);
             const Tile& t = board[idle.cell / kBoardSize][idle.cell % kBoardSize];
             playSound(selectionSound(t));
         } else {
-            idle.effect = 2;
+            idle.effect = IdleEffect::Shake;
             idle.line = static_cast<int>(idle.random.next() % 12);
         }
     }
 
     idle.stepTime += dt;
-    if (idle.effect == 1) {
+    if (idle.effect == IdleEffect::Wobble) {
         Tile& t = board[idle.cell / kBoardSize][idle.cell % kBoardSize];
         while (idle.stepTime >= kWobbleKey && idle.step < 4) {
             idle.stepTime -= kWobbleKey;
@@ -354,7 +344,7 @@ void Game::updateIdle(float dt) {
         }
         if (idle.step >= 4) {
             t.idleOffsetX = 0.0f;
-            idle.effect = 0;
+            idle.effect = IdleEffect::None;
             idle.timer = 0.0f;
             return;
         }
@@ -385,7 +375,7 @@ void Game::updateIdle(float dt) {
         t.idleOffsetY = ry * size;
     }
     if (idle.step >= kShakeSteps) {
-        idle.effect = 0;
+        idle.effect = IdleEffect::None;
         idle.timer = 0.0f;
     }
 }

@@ -23,11 +23,21 @@ constexpr int kMeatShield = 30;
 
 constexpr int kUppercutRace = 2;
 
-bool isChain(const JoinTile& t) { return t.kind == kSpecialTile && t.specialTileType == kChain; }
-bool isTrophy(const JoinTile& t) { return t.kind == kSpecialTile && t.specialTileType == kTrophy; }
-bool isArrow(const JoinTile& t) { return t.kind == kSword && t.arrow; }
-bool isPhylactery(const JoinTile& t) { return t.kind == kSkull && t.phylactery; }
-bool isEnemy(const JoinTile& t) { return t.kind == kSkull && !t.phylactery; }
+bool isChain(const JoinTile& t) {
+    return t.kind == kSpecialTile && t.specialTileType == kChain;
+}
+bool isTrophy(const JoinTile& t) {
+    return t.kind == kSpecialTile && t.specialTileType == kTrophy;
+}
+bool isArrow(const JoinTile& t) {
+    return t.kind == kSword && t.arrow;
+}
+bool isPhylactery(const JoinTile& t) {
+    return t.kind == kSkull && t.phylactery;
+}
+bool isEnemy(const JoinTile& t) {
+    return t.kind == kSkull && !t.phylactery;
+}
 
 } // namespace
 
@@ -59,7 +69,9 @@ bool canJoin(const JoinTile& tile, const JoinTile* last, const JoinTile* beforeL
     return (tile.kind == kSword && last->kind == kSkull) || (tile.kind == kSkull && last->kind == kSword);
 }
 
-float cellCentreX(int column) { return (static_cast<float>(column) + 0.5f) * kCellSize + kBoardLeft; }
+float cellCentreX(int column) {
+    return (static_cast<float>(column) + 0.5f) * kCellSize + kBoardLeft;
+}
 
 float cellCentreY(int row, float offsetY) {
     return (static_cast<float>(row) + 0.5f) * kCellSize + kBoardTop + offsetY;

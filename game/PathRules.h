@@ -4,13 +4,15 @@
 // strip forecasts. No Game and no drawing here, so every rule is testable alone.
 #pragma once
 
+#include "game/BoardGeometry.h"
+
 namespace pathrules {
 
-constexpr int kBoardCells = 6;
-constexpr float kCellSize = 0.165625f;     // edge of one board cell
-constexpr float kHalfCell = 0.0828125f;    // offset that selects a neighbour
-constexpr float kBoardLeft = 0.003125f;    // x of the left edge of cell centres' grid
-constexpr float kBoardTop = 0.246875f;     // y of the board's top without the mode offset
+constexpr int kBoardCells = board::kSize;
+constexpr float kCellSize = board::kCellSize;
+constexpr float kHalfCell = board::kHalfCell; // offset that selects a neighbour
+constexpr float kBoardLeft = board::kLeft;
+constexpr float kBoardTop = board::kTop;   // without the mode offset
 constexpr float kMaxStep = 0.19875f;       // 1.2 cells: a press farther away is pulled in
 constexpr float kSnapRadius = 0.06625f;    // 0.8 half cells around the candidate's centre
 constexpr float kCancelAbove = 0.146875f;  // a press above this y cancels the path
@@ -21,7 +23,9 @@ struct Cell {
     int row = 0;
 };
 
-inline bool operator==(Cell a, Cell b) { return a.column == b.column && a.row == b.row; }
+inline bool operator==(Cell a, Cell b) {
+    return a.column == b.column && a.row == b.row;
+}
 
 // Column and row each differ by at most one (a cell is its own neighbour here).
 inline bool neighbours(Cell a, Cell b) {
@@ -56,21 +60,23 @@ bool cellAt(float x, float y, float offsetY, Cell& out);
 bool stepToward(Cell last, float pressX, float pressY, float offsetY, Cell& out);
 
 // A press this far above or below the board cancels the whole path.
-inline bool pressCancels(float y) { return y < kCancelAbove || y > kCancelBelow; }
+inline bool pressCancels(float y) {
+    return y < kCancelAbove || y > kCancelBelow;
+}
 
 // Damage class of a skull in a path: 0 no enemy, 1 blocked, 2 normal,
 // 3 uppercut (normal plus weapon damage).
 enum DamageClass { kNoEnemy = 0, kBlocked = 1, kNormal = 2, kUppercut = 3 };
 
 struct DamageClassFacts {
-    bool enemy = false;         // a skull that is not a phylactery
-    int special = 0;            // SpecialKind of the skull
-    Cell cell;                  // where the skull is
+    bool enemy = false;             // a skull that is not a phylactery
+    int special = 0;                // SpecialKind of the skull
+    Cell cell;                      // where the skull is
     const Cell* previous = nullptr; // the path tile before it, if any
     const Cell* next = nullptr;     // the path tile after it, if any
-    bool confusedEarly = false; // the "can't damage the first 5 turns" flaw is in force
+    bool confusedEarly = false;     // the "can't damage the first 5 turns" flaw is in force
     int race = 0;
-    int mortalEnemy = 0;        // the race's mortal enemy (SpecialKind, 0 none)
+    int mortalEnemy = 0; // the race's mortal enemy (SpecialKind, 0 none)
     bool meatShieldOnBoard = false;
 };
 
@@ -92,10 +98,10 @@ struct ForecastInput {
     int lethalSkulls = 0;
     int shields = 0; // not broken
     int coins = 0;
-    bool sprint = false;         // Rudazad Ireroz: every forecast doubles
-    bool cockyNothing = false;   // a three-tile path under the Cocky flaw
-    int potionHealth = 0;        // base + bonus
-    int shieldArmour = 0;        // base + bonus
+    bool sprint = false;       // Rudazad Ireroz: every forecast doubles
+    bool cockyNothing = false; // a three-tile path under the Cocky flaw
+    int potionHealth = 0;      // base + bonus
+    int shieldArmour = 0;      // base + bonus
     int armour = 0;
     int maxArmour = 0;
     float xpBoost = 0.0f;

@@ -1,8 +1,17 @@
 // Six independent 32-bit multiplicative congruential generators. Every random decision names its
-// stream: 0 cosmetic, 1 tiles, 2 items, 3 level-up offers, 4 item upgrades, 5 combat.
+// stream, so a cosmetic draw never shifts what the rules draw next.
 #pragma once
 
 #include <cstdint>
+
+enum class RandomStream : int {
+    Cosmetic = 0, // pictures, flight paths, idle effects: never a rule
+    Board = 1,    // new tiles, enemy values, special monsters
+    Items = 2,    // shop items
+    LevelUp = 3,  // level-up offers
+    Upgrades = 4, // item upgrade offers
+    Rules = 5,    // combat chances during a turn
+};
 
 class RandomStreams {
   public:
@@ -27,4 +36,13 @@ class RandomStreams {
     static float randomFloat(float low, float high, int stream);
     // An integer from min(a, b) to max(a, b), both included.
     static int randomInt(int a, int b, int stream);
+
+    // The same draws by the stream's name; the rules always draw this way.
+    static float draw(RandomStream stream) { return draw(static_cast<int>(stream)); }
+    static float randomFloat(float low, float high, RandomStream stream) {
+        return randomFloat(low, high, static_cast<int>(stream));
+    }
+    static int randomInt(int a, int b, RandomStream stream) {
+        return randomInt(a, b, static_cast<int>(stream));
+    }
 };

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "game/Game.h"
+#include "app/ByteBuffer.h"
 #include "game/RandomStreams.h"
 #include "gfx/Atlas.h"
 #include "gfx/GlShim.h"
@@ -29,7 +29,7 @@ uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
                                 0.5f);
 }
 
-void writeNumber(TextLabel* label, int value) {
+void writeNumber(TextLabelBase* label, int value) {
     if (!label)
         return;
     char buf[16];
@@ -39,6 +39,23 @@ void writeNumber(TextLabel* label, int value) {
 
 } // namespace
 
+SoundId selectionSound(const Tile& t) {
+    switch (t.kind) {
+    case Potion:
+        return (t.explosivePotion || t.acidPotion) ? kSoundExplosive : kSoundPotionStart;
+    case Skull:
+        return kSoundSkull;
+    case Coin:
+        return kSoundCoinStart;
+    case Shield:
+        return kSoundShieldStart;
+    case Sword:
+        return kSoundSwordStart;
+    default:
+        return kSoundUp;
+    }
+}
+
 Tile::Tile() {
     setSize(kSize, kSize);
     aura.setSize(kSize * 1.3f, kSize * 1.3f);
@@ -47,10 +64,17 @@ Tile::Tile() {
 }
 
 void Tile::setKind(int newKind, int turn, int difficulty) {
+    TileFacts alone;
+    alone.turn = turn;
+    alone.difficulty = difficulty;
+    setKind(newKind, alone);
+}
+
+TileOutcome Tile::setKind(int newKind, const TileFacts& f) {
     kind = newKind;
     special = SpecialNone;
     specialTileType = SpecialTileNone;
-    variant = RandomStreams::randomInt(0, 7, 0);
+    variant = RandomStreams::randomInt(0, 7, RandomStream::Cosmetic);
     magicSword = arrow = manaPotion = acidPotion = explosivePotion = false;
     frozen = burning = burnIsPlayers = broken = hunterMade = selected = false;
     wasSelected = false;
@@ -67,83 +91,63 @@ void Tile::setKind(int newKind, int turn, int difficulty) {
     updatePicture();
     if (kind != Skull) {
         attack = defence = health = maxHealth = 0;
-        return;
+        return {};
     }
     poisonQueue[0] = poisonQueue[1] = poisonQueue[2] = 0;
-    if (game && game->specialDue()) {
-        makeSpecial(turn, difficulty, false);
-    } else {
-        rollEnemy(turn, difficulty);
-    }
+    if (f.specialDue)
+        return makeSpecial(f, false);
+    return rollEnemy(f);
 }
 
-void Tile::rollEnemy(int turn, int difficulty) {
-    const bool sprint = game && game->sprintMode();
-    const bool rizered = game && game->rizeredMode();
-    const int level = game ? game->experienceLevel() : 0;
-    const EnemyRoll roll = rollEnemyValues(turn, difficulty, level, sprint, rizered);
+TileOutcome Tile::rollEnemy(const TileFacts& f) {
+    TileOutcome outcome;
+    const EnemyRoll roll = rollEnemyValues(f.turn, f.difficulty, f.level, f.sprint, f.rizered);
     attack = roll.attack;
     defence = roll.defence;
     health = roll.health;
 
     if (special == SpecialNone) {
-        if (game && game->hasFlaw(kFlawSneaky))
+        if (f.sneaky)
             health += 1; // "All enemies have +1 health"
     } else {
-        if (game && game->specialsEnabled) {
+        if (f.specialsEnabled) {
             int gap = roll.gap;
-            if (game->hasFlaw(kFlawZealous))
+            if (f.zealous)
                 gap = gap - 1 < 1 ? 1 : gap - 1; // specials one turn earlier
-            game->specialCountdown = sprint ? 200 : gap;
-            game->playSound(14); // "skull"
+            outcome.scheduledSpecial = true;
+            outcome.nextSpecialIn = f.sprint ? 200 : gap;
         }
         if (defence == 0)
             defence = 1;
-        const int playerArmour = game ? game->player.armour : 0;
-        applySpecialScale(special, attack, defence, health, countdown, playerArmour);
-        if (game && game->hasFlaw(kFlawNoisy))
+        applySpecialScale(special, attack, defence, health, countdown, f.playerArmour);
+        if (f.noisy)
             health = toInt(static_cast<float>(health) * 1.05f); // +5% health
     }
-    if (game && game->mortalEnemy() == SpecialInvisible) {
-        for (int r = 0; r < Game::kBoardSize; ++r)
-            for (int c = 0; c < Game::kBoardSize; ++c) {
-                const Tile& t = game->board[r][c];
-                if (&t != this && t.kind == Skull && !t.collected && t.special == SpecialInvisible) {
-                    defence *= 2;
-                    r = c = Game::kBoardSize;
-                }
-            }
-    }
+    if (f.mortalEnemy == SpecialInvisible && f.invisibleElsewhere)
+        defence *= 2;
     maxHealth = health;
-    refreshLabels();
+    refreshLabels(f.halvePoisonedAttack);
+    return outcome;
 }
 
-void Tile::makeSpecial(int turn, int difficulty, bool hunterMadeFlag) {
-    special = RandomStreams::randomInt(1, 32, 1);
-    if (game && game->currentClass != kClassAdventurer) {
-        const int chance = game->hasPerk(kPerkIntimidating) ? 5 : 10; // out of 200
-        if (chance >= RandomStreams::randomInt(1, 200, 1))
-            special = game->mortalEnemy();
+TileOutcome Tile::makeSpecial(const TileFacts& f, bool hunterMadeFlag) {
+    special = RandomStreams::randomInt(1, 32, RandomStream::Board);
+    if (f.mortalChance) {
+        const int chance = f.intimidating ? 5 : 10; // out of 200
+        if (chance >= RandomStreams::randomInt(1, 200, RandomStream::Board))
+            special = f.mortalEnemy;
     }
     countdown = 0;
-    rollEnemy(turn, difficulty);
-    auraOn = special != SpecialNone && game && special == game->mortalEnemy();
+    const TileOutcome outcome = rollEnemy(f);
+    auraOn = special != SpecialNone && special == f.mortalEnemy;
     if (auraOn) {
-        auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, 0);
+        auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, RandomStream::Cosmetic);
         aura.rotation = 0.0f;
     }
     updatePicture();
-    refreshLabels();
-    if (game && special != SpecialNone) {
-        int specials = 0;
-        for (auto& row : game->board)
-            for (const Tile& t : row)
-                if (t.kind == Skull && !t.collected && t.special != SpecialNone)
-                    ++specials;
-        if (specials > 2)
-            game->queueAchievement(41, 1);
-    }
+    refreshLabels(f.halvePoisonedAttack);
     hunterMade = hunterMadeFlag;
+    return outcome;
 }
 
 void Tile::makeSpecialTile(int type) {
@@ -271,12 +275,12 @@ void Tile::setBurning(bool on, int damage, bool byPlayer) {
     }
 }
 
-void Tile::refreshLabels(int attackValue, int defenceValue, int healthValue) {
+void Tile::refreshLabels(int attackValue, int defenceValue, int healthValue, bool halvePoisonedAttack) {
     if (kind != Skull)
         return;
     labelShift = (attack > 9 || defence > 9 || health >= 200) ? -0.02f : -0.01f;
     int shown = attackValue;
-    if (game && isPoisoned() && shown > 1 && game->race() == kRaceElf)
+    if (halvePoisonedAttack && isPoisoned() && shown > 1)
         shown /= 2;
     writeNumber(attackLabel, shown);
     writeNumber(defenceLabel, defenceValue);
@@ -288,9 +292,8 @@ void Tile::refreshLabels(int attackValue, int defenceValue, int healthValue) {
     }
 }
 
-void Tile::update(float dt) {
-    const bool pressing = game && game->touchPhase == 1 && game->touchFromMouse;
-    if (selected && !wasSelected && pressing)
+void Tile::update(float dt, bool mouseHeld, bool halvePoisonedAttack) {
+    if (selected && !wasSelected && mouseHeld)
         popTimer = kPopTime;
     wasSelected = selected;
     if (popTimer > 0.0f) {
@@ -313,7 +316,7 @@ void Tile::update(float dt) {
             poisonTint = poisonTint - step <= target ? target : poisonTint - step;
         updatePicture();
         if (poisonTint == target)
-            refreshLabels();
+            refreshLabels(halvePoisonedAttack);
     }
 }
 
@@ -357,9 +360,9 @@ void Tile::drawLabels() {
     const uint32_t alphaMask = dimmed ? 150u : 255u;
     const float right = position.x + idleOffsetX + kHalfSize - 0.006f;
     const float top = position.y + idleOffsetY - kHalfSize;
-    TextLabel* column[3] = {attackLabel, defenceLabel, healthLabel};
+    TextLabelBase* stack[3] = {attackLabel, defenceLabel, healthLabel};
     for (int i = 0; i < 3; ++i) {
-        TextLabel* l = column[i];
+        TextLabelBase* l = stack[i];
         if (!l)
             continue;
         l->scale = {kLabelSize, kLabelSize};
@@ -371,7 +374,7 @@ void Tile::drawLabels() {
         l->draw();
     }
     if (countdown > 0 && countdownLabel) {
-        TextLabel* l = countdownLabel;
+        TextLabelBase* l = countdownLabel;
         uint32_t c = l->colour;
         reinterpret_cast<uint8_t*>(&c)[3] = static_cast<uint8_t>(alphaMask);
         l->setColour(c);
@@ -404,9 +407,8 @@ void Tile::swapContents(Tile& other) {
     Tile mine = *this;
     *this = other;
     other = mine;
-    // The cell and its owner stay; everything else, the position and the
-    // labels included, travels with the contents.
-    std::swap(game, other.game);
+    // The cell stays; everything else, the position and the labels included,
+    // travels with the contents.
     std::swap(column, other.column);
     std::swap(row, other.row);
     idleOffsetX = idleOffsetY = other.idleOffsetX = other.idleOffsetY = 0.0f;
@@ -451,7 +453,7 @@ void Tile::save(ByteBuffer& buffer) const {
     }
 }
 
-void Tile::load(ByteBuffer& buffer, int version) {
+void Tile::load(ByteBuffer& buffer, int version, int mortalEnemy, bool halvePoisonedAttack) {
     magicSword = arrow = manaPotion = acidPotion = explosivePotion = broken = false;
     frozen = burning = burnIsPlayers = false;
     burnDamage = 0;
@@ -531,14 +533,14 @@ void Tile::load(ByteBuffer& buffer, int version) {
         }
         if (hasPoison())
             poisonTint = 1.0f;
-        auraOn = special != SpecialNone && game && special == game->mortalEnemy();
+        auraOn = special != SpecialNone && special == mortalEnemy;
         if (auraOn) {
             aura.rotation = 0.0f;
-            auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, 0);
+            auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, RandomStream::Cosmetic);
         }
     } else {
         attack = defence = health = maxHealth = 0;
     }
     updatePicture();
-    refreshLabels();
+    refreshLabels(halvePoisonedAttack);
 }

@@ -4,18 +4,46 @@
 
 #include <cstdint>
 
+#include "game/BoardGeometry.h"
 #include "game/Types.h"
 #include "gfx/Quad.h"
+#include "gfx/SoundIds.h"
 
-class Game;
-class TextLabel;
+class TextLabelBase;
 class ByteBuffer;
 
+// What a new tile needs to know about the game it enters. The defaults describe a tile alone,
+// outside any game.
+struct TileFacts {
+    int turn = 0;
+    int difficulty = DifficultyNormal;
+    int level = 0;                // the player's experience level L
+    bool sprint = false;          // a Rudazad Ireroz game
+    bool rizered = false;         // a Rizered Eded game
+    bool specialDue = false;      // this skull becomes a special monster
+    bool specialsEnabled = false; // a new special monster schedules the next one
+    bool sneaky = false;          // flaw: every enemy has +1 health
+    bool zealous = false;         // flaw: specials come one turn earlier
+    bool noisy = false;           // flaw: specials have +5% health
+    bool intimidating = false;    // perk: the mortal enemy comes half as often
+    bool mortalChance = false;    // the class can meet its mortal enemy (not the Adventurer)
+    int mortalEnemy = SpecialNone;
+    int playerArmour = 0;             // the Doppelganger's defence
+    bool invisibleElsewhere = false;  // an Invisible special stands on another cell
+    bool halvePoisonedAttack = false; // the race shows a poisoned enemy's attack halved
+};
+
+// What making a tile did that the game has to carry out.
+struct TileOutcome {
+    bool scheduledSpecial = false; // a special appeared; the next is due in nextSpecialIn turns
+    int nextSpecialIn = 0;
+};
+
 class Tile : public Quad {
-public:
-    static constexpr float kSize = 0.165625f;      // edge of one cell
-    static constexpr float kHalfSize = 0.0828125f; // hit radius base
-    static constexpr float kPopTime = 0.15f;       // selection pop
+  public:
+    static constexpr float kSize = board::kCellSize;
+    static constexpr float kHalfSize = board::kHalfCell; // hit radius base
+    static constexpr float kPopTime = 0.15f;             // selection pop
 
     Tile();
     ~Tile() override = default;
@@ -25,11 +53,13 @@ public:
 
     // Resets the tile to a fresh tile of that kind (a skull gets enemy values,
     // or becomes special when one is due).
+    TileOutcome setKind(int kind, const TileFacts& facts);
+    // The same for a tile alone, outside any game.
     void setKind(int kind, int turn, int difficulty);
     // Attack, defence, health and maxHealth of a normal enemy (draws stream 1).
-    void rollEnemy(int turn, int difficulty);
+    TileOutcome rollEnemy(const TileFacts& facts);
     // Turns a skull into a random special monster.
-    void makeSpecial(int turn, int difficulty, bool hunterMadeFlag);
+    TileOutcome makeSpecial(const TileFacts& facts, bool hunterMadeFlag);
     void makeSpecialTile(int type);
     void breakTile();
     void makeArrow();
@@ -39,12 +69,16 @@ public:
     void makeExplosive();
     void setFrozen(bool on);
     void setBurning(bool on, int damage, bool byPlayer);
-    // Rewrites the labels from the given values (the attack as shown).
-    void refreshLabels(int attackValue, int defenceValue, int healthValue);
-    void refreshLabels() { refreshLabels(attack, defence, health); }
+    // Rewrites the labels from the given values; halvePoisonedAttack shows a poisoned enemy's
+    // attack halved, as the race sees it.
+    void refreshLabels(int attackValue, int defenceValue, int healthValue, bool halvePoisonedAttack);
+    void refreshLabels(bool halvePoisonedAttack) {
+        refreshLabels(attack, defence, health, halvePoisonedAttack);
+    }
     // Picks the picture from kind and variant states.
     void updatePicture();
-    void update(float dt);
+    // One frame; mouseHeld is a mouse press that is still down (it pops newly selected tiles).
+    void update(float dt, bool mouseHeld, bool halvePoisonedAttack);
     void drawLabels();
     void drawOverlays();
     // Starts the selection pop (a press selected the tile).
@@ -61,12 +95,12 @@ public:
     // of that version and sets pictures, labels and overlays; bytes past the
     // end read as 0 and out-of-range values are taken as plain.
     void save(ByteBuffer& buffer) const;
-    void load(ByteBuffer& buffer, int version);
-    // Exchanges the contents (every field but the cell, the owner and the
-    // position) with another tile, labels included.
+    void load(ByteBuffer& buffer, int version, int mortalEnemy = SpecialNone,
+              bool halvePoisonedAttack = false);
+    // Exchanges the contents (every field but the cell and the position) with
+    // another tile, labels included.
     void swapContents(Tile& other);
 
-    Game* game = nullptr;
     int column = 0, row = 0;
     float tileSize = kSize;
     float halfSize = kHalfSize;
@@ -83,10 +117,10 @@ public:
     float labelShift = -0.01f;
     // Labels are owned through pointers so that exchanging contents moves them
     // along; the Game owns the label objects.
-    TextLabel* attackLabel = nullptr;
-    TextLabel* defenceLabel = nullptr;
-    TextLabel* healthLabel = nullptr;
-    TextLabel* countdownLabel = nullptr;
+    TextLabelBase* attackLabel = nullptr;
+    TextLabelBase* defenceLabel = nullptr;
+    TextLabelBase* healthLabel = nullptr;
+    TextLabelBase* countdownLabel = nullptr;
     Quad aura;
     bool auraOn = false;
     float auraSpeed = 0.0f; // degrees per second
@@ -111,10 +145,13 @@ public:
     bool phylacteryFresh = false;
     bool highlight = false;
     float popTimer = 0.0f;
-    bool wasSelected = false; // selected in the previous frame (starts the pop)
+    bool wasSelected = false;                     // selected in the previous frame (starts the pop)
     float idleOffsetX = 0.0f, idleOffsetY = 0.0f; // idle animation
     bool dimmed = false; // drawn at alpha 150 while a path is traced that it can not join
 };
+
+// The sound of pressing or passing a tile of that kind.
+SoundId selectionSound(const Tile& t);
 
 // Enemy values of one roll, before special multipliers.
 struct EnemyRoll {

@@ -43,13 +43,10 @@ class Quad {
     bool useTexCoords = true;
 };
 
-class Hud;
-
 // A reward unit in flight; reused in place once it has arrived.
 class Token : public Quad {
   public:
     bool active = false;
-    Hud* owner = nullptr;       // provides the destination points
     int unitKind = 0;           // 0 potion, 1 experience, 2 gold, 3 shield
     int subKind = 0;            // 0 plain; potions 1 mana, 2 acid; experience 3 a thrown enemy
     Vec2 direction{0.0f, 0.0f}; // initial flight direction, length 0.1

@@ -16,14 +16,12 @@ const BitmapFont& emptyFont() {
 
 } // namespace
 
-TextLabel::TextLabel(BitmapFont* f) : font(f) {}
-
-void TextLabel::setText(std::string_view newText, int count) {
+void TextLabelBase::setText(std::string_view newText, int count) {
     size_t n = newText.size();
     if (count >= 0 && static_cast<size_t>(count) < n)
         n = static_cast<size_t>(count);
-    if (n > static_cast<size_t>(kMaxChars))
-        n = kMaxChars;
+    if (n > static_cast<size_t>(capacity_))
+        n = static_cast<size_t>(capacity_);
     const int fontVersion = font ? font->version : 0;
     const bool stale =
         font != layoutFont || fontVersion != layoutFontVersion || spaceScale != layoutSpaceScale;
@@ -66,13 +64,13 @@ void TextLabel::setText(std::string_view newText, int count) {
     textLength = count32;
 }
 
-void TextLabel::setColour(uint32_t c) {
+void TextLabelBase::setColour(uint32_t c) {
     colour = c;
     for (int i = 0; i < quadCount; ++i)
         glyphQuads[i].setColour(c);
 }
 
-void TextLabel::setRangeColour(int from, int to, uint32_t c) {
+void TextLabelBase::setRangeColour(int from, int to, uint32_t c) {
     if (from < 0)
         from = 0;
     if (to > quadCount)
@@ -81,7 +79,7 @@ void TextLabel::setRangeColour(int from, int to, uint32_t c) {
         glyphQuads[i].setColour(c);
 }
 
-void TextLabel::draw() {
+void TextLabelBase::draw() {
     if (glyphCount == 0)
         return;
     glBindTexture(GL_TEXTURE_2D, font ? font->textureSlot : 0);

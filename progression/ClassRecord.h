@@ -5,8 +5,6 @@
 
 #include "game/Types.h"
 
-class Game;
-
 enum ClassNumber : int {
     kClassAdventurer = 0,
     kClassRanger,
@@ -89,7 +87,6 @@ extern const char kPerkNames[][32];
 extern const char kFlawNames[][32];
 
 struct ClassRecord {
-    Game* game = nullptr;
     int classNumber = 0; // 0..9, 0 the Adventurer
     int race = 0;        // chosen race
     int nativeRace = 0;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kOfferStream = 3;
 constexpr int kLastAlwaysAvailable = 30;
 constexpr int kMaxChance = 100;
 constexpr int kChanceStep = 5;
@@ -155,7 +154,7 @@ LevelUpOffers drawLevelUpOffers(const Player& p, const ClassRecord classes[kClas
     const bool classSkillFirst =
         p.level == 2 && currentClass > kClassAdventurer && currentClass < kClassCount;
     for (int i = 0; i < wanted && pool.count > 0; ++i) {
-        const int n = RandomStreams::randomInt(0, pool.count - 1, kOfferStream);
+        const int n = RandomStreams::randomInt(0, pool.count - 1, RandomStream::LevelUp);
         int kind = pool.items[n];
         if (i == 0 && classSkillFirst) {
             const int classSkill = kClassTable[currentClass].skills[0];
@@ -179,7 +178,7 @@ LevelUpOffers drawLevelUpOffers(const Player& p, const ClassRecord classes[kClas
     }
     // A pool emptied before the second skill offer leaves the place to a stat choice.
     for (int i = offers.skillOffers; i < kLevelUpOffers && stats.count > 0; ++i) {
-        const int n = RandomStreams::randomInt(0, stats.count - 1, kOfferStream);
+        const int n = RandomStreams::randomInt(0, stats.count - 1, RandomStream::LevelUp);
         const int choice = stats.items[n];
         stats.remove(choice);
         offers.kinds[i] = kStatChoiceBase + choice;

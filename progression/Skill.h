@@ -75,7 +75,7 @@ class Skill : public Upgrade {
     int level = 1;             // 1..10
     int cooldown = -1;         // turns to charge; negative: single use, no cooldown
     int charge = 0;            // 0..cooldown; ready when charge == cooldown
-    TextLabel levelLabel;      // the level, drawn at the icon's corner
+    NumberLabel levelLabel;    // the level, drawn at the icon's corner
     int lineCount = 0;         // used entries of lines
     char lines[4][64] = {};    // offer text: a skill's cooldown line, or a stat choice's effect lines
     int statAmounts[8] = {};   // a stat choice's amounts, in the order of StatAmount

@@ -10,7 +10,7 @@
 namespace {
 
 class Board : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = std::make_unique<Game>(900, 1600);
         game->fixedSeed = true;
@@ -28,7 +28,8 @@ protected:
     }
 
     void settle() {
-        for (int i = 0; i < 2000 && game->anythingFalling(); ++i) game->advanceFalling(1.0f / 60.0f);
+        for (int i = 0; i < 2000 && game->anythingFalling(); ++i)
+            game->advanceFalling(1.0f / 60.0f);
         ASSERT_FALSE(game->anythingFalling());
     }
 
@@ -49,8 +50,8 @@ TEST_F(Board, FirstBoardHasNoSkullsAndEveryTileSitsInItsCell) {
                 EXPECT_FLOAT_EQ(t.position.x, game->cellCentre[r][c].x);
                 EXPECT_FLOAT_EQ(t.position.y, game->cellCentre[r][c].y);
             }
-        EXPECT_FALSE(game->newTilesNoSkulls);
-        EXPECT_TRUE(game->boardIdle);
+        EXPECT_FALSE(game->turnState.newTilesNoSkulls);
+        EXPECT_TRUE(game->turnState.boardIdle);
         EXPECT_EQ(game->turn, 0);
     }
 }
@@ -76,8 +77,8 @@ TEST_F(Board, RestrictedDrawsNeverGiveTheBannedKind) {
         int banned, allowed;
     } cases[] = {{true, false, Skull, Sword}, {true, true, Sword, Skull}};
     for (const Case& c : cases) {
-        game->newTilesNoSkulls = c.noSkulls;
-        game->newTilesNoSwords = c.noSwords;
+        game->turnState.newTilesNoSkulls = c.noSkulls;
+        game->turnState.newTilesNoSwords = c.noSwords;
         bool sawAllowed = false;
         Tile& t = game->tileAt(3, 3);
         for (int i = 0; i < 300; ++i) {
@@ -90,7 +91,7 @@ TEST_F(Board, RestrictedDrawsNeverGiveTheBannedKind) {
 }
 
 TEST_F(Board, TreasureChamberMakesCoinsUnlessSkullsAreBanned) {
-    game->treasureChamberActive = true;
+    game->skillFlags.active[SkillFlag::TreasureChamber] = true;
     Tile& t = game->tileAt(1, 1);
     const uint32_t before = RandomStreams::getState(1);
     for (int i = 0; i < 50; ++i) {
@@ -99,7 +100,7 @@ TEST_F(Board, TreasureChamberMakesCoinsUnlessSkullsAreBanned) {
     }
     EXPECT_EQ(RandomStreams::getState(1), before) << "a coin of the treasure chamber takes no draw";
 
-    game->newTilesNoSkulls = true;
+    game->turnState.newTilesNoSkulls = true;
     bool sawOther = false;
     for (int i = 0; i < 50; ++i) {
         game->generateTile(t);
@@ -114,8 +115,8 @@ TEST_F(Board, SprintTurnsMakeTheFirstTileASpecialSkull) {
         bool flaw;
         bool due;
     } cases[] = {
-        {0, false, false}, {3, false, false}, {4, false, true},   {13, false, false},
-        {14, false, true}, {24, false, true}, {3, true, true},    {4, true, false},
+        {0, false, false}, {3, false, false}, {4, false, true},  {13, false, false},
+        {14, false, true}, {24, false, true}, {3, true, true},   {4, true, false},
         {12, true, true},  {21, true, true},  {22, true, false},
     };
     for (const Case& c : cases) {
@@ -155,7 +156,7 @@ TEST_F(Board, TreasureChamberGivesWayToASprintSkull) {
     game->modeActive = true;
     game->mode = ModeRudazadIreroz;
     game->newGame();
-    game->treasureChamberActive = true;
+    game->skillFlags.active[SkillFlag::TreasureChamber] = true;
     game->turn = 14;
     game->specialCountdown = 150;
     Tile& t = game->tileAt(2, 2);
@@ -168,8 +169,9 @@ TEST_F(Board, TreasureChamberGivesWayToASprintSkull) {
 
 TEST_F(Board, RefillMovesTilesDownKeepingOrderAndLabels) {
     const int kinds[6] = {Skull, Coin, Potion, Shield, Sword, Potion};
-    for (int r = 0; r < 6; ++r) put(2, r, kinds[r]);
-    TextLabel* skullLabel = game->tileAt(2, 0).attackLabel;
+    for (int r = 0; r < 6; ++r)
+        put(2, r, kinds[r]);
+    TextLabelBase* skullLabel = game->tileAt(2, 0).attackLabel;
     const Vec2 oldTop = game->tileAt(2, 0).position;
     game->tileAt(2, 2).collected = true;
     game->tileAt(2, 4).collected = true;
@@ -181,8 +183,8 @@ TEST_F(Board, RefillMovesTilesDownKeepingOrderAndLabels) {
         int fromRow; // where it starts falling; 99 for a new tile
         bool isNew;
     } rows[] = {
-        {5, Potion, 5, false}, {4, Shield, 3, false}, {3, Coin, 1, false}, {2, Skull, 0, false},
-        {1, -1, -1, true},     {0, -1, -2, true},
+        {5, Potion, 5, false}, {4, Shield, 3, false}, {3, Coin, 1, false},
+        {2, Skull, 0, false},  {1, -1, -1, true},     {0, -1, -2, true},
     };
     for (const Expect& e : rows) {
         SCOPED_TRACE(testing::Message() << "row " << e.row);
@@ -222,24 +224,28 @@ TEST_F(Board, RefillMovesTilesDownKeepingOrderAndLabels) {
 }
 
 TEST_F(Board, AFullyCollectedColumnGetsSixNewTilesStackedAbove) {
-    for (int r = 0; r < 6; ++r) game->tileAt(0, r).collected = true;
-    const int spawnedBefore = game->tilesSpawnedThisTurn;
+    for (int r = 0; r < 6; ++r)
+        game->tileAt(0, r).collected = true;
+    const int spawnedBefore = game->turnState.tilesSpawnedThisTurn;
     game->refill();
     EXPECT_EQ(game->fallingTiles.count, 6);
-    EXPECT_EQ(game->tilesSpawnedThisTurn - spawnedBefore, 6);
+    EXPECT_EQ(game->turnState.tilesSpawnedThisTurn - spawnedBefore, 6);
     for (int r = 0; r < 6; ++r) {
         const Tile& t = game->tileAt(0, r);
         const int startRow = r - 6; // row 5 starts at -1, row 0 at -6
-        EXPECT_FLOAT_EQ(t.position.y, (static_cast<float>(startRow) + 0.5f) * Game::kTileSize + Game::kBoardTop)
+        EXPECT_FLOAT_EQ(t.position.y,
+                        (static_cast<float>(startRow) + 0.5f) * Game::kTileSize + Game::kBoardTop)
             << "row " << r;
         EXPECT_TRUE(t.isNew);
         EXPECT_FALSE(t.collected);
     }
     // The other columns did not move.
     for (int c = 1; c < 6; ++c)
-        for (int r = 0; r < 6; ++r) EXPECT_FALSE(game->tileAt(c, r).falling);
+        for (int r = 0; r < 6; ++r)
+            EXPECT_FALSE(game->tileAt(c, r).falling);
     settle();
-    for (int r = 0; r < 6; ++r) EXPECT_FLOAT_EQ(game->tileAt(0, r).position.y, game->cellCentre[r][0].y);
+    for (int r = 0; r < 6; ++r)
+        EXPECT_FLOAT_EQ(game->tileAt(0, r).position.y, game->cellCentre[r][0].y);
 }
 
 TEST_F(Board, SwapExchangesContentsAndBothFallToTheirNewCells) {
@@ -248,7 +254,7 @@ TEST_F(Board, SwapExchangesContentsAndBothFallToTheirNewCells) {
     Tile& a = game->tileAt(1, 1);
     Tile& b = game->tileAt(4, 3);
     const int health = a.health;
-    TextLabel* label = a.healthLabel;
+    TextLabelBase* label = a.healthLabel;
     const Vec2 posA = a.position, posB = b.position;
 
     game->swapCells(a, b);
@@ -261,7 +267,6 @@ TEST_F(Board, SwapExchangesContentsAndBothFallToTheirNewCells) {
     EXPECT_EQ(a.row, 1);
     EXPECT_EQ(b.column, 4);
     EXPECT_EQ(b.row, 3);
-    EXPECT_EQ(a.game, game.get());
     EXPECT_FLOAT_EQ(b.position.y, posA.y); // starts where the skull stood
     EXPECT_FLOAT_EQ(a.position.x, posB.x);
     settle();
@@ -289,7 +294,8 @@ TEST_F(Board, GeneratedVariantsFollowPerksAndFlaws) {
             Tile& t = game->tileAt(5, 5);
             for (int i = 0; i < 3000; ++i) {
                 game->generateTile(t);
-                if (t.kind != c.kind) continue;
+                if (t.kind != c.kind)
+                    continue;
                 ++ofKind;
                 seen += c.has(t) ? 1 : 0;
             }
@@ -304,4 +310,4 @@ TEST_F(Board, GeneratedVariantsFollowPerksAndFlaws) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -93,12 +93,14 @@ TEST(EnemyRoll, DrawsOnlyFromStreamOneInItsOrder) {
     for (const Case& c : cases) {
         RandomStreams::seedWith(99);
         uint32_t before[RandomStreams::kStreams];
-        for (int s = 0; s < RandomStreams::kStreams; ++s) before[s] = RandomStreams::getState(s);
+        for (int s = 0; s < RandomStreams::kStreams; ++s)
+            before[s] = RandomStreams::getState(s);
         rollEnemyValues(300, DifficultyHard, 0, c.sprint, false);
         for (int s = 0; s < RandomStreams::kStreams; ++s) {
             uint32_t expected = before[s];
             if (s == 1)
-                for (int i = 0; i < c.draws; ++i) expected *= RandomStreams::kMultiplier;
+                for (int i = 0; i < c.draws; ++i)
+                    expected *= RandomStreams::kMultiplier;
             EXPECT_EQ(RandomStreams::getState(s), expected) << "stream " << s << " sprint " << c.sprint;
         }
     }
@@ -122,13 +124,13 @@ TEST(EnemyRoll, SpecialMultipliers) {
         int special;
         int attack, defence, health, countdown;
     } cases[] = {
-        {SpecialBoss, 30, 15, 120, 0},        {SpecialSpiky, 20, 5, 60, 0},
-        {SpecialGolden, 0, 30, 120, 5},       {SpecialInvisible, 20, 50, 10, 0},
-        {SpecialPoisonous, 10, 10, 80, 0},    {SpecialKamikaze, 10, 10, 120, 5},
-        {SpecialAssassin, 30, 10, 60, 0},     {SpecialDoppelganger, 20, 7, 80, 0},
-        {SpecialUnstable, 40, 5, 100, 5},     {SpecialArmoured, 20, 20, 60, 0},
-        {SpecialDevourer, 20, 10, 80, 5},     {SpecialMeatShield, 5, 5, 100, 0},
-        {SpecialHealer, 20, 10, 80, 0},       {SpecialLich, 20, 10, 80, 0},
+        {SpecialBoss, 30, 15, 120, 0},     {SpecialSpiky, 20, 5, 60, 0},
+        {SpecialGolden, 0, 30, 120, 5},    {SpecialInvisible, 20, 50, 10, 0},
+        {SpecialPoisonous, 10, 10, 80, 0}, {SpecialKamikaze, 10, 10, 120, 5},
+        {SpecialAssassin, 30, 10, 60, 0},  {SpecialDoppelganger, 20, 7, 80, 0},
+        {SpecialUnstable, 40, 5, 100, 5},  {SpecialArmoured, 20, 20, 60, 0},
+        {SpecialDevourer, 20, 10, 80, 5},  {SpecialMeatShield, 5, 5, 100, 0},
+        {SpecialHealer, 20, 10, 80, 0},    {SpecialLich, 20, 10, 80, 0},
     };
     for (const auto& c : cases) {
         int attack = 10, defence = 5, health = 20, countdown = 0;
@@ -141,7 +143,7 @@ TEST(EnemyRoll, SpecialMultipliers) {
 }
 
 class EnemyOnBoard : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = std::make_unique<Game>(900, 1600);
         game->fixedSeed = true;
@@ -155,7 +157,7 @@ protected:
 TEST_F(EnemyOnBoard, FlawAddsOneHealthToNormalEnemiesAndLabelsFollow) {
     Tile& t = game->tileAt(2, 3);
     RandomStreams::seedWith(77);
-    t.setKind(Skull, 0, DifficultyNormal);
+    game->makeTile(t, Skull);
     EXPECT_EQ(t.health, 4);
     EXPECT_EQ(t.maxHealth, 4);
     EXPECT_STREQ(t.healthLabel->c_str(), "4");
@@ -163,7 +165,7 @@ TEST_F(EnemyOnBoard, FlawAddsOneHealthToNormalEnemiesAndLabelsFollow) {
 
     game->classes[0].flaws[0] = kFlawSneaky;
     RandomStreams::seedWith(77);
-    t.setKind(Skull, 0, DifficultyNormal);
+    game->makeTile(t, Skull);
     EXPECT_EQ(t.health, 5);
     EXPECT_EQ(t.maxHealth, 5);
     EXPECT_STREQ(t.healthLabel->c_str(), "5");
@@ -174,7 +176,7 @@ TEST_F(EnemyOnBoard, DueSpecialResetsTheScheduleAndGetsDefenceBeforeMultiplying)
     game->soundOn = true;
     game->soundQueue.clear();
     Tile& t = game->tileAt(0, 0);
-    t.setKind(Skull, 0, DifficultyNormal);
+    game->makeTile(t, Skull);
     ASSERT_NE(t.special, SpecialNone);
     EXPECT_GT(game->specialCountdown, 0);
     EXPECT_EQ(t.maxHealth, t.health);
@@ -184,4 +186,4 @@ TEST_F(EnemyOnBoard, DueSpecialResetsTheScheduleAndGetsDefenceBeforeMultiplying)
     ASSERT_GE(game->soundQueue.count, 1);
     EXPECT_EQ(game->soundQueue.ids[game->soundQueue.count - 1], 14);
 }
-}  // namespace
+} // namespace

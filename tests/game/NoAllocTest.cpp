@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "game/Headless.h"
 #include "gfx/GlShim.h"
 #include "gfx/NullBackend.h"
+#include "headless/Headless.h"
 
 namespace {
 std::atomic<bool> gCounting{false};
@@ -129,7 +129,7 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         long allocations;
         {
             CountingWindow w;
-            for (int i = 0; i < 60 && h.game().player.health > 0 && h.game().openMenu < 0; ++i)
+            for (int i = 0; i < 60 && h.game().player.health > 0 && h.game().modal == ModalScreen::None; ++i)
                 played += h.playBotTurn() ? 1 : 0;
             allocations = w.count();
         }

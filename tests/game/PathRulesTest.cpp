@@ -99,9 +99,9 @@ TEST(PathRules, CellUnderPointAtTheBorders) {
         {-0.001f, 0.3f, 0.0f, false, 0, 0},
         {0.5f, 0.2468f, 0.0f, false, 0, 0},
         {0.99f, 1.2f, 0.0f, true, 5, 5},
-        {0.995f, 0.5f, 0.0f, false, 0, 0},     // past the sixth column
+        {0.995f, 0.5f, 0.0f, false, 0, 0},             // past the sixth column
         {0.5f, 0.246875f + 0.995f, 0.0f, false, 0, 0}, // inside the band, below the sixth row
-        {0.5f, 0.25f, 0.015625f, false, 0, 0}, // above the lowered board
+        {0.5f, 0.25f, 0.015625f, false, 0, 0},         // above the lowered board
         {0.17f, 0.27f, 0.015625f, true, 1, 0},
     };
     for (const Case& c : cases) {
@@ -340,6 +340,6 @@ TEST(PathRules, ShieldsToFillArmour) {
     EXPECT_EQ(shieldsToFillArmour(0, 3, 1), 3);
     EXPECT_EQ(shieldsToFillArmour(0, 3, 2), 2); // rounded up
     EXPECT_EQ(shieldsToFillArmour(3, 3, 1), 0);
-    EXPECT_EQ(shieldsToFillArmour(5, 3, 1), 0);  // armour above its maximum
-    EXPECT_EQ(shieldsToFillArmour(0, 3, 0), 3);  // no division by zero
+    EXPECT_EQ(shieldsToFillArmour(5, 3, 1), 0); // armour above its maximum
+    EXPECT_EQ(shieldsToFillArmour(0, 3, 0), 3); // no division by zero
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Headless.h"
+#include "headless/Headless.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ TEST_F(ResolveScenario, RewardsOfEachKind) {
         h.newGame(777);
         board(withTopRow(c.row0));
         traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
-        EXPECT_FALSE(g().boardIdle);
-        EXPECT_TRUE(g().moveCommitted);
+        EXPECT_FALSE(g().turnState.boardIdle);
+        EXPECT_TRUE(g().turnState.moveCommitted);
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(liveUnits(k), c.units[k]) << "unit kind " << k;
         EXPECT_EQ(newTiles(), 3);
@@ -115,8 +115,8 @@ TEST_F(ResolveScenario, ReleaseBelowThreeCountedTilesTakesNoTurn) {
         return std::string(buf);
     }();
     traceAndRelease({{0, 0}, {1, 0}});
-    EXPECT_TRUE(g().boardIdle);
-    EXPECT_FALSE(g().moveCommitted);
+    EXPECT_TRUE(g().turnState.boardIdle);
+    EXPECT_FALSE(g().turnState.moveCommitted);
     EXPECT_EQ(g().tokens.count, 0);
     EXPECT_EQ(g().path.count, 0);
     EXPECT_FALSE(g().tileAt(0, 0).selected);
@@ -230,7 +230,7 @@ TEST_F(ResolveScenario, DamageToSkullsInThePath) {
             EXPECT_EQ(t.defence, c.defence[i]) << i;
         }
         EXPECT_EQ(g().gameKills, kills);
-        EXPECT_EQ(g().killsThisTurn, kills);
+        EXPECT_EQ(g().turnState.killsThisTurn, kills);
         EXPECT_EQ(liveUnits(1), kills);
     }
 }
@@ -310,7 +310,7 @@ TEST_F(ResolveScenario, RuneCollectsTheEnclosedTiles) {
     h.advanceUntilIdle();
 
     board(ring);
-    g().runeActive = true;
+    g().skillFlags.active[SkillFlag::Rune] = true;
     traceAndRelease(around);
     EXPECT_EQ(newTiles(), 9) << "the potion inside goes too";
     EXPECT_EQ(liveUnits(0), 1);
@@ -318,18 +318,18 @@ TEST_F(ResolveScenario, RuneCollectsTheEnclosedTiles) {
 
 TEST_F(ResolveScenario, KillsFeedVengefulAndBerserk) {
     board(withTopRow("W K3a4 K3a6 W K50@21a2 P"));
-    g().berserkActive = true;
+    g().skillFlags.active[SkillFlag::Berserk] = true;
     g().player.health = 10;
     traceAndRelease({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-    EXPECT_EQ(g().killsThisTurn, 2);
-    EXPECT_EQ(g().killHealth, 10);
+    EXPECT_EQ(g().turnState.killsThisTurn, 2);
+    EXPECT_EQ(g().turnState.killHealth, 10);
     EXPECT_EQ(g().player.health, 20) << "Berserk heals the killed enemies' attack";
     EXPECT_EQ(g().tileAt(4, 0).attack, 4) << "the Vengeful gains one attack per kill";
 }
 
 TEST_F(ResolveScenario, StealSendsAGoldUnitPerEnemyAttacked) {
     board(withTopRow("W K30 K30 W P S"));
-    g().stealActive = true;
+    g().skillFlags.active[SkillFlag::Steal] = true;
     traceAndRelease({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     EXPECT_EQ(liveUnits(2), 2);
 }
@@ -379,7 +379,7 @@ TEST_F(ResolveScenario, RuneLeavesTheBoardAloneWhenTheReleaseTakesNoTurn) {
     // A diamond of two arrows and two passed-over coins encloses the potion at (2, 2)
     // but counts only two tiles.
     board("P S P S P S\nS P Wr P S P\nP C P C P S\nS P Wr P S P\nP S P S P S\nS P S P S P\n");
-    g().runeActive = true;
+    g().skillFlags.active[SkillFlag::Rune] = true;
     float x, y;
     const Cells diamond{{2, 1}, {3, 2}, {2, 3}, {1, 2}};
     h.cellToTouch(2, 1, &x, &y);
@@ -395,7 +395,7 @@ TEST_F(ResolveScenario, RuneLeavesTheBoardAloneWhenTheReleaseTakesNoTurn) {
     EXPECT_TRUE(g().closedMarks[2][2]);
     g().touchPhase = 2;
     h.frame();
-    EXPECT_TRUE(g().boardIdle);
+    EXPECT_TRUE(g().turnState.boardIdle);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
             EXPECT_FALSE(g().tileAt(c, r).collected) << c << "," << r;
@@ -509,7 +509,7 @@ TEST_F(ResolveScenario, CollectionReasons) {
         const char* tile; // placed at (1, 1), among coins
         int reason;
         int units[4];   // potion, experience, gold, shield units launched
-        int counted[5]; // collectedThisTurn per kind afterwards
+        int counted[5]; // turnState.collectedThisTurn per kind afterwards
         int neighboursTaken;
         bool event73;
     } cases[] = {
@@ -534,14 +534,14 @@ TEST_F(ResolveScenario, CollectionReasons) {
         board(picture);
         g().player.bonusCoinChance = g().player.bonusCoinChanceBonus = 0;
         g().achievementEventCount = 0;
-        for (int& n : g().collectedThisTurn)
+        for (int& n : g().turnState.collectedThisTurn)
             n = 0;
         g().collectTile(g().tileAt(1, 1), c.reason);
         EXPECT_TRUE(g().tileAt(1, 1).collected);
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(liveUnits(k), c.units[k]) << "unit kind " << k;
         for (int k = 0; k < 5; ++k)
-            EXPECT_EQ(g().collectedThisTurn[k], c.counted[k]) << "kind " << k;
+            EXPECT_EQ(g().turnState.collectedThisTurn[k], c.counted[k]) << "kind " << k;
         int taken = 0;
         for (int r = 0; r < 3; ++r)
             for (int col = 0; col < 3; ++col)
@@ -549,7 +549,7 @@ TEST_F(ResolveScenario, CollectionReasons) {
         EXPECT_EQ(taken, c.neighboursTaken);
         bool event73 = false;
         for (int i = 0; i < g().achievementEventCount; ++i)
-            event73 |= g().achievementEvents[i].id == 73;
+            event73 |= g().achievementEvents[i].id == AchievementId::PackRat;
         EXPECT_EQ(event73, c.event73);
     }
 }
@@ -580,7 +580,7 @@ TEST_F(ResolveScenario, DirectHitsPoisonAndStealIndirectOnesDoNot) {
         if (t.special == SpecialLich)
             t.countdown = 1; // a phylactery
         g().player.poisonDamage = 2;
-        g().stealActive = true;
+        g().skillFlags.active[SkillFlag::Steal] = true;
         const bool killed = g().damageEnemy(t, c.amount, c.direct);
         EXPECT_EQ(killed, c.killed);
         EXPECT_EQ(t.collected, c.killed);
@@ -614,10 +614,10 @@ TEST_F(ResolveScenario, ResolutionOrderDecidesWhichTileEarnsTheBonus) {
         h.newGame(777);
         board(ring);
         g().player.bonusCoinChance = 100;
-        g().runeActive = c.rune;
+        g().skillFlags.active[SkillFlag::Rune] = c.rune;
         traceAndRelease(around);
         EXPECT_EQ(liveUnits(2), c.goldUnits);
-        EXPECT_EQ(g().collectedThisTurn[Coin], 8) << "the path's own coins";
+        EXPECT_EQ(g().turnState.collectedThisTurn[Coin], 8) << "the path's own coins";
         // The first bonus popup sits on the fourth tile of the path.
         ASSERT_GE(g().popups.count, 1);
         const Vec2 fourth = g().cellCentre[around[3].second][around[3].first];

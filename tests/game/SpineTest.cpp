@@ -90,11 +90,13 @@ TEST_F(Spine, AfterAResolvedPathTheEnemyPhaseOrTheEndOfTurnFollows) {
         int turn;
         int attack;
         bool skullNew;
-        int phase; // enemyPhase after one frame; 0 means the end of turn already ran
+        EnemyPhase phase; // after one frame; Idle means the end of turn already ran
     } cases[] = {
-        {"an attacker", false, 0, 3, false, 1},          {"perk 0 at turn 4", true, 4, 3, false, 0},
-        {"perk 0 from turn 5 on", true, 5, 3, false, 1}, {"only a new skull", false, 0, 3, true, 0},
-        {"only attack 0", false, 0, 0, false, 0},
+        {"an attacker", false, 0, 3, false, EnemyPhase::Darken},
+        {"perk 0 at turn 4", true, 4, 3, false, EnemyPhase::Idle},
+        {"perk 0 from turn 5 on", true, 5, 3, false, EnemyPhase::Darken},
+        {"only a new skull", false, 0, 3, true, EnemyPhase::Idle},
+        {"only attack 0", false, 0, 0, false, EnemyPhase::Idle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,12 +105,12 @@ TEST_F(Spine, AfterAResolvedPathTheEnemyPhaseOrTheEndOfTurnFollows) {
         clearSkulls();
         makeSkull(3, 3, c.attack, c.skullNew);
         game->turn = c.turn;
-        game->boardIdle = false;
-        game->enemyPhase = 0;
+        game->turnState.boardIdle = false;
+        game->turnState.enemyPhase = EnemyPhase::Idle;
         game->updateWith(kDt);
-        EXPECT_EQ(game->enemyPhase, c.phase);
-        EXPECT_EQ(game->turn, c.phase == 0 ? c.turn + 1 : c.turn);
-        EXPECT_EQ(game->boardIdle, c.phase == 0);
+        EXPECT_EQ(game->turnState.enemyPhase, c.phase);
+        EXPECT_EQ(game->turn, c.phase == EnemyPhase::Idle ? c.turn + 1 : c.turn);
+        EXPECT_EQ(game->turnState.boardIdle, c.phase == EnemyPhase::Idle);
     }
 }
 
@@ -143,13 +145,14 @@ TEST_F(Spine, LeechPreviewFliesToHealthAndHealsUpToTheMaximum) {
 
 TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
     struct Case {
-        int slot, health, damage, expected, event;
+        int slot, health, damage, expected;
+        AchievementId event;
         bool ends;
     } cases[] = {
-        {kPreviewBurn, 30, 10, 20, 0, false},
-        {kPreviewSpiky, 30, 30, 0, 0, true},
-        {kPreviewSpiky, 10, 25, 0, 34, true},
-        {kPreviewBurn, 10, 25, 0, 35, true},
+        {kPreviewBurn, 30, 10, 20, AchievementId::None, false},
+        {kPreviewSpiky, 30, 30, 0, AchievementId::None, true},
+        {kPreviewSpiky, 10, 25, 0, AchievementId::Impaled, true},
+        {kPreviewBurn, 10, 25, 0, AchievementId::Toasted, true},
     };
     for (const Case& c : cases) {
         game->newGame();
@@ -167,10 +170,30 @@ TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
         bool sawEvent = false;
         for (int i = 0; i < game->achievementEventCount; ++i)
             sawEvent |= game->achievementEvents[i].id == c.event;
-        if (c.event) {
-            EXPECT_TRUE(sawEvent) << "event " << c.event;
+        if (c.event != AchievementId::None) {
+            EXPECT_TRUE(sawEvent) << "event " << static_cast<int>(c.event);
         }
     }
+}
+
+TEST_F(Spine, RulesQueueTheirEventsForTheScreensUntilTheFrameEnds) {
+    // A collected coin asks for the coins bubble at its cell; a full bar asks for its offer.
+    Tile& coin = game->tileAt(4, 2);
+    coin.setKind(Coin, 0, DifficultyNormal);
+    game->collectTile(coin, kUnitGold);
+    game->raiseOffer(kMenuShop);
+    ASSERT_EQ(game->ruleEvents.count, 2);
+    const RuleEvent& bubble = game->ruleEvents[0];
+    EXPECT_EQ(bubble.kind, RuleEventKind::TutorialSituation);
+    EXPECT_EQ(bubble.bubble, TutorialBubble::Coins);
+    EXPECT_FLOAT_EQ(bubble.target.x, game->cellX(4));
+    EXPECT_FLOAT_EQ(bubble.target.y, game->cellY(2));
+    EXPECT_EQ(game->ruleEvents[1].kind, RuleEventKind::OfferReady);
+    EXPECT_EQ(game->ruleEvents[1].offer, kMenuShop);
+    EXPECT_EQ(game->modal, ModalScreen::None) << "an event alone puts no screen on top";
+
+    game->updateWith(kDt);
+    EXPECT_TRUE(game->ruleEvents.empty()) << "the frame hands its events on and starts the next one empty";
 }
 
 TEST_F(Spine, GameMenuOpensOnlyOnAnIdleBoardAndStopsTheBoard) {
@@ -192,16 +215,16 @@ TEST_F(Spine, GameMenuOpensOnlyOnAnIdleBoardAndStopsTheBoard) {
 
 TEST_F(Spine, IdleBoardStartsAnEffectAfterEightSecondsAndATouchStopsIt) {
     int frames = 0;
-    while (game->idle.effect == 0 && frames < 1000) {
+    while (game->idle.effect == IdleEffect::None && frames < 1000) {
         game->updateWith(0.1f);
         ++frames;
     }
     EXPECT_GE(frames, 80);
     EXPECT_LE(frames, 82);
-    ASSERT_NE(game->idle.effect, 0);
+    ASSERT_NE(game->idle.effect, IdleEffect::None);
     game->updateWith(0.02f);
     game->touchMoved(0.5f, 0.5f);
-    EXPECT_EQ(game->idle.effect, 0);
+    EXPECT_EQ(game->idle.effect, IdleEffect::None);
     EXPECT_EQ(game->idle.timer, 0.0f);
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c) {
@@ -233,20 +256,20 @@ TEST_F(Spine, NothingIdlesWhileSomethingMoves) {
 
 TEST_F(Spine, ABoardWithNoSkullsCyclesThroughTheEndOfTurn) {
     clearSkulls();
-    game->boardIdle = false;
+    game->turnState.boardIdle = false;
     game->specialCountdown = 10;
-    game->newTilesNoSkulls = true;
-    game->moveCommitted = true;
-    game->boostGoldNext = true;
+    game->turnState.newTilesNoSkulls = true;
+    game->turnState.moveCommitted = true;
+    game->skillFlags.next[SkillFlag::BoostGold] = true;
     game->updateWith(kDt);
     EXPECT_EQ(game->turn, 1);
-    EXPECT_TRUE(game->boardIdle);
-    EXPECT_EQ(game->enemyPhase, 0);
+    EXPECT_TRUE(game->turnState.boardIdle);
+    EXPECT_EQ(game->turnState.enemyPhase, EnemyPhase::Idle);
     EXPECT_EQ(game->specialCountdown, 9);
-    EXPECT_FALSE(game->newTilesNoSkulls);
-    EXPECT_FALSE(game->moveCommitted);
-    EXPECT_TRUE(game->boostGoldActive);
-    EXPECT_FALSE(game->boostGoldNext);
+    EXPECT_FALSE(game->turnState.newTilesNoSkulls);
+    EXPECT_FALSE(game->turnState.moveCommitted);
+    EXPECT_TRUE(game->skillFlags.active[SkillFlag::BoostGold]);
+    EXPECT_FALSE(game->skillFlags.next[SkillFlag::BoostGold]);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The tile record of the saved game: every variant and state survives a round
-// trip, the byte layout is as specified, and damaged input never reads past
+// trip, the byte layout is the saved game's, and damaged input never reads past
 // the end.
 #include <gtest/gtest.h>
 

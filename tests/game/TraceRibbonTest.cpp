@@ -37,8 +37,8 @@ TEST(TraceRibbon, VertexCountsAndWidth) {
         SCOPED_TRACE(c.what);
         std::vector<uint8_t> alphas(c.points.size(), 200);
         QuadVertex out[64];
-        const int n = buildRibbon(c.points.data(), alphas.data(), static_cast<int>(c.points.size()), kHalf, 50, 255,
-                                  50, out, 64);
+        const int n = buildRibbon(c.points.data(), alphas.data(), static_cast<int>(c.points.size()), kHalf,
+                                  50, 255, 50, out, 64);
         EXPECT_EQ(n, c.vertices);
         for (int i = 0; i < n; ++i) {
             ASSERT_TRUE(std::isfinite(out[i].x) && std::isfinite(out[i].y));

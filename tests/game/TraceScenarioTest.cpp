@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "game/Headless.h"
 #include "gfx/GlShim.h"
 #include "gfx/RecordingBackend.h"
+#include "headless/Headless.h"
 
 namespace {
 
@@ -293,7 +293,7 @@ TEST_F(TraceScenario, ClosedPathMarksOnlyWithRune) {
     g().touchPhase = 3;
     h.frame();
 
-    g().runeActive = true;
+    g().skillFlags.active[SkillFlag::Rune] = true;
     press(around);
     EXPECT_TRUE(g().closedMarks[1][1]);
     int marks = 0;
@@ -362,7 +362,7 @@ TEST_F(TraceScenario, ClosedPathMarksLieBetweenTheTilesAndTheOverlays) {
     ASSERT_TRUE(glShimUploadTexture(1, 1, 1, pixel));
 
     board("C C C S P S\nC P C P S P\nC C C S P S\nP S P S P S\nS P S P S P\nP S P S P S\n");
-    g().runeActive = true;
+    g().skillFlags.active[SkillFlag::Rune] = true;
     g().tileAt(5, 5).setBurning(true, 2, false); // its overlay is drawn in the overlay layer
     press({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}});
     ASSERT_TRUE(g().closedMarks[1][1]);

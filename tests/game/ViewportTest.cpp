@@ -89,7 +89,8 @@ TEST(TouchMapping, EachLayoutMapsToBoardCoordinates) {
         SCOPED_TRACE(c.name);
         auto g = makeGame(1000, 1000, true);
         g->setPanelLayout(c.layout);
-        if (c.menuOpen) g->openMenu = Game::kGameMenu;
+        if (c.menuOpen)
+            g->modal = ModalScreen::GameMenu;
         g->touchBegan(c.x, c.y, true);
         EXPECT_NEAR(g->touchX, c.bx, 1e-5f);
         EXPECT_NEAR(g->touchY, c.by, 1e-5f);
@@ -111,18 +112,17 @@ TEST(CellUnderPoint, BordersOfTheBoard) {
         bool hit;
         int column, row;
     } cases[] = {
-        {false, 0.0f, 0.246875f, true, 0, 0},        // top-left corner is inside
-        {false, 0.5f, 0.2468749f, false, 0, 0},      // just above the board
-        {false, 0.1656f, 0.3f, true, 0, 0},          // just left of the first column line
-        {false, 0.165625f, 0.3f, true, 1, 0},        // on it: the next column
-        {false, 0.99f, 1.24f, true, 5, 5},           // bottom-right cell
-        {false, 0.5f, 1.2407f, false, 0, 0},         // below the sixth row, above top + 1: row 6
-        {false, 0.5f, 1.246875f, false, 0, 0},       // the bottom edge is outside
-        {false, 0.994f, 0.5f, false, 0, 0},          // column 6 does not exist
-        {false, -0.01f, 0.5f, false, 0, 0},          // a negative x gives no cell
-        {true, 0.1f, 0.25f, false, 0, 0},            // the lowered board starts lower
-        {true, 0.1f, 0.2625f, true, 0, 0},
-        {true, 0.1f, 1.2625f, false, 0, 0},
+        {false, 0.0f, 0.246875f, true, 0, 0},   // top-left corner is inside
+        {false, 0.5f, 0.2468749f, false, 0, 0}, // just above the board
+        {false, 0.1656f, 0.3f, true, 0, 0},     // just left of the first column line
+        {false, 0.165625f, 0.3f, true, 1, 0},   // on it: the next column
+        {false, 0.99f, 1.24f, true, 5, 5},      // bottom-right cell
+        {false, 0.5f, 1.2407f, false, 0, 0},    // below the sixth row, above top + 1: row 6
+        {false, 0.5f, 1.246875f, false, 0, 0},  // the bottom edge is outside
+        {false, 0.994f, 0.5f, false, 0, 0},     // column 6 does not exist
+        {false, -0.01f, 0.5f, false, 0, 0},     // a negative x gives no cell
+        {true, 0.1f, 0.25f, false, 0, 0},       // the lowered board starts lower
+        {true, 0.1f, 0.2625f, true, 0, 0},      {true, 0.1f, 1.2625f, false, 0, 0},
     };
     for (const Case& c : cases) {
         auto g = makeGame(900, 1600, true);
@@ -149,10 +149,10 @@ TEST(CellUnderPoint, EveryCellCentreMapsBackToItsCell) {
                 ASSERT_TRUE(g->cellAt(g->cellCentre[r][c].x, g->cellCentre[r][c].y, &col, &row));
                 EXPECT_EQ(col, c);
                 EXPECT_EQ(row, r);
-                EXPECT_FLOAT_EQ(g->tileAt(c, r).position.y,
-                                (static_cast<float>(r) + 0.5f) * 0.165625f + 0.246875f + (lowered ? 0.015625f : 0.0f));
+                EXPECT_FLOAT_EQ(g->tileAt(c, r).position.y, (static_cast<float>(r) + 0.5f) * 0.165625f +
+                                                                0.246875f + (lowered ? 0.015625f : 0.0f));
             }
     }
 }
 
-}  // namespace
+} // namespace

@@ -223,4 +223,33 @@ TEST_F(TextLabelTest, DrawPlacesGlyphsByPositionAndScaleWithTheFontSheet) {
     EXPECT_EQ(glShim().boundTexture, 5);
 }
 
+TEST_F(TextLabelTest, ASmallLabelCutsAtItsOwnCapacity) {
+    NumberLabel label(&font);
+    label.setText("-2147483648");
+    EXPECT_STREQ(label.c_str(), "-2147483648") << "every int fits a number label";
+    label.setText("123456789012345");
+    EXPECT_EQ(label.length(), NumberLabel::kMaxChars);
+    EXPECT_EQ(label.glyphCount, NumberLabel::kMaxChars);
+    EXPECT_EQ(std::string(label.c_str()), "12345678901");
+    EXPECT_LT(sizeof(NumberLabel), sizeof(TextLabel) / 4) << "a number label carries room for 11 glyphs only";
+}
+
+TEST_F(TextLabelTest, ACopyKeepsItsOwnTextAndGlyphs) {
+    // Copies are made by assignment and by construction; each must stay apart from its original.
+    NumberLabel original(&font);
+    original.setText("42");
+    NumberLabel constructed(original);
+    NumberLabel assigned;
+    assigned = original;
+    original.setText("7");
+    for (const NumberLabel* copy : {&constructed, &assigned}) {
+        EXPECT_STREQ(copy->c_str(), "42");
+        EXPECT_EQ(copy->glyphCount, 2);
+        EXPECT_NE(copy->c_str(), original.c_str());
+        EXPECT_NE(copy->glyphQuads, original.glyphQuads);
+        EXPECT_NE(texLeft(copy->glyphQuads[0]), texLeft(original.glyphQuads[0]))
+            << "the copy's first glyph still shows 4, the original's shows 7";
+    }
+}
+
 } // namespace

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/Headless.h"
 #include "gfx/GlShim.h"
 #include "gfx/NullBackend.h"
+#include "headless/Headless.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/Headless.h"
+#include "headless/Headless.h"
 
 namespace {
 

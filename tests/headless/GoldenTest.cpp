@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Headless.h"
+#include "headless/Headless.h"
 
 namespace {
 

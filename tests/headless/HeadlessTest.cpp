@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "game/Headless.h"
 #include "game/PathRules.h"
+#include "headless/Headless.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ TEST_F(HeadlessTest, FullBarsWrapAndPlayGoesOn) {
         EXPECT_EQ(c.gold ? p.goldBar : p.xpBar, c.bar);
         EXPECT_EQ(c.gold ? p.goldBanked : p.xpBanked, c.banked);
         EXPECT_EQ(p.level, c.level);
-        EXPECT_LT(h.game().openMenu, 0) << "no screen opens yet";
+        EXPECT_EQ(h.game().modal, ModalScreen::None) << "no screen opens yet";
         EXPECT_TRUE(h.idle());
         EXPECT_TRUE(h.playBotTurn()) << "the next turn is played";
         EXPECT_EQ(h.game().turn, 2);

@@ -120,7 +120,8 @@ class Headless {
     // positions. False with a short reason in why (when given) on the first violation.
     bool checkInvariants(char* why = nullptr, int capacity = 0) const;
 
-    // A 64-bit hash of the rules state: board contents, player, turn counters and random streams 1 to 5.
+    // A 64-bit hash of the rules state (rulesStateHash): board contents, player, turn counters and
+    // random streams 1 to 5.
     uint64_t stateHash() const;
 
     // Press position in App's units for the centre of a cell (the inverse of the portrait touch mapping).

@@ -1,0 +1,30 @@
+// The one-time tutorial bubbles; the number is the bit of the armed mask.
+#pragma once
+
+enum class TutorialBubble : int {
+    TracePath = 0,
+    BonusTiles = 1,
+    Coins = 2,
+    Potions = 3,
+    SwordsAlone = 4,
+    Shields = 5,
+    Kills = 6,
+    GoldBox = 7,
+    DamagePreview = 8,
+    BaseDamage = 9,
+    WeaponDamage = 10,
+    ArmourRepair = 11,
+    UpgradeBar = 12,
+    ExperienceBar = 13,
+    LowHealth = 14,
+    Enemies = 15,
+    EnemyAttack = 16,
+    Armour = 17,
+    HealthDamage = 18,
+    SkillReady = 19,
+    SkillActive = 20,
+    SpecialEnemies = 21,
+    SpecialKill = 22,
+};
+
+constexpr int kTutorialBubbleCount = 23;
