@@ -169,6 +169,8 @@ void hostDelayPreciseNs(uint64_t ns) {
 }
 
 bool hostStartUp(HostContext& ctx) {
+    ctx.startup.mark(host::StartupMark::Begin);
+    ctx.platform.times = &ctx.startup;
     SDL_SetHint(SDL_HINT_APP_NAME, kGameName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kGameName);
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -182,6 +184,7 @@ bool hostStartUp(HostContext& ctx) {
         return false;
     }
     ctx.sdlStarted = true;
+    ctx.startup.mark(host::StartupMark::SdlInit);
 
     SDL_Rect usable;
     bool haveUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0;
@@ -199,6 +202,7 @@ bool hostStartUp(HostContext& ctx) {
         return false;
     }
     SDL_SetWindowMinimumSize(ctx.window, 240, 360);
+    ctx.startup.mark(host::StartupMark::Window);
 
     std::string assetDir;
     if (char* base = SDL_GetBasePath()) {
@@ -225,6 +229,7 @@ bool hostStartUp(HostContext& ctx) {
         SDL_RenderSetVSync(ctx.renderer, 0);
     glShimBindSdl(ctx.renderer);
     ctx.drawingReady = true;
+    ctx.startup.mark(host::StartupMark::Renderer);
 
     ctx.config.assetDir = assetDir;
     if (!ctx.prefDirOverride.empty()) {
@@ -250,9 +255,11 @@ bool hostStartUp(HostContext& ctx) {
         errorBox(message.c_str());
         return false;
     }
+    ctx.startup.mark(host::StartupMark::GameAndFonts);
 
     if (ctx.withAudio)
         ctx.mixer.open(); // logs "no audio: %s" and runs silent on failure
+    ctx.startup.mark(host::StartupMark::Audio);
     ctx.nextFrameNs = hostTicksNs();
     return true;
 }
@@ -374,6 +381,7 @@ bool hostFrameStep(HostContext& ctx) {
     ctx.press.afterFrame(sink);
 
     SDL_RenderPresent(ctx.renderer);
+    ctx.startup.markOnce(host::StartupMark::FirstPresent);
 
     if (ctx.vsync && ctx.vsyncCheckFrames <= kVsyncCheckFrames) {
         uint64_t now = hostTicksNs();

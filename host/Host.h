@@ -12,6 +12,7 @@
 #include "host/Mixer.h"
 #include "host/PressTracker.h"
 #include "host/SdlPlatform.h"
+#include "host/StartupTimes.h"
 
 constexpr const char* kGameName = "Murkholt";
 constexpr const char* kGameVersion = "0.3rc2";
@@ -49,6 +50,8 @@ struct HostContext {
     bool wantVsync = true;
     bool withAudio = true;
     int windowWidth = 0, windowHeight = 0; // a fixed first window size in points; 0: the usual rule
+
+    host::StartupTimes startup; // when each start-up phase ended, for the start-up benchmark
 };
 
 // Every step of start-up; on failure shows the error box, sets exitCode and returns false.

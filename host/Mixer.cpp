@@ -7,28 +7,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+
+#include "host/FileRead.h"
 
 namespace {
-
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    constexpr std::uintmax_t kMaxBytes = 256u << 20; // no asset comes near this; larger is not ours
-    // The UTF-8 bytes are the file system's own form here; no conversion that could fail.
-    const std::filesystem::path p(path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(p, ec))
-        return false;
-    const std::uintmax_t size = std::filesystem::file_size(p, ec);
-    if (ec || size > kMaxBytes)
-        return false;
-    std::ifstream in(p, std::ios::binary);
-    if (!in)
-        return false;
-    out.resize(static_cast<size_t>(size));
-    return size == 0 || static_cast<bool>(
-                            in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)));
-}
 
 // Holds the audio device's lock for the lifetime of the object (no lock without a device).
 class DeviceLock {
@@ -52,7 +34,7 @@ class DeviceLock {
 
 int Mixer::loadSound(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(path, bytes))
+    if (!host::readWholeFile(path, bytes))
         return -1;
     return loadSoundFromMemory(bytes.data(), bytes.size());
 }

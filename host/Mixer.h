@@ -35,6 +35,8 @@ struct Mixer {
     // Starts a sound on the first idle voice, or on the one started longest ago.
     void playSound(int index);
     void setVolume(float gain);
+    // Sounds handed over but not yet playable.
+    int pendingSounds() const { return 0; }
 
     // Opens the default playback device (F32, stereo, 44100 Hz) with the callback and starts it.
     // On failure logs "no audio: %s" and returns false; the game then runs silent.

@@ -7,11 +7,17 @@
 #include "host/Mixer.h"
 
 bool SdlPlatform::loadTexture(int slot, const std::string& path) {
-    return ::loadTexture(slot, path);
+    const bool ok = ::loadTexture(slot, path);
+    if (times)
+        times->mark(host::StartupMark::Sheets);
+    return ok;
 }
 
 int SdlPlatform::loadSound(const std::string& path) {
-    return mixer ? mixer->loadSound(path) : -1;
+    const int index = mixer ? mixer->loadSound(path) : -1;
+    if (times)
+        times->mark(host::StartupMark::Sounds);
+    return index;
 }
 
 void SdlPlatform::playSound(int index) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/Platform.h"
+#include "host/StartupTimes.h"
 
 struct Mixer;
 
@@ -15,6 +16,9 @@ class SdlPlatform : public host::Platform {
     void setVolume(float gain) override;
     bool setClipboardText(const std::string& text) override;
     std::string getClipboardText() override;
+
+    // Where the loads leave their start-up timestamps; none when null.
+    host::StartupTimes* times = nullptr;
 
   private:
     Mixer* mixer;

@@ -47,6 +47,21 @@ TEST(Texture, PremultiplyRoundsExactlyForEveryColourAndAlpha) {
     EXPECT_EQ(std::vector<uint8_t>(p, p + 12), std::vector<uint8_t>(want, want + 12));
 }
 
+// Whole blocks and the pixels after them go through different loops; both must give the same
+// result, also for counts that are not a multiple of the block and for a start inside a buffer.
+TEST(Texture, PremultiplyAgreesAcrossBlockAndTail) {
+    for (size_t count : {size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{35}}) {
+        std::vector<uint8_t> px((count + 1) * 4);
+        for (size_t i = 0; i < px.size(); ++i)
+            px[i] = static_cast<uint8_t>(i * 37 + 11);
+        std::vector<uint8_t> want = px;
+        for (size_t i = 1; i <= count; ++i)
+            premultiplyAlpha(&want[i * 4], 1);
+        premultiplyAlpha(&px[4], count);
+        EXPECT_EQ(px, want) << count << " pixels";
+    }
+}
+
 class TextureFiles : public ::testing::Test {
   protected:
     fs::path dir;
