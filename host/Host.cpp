@@ -2,8 +2,10 @@
 // the window's shape following the game's panel layout.
 #include "host/Host.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "gfx/sdl/GlShimSdl.h"
 #include "host/WindowFit.h"
@@ -119,11 +121,11 @@ void handleWindowEvent(HostContext& ctx, AppPressSink& sink, const SDL_WindowEve
         ctx.press.cancel(sink);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        ctx.minimised = true;
+        hostSetMinimised(ctx, true);
         break;
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
-        ctx.minimised = false;
+        hostSetMinimised(ctx, false);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         int pw, ph;
@@ -159,11 +161,18 @@ uint64_t hostTicksNs() {
 }
 
 void hostDelayPreciseNs(uint64_t ns) {
-    uint64_t deadline = hostTicksNs() + ns;
-    // SDL_Delay oversleeps by about a millisecond; leave two for the spin.
-    constexpr uint64_t kSpinNs = 2000000;
-    if (ns > kSpinNs)
-        SDL_Delay(static_cast<Uint32>((ns - kSpinNs) / 1000000));
+    const uint64_t deadline = hostTicksNs() + ns;
+    // The system's sleep is honoured to well under a millisecond here, though it may wake late
+    // by its timer slack and scheduling; it sleeps until half a millisecond before the
+    // deadline, and only that last part is spent spinning. An early wake-up sleeps again.
+    for (;;) {
+        const uint64_t now = hostTicksNs();
+        if (now >= deadline)
+            return;
+        if (deadline - now <= kPacingSpinNs)
+            break;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(deadline - now - kPacingSpinNs));
+    }
     while (hostTicksNs() < deadline) {
     }
 }
@@ -176,6 +185,25 @@ bool hostStartUp(HostContext& ctx) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+
+    // The asset directory comes first: the sheets are decoded on worker threads while SDL, the
+    // window and the renderer start on this one. Sounds queued later are decoded after them.
+    std::string assetDir;
+    if (char* base = SDL_GetBasePath()) {
+        assetDir = std::string(base) + "assets";
+        SDL_free(base);
+    }
+    std::error_code ec;
+    const bool besideExe = !assetDir.empty() && std::filesystem::is_directory(assetDir, ec);
+    if (!besideExe)
+        assetDir = MURKHOLT_INSTALLED_ASSETS;
+    if (ctx.workers.start(host::WorkQueue::kMaxThreads) > 0) {
+        ctx.sheets.start(ctx.workers, assetDir);
+        ctx.platform.sheets = &ctx.sheets;
+        ctx.soundFiles.start(ctx.workers, assetDir);
+        ctx.platform.soundFiles = &ctx.soundFiles;
+        ctx.mixer.workers = &ctx.workers;
+    }
 
     Uint32 systems = ctx.withAudio ? (SDL_INIT_VIDEO | SDL_INIT_AUDIO) : SDL_INIT_VIDEO;
     if (SDL_Init(systems) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -204,15 +232,6 @@ bool hostStartUp(HostContext& ctx) {
     SDL_SetWindowMinimumSize(ctx.window, 240, 360);
     ctx.startup.mark(host::StartupMark::Window);
 
-    std::string assetDir;
-    if (char* base = SDL_GetBasePath()) {
-        assetDir = std::string(base) + "assets";
-        SDL_free(base);
-    }
-    std::error_code ec;
-    bool besideExe = !assetDir.empty() && std::filesystem::is_directory(assetDir, ec);
-    if (!besideExe)
-        assetDir = MURKHOLT_INSTALLED_ASSETS;
     std::string title = std::string(kGameName) + " " + kGameVersion + (besideExe ? "" : " (?\?)");
     SDL_SetWindowTitle(ctx.window, title.c_str());
 
@@ -256,12 +275,21 @@ bool hostStartUp(HostContext& ctx) {
         return false;
     }
     ctx.startup.mark(host::StartupMark::GameAndFonts);
+    ctx.workers.close(); // the workers end once the sounds are decoded
 
     if (ctx.withAudio)
         ctx.mixer.open(); // logs "no audio: %s" and runs silent on failure
     ctx.startup.mark(host::StartupMark::Audio);
     ctx.nextFrameNs = hostTicksNs();
     return true;
+}
+
+void hostSetMinimised(HostContext& ctx, bool minimised) {
+    if (minimised == ctx.minimised)
+        return;
+    ctx.minimised = minimised;
+    // Nothing is heard while minimised, so the audio thread need not wake up to mix silence.
+    ctx.mixer.setPaused(minimised);
 }
 
 void hostHandleEvent(HostContext& ctx, const SDL_Event& e) {
@@ -274,10 +302,10 @@ void hostHandleEvent(HostContext& ctx, const SDL_Event& e) {
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         ctx.press.cancel(sink);
-        ctx.minimised = true;
+        hostSetMinimised(ctx, true);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        ctx.minimised = false;
+        hostSetMinimised(ctx, false);
         break;
     case SDL_WINDOWEVENT:
         handleWindowEvent(ctx, sink, e.window);
@@ -407,6 +435,9 @@ bool hostFrameStep(HostContext& ctx) {
 }
 
 void hostShutDown(HostContext& ctx) {
+    // Sounds still being decoded are finished, those not begun are dropped, and the workers
+    // are joined before anything they write into goes away.
+    ctx.workers.stop();
     ctx.app.reset(); // saves the settings and destroys the game
     ctx.mixer.close();
     if (ctx.drawingReady) {

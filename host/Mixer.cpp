@@ -95,9 +95,10 @@ bool decodeVorbis(const uint8_t* data, size_t size, std::vector<int16_t>& out) {
     return ok;
 }
 
-// The checks decoding makes before the first sample, without decoding: the headers parse, and
-// SDL can convert the channel count and rate. What passes here decodes (stb only fails to open).
-bool vorbisHeadersUsable(const uint8_t* data, size_t size) {
+} // namespace
+
+// stb's whole-file decoder fails only where opening fails, which this repeats.
+bool Mixer::headersUsable(const uint8_t* data, size_t size) {
     if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
         return false;
     int error = 0;
@@ -113,6 +114,8 @@ bool vorbisHeadersUsable(const uint8_t* data, size_t size) {
                              static_cast<int>(info.sample_rate), AUDIO_F32SYS, Mixer::kChannels,
                              Mixer::kRate) >= 0;
 }
+
+namespace {
 
 // Worker job: decodes a sound's file and makes it playable.
 void decodeJob(void* arg) {
@@ -135,7 +138,13 @@ int Mixer::loadSound(const std::string& path) {
         return -1;
     if (workers == nullptr)
         return loadSoundFromMemory(bytes.data(), bytes.size());
-    if (soundCount >= kMaxSounds || !vorbisHeadersUsable(bytes.data(), bytes.size()))
+    if (!headersUsable(bytes.data(), bytes.size()))
+        return -1;
+    return queueSound(path, std::move(bytes));
+}
+
+int Mixer::queueSound(const std::string& path, std::vector<uint8_t>&& bytes) {
+    if (soundCount >= kMaxSounds)
         return -1;
     Sound& s = sounds[soundCount];
     s.samples.clear();
@@ -143,7 +152,7 @@ int Mixer::loadSound(const std::string& path) {
     s.path = path;
     s.state.store(SoundState::Pending, std::memory_order_relaxed);
     const int index = soundCount++;
-    if (workers->add(decodeJob, &s) < 0)
+    if (workers == nullptr || workers->add(decodeJob, &s) < 0)
         decodeJob(&s); // no worker runs: decoded here, as without workers
     return index;
 }

@@ -49,6 +49,12 @@ struct Mixer {
 
     // Reads an Ogg Vorbis file and appends it (decoded now, or by the workers); index or -1.
     int loadSound(const std::string& path);
+    // Appends a sound whose file was read and whose headers passed headersUsable: decoded by the
+    // workers, or here without them; returns its index or -1 when the list is full.
+    int queueSound(const std::string& path, std::vector<uint8_t>&& file);
+    // The checks decoding makes before the first sample, without decoding: the headers parse
+    // and SDL can convert the channel count and rate. What passes here decodes.
+    static bool headersUsable(const uint8_t* data, size_t size);
     // Decodes Ogg Vorbis bytes held in memory; returns the new index or -1.
     int loadSoundFromMemory(const uint8_t* data, size_t size);
     // Converts interleaved 16-bit samples to stereo 44100 Hz and appends; index or -1.
