@@ -27,6 +27,7 @@ class DecodedImage {
     void release();
 
     bool empty() const { return pixels == nullptr; }
+    const uint8_t* data() const { return pixels; } // width × height × 4 bytes, or null
     int width = 0, height = 0;
 
   private:

@@ -10,7 +10,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/App.h"
 #include "host/Image.h"
+#include "host/SheetPreload.h"
+#include "host/WorkQueue.h"
 #include "tests/gfx/RecordingBackend.h"
 
 namespace {
@@ -145,3 +148,42 @@ TEST_F(TextureFiles, BadFilesAndSlotsFail) {
 }
 
 } // namespace
+
+// Sheets decoded on the workers are the pictures a direct load gives; a sheet that fails to decode
+// there comes back empty, so its upload fails and is reported as before. Each path is handed out
+// once; a second load (a render device reset) and any other path decode for themselves.
+TEST_F(TextureFiles, PreloadedSheetsMatchDirectDecodingAndAFailureStaysAFailure) {
+    fs::create_directories(dir / "textures");
+    const std::vector<uint8_t> rgba = {255, 255, 255, 128, 17, 200, 99, 0, 12, 34, 56, 255, 1, 2, 3, 4};
+    constexpr int kBroken = 2; // "icons": not a PNG
+    for (int i = 0; i < host::SheetPreload::kSheets; ++i) {
+        const std::string name = std::string("textures/") + kTextureSheets[i] + ".png";
+        if (i == kBroken)
+            writeBytes(name, {'n', 'o', 't', ' ', 'p', 'n', 'g'});
+        else
+            writePng(name, 2, 2, rgba);
+    }
+    host::WorkQueue q;
+    ASSERT_EQ(q.start(2), 2);
+    host::SheetPreload preload;
+    preload.start(q, dir.string());
+    for (int i = 0; i < host::SheetPreload::kSheets; ++i) {
+        SCOPED_TRACE(kTextureSheets[i]);
+        const std::string path = dir.string() + "/textures/" + kTextureSheets[i] + ".png";
+        DecodedImage fromWorker, direct;
+        ASSERT_TRUE(preload.take(path, fromWorker));
+        ASSERT_EQ(direct.decodeFile(path), i != kBroken);
+        ASSERT_EQ(fromWorker.empty(), i == kBroken);
+        if (i != kBroken) {
+            ASSERT_EQ(fromWorker.width, 2);
+            ASSERT_EQ(fromWorker.height, 2);
+            EXPECT_EQ(std::vector<uint8_t>(fromWorker.data(), fromWorker.data() + 16),
+                      std::vector<uint8_t>(direct.data(), direct.data() + 16));
+        } else {
+            EXPECT_FALSE(fromWorker.uploadAndRelease(3));
+        }
+        EXPECT_FALSE(preload.take(path, fromWorker)) << "handed out once";
+    }
+    DecodedImage other;
+    EXPECT_FALSE(preload.take(dir.string() + "/textures/elsewhere.png", other));
+}
