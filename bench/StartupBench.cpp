@@ -7,6 +7,7 @@
 //   bench_startup --idle S      leaves a fresh board alone for S seconds and prints the main
 //                               thread's processor share, the frame rate and the frame-time jitter
 // Set SDL_RENDER_DRIVER to choose the renderer (software for the resident-size figure).
+#include <malloc.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -235,6 +236,10 @@ int runPlay(double seconds) {
         "played %.0f s: %d frames, %d games; peak resident %ld kB; now %ld kB = anonymous %ld + files %ld\n",
         seconds, frame, games, statusKb("VmHWM:"), statusKb("VmRSS:"), statusKb("RssAnon:"),
         statusKb("RssFile:"));
+    // The C library's view: what the program holds, and what it freed but keeps for reuse.
+    const struct mallinfo2 mi = mallinfo2();
+    std::printf("heap: in use %zu kB (of which mapped blocks %zu kB), freed but kept %zu kB\n",
+                (mi.uordblks + mi.hblkhd) / 1024, mi.hblkhd / 1024, mi.fordblks / 1024);
     hostShutDown(*ctx);
     removeDir(prefDir);
     return 0;

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <thread>
 
 #include "gfx/sdl/GlShimSdl.h"
@@ -150,6 +153,19 @@ void handleWindowEvent(HostContext& ctx, AppPressSink& sink, const SDL_WindowEve
     }
 }
 
+// Once the start-up workers are done: joins them and hands the memory they freed (the decoded
+// sheets, the files, the decoders' buffers) back to the system. The C library keeps freed
+// blocks of ended threads for reuse otherwise, which nothing in play would ever ask for.
+void settleDecoding(HostContext& ctx) {
+    if (ctx.decodingSettled || ctx.workers.unfinished() > 0)
+        return;
+    ctx.decodingSettled = true;
+    ctx.workers.stop();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 uint64_t hostTicksNs() {
@@ -197,6 +213,12 @@ bool hostStartUp(HostContext& ctx) {
     const bool besideExe = !assetDir.empty() && std::filesystem::is_directory(assetDir, ec);
     if (!besideExe)
         assetDir = MURKHOLT_INSTALLED_ASSETS;
+#if defined(__GLIBC__)
+    // Blocks of a megabyte and more (a decoded sheet, a decoder's buffer) get pages of their
+    // own, which go back to the system the moment they are freed, instead of staying in the
+    // worker's heap; play itself allocates nothing.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     if (ctx.workers.start(host::WorkQueue::kMaxThreads) > 0) {
         ctx.sheets.start(ctx.workers, assetDir);
         ctx.platform.sheets = &ctx.sheets;
@@ -410,6 +432,7 @@ bool hostFrameStep(HostContext& ctx) {
 
     SDL_RenderPresent(ctx.renderer);
     ctx.startup.markOnce(host::StartupMark::FirstPresent);
+    settleDecoding(ctx);
 
     if (ctx.vsync && ctx.vsyncCheckFrames <= kVsyncCheckFrames) {
         uint64_t now = hostTicksNs();

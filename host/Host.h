@@ -58,6 +58,7 @@ struct HostContext {
     host::StartupTimes startup;    // when each start-up phase ended, for the start-up benchmark
     host::SheetPreload sheets;     // decoded while the window and the renderer are created
     host::SoundPreload soundFiles; // read and checked meanwhile; decoded after the sheets
+    bool decodingSettled = false;  // the workers finished and what they freed went back to the system
     // Start-up decoding of the sheets and sounds; last, so it stops before what it writes into.
     host::WorkQueue workers;
 };
