@@ -2,6 +2,8 @@
 // while running.
 //   bench_startup [runs]        starts the program `runs` times (default 7), each in a fresh
 //                               process, and prints every start-up phase with min and median
+//   bench_startup --start-stop  starts and shuts down at once, while the workers still decode
+//                               (for a run under AddressSanitizer)
 //   bench_startup --play S      plays random paths for S seconds at the real frame pace, then
 //                               prints the peak and current resident size
 //   bench_startup --idle S      leaves a fresh board alone for S seconds and prints the main
@@ -294,6 +296,17 @@ int runIdle(double seconds) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--once") == 0)
         return runOnce(std::strtoull(argv[2], nullptr, 10));
+    if (argc == 2 && std::strcmp(argv[1], "--start-stop") == 0) {
+        const std::string prefDir = makePrefDir();
+        std::unique_ptr<HostContext> ctx = startGame(prefDir);
+        if (!ctx)
+            return 1;
+        const int pending = ctx->mixer.pendingSounds();
+        hostShutDown(*ctx);
+        removeDir(prefDir);
+        std::printf("shut down with %d sounds still pending\n", pending);
+        return 0;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--play") == 0)
         return runPlay(std::atof(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--idle") == 0)
