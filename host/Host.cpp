@@ -2,8 +2,13 @@
 // the window's shape following the game's panel layout.
 #include "host/Host.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <thread>
 
 #include "gfx/sdl/GlShimSdl.h"
 #include "host/WindowFit.h"
@@ -119,11 +124,11 @@ void handleWindowEvent(HostContext& ctx, AppPressSink& sink, const SDL_WindowEve
         ctx.press.cancel(sink);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        ctx.minimised = true;
+        hostSetMinimised(ctx, true);
         break;
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
-        ctx.minimised = false;
+        hostSetMinimised(ctx, false);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         int pw, ph;
@@ -148,6 +153,19 @@ void handleWindowEvent(HostContext& ctx, AppPressSink& sink, const SDL_WindowEve
     }
 }
 
+// Once the start-up workers are done: joins them and hands the memory they freed (the decoded
+// sheets, the files, the decoders' buffers) back to the system. The C library keeps freed
+// blocks of ended threads for reuse otherwise, which nothing in play would ever ask for.
+void settleDecoding(HostContext& ctx) {
+    if (ctx.decodingSettled || ctx.workers.unfinished() > 0)
+        return;
+    ctx.decodingSettled = true;
+    ctx.workers.stop();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 uint64_t hostTicksNs() {
@@ -159,21 +177,55 @@ uint64_t hostTicksNs() {
 }
 
 void hostDelayPreciseNs(uint64_t ns) {
-    uint64_t deadline = hostTicksNs() + ns;
-    // SDL_Delay oversleeps by about a millisecond; leave two for the spin.
-    constexpr uint64_t kSpinNs = 2000000;
-    if (ns > kSpinNs)
-        SDL_Delay(static_cast<Uint32>((ns - kSpinNs) / 1000000));
+    const uint64_t deadline = hostTicksNs() + ns;
+    // The system's sleep is honoured to well under a millisecond here, though it may wake late
+    // by its timer slack and scheduling; it sleeps until half a millisecond before the
+    // deadline, and only that last part is spent spinning. An early wake-up sleeps again.
+    for (;;) {
+        const uint64_t now = hostTicksNs();
+        if (now >= deadline)
+            return;
+        if (deadline - now <= kPacingSpinNs)
+            break;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(deadline - now - kPacingSpinNs));
+    }
     while (hostTicksNs() < deadline) {
     }
 }
 
 bool hostStartUp(HostContext& ctx) {
+    ctx.startup.mark(host::StartupMark::Begin);
+    ctx.platform.times = &ctx.startup;
     SDL_SetHint(SDL_HINT_APP_NAME, kGameName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kGameName);
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+
+    // The asset directory comes first: the sheets are decoded on worker threads while SDL, the
+    // window and the renderer start on this one. Sounds queued later are decoded after them.
+    std::string assetDir;
+    if (char* base = SDL_GetBasePath()) {
+        assetDir = std::string(base) + "assets";
+        SDL_free(base);
+    }
+    std::error_code ec;
+    const bool besideExe = !assetDir.empty() && std::filesystem::is_directory(assetDir, ec);
+    if (!besideExe)
+        assetDir = MURKHOLT_INSTALLED_ASSETS;
+#if defined(__GLIBC__)
+    // Blocks of a megabyte and more (a decoded sheet, a decoder's buffer) get pages of their
+    // own, which go back to the system the moment they are freed, instead of staying in the
+    // worker's heap; play itself allocates nothing.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+    if (ctx.workers.start(host::WorkQueue::kMaxThreads) > 0) {
+        ctx.sheets.start(ctx.workers, assetDir);
+        ctx.platform.sheets = &ctx.sheets;
+        ctx.soundFiles.start(ctx.workers, assetDir);
+        ctx.platform.soundFiles = &ctx.soundFiles;
+        ctx.mixer.workers = &ctx.workers;
+    }
 
     Uint32 systems = ctx.withAudio ? (SDL_INIT_VIDEO | SDL_INIT_AUDIO) : SDL_INIT_VIDEO;
     if (SDL_Init(systems) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -182,6 +234,7 @@ bool hostStartUp(HostContext& ctx) {
         return false;
     }
     ctx.sdlStarted = true;
+    ctx.startup.mark(host::StartupMark::SdlInit);
 
     SDL_Rect usable;
     bool haveUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0;
@@ -199,16 +252,8 @@ bool hostStartUp(HostContext& ctx) {
         return false;
     }
     SDL_SetWindowMinimumSize(ctx.window, 240, 360);
+    ctx.startup.mark(host::StartupMark::Window);
 
-    std::string assetDir;
-    if (char* base = SDL_GetBasePath()) {
-        assetDir = std::string(base) + "assets";
-        SDL_free(base);
-    }
-    std::error_code ec;
-    bool besideExe = !assetDir.empty() && std::filesystem::is_directory(assetDir, ec);
-    if (!besideExe)
-        assetDir = MURKHOLT_INSTALLED_ASSETS;
     std::string title = std::string(kGameName) + " " + kGameVersion + (besideExe ? "" : " (?\?)");
     SDL_SetWindowTitle(ctx.window, title.c_str());
 
@@ -225,6 +270,7 @@ bool hostStartUp(HostContext& ctx) {
         SDL_RenderSetVSync(ctx.renderer, 0);
     glShimBindSdl(ctx.renderer);
     ctx.drawingReady = true;
+    ctx.startup.mark(host::StartupMark::Renderer);
 
     ctx.config.assetDir = assetDir;
     if (!ctx.prefDirOverride.empty()) {
@@ -250,11 +296,22 @@ bool hostStartUp(HostContext& ctx) {
         errorBox(message.c_str());
         return false;
     }
+    ctx.startup.mark(host::StartupMark::GameAndFonts);
+    ctx.workers.close(); // the workers end once the sounds are decoded
 
     if (ctx.withAudio)
         ctx.mixer.open(); // logs "no audio: %s" and runs silent on failure
+    ctx.startup.mark(host::StartupMark::Audio);
     ctx.nextFrameNs = hostTicksNs();
     return true;
+}
+
+void hostSetMinimised(HostContext& ctx, bool minimised) {
+    if (minimised == ctx.minimised)
+        return;
+    ctx.minimised = minimised;
+    // Nothing is heard while minimised, so the audio thread need not wake up to mix silence.
+    ctx.mixer.setPaused(minimised);
 }
 
 void hostHandleEvent(HostContext& ctx, const SDL_Event& e) {
@@ -267,10 +324,10 @@ void hostHandleEvent(HostContext& ctx, const SDL_Event& e) {
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         ctx.press.cancel(sink);
-        ctx.minimised = true;
+        hostSetMinimised(ctx, true);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        ctx.minimised = false;
+        hostSetMinimised(ctx, false);
         break;
     case SDL_WINDOWEVENT:
         handleWindowEvent(ctx, sink, e.window);
@@ -374,6 +431,8 @@ bool hostFrameStep(HostContext& ctx) {
     ctx.press.afterFrame(sink);
 
     SDL_RenderPresent(ctx.renderer);
+    ctx.startup.markOnce(host::StartupMark::FirstPresent);
+    settleDecoding(ctx);
 
     if (ctx.vsync && ctx.vsyncCheckFrames <= kVsyncCheckFrames) {
         uint64_t now = hostTicksNs();
@@ -399,6 +458,9 @@ bool hostFrameStep(HostContext& ctx) {
 }
 
 void hostShutDown(HostContext& ctx) {
+    // Sounds still being decoded are finished, those not begun are dropped, and the workers
+    // are joined before anything they write into goes away.
+    ctx.workers.stop();
     ctx.app.reset(); // saves the settings and destroys the game
     ctx.mixer.close();
     if (ctx.drawingReady) {

@@ -12,10 +12,15 @@
 #include "host/Mixer.h"
 #include "host/PressTracker.h"
 #include "host/SdlPlatform.h"
+#include "host/SheetPreload.h"
+#include "host/SoundPreload.h"
+#include "host/StartupTimes.h"
+#include "host/WorkQueue.h"
 
 constexpr const char* kGameName = "Murkholt";
 constexpr const char* kGameVersion = "0.3rc2";
 constexpr uint64_t kFramePeriodNs = 16666666; // 60 frames per second without vsync
+constexpr uint64_t kPacingSpinNs = 500000;    // the end of a frame's wait spent spinning, not sleeping
 constexpr int kVsyncCheckFrames = 30;
 constexpr uint64_t kVsyncMinPeriodNs = 4000000; // faster than 250 Hz means vsync is not working
 
@@ -49,12 +54,21 @@ struct HostContext {
     bool wantVsync = true;
     bool withAudio = true;
     int windowWidth = 0, windowHeight = 0; // a fixed first window size in points; 0: the usual rule
+
+    host::StartupTimes startup;    // when each start-up phase ended, for the start-up benchmark
+    host::SheetPreload sheets;     // decoded while the window and the renderer are created
+    host::SoundPreload soundFiles; // read and checked meanwhile; decoded after the sheets
+    bool decodingSettled = false;  // the workers finished and what they freed went back to the system
+    // Start-up decoding of the sheets and sounds; last, so it stops before what it writes into.
+    host::WorkQueue workers;
 };
 
 // Every step of start-up; on failure shows the error box, sets exitCode and returns false.
 bool hostStartUp(HostContext& ctx);
 // One frame; false when the program should end.
 bool hostFrameStep(HostContext& ctx);
+// Enters or leaves the minimised state: no drawing, a blocking event wait, the audio paused.
+void hostSetMinimised(HostContext& ctx, bool minimised);
 // Translates one SDL event into application calls.
 void hostHandleEvent(HostContext& ctx, const SDL_Event& e);
 // Releases everything in the fixed order; safe after a partial start-up.
@@ -64,5 +78,5 @@ void hostRunLoop(HostContext& ctx, bool (*step)(HostContext&), void (*shutdown)(
 
 // Monotonic nanoseconds from the performance counter.
 uint64_t hostTicksNs();
-// Sleeps for ns: SDL_Delay for the bulk, then a short spin for the last part.
+// Sleeps for ns: the system's sleep until shortly before the deadline, a short spin for the rest.
 void hostDelayPreciseNs(uint64_t ns);

@@ -4,63 +4,105 @@
 #include <stb/stb_image.h>
 
 #include <climits>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <vector>
 
 #include "gfx/GlShim.h"
+#include "host/FileRead.h"
 
 namespace {
 
-// Reads a whole file given as a UTF-8 path; false when it can not be opened or read.
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    constexpr std::uintmax_t kMaxBytes = 256u << 20; // no asset comes near this; larger is not ours
-    // The UTF-8 bytes are the file system's own form here; no conversion that could fail.
-    const std::filesystem::path p(path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(p, ec))
-        return false;
-    const std::uintmax_t size = std::filesystem::file_size(p, ec);
-    if (ec || size > kMaxBytes)
-        return false;
-    std::ifstream in(p, std::ios::binary);
-    if (!in)
-        return false;
-    out.resize(static_cast<size_t>(size));
-    return size == 0 || static_cast<bool>(
-                            in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)));
+// c × a / 255 rounded to nearest, exact for every byte pair: t = c·a + 128 stays below 2^16.
+inline uint32_t mulAlpha(uint32_t c, uint32_t a) {
+    const uint32_t t = c * a + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+inline uint32_t premultiplyPixel(uint32_t px) {
+    // Bytes in memory R, G, B, A; the shifts below read the little-endian word.
+    const uint32_t a = px >> 24;
+    return mulAlpha(px & 0xff, a) | mulAlpha((px >> 8) & 0xff, a) << 8 |
+           mulAlpha((px >> 16) & 0xff, a) << 16 | (px & 0xff000000u);
 }
 
 } // namespace
 
 void premultiplyAlpha(uint8_t* rgba, size_t pixelCount) {
-    for (size_t i = 0; i < pixelCount; ++i) {
-        uint8_t* p = rgba + i * 4;
-        const unsigned a = p[3];
-        for (int c = 0; c < 3; ++c) {
-            const unsigned t = p[c] * a + 128;
-            p[c] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
-        }
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixels are read as little-endian words");
+    // Blocks of a fixed size: a loop with a constant trip count and no aliasing is one the
+    // compiler turns into vector code even at -O2; the rest goes pixel by pixel.
+    constexpr size_t kBlock = 16;
+    size_t i = 0;
+    for (; i + kBlock <= pixelCount; i += kBlock) {
+        uint32_t block[kBlock];
+        std::memcpy(block, rgba + i * 4, sizeof block);
+        for (size_t k = 0; k < kBlock; ++k)
+            block[k] = premultiplyPixel(block[k]);
+        std::memcpy(rgba + i * 4, block, sizeof block);
+    }
+    for (; i < pixelCount; ++i) {
+        uint32_t px;
+        std::memcpy(&px, rgba + i * 4, 4);
+        px = premultiplyPixel(px);
+        std::memcpy(rgba + i * 4, &px, 4);
     }
 }
 
-bool loadTextureFromMemory(int slot, const uint8_t* data, size_t size) {
+DecodedImage& DecodedImage::operator=(DecodedImage&& o) noexcept {
+    if (this != &o) {
+        release();
+        pixels = o.pixels;
+        width = o.width;
+        height = o.height;
+        o.pixels = nullptr;
+        o.width = o.height = 0;
+    }
+    return *this;
+}
+
+void DecodedImage::release() {
+    if (pixels)
+        stbi_image_free(pixels);
+    pixels = nullptr;
+    width = height = 0;
+}
+
+bool DecodedImage::decode(const uint8_t* data, size_t size) {
+    release();
     if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
         return false;
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
+    // Decoded in place: stb's buffer is premultiplied and uploaded as it is, never copied.
+    pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
     if (!pixels)
         return false;
-    std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(w) * h * 4);
-    stbi_image_free(pixels);
-    premultiplyAlpha(rgba.data(), static_cast<size_t>(w) * h);
-    return glShimUploadTexture(slot, w, h, rgba.data());
+    width = w;
+    height = h;
+    premultiplyAlpha(pixels, static_cast<size_t>(w) * static_cast<size_t>(h));
+    return true;
+}
+
+bool DecodedImage::decodeFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!host::readWholeFile(path, bytes)) {
+        release();
+        return false;
+    }
+    return decode(bytes.data(), bytes.size());
+}
+
+bool DecodedImage::uploadAndRelease(int slot) {
+    const bool ok = pixels && glShimUploadTexture(slot, width, height, pixels);
+    release();
+    return ok;
+}
+
+bool loadTextureFromMemory(int slot, const uint8_t* data, size_t size) {
+    DecodedImage image;
+    return image.decode(data, size) && image.uploadAndRelease(slot);
 }
 
 bool loadTexture(int slot, const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!readWholeFile(path, bytes))
-        return false;
-    return loadTextureFromMemory(slot, bytes.data(), bytes.size());
+    DecodedImage image;
+    return image.decodeFile(path) && image.uploadAndRelease(slot);
 }

@@ -8,6 +8,32 @@
 // Multiplies R, G, B of each RGBA pixel by its alpha with exact rounding (c*a/255 to nearest).
 void premultiplyAlpha(uint8_t* rgba, size_t pixelCount);
 
+// A decoded, premultiplied RGBA picture; owns its pixels and frees them when released.
+class DecodedImage {
+  public:
+    DecodedImage() = default;
+    ~DecodedImage() { release(); }
+    DecodedImage(const DecodedImage&) = delete;
+    DecodedImage& operator=(const DecodedImage&) = delete;
+    DecodedImage(DecodedImage&& o) noexcept { *this = static_cast<DecodedImage&&>(o); }
+    DecodedImage& operator=(DecodedImage&& o) noexcept;
+
+    // Decodes PNG bytes (forcing RGBA) and premultiplies; false on a decoding error.
+    bool decode(const uint8_t* data, size_t size);
+    // Reads and decodes a file; false when it can not be read or decoded.
+    bool decodeFile(const std::string& path);
+    // Uploads into a texture slot of the drawing layer, then frees the pixels either way.
+    bool uploadAndRelease(int slot);
+    void release();
+
+    bool empty() const { return pixels == nullptr; }
+    const uint8_t* data() const { return pixels; } // width × height × 4 bytes, or null
+    int width = 0, height = 0;
+
+  private:
+    uint8_t* pixels = nullptr; // from stb_image
+};
+
 // Reads, decodes (forcing RGBA), premultiplies and uploads the file into a slot of the drawing layer.
 bool loadTexture(int slot, const std::string& path);
 // The same from PNG bytes in memory.

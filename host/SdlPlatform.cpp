@@ -5,13 +5,29 @@
 
 #include "host/Image.h"
 #include "host/Mixer.h"
+#include "host/SheetPreload.h"
+#include "host/SoundPreload.h"
 
 bool SdlPlatform::loadTexture(int slot, const std::string& path) {
-    return ::loadTexture(slot, path);
+    DecodedImage image;
+    const bool ok =
+        sheets && sheets->take(path, image) ? image.uploadAndRelease(slot) : ::loadTexture(slot, path);
+    if (times)
+        times->mark(host::StartupMark::Sheets);
+    return ok;
 }
 
 int SdlPlatform::loadSound(const std::string& path) {
-    return mixer ? mixer->loadSound(path) : -1;
+    int index = -1;
+    std::vector<uint8_t> file;
+    bool usable = false;
+    if (mixer && soundFiles && soundFiles->take(path, file, usable))
+        index = usable ? mixer->queueSound(path, std::move(file)) : -1;
+    else if (mixer)
+        index = mixer->loadSound(path);
+    if (times)
+        times->mark(host::StartupMark::Sounds);
+    return index;
 }
 
 void SdlPlatform::playSound(int index) {

@@ -136,6 +136,32 @@ TEST_F(HostLoop, FocusLossCancelsThePressAndMinimisingStopsDrawing) {
     EXPECT_FALSE(ctx->minimised);
 }
 
+// While minimised the audio device is paused, so its thread does not wake up to mix silence.
+TEST_F(HostLoop, MinimisedPausesTheAudioDevice) {
+    ASSERT_NE(ctx->mixer.device, 0u) << "the dummy audio device opens";
+    struct Step {
+        bool window;  // a window event, else an application event
+        Uint32 event; // SDL_WINDOWEVENT_* or SDL_APP_*
+        bool minimised;
+    };
+    const Step steps[] = {
+        {true, SDL_WINDOWEVENT_MINIMIZED, true},    {true, SDL_WINDOWEVENT_RESTORED, false},
+        {true, SDL_WINDOWEVENT_MINIMIZED, true},    {true, SDL_WINDOWEVENT_MAXIMIZED, false},
+        {false, SDL_APP_WILLENTERBACKGROUND, true}, {false, SDL_APP_DIDENTERFOREGROUND, false},
+    };
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(ctx->mixer.device), SDL_AUDIO_PLAYING);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.event);
+        if (s.window)
+            windowEvent(static_cast<Uint8>(s.event));
+        else
+            appEvent(s.event);
+        EXPECT_EQ(ctx->minimised, s.minimised);
+        EXPECT_EQ(SDL_GetAudioDeviceStatus(ctx->mixer.device),
+                  s.minimised ? SDL_AUDIO_PAUSED : SDL_AUDIO_PLAYING);
+    }
+}
+
 TEST_F(HostLoop, Keys) {
     ASSERT_TRUE(ctx->config.desktopWindow);
     key(SDLK_F11);

@@ -8,16 +8,20 @@
 #include <vorbis/vorbisenc.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gfx/SoundIds.h"
 #include "host/Mixer.h"
+#include "host/WorkQueue.h"
 #include "tests/host/MixerAllocCounter.h"
+#include "tests/host/MixerSamples.h"
 
 namespace {
 
@@ -150,7 +154,7 @@ TEST(MixerOgg, MonoHalfRateFileLoadsAsStereoAtTheOutputRate) {
     const int id = mixer.loadSound(path.string());
     std::filesystem::remove(path);
     ASSERT_EQ(id, 0);
-    const std::vector<float> s = mixer.sounds[0];
+    const std::vector<float> s = soundFloats(mixer, 0);
     // Vorbis gives back the frames it was given; each becomes two frames of two channels.
     ASSERT_EQ(s.size(), static_cast<size_t>(kFrames) * 2 * 2);
     int crossings = 0;
@@ -165,11 +169,11 @@ TEST(MixerOgg, MonoHalfRateFileLoadsAsStereoAtTheOutputRate) {
     EXPECT_NEAR(peak, 12000.0f / 32768.0f, 0.05f);
     // The same bytes from memory give the same sound; a damaged copy is refused without a crash.
     EXPECT_EQ(mixer.loadSoundFromMemory(ogg.data(), ogg.size()), 1);
-    EXPECT_EQ(mixer.sounds[1], s);
+    EXPECT_EQ(soundFloats(mixer, 1), s);
     std::vector<uint8_t> damaged(ogg.begin(), ogg.begin() + ogg.size() / 3);
     const int cut = mixer.loadSoundFromMemory(damaged.data(), damaged.size());
     if (cut >= 0) {
-        EXPECT_LT(mixer.sounds[cut].size(), s.size());
+        EXPECT_LT(soundFloats(mixer, cut).size(), s.size());
     }
 }
 
@@ -220,7 +224,7 @@ TEST_F(GeneratedSoundsPlay, EverySoundLoadsAndPlaysThroughTheDummyDevice) {
         for (int n = 1; n <= soundVariants(id); ++n) {
             const std::string path = kSoundDir + soundName(id) + std::to_string(n) + ".ogg";
             ASSERT_EQ(mixer.loadSound(path), files) << path << " (the assets target builds these)";
-            const std::vector<float>& s = mixer.sounds.back();
+            const std::vector<float> s = soundFloats(mixer, mixer.soundCount - 1);
             EXPECT_GT(s.size(), 1764u) << path << ": at least 20 ms";
             EXPECT_EQ(s.size() % 2, 0u) << path;
             ++files;
@@ -278,7 +282,7 @@ TEST_F(GeneratedSoundsPlay, EverySoundLoadsAndPlaysThroughTheDummyDevice) {
         for (Voice& v : mixer.voices)
             v = Voice{};
         mixer.playSound(i);
-        const std::vector<float>& s = mixer.sounds[i];
+        const std::vector<float> s = soundFloats(mixer, i);
         std::vector<float> out;
         std::vector<float> chunk(1024);
         while (mixer.voices[0].sound == i && out.size() <= s.size()) {
@@ -301,3 +305,58 @@ TEST_F(GeneratedSoundsPlay, EverySoundLoadsAndPlaysThroughTheDummyDevice) {
 }
 
 } // namespace
+
+// Decoding on a worker gives the same sounds under the same indices as decoding at once; until a
+// sound is ready, playing it starts nothing.
+TEST_F(GeneratedSoundsPlay, WorkersDecodeTheSameSoundsAndAPendingSoundIsSilent) {
+    Mixer direct;
+    std::vector<std::string> paths;
+    for (int id = 0; id < kSoundCount; ++id) {
+        for (int n = 1; n <= soundVariants(id); ++n)
+            paths.push_back(kSoundDir + soundName(id) + std::to_string(n) + ".ogg");
+    }
+    for (const std::string& p : paths)
+        ASSERT_GE(direct.loadSound(p), 0) << p << " (the assets target builds these)";
+
+    host::WorkQueue q;
+    ASSERT_EQ(q.start(1), 1);
+    std::atomic<bool> go{false};
+    // The only worker waits until the test lets it go, so every sound stays pending meanwhile.
+    q.add(
+        [](void* arg) {
+            while (!static_cast<std::atomic<bool>*>(arg)->load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        &go);
+    mixer.workers = &q;
+    for (size_t i = 0; i < paths.size(); ++i)
+        ASSERT_EQ(mixer.loadSound(paths[i]), static_cast<int>(i));
+    // What can not be read or has no usable headers is refused at once, as without workers.
+    EXPECT_EQ(mixer.loadSound(kSoundDir + "nothing1.ogg"), -1);
+    EXPECT_EQ(mixer.loadSound(std::string(MURKHOLT_BINARY_DIR) + "/assets/fonts/font.fnt"), -1);
+    EXPECT_EQ(mixer.pendingSounds(), static_cast<int>(paths.size()));
+
+    ASSERT_TRUE(mixer.open()) << SDL_GetError();
+    SDL_PauseAudioDevice(mixer.device, 1);
+    mixer.playSound(0);
+    EXPECT_EQ(mixer.voices[0].sound, -1) << "not decoded yet: not heard";
+    EXPECT_EQ(mixer.sequence, 0u);
+
+    go = true;
+    q.waitAll();
+    EXPECT_EQ(mixer.pendingSounds(), 0);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(mixer.sounds[i].samples, direct.sounds[i].samples) << paths[i];
+        EXPECT_TRUE(mixer.sounds[i].file.empty()) << "the file's bytes are released";
+    }
+    mixer.playSound(0);
+    EXPECT_EQ(mixer.voices[0].sound, 0);
+
+    // A queue whose threads could not start: the sound is decoded on the spot.
+    host::WorkQueue none;
+    Mixer fallback;
+    fallback.workers = &none;
+    ASSERT_EQ(fallback.loadSound(paths[0]), 0);
+    EXPECT_EQ(fallback.pendingSounds(), 0);
+    EXPECT_EQ(fallback.sounds[0].samples, direct.sounds[0].samples);
+}

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/Mixer.h"
+#include "tests/host/MixerSamples.h"
 
 #include "tests/host/MixerAllocCounter.h"
 
@@ -176,7 +177,7 @@ TEST_F(MixerTest, MonoHalfRateConvertsToStereoAtTheRightLengthAndPitch) {
     }
     const int id = mixer.addSound(mono.data(), kFrames, 1, 22050);
     ASSERT_GE(id, 0);
-    const std::vector<float>& s = mixer.sounds[id];
+    const std::vector<float> s = soundFloats(mixer, id);
     ASSERT_EQ(s.size(), static_cast<size_t>(44100 * 2)) << "one second of stereo at 44100 Hz";
     int crossings = 0;
     float peak = 0;
@@ -199,7 +200,7 @@ TEST_F(MixerTest, ConversionKeepsTheExactLengthForEveryRate) {
                 const std::vector<int16_t> in(static_cast<size_t>(frames) * channels, 8192);
                 const int id = mixer.addSound(in.data(), frames, channels, rate);
                 ASSERT_GE(id, 0) << rate << " Hz, " << channels << " channels";
-                const std::vector<float>& s = mixer.sounds[id];
+                const std::vector<float> s = soundFloats(mixer, id);
                 const size_t want = static_cast<size_t>(static_cast<int64_t>(frames) * 44100 / rate);
                 EXPECT_EQ(s.size(), want * 2) << rate << " Hz, " << channels << " channels, " << frames;
                 if (channels <= 2 && frames > 1000) {
@@ -217,7 +218,7 @@ TEST_F(MixerTest, StereoAtTheOutputRateIsCopiedExactly) {
     const std::vector<int16_t> in = {0, 16384, -32768, 32767, 1, -1};
     const int id = mixer.addSound(in.data(), 3, 2, 44100);
     ASSERT_GE(id, 0);
-    const std::vector<float>& s = mixer.sounds[id];
+    const std::vector<float> s = soundFloats(mixer, id);
     ASSERT_EQ(s.size(), 6u);
     for (size_t i = 0; i < in.size(); ++i)
         EXPECT_FLOAT_EQ(s[i], in[i] / 32768.0f) << i;
@@ -237,7 +238,7 @@ TEST(MixerFiles, UnreadableOrUndecodableFilesGiveMinusOne) {
     EXPECT_EQ(mixer.addSound(nullptr, 10, 1, 22050), -1);
     const int16_t one[2] = {0, 0};
     EXPECT_EQ(mixer.addSound(one, 1, 0, 22050), -1);
-    EXPECT_TRUE(mixer.sounds.empty());
+    EXPECT_EQ(mixer.soundCount, 0);
     // Without an audio device, playing does nothing and the gain is still stored.
     EXPECT_EQ(mixer.addSound(one, 1, 2, 44100), 0);
     mixer.playSound(0);

@@ -10,7 +10,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/App.h"
 #include "host/Image.h"
+#include "host/SheetPreload.h"
+#include "host/WorkQueue.h"
 #include "tests/gfx/RecordingBackend.h"
 
 namespace {
@@ -45,6 +48,21 @@ TEST(Texture, PremultiplyRoundsExactlyForEveryColourAndAlpha) {
     premultiplyAlpha(p, 3);
     const uint8_t want[12] = {0, 0, 0, 0, 12, 34, 56, 255, 128, 128, 128, 128};
     EXPECT_EQ(std::vector<uint8_t>(p, p + 12), std::vector<uint8_t>(want, want + 12));
+}
+
+// Whole blocks and the pixels after them go through different loops; both must give the same
+// result, also for counts that are not a multiple of the block and for a start inside a buffer.
+TEST(Texture, PremultiplyAgreesAcrossBlockAndTail) {
+    for (size_t count : {size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{35}}) {
+        std::vector<uint8_t> px((count + 1) * 4);
+        for (size_t i = 0; i < px.size(); ++i)
+            px[i] = static_cast<uint8_t>(i * 37 + 11);
+        std::vector<uint8_t> want = px;
+        for (size_t i = 1; i <= count; ++i)
+            premultiplyAlpha(&want[i * 4], 1);
+        premultiplyAlpha(&px[4], count);
+        EXPECT_EQ(px, want) << count << " pixels";
+    }
 }
 
 class TextureFiles : public ::testing::Test {
@@ -130,3 +148,42 @@ TEST_F(TextureFiles, BadFilesAndSlotsFail) {
 }
 
 } // namespace
+
+// Sheets decoded on the workers are the pictures a direct load gives; a sheet that fails to decode
+// there comes back empty, so its upload fails and is reported as before. Each path is handed out
+// once; a second load (a render device reset) and any other path decode for themselves.
+TEST_F(TextureFiles, PreloadedSheetsMatchDirectDecodingAndAFailureStaysAFailure) {
+    fs::create_directories(dir / "textures");
+    const std::vector<uint8_t> rgba = {255, 255, 255, 128, 17, 200, 99, 0, 12, 34, 56, 255, 1, 2, 3, 4};
+    constexpr int kBroken = 2; // "icons": not a PNG
+    for (int i = 0; i < host::SheetPreload::kSheets; ++i) {
+        const std::string name = std::string("textures/") + kTextureSheets[i] + ".png";
+        if (i == kBroken)
+            writeBytes(name, {'n', 'o', 't', ' ', 'p', 'n', 'g'});
+        else
+            writePng(name, 2, 2, rgba);
+    }
+    host::WorkQueue q;
+    ASSERT_EQ(q.start(2), 2);
+    host::SheetPreload preload;
+    preload.start(q, dir.string());
+    for (int i = 0; i < host::SheetPreload::kSheets; ++i) {
+        SCOPED_TRACE(kTextureSheets[i]);
+        const std::string path = dir.string() + "/textures/" + kTextureSheets[i] + ".png";
+        DecodedImage fromWorker, direct;
+        ASSERT_TRUE(preload.take(path, fromWorker));
+        ASSERT_EQ(direct.decodeFile(path), i != kBroken);
+        ASSERT_EQ(fromWorker.empty(), i == kBroken);
+        if (i != kBroken) {
+            ASSERT_EQ(fromWorker.width, 2);
+            ASSERT_EQ(fromWorker.height, 2);
+            EXPECT_EQ(std::vector<uint8_t>(fromWorker.data(), fromWorker.data() + 16),
+                      std::vector<uint8_t>(direct.data(), direct.data() + 16));
+        } else {
+            EXPECT_FALSE(fromWorker.uploadAndRelease(3));
+        }
+        EXPECT_FALSE(preload.take(path, fromWorker)) << "handed out once";
+    }
+    DecodedImage other;
+    EXPECT_FALSE(preload.take(dir.string() + "/textures/elsewhere.png", other));
+}

@@ -1,0 +1,320 @@
+// bench_startup: the real start-up path on the offscreen video driver, and the host's cost
+// while running.
+//   bench_startup [runs]        starts the program `runs` times (default 7), each in a fresh
+//                               process, and prints every start-up phase with min and median
+//   bench_startup --start-stop  starts and shuts down at once, while the workers still decode
+//                               (for a run under AddressSanitizer)
+//   bench_startup --play S      plays random paths for S seconds at the real frame pace, then
+//                               prints the peak and current resident size
+//   bench_startup --idle S      leaves a fresh board alone for S seconds and prints the main
+//                               thread's processor share, the frame rate and the frame-time jitter
+// Set SDL_RENDER_DRIVER to choose the renderer (software for the resident-size figure).
+#include <malloc.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "host/Host.h"
+
+namespace {
+
+using host::StartupMark;
+
+struct Phase {
+    const char* name;
+    StartupMark from; // Count: the moment the parent started the process
+    StartupMark to;
+};
+const Phase kPhases[] = {
+    {"exec to start-up", StartupMark::Count, StartupMark::Begin},
+    {"SDL init", StartupMark::Begin, StartupMark::SdlInit},
+    {"window", StartupMark::SdlInit, StartupMark::Window},
+    {"renderer", StartupMark::Window, StartupMark::Renderer},
+    {"sounds", StartupMark::Renderer, StartupMark::Sounds},
+    {"sheets", StartupMark::Sounds, StartupMark::Sheets},
+    {"game and fonts", StartupMark::Sheets, StartupMark::GameAndFonts},
+    {"audio device", StartupMark::GameAndFonts, StartupMark::Audio},
+    {"first frame", StartupMark::Audio, StartupMark::FirstPresent},
+    {"renderer to present", StartupMark::Renderer, StartupMark::FirstPresent},
+    {"exec to present", StartupMark::Count, StartupMark::FirstPresent},
+    {"exec to sounds ready", StartupMark::Count, StartupMark::SoundsReady},
+};
+constexpr int kPhaseCount = sizeof(kPhases) / sizeof(kPhases[0]);
+
+std::string makePrefDir() {
+    char tmpl[] = "/tmp/murkholt-bench-XXXXXX";
+    const char* dir = mkdtemp(tmpl);
+    return dir ? dir : "";
+}
+
+void removeDir(const std::string& dir) {
+    std::error_code ec;
+    if (!dir.empty())
+        std::filesystem::remove_all(dir, ec);
+}
+
+std::unique_ptr<HostContext> startGame(const std::string& prefDir) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto ctx = std::make_unique<HostContext>();
+    ctx->prefDirOverride = prefDir;
+    if (!hostStartUp(*ctx)) {
+        hostShutDown(*ctx);
+        return nullptr;
+    }
+    return ctx;
+}
+
+// One start-up in this process: prints the marks relative to `spawnNs` on standard output.
+int runOnce(uint64_t spawnNs) {
+    const std::string prefDir = makePrefDir();
+    std::unique_ptr<HostContext> ctx = startGame(prefDir);
+    if (!ctx)
+        return 1;
+    hostFrameStep(*ctx);
+    // Frames go on until every sound is playable (or for at most two seconds).
+    for (int i = 0; i < 120 && ctx->startup.get(StartupMark::SoundsReady) == 0; ++i) {
+        if (ctx->mixer.pendingSounds() == 0)
+            ctx->startup.mark(StartupMark::SoundsReady);
+        else
+            hostFrameStep(*ctx);
+    }
+    std::printf("%llu", static_cast<unsigned long long>(spawnNs));
+    for (int m = 0; m < host::kStartupMarks; ++m)
+        std::printf(" %llu", static_cast<unsigned long long>(ctx->startup.at[m]));
+    std::printf("\n");
+    hostShutDown(*ctx);
+    removeDir(prefDir);
+    return 0;
+}
+
+// Starts this program with --once and reads its marks; false when the run failed.
+bool spawnOnce(const char* self, uint64_t (&marks)[host::kStartupMarks + 1]) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    char spawnArg[32];
+    const uint64_t spawnNs = host::monotonicNs();
+    std::snprintf(spawnArg, sizeof spawnArg, "%llu", static_cast<unsigned long long>(spawnNs));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        close(fds[0]);
+        close(fds[1]);
+        execl(self, self, "--once", spawnArg, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string text;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        text.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    const char* p = text.c_str();
+    for (uint64_t& m : marks) {
+        char* end = nullptr;
+        m = std::strtoull(p, &end, 10);
+        if (end == p)
+            return false;
+        p = end;
+    }
+    return true;
+}
+
+int runPhaseTable(const char* self, int runs) {
+    std::vector<double> ms[kPhaseCount];
+    for (int r = 0; r < runs; ++r) {
+        uint64_t marks[host::kStartupMarks + 1];
+        if (!spawnOnce(self, marks)) {
+            std::fprintf(stderr, "run %d failed\n", r + 1);
+            return 1;
+        }
+        auto at = [&](StartupMark m) {
+            return m == StartupMark::Count ? marks[0] : marks[1 + static_cast<int>(m)];
+        };
+        for (int i = 0; i < kPhaseCount; ++i) {
+            const uint64_t a = at(kPhases[i].from), b = at(kPhases[i].to);
+            if (a != 0 && b != 0)
+                ms[i].push_back(static_cast<double>(static_cast<int64_t>(b - a)) / 1e6);
+        }
+    }
+    std::printf("%-22s %9s %9s   (%d runs, ms)\n", "phase", "min", "median", runs);
+    for (int i = 0; i < kPhaseCount; ++i) {
+        std::vector<double>& v = ms[i];
+        if (v.empty()) {
+            std::printf("%-22s %9s %9s\n", kPhases[i].name, "-", "-");
+            continue;
+        }
+        std::sort(v.begin(), v.end());
+        std::printf("%-22s %9.1f %9.1f\n", kPhases[i].name, v.front(), v[v.size() / 2]);
+    }
+    return 0;
+}
+
+long statusKb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const size_t n = std::strlen(key);
+    while (std::getline(in, line)) {
+        if (line.compare(0, n, key) == 0)
+            return std::atol(line.c_str() + n + 1);
+    }
+    return -1;
+}
+
+double threadCpuSeconds() {
+    rusage ru{};
+    getrusage(RUSAGE_THREAD, &ru);
+    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+// Random three- and four-tile paths on the board at the real frame pace.
+int runPlay(double seconds) {
+    const std::string prefDir = makePrefDir();
+    std::unique_ptr<HostContext> ctx = startGame(prefDir);
+    if (!ctx)
+        return 1;
+    Game& g = *ctx->app->game();
+    g.newClassicGame();
+    uint32_t rng = 12345;
+    auto next = [&rng](int n) {
+        rng = rng * 1664525u + 1013904223u;
+        return static_cast<int>((rng >> 16) % static_cast<uint32_t>(n));
+    };
+    auto cellPixel = [&g](int c, int r, float& px, float& py) {
+        const float x = 0.0859f + 0.165625f * static_cast<float>(c);
+        const float y = 0.2708f + 0.165625f * static_cast<float>(r);
+        px = static_cast<float>(g.viewportX) + x * static_cast<float>(g.viewportWidth);
+        py = static_cast<float>(g.viewportY) + y * static_cast<float>(g.viewportWidth);
+    };
+    const uint64_t end = host::monotonicNs() + static_cast<uint64_t>(seconds * 1e9);
+    int frame = 0, games = 1;
+    int c = 0, r = 0, step = 0;
+    while (host::monotonicNs() < end) {
+        if (g.gameOver && frame % 120 == 0) {
+            g.newClassicGame();
+            ++games;
+        }
+        // A path: press, two or three moves to neighbours, release, every few frames.
+        const int phase = frame % 12;
+        float px, py;
+        if (phase == 0) {
+            c = next(6);
+            r = next(6);
+            step = 0;
+            cellPixel(c, r, px, py);
+            ctx->app->touchBegan(px, py, true);
+        } else if (phase % 3 == 0 && phase < 12 && step < 3) {
+            c = std::clamp(c + next(3) - 1, 0, 5);
+            r = std::clamp(r + next(3) - 1, 0, 5);
+            ++step;
+            cellPixel(c, r, px, py);
+            ctx->app->touchMoved(px, py);
+        } else if (phase == 11) {
+            ctx->app->touchEnded();
+        }
+        if (!hostFrameStep(*ctx))
+            break;
+        ++frame;
+    }
+    std::printf(
+        "played %.0f s: %d frames, %d games; peak resident %ld kB; now %ld kB = anonymous %ld + files %ld\n",
+        seconds, frame, games, statusKb("VmHWM:"), statusKb("VmRSS:"), statusKb("RssAnon:"),
+        statusKb("RssFile:"));
+    // The C library's view: what the program holds, and what it freed but keeps for reuse.
+    const struct mallinfo2 mi = mallinfo2();
+    std::printf("heap: in use %zu kB (of which mapped blocks %zu kB), freed but kept %zu kB\n",
+                (mi.uordblks + mi.hblkhd) / 1024, mi.hblkhd / 1024, mi.fordblks / 1024);
+    hostShutDown(*ctx);
+    removeDir(prefDir);
+    return 0;
+}
+
+// A fresh board left alone: the frame step's own cost and its pacing.
+int runIdle(double seconds) {
+    const std::string prefDir = makePrefDir();
+    std::unique_ptr<HostContext> ctx = startGame(prefDir);
+    if (!ctx)
+        return 1;
+    ctx->app->game()->newClassicGame();
+    for (int i = 0; i < 60; ++i) // past the vsync check and the first animations
+        hostFrameStep(*ctx);
+    std::vector<double> frameMs;
+    frameMs.reserve(static_cast<size_t>(seconds * 70) + 16);
+    const double cpu0 = threadCpuSeconds();
+    const uint64_t start = host::monotonicNs();
+    const uint64_t end = start + static_cast<uint64_t>(seconds * 1e9);
+    uint64_t last = start;
+    while (last < end) {
+        hostFrameStep(*ctx);
+        const uint64_t now = host::monotonicNs();
+        frameMs.push_back(static_cast<double>(now - last) / 1e6);
+        last = now;
+    }
+    const double cpu = threadCpuSeconds() - cpu0;
+    const double wall = static_cast<double>(last - start) / 1e9;
+    double sum = 0, sq = 0;
+    for (double f : frameMs)
+        sum += f;
+    const double mean = sum / static_cast<double>(frameMs.size());
+    for (double f : frameMs)
+        sq += (f - mean) * (f - mean);
+    std::vector<double> sorted = frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    auto pct = [&sorted](double p) {
+        return sorted[static_cast<size_t>(p * static_cast<double>(sorted.size() - 1))];
+    };
+    std::printf("idle %.1f s: main thread %.1f %% of a core; %.2f frames/s; frame time mean %.3f ms, "
+                "sd %.3f ms, p1 %.3f, median %.3f, p99 %.3f, max %.3f ms; vsync %s\n",
+                wall, 100.0 * cpu / wall, static_cast<double>(frameMs.size()) / wall, mean,
+                std::sqrt(sq / static_cast<double>(frameMs.size())), pct(0.01), pct(0.5), pct(0.99),
+                sorted.back(), ctx->vsync ? "on" : "off");
+    hostShutDown(*ctx);
+    removeDir(prefDir);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--once") == 0)
+        return runOnce(std::strtoull(argv[2], nullptr, 10));
+    if (argc == 2 && std::strcmp(argv[1], "--start-stop") == 0) {
+        const std::string prefDir = makePrefDir();
+        std::unique_ptr<HostContext> ctx = startGame(prefDir);
+        if (!ctx)
+            return 1;
+        const int pending = ctx->mixer.pendingSounds();
+        hostShutDown(*ctx);
+        removeDir(prefDir);
+        std::printf("shut down with %d sounds still pending\n", pending);
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--play") == 0)
+        return runPlay(std::atof(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--idle") == 0)
+        return runIdle(std::atof(argv[2]));
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
+    if (runs < 1 || runs > 1000) {
+        std::fprintf(stderr, "usage: bench_startup [runs] | --play seconds | --idle seconds\n");
+        return 2;
+    }
+    return runPhaseTable("/proc/self/exe", runs);
+}
