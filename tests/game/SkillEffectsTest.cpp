@@ -828,3 +828,26 @@ TEST_F(SkillEffects, EveryCastOnRandomBoardsStaysOnTheBoard) {
             }
     }
 }
+
+TEST_F(SkillEffects, UnknownIdsChangeNothing) {
+    const int unknown[] = {-1, kSkillCount, kStatChoiceBase + 7, 1000};
+    for (int kind : unknown) {
+        const uint32_t before = RandomStreams::getState(kCombat);
+        const SkillOutcome o = castEffect(context(kind, kMixed));
+        EXPECT_EQ(o.count, 0) << kind;
+        EXPECT_FALSE(o.effect) << kind;
+        EXPECT_EQ(RandomStreams::getState(kCombat), before) << kind;
+        EXPECT_FALSE(hasTarget(kind, skillBoard(kMixed), 3)) << kind;
+    }
+    TurnMarks marks;
+    applyMark(marks, Change{ChangeKind::SetMark, {}, {}, kMarkCount, 0});
+    applyMark(marks, Change{ChangeKind::SetMark, {}, {}, -1, 0});
+    applyMark(marks, Change{ChangeKind::Sound, {}, {}, kMarkHack, 0});
+    for (bool m : marks.on)
+        EXPECT_FALSE(m);
+    TurnFlags flags;
+    castFlag(flags, static_cast<SkillFlag>(kFlagCount), true);
+    castFlag(flags, static_cast<SkillFlag>(-1), true);
+    for (int i = 0; i < kFlagCount; ++i)
+        EXPECT_FALSE(flags.active[i] || flags.next[i]) << i;
+}
