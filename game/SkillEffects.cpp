@@ -779,11 +779,41 @@ void castFlag(TurnFlags& f, SkillFlag flag, bool moveCommitted) {
         f.next[flag] = moveCommitted;
 }
 
-void endTurnFlags(TurnFlags& f) {
+namespace {
+
+FlagStep stepOf(int flag) {
+    switch (flag) {
+    case kFlagLastStand:
+        return FlagStep::LastStand;
+    case kFlagTrap:
+    case kFlagTreasureChamber:
+        return FlagStep::AfterRefill;
+    default:
+        return FlagStep::AfterCharge;
+    }
+}
+
+} // namespace
+
+void shiftFlags(TurnFlags& f, FlagStep step) {
+    if (step == FlagStep::LastStand)
+        f.lastStandPrevious = f.active[kFlagLastStand];
     for (int i = 0; i < kFlagCount; ++i) {
+        if (stepOf(i) != step)
+            continue;
         f.active[i] = i == kFlagCounterattack ? false : f.next[i];
         f.next[i] = false;
     }
+}
+
+void endTurnFlags(TurnFlags& f) {
+    shiftFlags(f, FlagStep::AfterCharge);
+    shiftFlags(f, FlagStep::LastStand);
+    shiftFlags(f, FlagStep::AfterRefill);
+}
+
+bool lastStandSaves(const TurnFlags& f, bool thrownEnemy) {
+    return f.active[kFlagLastStand] || (thrownEnemy && f.lastStandPrevious);
 }
 
 void applyMark(TurnMarks& m, const Change& c) {

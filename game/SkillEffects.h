@@ -73,7 +73,16 @@ enum SkillFlag : int {
 
 struct TurnFlags {
     bool active[kFlagCount] = {};
-    bool next[kFlagCount] = {}; // carry-over into the next turn
+    bool next[kFlagCount] = {};     // carry-over into the next turn
+    bool lastStandPrevious = false; // Last Stand of the turn before (a thrown enemy arriving late)
+};
+
+// The end of a turn moves the flags on in three steps, so that each is still
+// set where the end of turn reads it.
+enum class FlagStep : int {
+    AfterCharge, // Steal, the boosts, Berserk and Rune move on; Counterattack ends
+    LastStand,   // Last Stand moves on, keeping the value it had as the previous-turn copy
+    AfterRefill, // Trap and Treasure Chamber move on (the end-of-turn refill still saw them)
 };
 
 // What the cast conditions look at besides the board.
@@ -213,8 +222,14 @@ bool mageOnBoard(const SkillBoard& board);
 // A flag skill cast: the flag on, and its next-turn copy follows moveCommitted
 // (Counterattack never carries over).
 void castFlag(TurnFlags& f, SkillFlag flag, bool moveCommitted);
-// End of turn: every flag takes its next-turn copy, the copies are cleared.
+// One step of the end of turn: the step's flags take their next-turn copies,
+// which are cleared.
+void shiftFlags(TurnFlags& f, FlagStep step);
+// The three steps in order.
 void endTurnFlags(TurnFlags& f);
+// Whether a death now is turned into a full heal: Last Stand of this turn, or
+// of the turn before for a thrown enemy that arrives in the next turn.
+bool lastStandSaves(const TurnFlags& f, bool thrownEnemy);
 // End of turn and a new game.
 inline void clearMarks(TurnMarks& m) {
     m = TurnMarks{};

@@ -744,6 +744,41 @@ TEST_F(SkillEffects, FlagsCastAfterTheReleaseCoverTheNextTurn) {
     }
 }
 
+TEST_F(SkillEffects, FlagsMoveOnAtTheirStepOfTheEndOfTurn) {
+    struct Case {
+        SkillFlag flag;
+        FlagStep step;
+    };
+    const Case cases[] = {
+        {kFlagSteal, FlagStep::AfterCharge},           {kFlagCounterattack, FlagStep::AfterCharge},
+        {kFlagBoostDamage, FlagStep::AfterCharge},     {kFlagBoostGold, FlagStep::AfterCharge},
+        {kFlagBoostHealth, FlagStep::AfterCharge},     {kFlagBoostArmour, FlagStep::AfterCharge},
+        {kFlagBerserk, FlagStep::AfterCharge},         {kFlagRune, FlagStep::AfterCharge},
+        {kFlagLastStand, FlagStep::LastStand},         {kFlagTrap, FlagStep::AfterRefill},
+        {kFlagTreasureChamber, FlagStep::AfterRefill},
+    };
+    const FlagStep order[] = {FlagStep::AfterCharge, FlagStep::LastStand, FlagStep::AfterRefill};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.flag);
+        TurnFlags f;
+        castFlag(f, k.flag, false); // before the move: this turn only
+        for (FlagStep step : order) {
+            shiftFlags(f, step);
+            const bool passed = static_cast<int>(step) >= static_cast<int>(k.step);
+            EXPECT_EQ(f.active[k.flag], !passed) << "after step " << static_cast<int>(step);
+        }
+    }
+    // Last Stand of the turn before still saves from a thrown enemy arriving now.
+    TurnFlags f;
+    castFlag(f, kFlagLastStand, false);
+    EXPECT_TRUE(lastStandSaves(f, false));
+    endTurnFlags(f);
+    EXPECT_FALSE(lastStandSaves(f, false));
+    EXPECT_TRUE(lastStandSaves(f, true));
+    endTurnFlags(f);
+    EXPECT_FALSE(lastStandSaves(f, true));
+}
+
 // ---- charge ----
 
 TEST_F(SkillEffects, ChargeTicksUnlessAMageLives) {
