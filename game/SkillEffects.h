@@ -138,7 +138,7 @@ enum class ChangeKind : int {
     ResetCollected,  // collectedThisTurn = 0 for all five kinds
     RearmExplosion,  // the next explosion this turn plays its sound again
     CollectAllOn,    // the collect-all mark: the coming refill makes no Treasure Chamber coins
-    CollectAllOff,   //
+    CollectAllOff,   // the collect-all mark ends
     Collect,         // collect `at` with reward `value` (Reward); shows a spark
     SetKind,         // `at` becomes a fresh tile of kind `value` (Tile::setKind); shows a spark
     Freeze,          // the skull at `at` freezes for the rest of the turn
@@ -147,7 +147,8 @@ enum class ChangeKind : int {
     HitFlash,        // the hit effect on `at`
     DamageEnemy,     // `at` takes `value` damage, direct when `extra` is 1; a popup shows it
     MakeNormal,      // the special at `at` becomes a normal enemy, same values, countdown 0
-    MakeSpecial,     // the normal enemy at `at` becomes a hunter-made special; the schedule stays
+    MakeSpecial,     // the normal enemy at `at` becomes a hunter-made special (kind rolled as for
+                     // any new special); the special-monster countdown is not restarted
     MakeMagicSword,  // the sword at `at`
     MakeArrow,       // the sword at `at`
     MakeMana,        // the potion at `at`
@@ -155,7 +156,7 @@ enum class ChangeKind : int {
     MakeChain,       // `at` becomes a chain tile (Tile::makeSpecialTile 0)
     Swap,            // exchange the contents of `at` and `to`
     Ignite,          // `at` burns for the player with `value` damage
-    NoSkulls,        // the coming refill makes no skulls
+    NoSkulls,        // the coming refill (only that one) makes no skulls
     Refill,          // the gravity refill
     ClearNew,        // every tile loses its new-tile mark
     SetFlag,         // flag `value` (SkillFlag) on; its next-turn copy = `extra`
