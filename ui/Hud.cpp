@@ -69,9 +69,9 @@ Hud::Hud(BitmapFont* mainFont, BitmapFont* scoreFontIn) : tooltip(mainFont) {
     placeCell(strip, atlas::kHudStrip, stripBox.point, 1.0f, stripBox.bottom - stripBox.top);
 
     const Vec2 vial = hudBox(HudAnchor::HealthVial).point;
-    placeCell(vialGlass, atlas::kHudVial, vial, kVialWidth, kVialHeight);
-    placeCell(vialFill, atlas::kHudVialFill, vial, kVialWidth, kVialHeight);
-    placeCell(vialGhost, atlas::kHudVialFill, vial, kVialWidth, kVialHeight);
+    placeCell(vialGlass, atlas::kHudVial, vial, kVialDrawnWidth, kVialHeight);
+    placeCell(vialFill, atlas::kHudVialFill, vial, kVialDrawnWidth, kVialHeight);
+    placeCell(vialGhost, atlas::kHudVialFill, vial, kVialDrawnWidth, kVialHeight);
     vialGhost.setColour(kGhostHealth);
 
     const HudAnchor bars[2] = {HudAnchor::UpgradeBar, HudAnchor::ExperienceBar};
@@ -92,7 +92,6 @@ Hud::Hud(BitmapFont* mainFont, BitmapFont* scoreFontIn) : tooltip(mainFont) {
     const HudBox& base = hudBox(HudAnchor::BaseDamage);
     const HudBox& armour = hudBox(HudAnchor::Armour);
     const HudBox& weapon = hudBox(HudAnchor::WeaponDamage);
-    const HudBox& poison = hudBox(HudAnchor::Poison);
     // Each counter's icon sits on the left of its hit box, its number centred on the anchor.
     placeCell(baseIcon, atlas::kHudBaseDamageIcon, {base.left + icon * 0.3f, base.point.y - 0.02f}, icon,
               icon);
@@ -100,8 +99,6 @@ Hud::Hud(BitmapFont* mainFont, BitmapFont* scoreFontIn) : tooltip(mainFont) {
               icon);
     placeCell(weaponIcon, atlas::kHudWeaponIcon, {weapon.left + icon * 0.3f, weapon.point.y - 0.02f}, icon,
               icon);
-    placeCell(poisonIcon, atlas::kHudPoisonIcon, {poison.left + icon * 0.2f, poison.point.y - 0.02f},
-              icon * 0.8f, icon * 0.8f);
 
     for (int k = 0; k < kMaxCoins; ++k) {
         const int column = k / kGoldPerColumn, row = k % kGoldPerColumn;
@@ -185,10 +182,13 @@ Vec2 Hud::unitDestination(int unitKind) {
     }
 }
 
-void Hud::layoutCounter(TextLabel& label, HudAnchor anchor, const char* text) {
+void Hud::layoutCounter(TextLabel& label, HudAnchor anchor, const char* text, Quad* icon) {
     label.setText(text);
     const Vec2 p = hudBox(anchor).point;
     label.position = {p.x - label.width * label.scale.x * 0.5f, p.y};
+    // The counter's icon sits just left of its number, on the same line.
+    if (icon)
+        icon->position = {label.position.x - icon->size.x * 0.5f, p.y - kCounterTextSize * 0.3f};
     ++layouts;
 }
 
@@ -203,7 +203,7 @@ void Hud::layoutVial(Quad& fill, int health, int maxHealth) {
     const float h = kVialHeight * frac;
     const atlas::TexRect t = atlas::texRect(atlas::kHudVialFill);
     fill.setTexRect(t.u0, t.v1 - (t.v1 - t.v0) * frac, t.u1, t.v1);
-    fill.setSize(kVialWidth, h);
+    fill.setSize(kVialDrawnWidth, h);
     fill.position = {hudBox(HudAnchor::HealthVial).point.x, kVialBottom - h * 0.5f};
 }
 
@@ -226,7 +226,7 @@ void Hud::setArmour(int armour, int maxArmour) {
     shownMaxArmour = maxArmour;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d/%d", armour, maxArmour);
-    layoutCounter(armourLabel, HudAnchor::Armour, buf);
+    layoutCounter(armourLabel, HudAnchor::Armour, buf, &armourIcon);
 }
 
 void Hud::setExperience(int v) {
@@ -256,7 +256,7 @@ void Hud::setBaseDamage(int v) {
     shownBase = v;
     char buf[32];
     std::snprintf(buf, sizeof buf, "+%d", v);
-    layoutCounter(baseLabel, HudAnchor::BaseDamage, buf);
+    layoutCounter(baseLabel, HudAnchor::BaseDamage, buf, &baseIcon);
 }
 
 void Hud::setWeaponDamage(int v) {
@@ -265,7 +265,7 @@ void Hud::setWeaponDamage(int v) {
     shownWeapon = v;
     char buf[32];
     std::snprintf(buf, sizeof buf, "+%d", v);
-    layoutCounter(weaponLabel, HudAnchor::WeaponDamage, buf);
+    layoutCounter(weaponLabel, HudAnchor::WeaponDamage, buf, &weaponIcon);
 }
 
 void Hud::setPoison(int v) {
@@ -549,19 +549,20 @@ HudAction Hud::update(const HudView& view, const TouchInput& touch, float dt) {
 void Hud::draw() {
     glBindTexture(GL_TEXTURE_2D, atlas::kSlotTiles);
     strip.draw();
-    // Ghost fills under the bars.
-    if (previewHealthTo >= 0)
-        vialGhost.draw();
+    // The frames have dark insides, so the ghost fills go over them and under the fills.
+    upgradeFrame.draw();
+    experienceFrame.draw();
     if (previewExperienceTo >= 0)
         experienceGhost.draw();
     if (previewUpgradeTo >= 0)
         upgradeGhost.draw();
-    upgradeFrame.draw();
-    experienceFrame.draw();
     upgradeFill.draw();
     experienceFill.draw();
-    vialFill.draw();
+    // Likewise the vial's glass is dark inside: the liquid and its ghost are drawn over it.
     vialGlass.draw();
+    if (previewHealthTo >= 0)
+        vialGhost.draw();
+    vialFill.draw();
     const int gold = clampBar(shownGold);
     const int coinsShown = previewGoldTo > gold ? previewGoldTo : gold;
     for (int k = 0; k < coinsShown; ++k)
@@ -569,8 +570,6 @@ void Hud::draw() {
     baseIcon.draw();
     armourIcon.draw();
     weaponIcon.draw();
-    if (shownPoison > 0)
-        poisonIcon.draw();
     for (int s = 0; s < kHudSkillSlots; ++s) {
         if (!skillHeld[s])
             continue;

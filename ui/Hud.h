@@ -110,7 +110,7 @@ class Hud {
     void handleTouch(const HudView& view, const TouchInput& touch, HudAction& action);
     void handleHover(const HudView& view, float dt, HudAction& action);
     void showSkillTooltip(const HudView& view, int slot);
-    void layoutCounter(TextLabel& label, HudAnchor anchor, const char* text);
+    void layoutCounter(TextLabel& label, HudAnchor anchor, const char* text, Quad* icon = nullptr);
     void layoutBar(Quad& fill, HudAnchor anchor, int value);
     void layoutVial(Quad& fill, int health, int maxHealth);
     void refreshSkills(const HudView& view);
@@ -131,7 +131,7 @@ class Hud {
 
     Quad strip, vialGlass, vialFill, vialGhost;
     Quad upgradeFrame, experienceFrame, upgradeFill, experienceFill, upgradeGhost, experienceGhost;
-    Quad armourIcon, weaponIcon, baseIcon, poisonIcon;
+    Quad armourIcon, weaponIcon, baseIcon;
     Quad coins[kMaxCoins];
     Quad skillGround[kHudSkillSlots], skillIcon[kHudSkillSlots], skillHighlight[kHudSkillSlots];
     Quad skillCooldown[kHudSkillSlots];
