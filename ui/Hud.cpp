@@ -592,5 +592,8 @@ void Hud::draw() {
     healthLabel.draw();
     if (shownPoison > 0)
         poisonLabel.draw();
+}
+
+void Hud::drawTooltip() {
     tooltip.draw();
 }

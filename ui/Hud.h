@@ -71,6 +71,8 @@ class Hud {
     // reach the strip, and runs the highlight fades, the heartbeat and the score line.
     HudAction update(const HudView& view, const TouchInput& touch, float dt);
     void draw();
+    // The strip's tooltip, drawn after everything else of the frame so no tile covers it.
+    void drawTooltip();
 
     // Where a reward unit of kind (0 potion, 1 experience, 2 gold, 3 shield) flies.
     static Vec2 unitDestination(int unitKind);

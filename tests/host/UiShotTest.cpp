@@ -151,6 +151,7 @@ TEST_F(UiShot, StatusStripAndTooltips) {
         hud->update(v, {}, kDt);
     begin();
     hud->draw();
+    hud->drawTooltip();
     save("hud");
     EXPECT_GT(brightness(0.0f, 1.26f, 1.0f, 1.49f), 10.0f) << "the strip is drawn";
 
@@ -160,6 +161,7 @@ TEST_F(UiShot, StatusStripAndTooltips) {
         hud->update(v, {}, kDt);
     begin();
     hud->draw();
+    hud->drawTooltip();
     save("hud-skill-tooltip");
 
     v.hover = hudCentre(HudAnchor::Armour);
@@ -167,6 +169,7 @@ TEST_F(UiShot, StatusStripAndTooltips) {
         hud->update(v, {}, kDt);
     begin();
     hud->draw();
+    hud->drawTooltip();
     save("hud-counter-tooltip");
     EXPECT_TRUE(hud->tooltip.visible);
 }
@@ -287,6 +290,7 @@ TEST_F(UiShot, OfferScreens) {
         }
         begin();
         hud->draw();
+        hud->drawTooltip();
         menu->draw();
         save(s.name);
         EXPECT_GT(brightness(0.1f, 0.3f, 0.9f, 1.0f), 10.0f) << s.name;

@@ -167,6 +167,7 @@ struct Screens {
         hud->draw();
         shop->draw();
         stats->draw();
+        hud->drawTooltip();
     }
 };
 
