@@ -100,11 +100,20 @@ Hud::Hud(BitmapFont* mainFont, BitmapFont* scoreFontIn) : tooltip(mainFont) {
     placeCell(weaponIcon, atlas::kHudWeaponIcon, {weapon.left + icon * 0.3f, weapon.point.y - 0.02f}, icon,
               icon);
 
+    // The coins form one triangle strip: each coin's four corners with its first and last corner
+    // repeated, so the zero-area triangles between two coins draw nothing.
+    const atlas::TexRect ct = atlas::texRect(atlas::kHudGoldCoin);
+    const float coinW = kGoldColumnWidth, coinH = kGoldColumnWidth * 0.25f;
     for (int k = 0; k < kMaxCoins; ++k) {
         const int column = k / kGoldPerColumn, row = k % kGoldPerColumn;
-        const Vec2 c{kGoldLeft + kGoldColumnWidth * (float(column) + 0.5f),
-                     kGoldBottom - kGoldCoinStep * (float(row) + 0.5f) - 0.002f};
-        placeCell(coins[k], atlas::kHudGoldCoin, c, kGoldColumnWidth, kGoldColumnWidth * 0.25f);
+        const float cx = kGoldLeft + kGoldColumnWidth * (float(column) + 0.5f);
+        const float cy = kGoldBottom - kGoldCoinStep * (float(row) + 0.5f) - 0.002f;
+        const QuadVertex tl{cx - coinW / 2, cy - coinH / 2, kWhite, ct.u0, ct.v0};
+        const QuadVertex tr{cx + coinW / 2, cy - coinH / 2, kWhite, ct.u1, ct.v0};
+        const QuadVertex bl{cx - coinW / 2, cy + coinH / 2, kWhite, ct.u0, ct.v1};
+        const QuadVertex br{cx + coinW / 2, cy + coinH / 2, kWhite, ct.u1, ct.v1};
+        QuadVertex* v = &coinStrip[k * kCoinStride];
+        v[0] = tl, v[1] = tl, v[2] = tr, v[3] = bl, v[4] = br, v[5] = br;
     }
 
     for (int s = 0; s < kHudSkillSlots; ++s) {
@@ -307,7 +316,8 @@ void Hud::setPreviews(int health, int experience, int upgrade, int gold) {
 void Hud::refreshCoins() {
     const int gold = clampBar(shownGold);
     for (int k = 0; k < kMaxCoins; ++k)
-        coins[k].setColour(k < gold ? kWhite : kGhostGold);
+        for (int i = 0; i < kCoinStride; ++i)
+            coinStrip[k * kCoinStride + i].colour = k < gold ? kWhite : kGhostGold;
 }
 
 void Hud::setClockText(const char* text) {
@@ -565,8 +575,12 @@ void Hud::draw() {
     vialFill.draw();
     const int gold = clampBar(shownGold);
     const int coinsShown = previewGoldTo > gold ? previewGoldTo : gold;
-    for (int k = 0; k < coinsShown; ++k)
-        coins[k].draw();
+    if (coinsShown > 0) {
+        glVertexPointer(2, GL_FLOAT, sizeof(QuadVertex), &coinStrip[0].x);
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), &coinStrip[0].colour);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(QuadVertex), &coinStrip[0].u);
+        glDrawArrays(GL_TRIANGLE_STRIP, 1, coinsShown * kCoinStride - 2);
+    }
     baseIcon.draw();
     armourIcon.draw();
     weaponIcon.draw();

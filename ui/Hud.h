@@ -134,7 +134,8 @@ class Hud {
     Quad strip, vialGlass, vialFill, vialGhost;
     Quad upgradeFrame, experienceFrame, upgradeFill, experienceFill, upgradeGhost, experienceGhost;
     Quad armourIcon, weaponIcon, baseIcon;
-    Quad coins[kMaxCoins];
+    static constexpr int kCoinStride = 6; // strip vertices per coin
+    QuadVertex coinStrip[kMaxCoins * kCoinStride] = {};
     Quad skillGround[kHudSkillSlots], skillIcon[kHudSkillSlots], skillHighlight[kHudSkillSlots];
     Quad skillCooldown[kHudSkillSlots];
     bool skillHeld[kHudSkillSlots] = {};
