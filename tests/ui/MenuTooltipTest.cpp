@@ -1,0 +1,144 @@
+// The menu pieces' geometry and hit tests, and the tooltip's placement and fade.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/ui/UiTestUtil.h"
+#include "ui/Menu.h"
+#include "ui/Tooltip.h"
+
+namespace {
+
+class TestMenu : public Menu {
+  public:
+    TestMenu() : Menu(12) {}
+    const QuadVertex* piece(int i) const { return &pieces[i * 4]; }
+};
+
+TEST(Menu, PiecesLieOnTheDesignGridAndHitTestStrictly) {
+    TestMenu m;
+    m.setPiece(0, {32, 64}, {100, 200}, {16, 8}, 2, 1);
+    float l, t, r, b;
+    m.pieceRect(0, l, t, r, b);
+    EXPECT_FLOAT_EQ(l, 0.1f);
+    EXPECT_FLOAT_EQ(t, 0.2f);
+    EXPECT_FLOAT_EQ(r, 0.2f); // 16 units stretched twice
+    EXPECT_FLOAT_EQ(b, 0.225f);
+    EXPECT_FLOAT_EQ(m.piece(0)[0].u, 100.0f / 1024.0f);
+    EXPECT_FLOAT_EQ(m.piece(0)[2].v, 208.0f / 1024.0f);
+
+    struct Case {
+        Vec2 p;
+        Vec2 offset;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0.15f, 0.21f}, {0, 0}, true},    {{0.1f, 0.21f}, {0, 0}, false}, // the edge itself is outside
+        {{0.15f, 0.2f}, {0, 0}, false},    {{0.25f, 0.21f}, {0, 0}, false},
+        {{0.25f, 0.21f}, {0.1f, 0}, true}, // the offset moves the piece
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
+        EXPECT_EQ(m.pieceContains(0, c.p, c.offset), c.inside);
+    }
+    m.movePiece(0, 0, 0);
+    m.pieceRect(0, l, t, r, b);
+    EXPECT_FLOAT_EQ(r, 0.1f);
+    EXPECT_FALSE(m.pieceContains(99, {0.05f, 0.01f}, {0, 0})) << "a piece past the count is never hit";
+}
+
+TEST(Menu, MirroredPieceReadsItsTextureBackwards) {
+    TestMenu m;
+    m.setPiece(1, {297, 0}, {123, 10}, {-13, 13}, -1, 1);
+    float l, t, r, b;
+    m.pieceRect(1, l, t, r, b);
+    EXPECT_FLOAT_EQ(l, 297.0f / 320.0f);
+    EXPECT_FLOAT_EQ(r, 310.0f / 320.0f);
+    EXPECT_GT(m.piece(1)[0].u, m.piece(1)[1].u) << "the left corner shows the texture's right edge";
+}
+
+TEST(Menu, NineSliceFrameCoversItsOuterSize) {
+    TestMenu m;
+    m.setFrame(0, atlas::kFramePanel, 5, 45, 284, 203);
+    float l, t, r, b;
+    m.pieceRect(0, l, t, r, b);
+    EXPECT_FLOAT_EQ(l, 5.0f / 320.0f);
+    m.pieceRect(8, l, t, r, b);
+    EXPECT_FLOAT_EQ(r, 317.0f / 320.0f);
+    EXPECT_FLOAT_EQ(b, (45.0f + 13 + 203 + 15) / 320.0f);
+    m.pieceRect(4, l, t, r, b);
+    EXPECT_FLOAT_EQ(r - l, 284.0f / 320.0f);
+}
+
+TEST(Tooltip, OpensBelowOrAboveItsAnchorAndStaysOnScreen) {
+    Tooltip tip(&testFont());
+    tip.setContent("Fireball", "Burns one enemy for a while", rgba(255, 255, 255, 255));
+    ASSERT_GE(tip.lineCount, 1);
+
+    tip.show({0.2f, 0.5f}, 0);
+    EXPECT_NEAR(tip.box.y, 0.5f, 1.0f / 320.0f) << "upper part: below the anchor";
+    EXPECT_NEAR(tip.box.x, 0.2f - 1.0f / 64.0f, 1.0f / 320.0f);
+
+    tip.show({0.2f, 1.3f}, 25);
+    EXPECT_LE(tip.box.y + tip.boxSize.y, 1.3f - 25.0f / 320.0f + 1.0f / 320.0f)
+        << "lower third: above the anchor";
+    EXPECT_GT(tip.box.y + tip.boxSize.y, 1.3f - 25.0f / 320.0f - 2.0f / 320.0f);
+
+    tip.show({0.95f, 0.5f}, 0);
+    EXPECT_LE(tip.box.x + tip.boxSize.x, 1.0f + 1e-5f) << "moved left to end at the right edge";
+    EXPECT_GE(tip.box.x, 0.0f);
+
+    // A box with many lines near the bottom never runs off the screen either way.
+    for (int i = 0; i < 11; ++i)
+        tip.addLine("one more line", rgba(200, 200, 200, 255));
+    tip.show({0.5f, 0.9f}, 0);
+    EXPECT_LE(tip.box.y + tip.boxSize.y, 1.5f + 1e-5f);
+    EXPECT_GE(tip.box.y, 0.0f);
+}
+
+TEST(Tooltip, TitlesAndVariantsCarryTheirTexts) {
+    Tooltip tip(&testFont());
+    tip.showSkill("Heal", "Restores health", 5, 3, {0.1f, 0.2f});
+    EXPECT_STREQ(tip.title.c_str(), "Heal");
+    EXPECT_STREQ(tip.lines[tip.lineCount - 1].c_str(), "Cooldown: 3/5");
+    tip.showSkill("Rune", "Always ready", -1, 0, {0.1f, 0.2f});
+    EXPECT_STREQ(tip.lines[tip.lineCount - 1].c_str(), "Always ready")
+        << "no cooldown line without a cooldown";
+
+    tip.showScroll("Freeze", "Freezes enemies", {0.1f, 0.2f});
+    EXPECT_STREQ(tip.title.c_str(), "Scroll of Freeze");
+    std::string body;
+    for (int k = 0; k < tip.lineCount; ++k)
+        body += std::string(k ? " " : "") + tip.lines[k].c_str();
+    EXPECT_EQ(body, "Instantly activates Freeze: Freezes enemies") << "wrapped into lines at spaces";
+
+    tip.showMonster("Lich", "Rises again", true, "Your race hates it", {0.1f, 0.5f});
+    EXPECT_STREQ(tip.title.c_str(), "Lich (Mortal Enemy)");
+    const uint8_t* titleRgb = reinterpret_cast<const uint8_t*>(&tip.title.colour);
+    EXPECT_EQ(titleRgb[0], 255);
+    EXPECT_EQ(titleRgb[1], 70);
+    EXPECT_EQ(titleRgb[2], 60);
+    const uint32_t red = tip.lines[tip.lineCount - 1].colour;
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&red)[0], 255);
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&red)[1], 70);
+    EXPECT_NEAR(tip.box.y, 0.5f + 25.0f / 320.0f, 1.0f / 320.0f) << "monsters open 25 units from the anchor";
+}
+
+TEST(Tooltip, FadesInToItsCeilingAndOutToInvisible) {
+    Tooltip tip(&testFont());
+    tip.setContent("T", "body", rgba(255, 255, 255, 255));
+    tip.show({0.2f, 0.5f}, 0);
+    tip.update(0.05f);
+    EXPECT_FLOAT_EQ(tip.alpha, 102.0f);
+    tip.update(1.0f);
+    EXPECT_FLOAT_EQ(tip.alpha, 240.0f);
+    EXPECT_EQ(tip.pieceAlpha(4), 240);
+    tip.close();
+    tip.update(0.1f);
+    EXPECT_TRUE(tip.visible);
+    tip.update(0.1f);
+    EXPECT_FALSE(tip.visible);
+    EXPECT_EQ(tip.pieceAlpha(0), 0);
+}
+
+} // namespace

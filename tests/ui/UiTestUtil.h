@@ -1,0 +1,29 @@
+// Shared pieces of the screen tests: a loaded test font and touch helpers.
+#pragma once
+
+#include "gfx/BitmapFont.h"
+#include "tests/gfx/FontTestUtil.h"
+#include "ui/UiInput.h"
+
+// The uniform test font (line height 100, base 80), loaded once per process.
+inline BitmapFont& testFont() {
+    static BitmapFont font = [] {
+        BitmapFont f;
+        EXPECT_TRUE(f.load(writeFontFile("ui-uniform.fnt", uniformFontText()).c_str(), 2));
+        return f;
+    }();
+    return font;
+}
+
+inline TouchInput down(float x, float y) {
+    return {TouchPhase::Down, {x, y}};
+}
+inline TouchInput up(float x, float y) {
+    return {TouchPhase::Up, {x, y}};
+}
+inline TouchInput cancelAt(float x, float y) {
+    return {TouchPhase::Cancel, {x, y}};
+}
+inline TouchInput noTouch() {
+    return {};
+}

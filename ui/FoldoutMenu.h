@@ -1,0 +1,167 @@
+// FoldoutMenu: the screen that slides in from the right over the darkened board to offer a choice:
+// two of four level-up offers, one of three shop items (one may carry a scroll), or one of four item
+// upgrades. It is fed an OfferView of plain texts and pictures and returns the choice once it has
+// slid out again.
+#pragma once
+
+#include <cstdint>
+
+#include "gfx/Atlas.h"
+#include "gfx/Quad.h"
+#include "gfx/TextLabel.h"
+#include "ui/Menu.h"
+#include "ui/Tooltip.h"
+#include "ui/UiInput.h"
+
+class BitmapFont;
+
+enum class FoldoutMode : uint8_t { LevelUp, Shop, ItemUpgrade };
+
+constexpr int kMaxOffers = 4;
+constexpr int kMaxOfferLines = 6;
+constexpr int kMaxStatSpans = 8;
+constexpr int kItemSlotCount = 5;
+
+// Where one stat's value is written in an item's text lines (line 1 or 2 of its offer row), so
+// the shop can colour it by comparison with the other item.
+struct StatSpan {
+    int8_t stat = -1; // item stat kind
+    int8_t line = 1;  // offer line (1 or 2)
+    uint8_t start = 0, end = 0;
+    int value = 0;
+};
+
+struct OfferRowView {
+    atlas::CellId icon = atlas::kSkillIcon0;
+    uint8_t iconSlot = atlas::kSlotTiles;   // sheet of the icon: items on "icons", the rest on "tiles"
+    const char* lines[kMaxOfferLines] = {}; // line 0 is the title
+    int lineCount = 0;
+    bool skill = false; // level-up skill offer: its third line sits small on the title row
+    // Shop: the item slot the offer replaces and its stats' places in lines 1 and 2.
+    int itemSlot = -1;
+    StatSpan spans[kMaxStatSpans];
+    int spanCount = 0;
+    // Shop: a scroll offered with the item.
+    bool scroll = false;
+    atlas::CellId scrollIcon = atlas::kSkillIcon0;
+    const char* scrollName = "";
+    const char* scrollDescription = "";
+    // Item upgrade: the held item the upgrade applies to, drawn before the upgrade's own icon.
+    atlas::CellId heldIcon = atlas::kItemIcon0;
+};
+
+// A held item as the shop's "Replaces: " row shows it.
+struct HeldItemView {
+    atlas::CellId icon = atlas::kItemIcon0;
+    const char* name = "";
+    const char* lines[2] = {"", ""};
+    StatSpan spans[kMaxStatSpans];
+    int spanCount = 0;
+};
+
+struct OfferView {
+    FoldoutMode mode = FoldoutMode::LevelUp;
+    OfferRowView offers[kMaxOffers];
+    int offerCount = 0;
+    HeldItemView held[kItemSlotCount]; // shop: the held item of each slot
+    bool horizontal = false;           // horizontal panel layout: rests further left, right column drawn
+};
+
+// The selection of an offer screen: offer indices 0..3, -1 for none.
+struct OfferSelection {
+    int first = -1;
+    int second = -1;
+    bool operator==(const OfferSelection&) const = default;
+};
+
+// A press on offer `offer`: a selected offer is deselected; shop and upgrade keep one selection that
+// moves; level-up keeps two and ignores further offers while two are selected.
+OfferSelection pressOffer(FoldoutMode mode, OfferSelection sel, int offer);
+// Confirm is enabled with one selection (shop, upgrade) or two (level-up).
+bool confirmAllowed(FoldoutMode mode, OfferSelection sel);
+
+enum class FoldoutActionKind : uint8_t { None, Chosen };
+
+struct FoldoutAction {
+    FoldoutActionKind kind = FoldoutActionKind::None;
+    FoldoutMode mode = FoldoutMode::LevelUp;
+    OfferSelection choice;   // the offers to apply, first then second
+    bool castScroll = false; // shop: the chosen offer carries the scroll
+    SoundList sounds;
+};
+
+class FoldoutMenu : public Menu {
+  public:
+    static constexpr int kPieces = 34;
+    static constexpr float kSlideSeconds = 0.3f;
+    static constexpr float kRestX = 0.071875f;
+    static constexpr float kRestXHorizontal = 0.03125f;
+    static constexpr float kTop = 0.28125f;
+    static constexpr float kOverlayAlpha = 180.0f;
+    static constexpr float kOfferY[kMaxOffers] = {33, 90, 147, 204}; // design units
+    static constexpr int kFirstFrame = 14;
+    static constexpr int kConfirmPiece = 7;
+
+    explicit FoldoutMenu(BitmapFont* mainFont = nullptr);
+    void setFont(BitmapFont* mainFont);
+
+    // Opens in the view's mode with its offers; returns the opening sound.
+    SoundList open(const OfferView& view);
+    FoldoutAction update(const TouchInput& touch, float dt);
+    void draw();
+
+    bool atRest() const { return visible && slideTimer < 0.0f; }
+    // Logical centre of an offer row's icon frame and of the confirm button (where a player or the
+    // simulator taps), with the menu at rest.
+    Vec2 offerTapPoint(int offer) const;
+    Vec2 confirmTapPoint() const;
+
+    bool visible = false;
+    FoldoutMode mode = FoldoutMode::LevelUp;
+    float x = 1.0f;
+    bool opening = false;
+    bool confirmEnabled = false;
+    bool confirmPressed = false;
+    float slideTimer = -1.0f;
+    OfferSelection selection;
+    int offerCount = 0;
+    int scrollOffer = -1;
+    Tooltip scrollTooltip;
+
+    // Text labels: lines of each offer, then the shop's fourth row.
+    TextLabel labels[kMaxOffers][kMaxOfferLines];
+    int lineCounts[kMaxOffers] = {};
+    TextLabel fourth[3];
+
+  private:
+    struct ItemCopy {
+        atlas::CellId icon = atlas::kItemIcon0;
+        char name[48] = {};
+        char lines[2][TextLabel::kMaxChars + 1] = {};
+        StatSpan spans[kMaxStatSpans];
+        int spanCount = 0;
+    };
+
+    float restX() const { return horizontal ? kRestXHorizontal : kRestX; }
+    float offerFrameTop(int offer) const { return kTop + design(kOfferY[offer]); }
+    void layoutPieces();
+    void layoutTexts(const OfferView& view);
+    void layoutFourthRow();
+    void markSelection();
+    void setOverlayAlpha(float a);
+    int hitOffer(Vec2 p) const;
+    static void colourSpans(TextLabel* lineLabels, const StatSpan* own, int ownCount, const StatSpan* other,
+                            int otherCount);
+
+    BitmapFont* font = nullptr;
+    bool horizontal = false;
+    PressEdge edge;
+    Quad overlay;
+    Quad icons[kMaxOffers], secondIcons[kMaxOffers], fourthIcon;
+    uint8_t iconSlots[kMaxOffers] = {};
+    int offerItemSlot[kMaxOffers] = {-1, -1, -1, -1};
+    ItemCopy offerItems[kMaxOffers];
+    ItemCopy heldItems[kItemSlotCount];
+    char scrollName[48] = {};
+    char scrollDescription[192] = {};
+};

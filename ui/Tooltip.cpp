@@ -1,0 +1,184 @@
+// Tooltip: content, layout at an anchor, and the fade.
+#include "ui/Tooltip.h"
+
+#include <cstdio>
+
+#include "gfx/BitmapFont.h"
+#include "gfx/GlShim.h"
+#include "gfx/TextWrap.h"
+
+namespace {
+const uint32_t kYellow = rgba(255, 255, 0, 255);
+const uint32_t kMortalRed = rgba(255, 70, 60, 255);
+const uint32_t kWhite = rgba(255, 255, 255, 255);
+} // namespace
+
+Tooltip::Tooltip(BitmapFont* mainFont) : Menu(kPieces) {
+    setFont(mainFont);
+    setAlphaAll(0);
+}
+
+void Tooltip::setFont(BitmapFont* mainFont) {
+    font = mainFont;
+    title.font = mainFont;
+    title.scale = {kTitleSize, kTitleSize};
+    title.spaceScale = 2.0f;
+    for (TextLabel& l : lines) {
+        l.font = mainFont;
+        l.scale = {kBodySize, kBodySize};
+        l.spaceScale = 2.0f;
+    }
+}
+
+float Tooltip::lineStep() const {
+    if (!font || font->lineHeight <= 0)
+        return kTitleSize * 0.5f;
+    return float(font->lineHeight - font->base) / float(font->lineHeight) * kTitleSize;
+}
+
+void Tooltip::setContent(std::string_view titleText, std::string_view text, uint32_t colour) {
+    if (!titleText.empty()) {
+        title.setText(titleText);
+        title.setColour(kYellow);
+        lineCount = 0;
+    }
+    if (!font) {
+        addLine(text, colour);
+        return;
+    }
+    TextLines wrapped;
+    wrapText(*font, text, kBodySize, kWrapWidth, wrapped);
+    for (int i = 0; i < wrapped.count; ++i)
+        addLine(std::string_view(wrapped.lines[i], size_t(wrapped.lengths[i])), colour);
+}
+
+void Tooltip::addLine(std::string_view text, uint32_t colour) {
+    if (lineCount >= kMaxLines)
+        return;
+    TextLabel& l = lines[lineCount++];
+    l.setText(text);
+    l.setColour(colour);
+}
+
+void Tooltip::show(Vec2 anchor, float offsetUnits) {
+    const float e = lineStep();
+    const float inset = 0.040625f;
+    float widest = title.width * title.scale.x;
+    for (int k = 0; k < lineCount; ++k) {
+        const float w = lines[k].width * lines[k].scale.x;
+        if (w > widest)
+            widest = w;
+    }
+    const float w = widest + e + 0.0875f;
+    const float h = float(lineCount) * e + e * 0.5f + e + 0.0875f;
+    float top = anchor.y <= 1.0f ? anchor.y + design(offsetUnits) : anchor.y - h - design(offsetUnits);
+    float left = anchor.x - 1.0f / 64.0f;
+    if (left + w > 1.0f)
+        left = 1.0f - w;
+    // Kept on the 1 x 1.5 screen even when the box is larger than the room around its anchor.
+    if (left < 0.0f)
+        left = 0.0f;
+    if (top + h > 1.5f)
+        top = 1.5f - h;
+    if (top < 0.0f)
+        top = 0.0f;
+    // Snapped to the design grid so the frame's pixels stay crisp.
+    box = {float(toInt(left * kDesignUnits)) / kDesignUnits, float(toInt(top * kDesignUnits)) / kDesignUnits};
+    boxSize = {w, h};
+
+    const int m = toInt(w * kDesignUnits - 28.0f);
+    const int o = toInt(h * kDesignUnits - 28.0f);
+    setFrame(0, atlas::kFrameTooltip, 0.0f, 0.0f, float(m > 0 ? m : 0), float(o > 0 ? o : 0));
+
+    title.position = {box.x + e * 0.5f + inset, box.y + e + inset};
+    for (int k = 0; k < lineCount; ++k)
+        lines[k].position = {title.position.x, box.y + e + inset + float(k + 1) * e};
+    visible = true;
+    closing = false;
+    applyAlpha();
+}
+
+void Tooltip::showSkill(std::string_view name, std::string_view description, int cooldown, int charge,
+                        Vec2 anchor) {
+    setContent(name, description, kWhite);
+    if (cooldown > 0) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "Cooldown: %d/%d", charge, cooldown);
+        addLine(buf, kWhite);
+    }
+    show(anchor, 0.0f);
+}
+
+void Tooltip::showScroll(std::string_view skillName, std::string_view description, Vec2 anchor) {
+    char head[96];
+    std::snprintf(head, sizeof head, "Scroll of %.*s", int(skillName.size()), skillName.data());
+    char body[256];
+    std::snprintf(body, sizeof body, "Instantly activates %.*s: %.*s", int(skillName.size()),
+                  skillName.data(), int(description.size()), description.data());
+    setContent(head, body, kWhite);
+    show(anchor, 0.0f);
+}
+
+void Tooltip::showMonster(std::string_view name, std::string_view description, bool mortalEnemy,
+                          std::string_view mortalEnemyText, Vec2 anchor) {
+    if (mortalEnemy) {
+        char head[96];
+        std::snprintf(head, sizeof head, "%.*s (Mortal Enemy)", int(name.size()), name.data());
+        setContent(head, description, kWhite);
+        title.setColour(kMortalRed);
+        setContent({}, mortalEnemyText, kMortalRed);
+    } else {
+        setContent(name, description, kWhite);
+    }
+    show(anchor, kMonsterOffset);
+}
+
+void Tooltip::close() {
+    if (visible)
+        closing = true;
+}
+
+void Tooltip::hide() {
+    visible = false;
+    closing = false;
+    alpha = 0.0f;
+    applyAlpha();
+}
+
+void Tooltip::update(float dt) {
+    if (!visible)
+        return;
+    if (closing) {
+        alpha -= dt * kFadePerSecond;
+        if (alpha <= 0.0f) {
+            hide();
+            return;
+        }
+    } else {
+        alpha += dt * kFadePerSecond;
+        if (alpha > kMaxAlpha)
+            alpha = kMaxAlpha;
+    }
+    applyAlpha();
+}
+
+void Tooltip::applyAlpha() {
+    const uint8_t a = uint8_t(toInt(alpha));
+    setAlphaAll(a);
+    setLabelAlpha(title, a);
+    for (int k = 0; k < lineCount; ++k)
+        setLabelAlpha(lines[k], a);
+}
+
+void Tooltip::draw() {
+    if (!visible || alpha <= 0.0f)
+        return;
+    glBindTexture(GL_TEXTURE_2D, atlas::kSlotTiles);
+    glPushMatrix();
+    glTranslatef(box.x, box.y, 0.0f);
+    drawPieces(0, kPieces);
+    glPopMatrix();
+    title.draw();
+    for (int k = 0; k < lineCount; ++k)
+        lines[k].draw();
+}

@@ -1,0 +1,63 @@
+// Tooltip: the framed explanation box of skills, scrolls and special monsters, placed at an anchor
+// and kept on screen; it fades in and out by itself.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "gfx/MathUtil.h"
+#include "gfx/TextLabel.h"
+#include "ui/Menu.h"
+
+class BitmapFont;
+
+class Tooltip : public Menu {
+  public:
+    static constexpr int kPieces = 9;
+    static constexpr int kMaxLines = 12; // body lines; further lines are dropped
+    static constexpr float kTitleSize = 0.11f;
+    static constexpr float kBodySize = 0.09f;
+    static constexpr float kWrapWidth = 0.85f;
+    static constexpr float kFadePerSecond = 2040.0f;
+    static constexpr float kMaxAlpha = 240.0f;
+    static constexpr float kMonsterOffset = 25.0f; // design units between anchor and box
+
+    explicit Tooltip(BitmapFont* mainFont = nullptr);
+
+    void setFont(BitmapFont* mainFont);
+    // With a title, the title shows it in yellow and the body is emptied; the text is wrapped into
+    // body lines in colour. An empty title keeps the current title and body.
+    void setContent(std::string_view title, std::string_view text, uint32_t colour);
+    void addLine(std::string_view text, uint32_t colour);
+    // Lays the box out at the anchor: below it when the anchor is in the upper part of the
+    // screen (y at most 1), above it otherwise; moved left and up or down to stay on screen.
+    void show(Vec2 anchor, float offsetUnits);
+    // Name and description of a skill, with its charge when it has a cooldown.
+    void showSkill(std::string_view name, std::string_view description, int cooldown, int charge,
+                   Vec2 anchor);
+    // A scroll in the shop: the skill it casts at once.
+    void showScroll(std::string_view skillName, std::string_view description, Vec2 anchor);
+    // A special monster; a mortal enemy of the player's race is marked in red with the race's text.
+    void showMonster(std::string_view name, std::string_view description, bool mortalEnemy,
+                     std::string_view mortalEnemyText, Vec2 anchor);
+    void close(); // starts fading out when visible
+    void hide();  // invisible at once
+
+    void update(float dt);
+    void draw();
+
+    bool visible = false;
+    bool closing = false;
+    Vec2 box{0.0f, 0.0f};     // top-left corner, logical units
+    Vec2 boxSize{0.0f, 0.0f}; // width and height, logical units
+    float alpha = 0.0f;
+    int lineCount = 0;
+    TextLabel title;
+    TextLabel lines[kMaxLines];
+
+  private:
+    void applyAlpha();
+    float lineStep() const; // e: the step between text lines
+
+    BitmapFont* font = nullptr;
+};
