@@ -149,7 +149,7 @@ void Menu::drawPieces(int first, int last) const {
             glDrawArrays(GL_TRIANGLE_FAN, 4 * i, 4);
 }
 
-void setLabelAlpha(TextLabel& label, uint8_t a) {
+void setLabelAlpha(TextLabelBase& label, uint8_t a) {
     reinterpret_cast<uint8_t*>(&label.colour)[3] = a;
     for (int i = 0; i < label.quadCount; ++i)
         label.glyphQuads[i].setAlpha(a);

@@ -67,5 +67,5 @@ class Menu {
 };
 
 // Helpers for labels and quads that fade with a menu.
-class TextLabel;
-void setLabelAlpha(TextLabel& label, uint8_t a);
+class TextLabelBase;
+void setLabelAlpha(TextLabelBase& label, uint8_t a);
