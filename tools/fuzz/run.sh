@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets with clang-14 in a build directory of their own and runs
 # each for N executions (default 10000), seeded from the committed sample files.
 #   tools/fuzz/run.sh N [TARGET...]
+# MURKHOLT_FUZZ_SECONDS caps each target's run time (libFuzzer's -max_total_time).
 # Prints one line per target: executions, crashes; exits 1 when any target crashed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -46,7 +47,9 @@ for t in "${targets[@]}"; do
   cp -f $(seeds_of "$t") "$corpus/"
   log="$build/fuzz-$t.log"
   rc=0
-  "$build/$t" -runs="$runs" -max_len="$(max_len_of "$t")" -timeout=10 -print_final_stats=1 \
+  limit=()
+  [ -n "${MURKHOLT_FUZZ_SECONDS:-}" ] && limit=(-max_total_time="$MURKHOLT_FUZZ_SECONDS")
+  "$build/$t" -runs="$runs" "${limit[@]}" -max_len="$(max_len_of "$t")" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$artifacts/" "$corpus" >"$log" 2>&1 || rc=$?
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
   crashes=$(find "$artifacts" -type f | wc -l)

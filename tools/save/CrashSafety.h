@@ -24,7 +24,7 @@ struct Result {
     int sawNew = 0;             // afterwards the file was the new version
     int sawOld = 0;             // afterwards the file was still the old version
     int torn = 0;               // neither: torn, missing or mixed
-    double meanWriteMicros = 0; // one uninterrupted write, for choosing the kill moments
+    double meanWriteMicros = 0; // one child's uninterrupted write, for choosing the kill moments
     std::string firstFault;
 };
 
@@ -55,17 +55,26 @@ inline Result run(const std::string& dir, const char* name, int writes, uint32_t
     std::vector<uint8_t> first = version(current);
     fileio::writePrefFile(dir.c_str(), name, first.data(), first.size());
 
-    // How long one write takes here, measured on a few whole writes.
+    // How long a child takes from its start to the end of its write here (on a memory file
+    // system the start can take longer than the write), measured on a few whole rounds.
     const int probes = 5;
     auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < probes; ++i)
-        fileio::writePrefFile(dir.c_str(), name, first.data(), first.size());
+    for (int i = 0; i < probes; ++i) {
+        std::fflush(nullptr);
+        pid_t child = fork();
+        if (child == 0) {
+            fileio::writePrefFile(dir.c_str(), name, first.data(), first.size());
+            _exit(0);
+        }
+        if (child > 0)
+            waitpid(child, nullptr, 0);
+    }
     res.meanWriteMicros =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / probes;
 
     std::mt19937 rng(seed);
-    // Kill moments from 0 to twice a write, plus the time a fork takes to get going.
-    std::uniform_int_distribution<int> delay(0, static_cast<int>(2 * res.meanWriteMicros) + 200);
+    // Kill moments spread from the start of the child to well after its write would end.
+    std::uniform_int_distribution<int> delay(0, static_cast<int>(1.5 * res.meanWriteMicros) + 50);
     for (int i = 0; i < writes; ++i) {
         const uint32_t next = current + 1;
         std::vector<uint8_t> data = version(next);
