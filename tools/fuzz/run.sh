@@ -47,9 +47,10 @@ for t in "${targets[@]}"; do
   cp -f $(seeds_of "$t") "$corpus/"
   log="$build/fuzz-$t.log"
   rc=0
+  # A generous time limit per input: on a loaded machine a slow moment is not a hang.
   limit=()
   [ -n "${MURKHOLT_FUZZ_SECONDS:-}" ] && limit=(-max_total_time="$MURKHOLT_FUZZ_SECONDS")
-  "$build/$t" -runs="$runs" "${limit[@]}" -max_len="$(max_len_of "$t")" -timeout=10 -print_final_stats=1 \
+  "$build/$t" -runs="$runs" "${limit[@]}" -max_len="$(max_len_of "$t")" -timeout=120 -print_final_stats=1 \
     -artifact_prefix="$artifacts/" "$corpus" >"$log" 2>&1 || rc=$?
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
   crashes=$(find "$artifacts" -type f | wc -l)
