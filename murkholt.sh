@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Murkholt, builds it, and either starts the
-# game ("play", the default) or runs the whole test suite ("test").
+# game ("play", the default) or runs the whole test suite ("test"). "test-sanitizers"
+# runs the whole test suite once more in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-sanitize/); "fuzz N" runs every file-reader fuzzer
+# for N executions (build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")"
 what=${1:-play}
@@ -22,11 +25,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
+case "$what" in
+  test-sanitizers) exec tools/ci/sanitize.sh ;;
+  fuzz) exec tools/fuzz/run.sh "${2:-10000}" ;;
+esac
+
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)"
 
 case "$what" in
   play) exec "$build/murkholt" ;;
   test) exec ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ;;
-  *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [play|test|test-sanitizers|fuzz N]" >&2; exit 2 ;;
 esac

@@ -63,8 +63,9 @@ bool BitmapFont::load(const char* path, int slot) {
         Glyph& g = glyphs[id];
         g.left = static_cast<float>(x) / sw;
         g.top = static_cast<float>(y) / sh;
-        g.right = static_cast<float>(x + w) / sw;
-        g.bottom = static_cast<float>(y + h) / sh;
+        // Summed as floats: a file's numbers may be as large as an int holds.
+        g.right = (static_cast<float>(x) + static_cast<float>(w)) / sw;
+        g.bottom = (static_cast<float>(y) + static_cast<float>(h)) / sh;
         g.width = static_cast<float>(w) / lh;
         g.height = static_cast<float>(h) / lh;
         g.offsetX = static_cast<float>(xoffset) / lh * 0.5f;

@@ -69,6 +69,22 @@ TEST(FontLoad, CountPastTheEndOfTheFileAndNegativeIdsAreHarmless) {
     EXPECT_EQ(font.glyphs[127].width, 0.0f);
 }
 
+TEST(FontLoad, HugeCoordinatesGiveRectanglesThatDoNotWrapAround) {
+    // Sums of the largest numbers a line can hold are taken without integer overflow.
+    const std::string text =
+        std::string(kHeader) +
+        "chars count=2\n"
+        "char id=65 x=2147483647 y=2147483647 width=2147483647 height=2147483647 xoffset=0 "
+        "yoffset=0 xadvance=8\n"
+        "char id=66 x=-2147483648 y=0 width=-2147483648 height=8 xoffset=0 yoffset=0 "
+        "xadvance=8\n";
+    BitmapFont font;
+    ASSERT_TRUE(font.load(writeFontFile("huge.fnt", text).c_str(), 2));
+    EXPECT_GT(font.glyphs['A'].right, font.glyphs['A'].left);
+    EXPECT_GT(font.glyphs['A'].bottom, font.glyphs['A'].top);
+    EXPECT_LT(font.glyphs['B'].right, font.glyphs['B'].left);
+}
+
 TEST(FontLoad, OverlongLineDoesNotShiftTheFollowingLines) {
     // A 400-byte line must count as one line, not be read as two halves.
     const std::string text = std::string(kHeader) + "chars count=2\n" +

@@ -1,0 +1,85 @@
+// murkholt-save as a program: dumping and checking each kind of file by its name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "FileTestUtil.h"
+
+namespace {
+
+const std::string kSaveTool = std::string(MURKHOLT_BINARY_DIR) + "/murkholt-save";
+const std::filesystem::path kSamples = std::filesystem::path(MURKHOLT_SOURCE_DIR) / "tests/data/saves";
+
+class SaveTool : public filetest::ProgramTest {
+  protected:
+    // Copies a sample into the test folder under `name`, optionally cut to `keep` bytes.
+    std::string copy(const char* sample, const char* name, long keep = -1) {
+        std::string bytes = filetest::readAll(kSamples / sample);
+        if (keep >= 0)
+            bytes.resize(static_cast<size_t>(keep));
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return (dir / name).string();
+    }
+};
+
+bool hasLine(const std::string& out, const std::string& line) {
+    return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
+}
+
+} // namespace
+
+TEST_F(SaveTool, DumpsEachKindWithTheFieldNamesOfTheCode) {
+    struct Case {
+        const char* sample;
+        const char* name; // the kind comes from the file's name
+        const char* lines[3];
+    } cases[] = {
+        {"scha", "scha", {"table=2", "recent=1", "record.2.name=Brannoc the Grey"}},
+        {"scha", "scea", {"table=0", "record.0.score=9001", "record.1.skills.0=11"}},
+        {"ach",
+         "ach",
+         {"achievement.1.progress=100", "achievement.67.unlockTime=1700009999",
+          "achievement.46.progress=99"}},
+        {"cla", "cla", {"class.1.level=6", "class.1.race=2", "class.1.replacements.3=41"}},
+        {"scores2", "scores2", {"table.1.record.0.name=Newest", "table.1.recent=0", "table.4.count=1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = copy(c.sample, c.name);
+        std::string out;
+        EXPECT_EQ(run(kSaveTool, "dump " + path, out), 0) << out;
+        for (const char* line : c.lines)
+            EXPECT_TRUE(hasLine(out, line)) << line << "\n" << out;
+        EXPECT_EQ(run(kSaveTool, "check " + path, out), 0) << out;
+    }
+}
+
+TEST_F(SaveTool, CheckNamesTheReasonForARejectedFile) {
+    struct Case {
+        const char* sample;
+        const char* name;
+        long keep;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"cla", "cla", 471, 1, "not exactly 472 bytes"},
+        {"ach", "ach", 389, 1, "not exactly 390 bytes"},
+        {"scha", "schr", 40, 1, "runs past the end"},
+        {"scores2", "scores2", 0, 1, "shorter than its header"},
+        {"cla", "save", -1, 2, "not supported yet"},
+        {"cla", "notes.txt", -1, 2, "not a file of the game"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = copy(c.sample, c.name, c.keep);
+        std::string out;
+        EXPECT_EQ(run(kSaveTool, "check " + path, out), c.exitCode) << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+    }
+    std::string out;
+    EXPECT_EQ(run(kSaveTool, "check " + (dir / "cla").string() + "-missing", out), 2);
+    EXPECT_EQ(run(kSaveTool, "check " + (dir / "ach").string(), out), 1) << "a missing file";
+    EXPECT_EQ(run(kSaveTool, "dump", out), 2);
+}

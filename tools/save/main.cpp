@@ -1,0 +1,211 @@
+// murkholt-save: shows what the game's files hold and whether the game would accept them.
+//
+//   murkholt-save dump FILE    one name=value line per field, with the code's field names
+//   murkholt-save check FILE   exit 0 when the game would accept the file, 1 with the reason
+//   murkholt-save crash DIR [N] [SEED]
+//                              replaces DIR/save N times (1000) in child processes killed at
+//                              random moments and checks every result is the old or new file
+//
+// The kind of file comes from its name: save, cla, ach, scea/scno/scha/schr/scds/scph, scores2.
+// Files are read with the very readers and size limits the game uses.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/ByteBuffer.h"
+#include "app/FileIO.h"
+#include "app/SaveFiles.h"
+#include "meta/AchievementState.h"
+#include "progression/ClassFile.h"
+#include "progression/ClassRecord.h"
+#include "tools/save/CrashSafety.h"
+#include "ui/HighScoreTables.h"
+
+namespace {
+
+constexpr int kExitBadFile = 1;
+constexpr int kExitUsage = 2;
+
+int usage() {
+    std::fprintf(stderr, "usage: murkholt-save dump FILE\n"
+                         "       murkholt-save check FILE\n"
+                         "       murkholt-save crash DIR [WRITES] [SEED]\n");
+    return kExitUsage;
+}
+
+const char* baseName(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+// A name as text: printable ASCII as is, everything else (and the backslash) as \xNN.
+std::string quoted(const char* name) {
+    std::string out;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
+        if (*p >= 32 && *p < 127 && *p != '\\') {
+            out += static_cast<char>(*p);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", *p);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+void dumpTable(const HighScoreTables& h, int t, const char* prefix) {
+    const ScoreTableRows& rows = h.tables[t];
+    std::printf("%scount=%d\n", prefix, rows.count);
+    std::printf("%srecent=%d\n", prefix, h.recentTable == t ? h.recentIndex : -1);
+    for (int i = 0; i < rows.count; ++i) {
+        const ScoreRecord& r = rows.records[i];
+        std::printf("%srecord.%d.name=%s\n", prefix, i, quoted(r.name).c_str());
+        std::printf("%srecord.%d.turns=%d\n", prefix, i, r.turns);
+        std::printf("%srecord.%d.value1=%d\n", prefix, i, r.value1);
+        std::printf("%srecord.%d.value2=%d\n", prefix, i, r.value2);
+        std::printf("%srecord.%d.value3=%d\n", prefix, i, r.value3);
+        std::printf("%srecord.%d.score=%d\n", prefix, i, r.score);
+        for (int k = 0; k < kScoreSkillSlots; ++k)
+            std::printf("%srecord.%d.skills.%d=%d\n", prefix, i, k, r.skills[k]);
+        std::printf("%srecord.%d.date=%d\n", prefix, i, static_cast<int>(r.date));
+    }
+}
+
+void dumpClasses(const ClassRecord (&records)[kClassCount]) {
+    for (const ClassRecord& r : records) {
+        int c = r.classNumber;
+        std::printf("class.%d.race=%d\n", c, r.race);
+        for (int k = 0; k < 4; ++k)
+            std::printf("class.%d.perks.%d=%d\n", c, k, r.perks[k]);
+        for (int k = 0; k < 4; ++k)
+            std::printf("class.%d.flaws.%d=%d\n", c, k, r.flaws[k]);
+        for (int i = 1; i < kClassSkillListSize; ++i)
+            std::printf("class.%d.replacements.%d=%d\n", c, i, r.replacements[i]);
+        std::printf("class.%d.level=%d\n", c, r.level);
+        std::printf("class.%d.gamesPlayed=%d\n", c, r.gamesPlayed);
+        std::printf("class.%d.enemiesKilled=%d\n", c, r.enemiesKilled);
+        for (int k = 0; k < 3; ++k)
+            std::printf("class.%d.bestScores.%d=%d\n", c, k, r.bestScores[k]);
+    }
+}
+
+void dumpAchievements(const AchievementState& a) {
+    for (int n = 1; n <= kAchievementCount; ++n) {
+        std::printf("achievement.%d.progress=%d\n", n, static_cast<int>(a.progress[n]));
+        std::printf("achievement.%d.unlockTime=%d\n", n, static_cast<int>(a.unlockTime[n]));
+    }
+}
+
+// Reads FILE as the game would and, with `dump`, prints it. Returns the exit code.
+int inspect(const char* path, bool dump) {
+    int table = -1;
+    const char* name = baseName(path);
+    savefiles::Kind kind = savefiles::kindOfFile(name, &table);
+    if (kind == savefiles::Kind::Unknown) {
+        std::fprintf(stderr, "%s: not a file of the game (save, cla, ach, sc**, scores2)\n", name);
+        return kExitUsage;
+    }
+    if (kind == savefiles::Kind::SavedGame) {
+        std::fprintf(stderr, "%s: the saved game is not supported yet\n", name);
+        return kExitUsage;
+    }
+    const int limit = savefiles::readLimit(kind);
+    ByteBuffer buf(limit);
+    uint8_t bytes[savefiles::kSavedGameReadLimit];
+    int n = fileio::readFile(path, bytes, limit);
+    if (n == fileio::kCannotOpen) {
+        std::fprintf(stderr, "%s: cannot be read\n", path);
+        return kExitBadFile;
+    }
+    if (n == fileio::kTooLarge) {
+        std::printf("rejected: %s is %d bytes or more; the game ignores it\n", name, limit);
+        return kExitBadFile;
+    }
+    buf.pushBytes(bytes, n);
+
+    const char* why = nullptr;
+    bool ok = false;
+    static HighScoreTables tables;
+    static AchievementState achievements;
+    static ClassRecord classes[kClassCount];
+    switch (kind) {
+    case savefiles::Kind::ClassData:
+        for (int c = 0; c < kClassCount; ++c)
+            classes[c].initNew(c);
+        ok = readClassFile(buf, classes, &why);
+        break;
+    case savefiles::Kind::Achievements:
+        ok = achievements.readFile(buf, &why);
+        break;
+    case savefiles::Kind::ScoreTable:
+        ok = tables.read(table, buf, &why);
+        break;
+    case savefiles::Kind::OlderScores:
+        ok = tables.readOlder(buf, &why);
+        break;
+    default:
+        break;
+    }
+    if (!ok) {
+        std::printf("rejected: %s: %s (at byte %d of %d)\n", name, why ? why : "damaged", buf.readPos, n);
+        return kExitBadFile;
+    }
+    if (!dump) {
+        std::printf("ok: %s (%d bytes)\n", name, n);
+        return 0;
+    }
+    std::printf("file=%s\n", name);
+    switch (kind) {
+    case savefiles::Kind::ClassData:
+        dumpClasses(classes);
+        break;
+    case savefiles::Kind::Achievements:
+        dumpAchievements(achievements);
+        break;
+    case savefiles::Kind::ScoreTable:
+        std::printf("table=%d\n", table);
+        dumpTable(tables, table, "");
+        break;
+    case savefiles::Kind::OlderScores:
+        for (int t = 0; t < kScoreTableCount; ++t) {
+            std::string prefix = "table." + std::to_string(t) + ".";
+            dumpTable(tables, t, prefix.c_str());
+        }
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int crash(int argc, char** argv) {
+    if (argc < 3)
+        return usage();
+    int writes = argc > 3 ? std::atoi(argv[3]) : 1000;
+    unsigned seed = argc > 4 ? static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)) : 1u;
+    if (writes <= 0)
+        return usage();
+    crashsafety::Result r = crashsafety::run(argv[2], "save", writes, seed);
+    std::printf("writes=%d\nkilledBeforeReplace=%d\nkilledAfterReplace=%d\ntorn=%d\nmeanWriteMicros=%.0f\n",
+                r.writes, r.sawOld, r.sawNew, r.torn, r.meanWriteMicros);
+    if (!r.firstFault.empty())
+        std::printf("fault=%s\n", r.firstFault.c_str());
+    return r.torn == 0 && r.writes == writes ? 0 : kExitBadFile;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return usage();
+    if (std::strcmp(argv[1], "crash") == 0)
+        return crash(argc, argv);
+    if (argc != 3)
+        return usage();
+    if (std::strcmp(argv[1], "dump") == 0)
+        return inspect(argv[2], true);
+    if (std::strcmp(argv[1], "check") == 0)
+        return inspect(argv[2], false);
+    return usage();
+}
