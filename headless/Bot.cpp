@@ -200,6 +200,7 @@ struct PathSearch {
     bool arrow[Game::kCells] = {};
     PathTotals totals = {};
     StateSet states;
+    int limit = Headless::kBotNodeBudget; // states this start cell may bring the search to
 
     PathSearch(const Game& g, BotPath* out, int maxOut, int threat)
         : best(out), maxBest(maxOut), facts(g, threat) {
@@ -275,11 +276,10 @@ struct PathSearch {
         while (options != 0) {
             const int n = std::countr_zero(options);
             options &= options - 1;
-            if (!states.insert(inPath | cellBit(n), n, arrow[last])) {
-                if (states.size() >= Headless::kBotNodeBudget)
-                    return;
+            if (states.size() >= limit)
+                return;
+            if (!states.insert(inPath | cellBit(n), n, arrow[last]))
                 continue;
-            }
             inPath |= cellBit(n);
             cells[count] = n;
             totals.add(facts, board[n], n);
@@ -289,10 +289,13 @@ struct PathSearch {
         }
     }
 
+    // A start cell may use at most half of the budget its predecessors left, so a large region early in the
+    // board cannot use up the search before the cells after it are tried.
     void run(const Game& g) {
-        for (int i = 0; i < Game::kCells && states.size() < Headless::kBotNodeBudget; ++i) {
+        for (int i = 0; i < Game::kCells; ++i) {
             if (!canStart(g, i))
                 continue;
+            limit = states.size() + (Headless::kBotNodeBudget - states.size()) / 2;
             inPath = cellBit(i);
             cells[0] = i;
             totals.add(facts, board[i], i);
