@@ -145,44 +145,60 @@ CellMask cellsOf(const BotPath& p) {
 
 // Search states already expanded: the cells of the path, its last cell and whether an arrow sword comes
 // before that. Two paths that reach the same state score the same and have the same continuations, so
-// only the first one found is expanded. Open addressing over exact keys; the slots used are remembered
-// and cleared afterwards, so a search costs what it visits and not the table's size.
+// only the first one found is expanded. Open addressing over exact keys in a table that starts small and
+// doubles when three quarters full: most searches visit a few thousand states, and clearing a table
+// sized for the whole budget would cost more than the search.
 class StateSet {
   public:
-    static constexpr int kSlots = 1 << 16;
-    static_assert(Headless::kBotNodeBudget < kSlots * 3 / 4, "the state table must stay sparse");
+    static constexpr int kFirstSlots = 1 << 12;
+    static constexpr int kMaxSlots = 1 << 16;
+    static_assert(Headless::kBotNodeBudget <= kMaxSlots * 3 / 4, "the state table must stay sparse");
 
-    StateSet() = default;
+    StateSet() { clearSlots(); }
     StateSet(const StateSet&) = delete;
     StateSet& operator=(const StateSet&) = delete;
-    ~StateSet() {
-        for (int i = 0; i < usedCount_; ++i)
-            slots_[used_[i]] = 0;
-    }
 
-    // True when the state is new (and now recorded); false when it was seen or the table is full.
+    // True when the state is new (and now recorded); false when it was seen or the budget is spent.
     bool insert(CellMask cells, int last, bool arrowBefore) {
         // Bit 63 marks a used slot, so no key is 0.
         const uint64_t key = cells | static_cast<uint64_t>(last) << 36 |
                              static_cast<uint64_t>(arrowBefore) << 42 | uint64_t{1} << 63;
-        if (usedCount_ >= Headless::kBotNodeBudget)
+        if (count_ >= Headless::kBotNodeBudget)
             return false;
-        uint32_t at = static_cast<uint32_t>((key * 0x9e3779b97f4a7c15ull) >> 48);
-        while (slots_[at] != 0) {
-            if (slots_[at] == key)
-                return false;
-            at = (at + 1) & (kSlots - 1);
+        uint64_t* slot = find(key);
+        if (*slot == key)
+            return false;
+        if ((count_ + 1) * 4 > slotCount_ * 3) {
+            slotCount_ *= 2;
+            clearSlots();
+            for (int i = 0; i < count_; ++i)
+                *find(keys_[i]) = keys_[i];
+            slot = find(key);
         }
-        slots_[at] = key;
-        used_[usedCount_++] = static_cast<uint16_t>(at);
+        *slot = key;
+        keys_[count_++] = key;
         return true;
     }
-    int size() const { return usedCount_; }
+    int size() const { return count_; }
 
   private:
-    uint64_t slots_[kSlots] = {};
-    uint16_t used_[Headless::kBotNodeBudget] = {};
-    int usedCount_ = 0;
+    // The slot holding key, or the empty slot where it belongs.
+    uint64_t* find(uint64_t key) {
+        const uint32_t mask = static_cast<uint32_t>(slotCount_ - 1);
+        uint32_t at = static_cast<uint32_t>((key * 0x9e3779b97f4a7c15ull) >> 32) & mask;
+        while (slots_[at] != 0 && slots_[at] != key)
+            at = (at + 1) & mask;
+        return &slots_[at];
+    }
+    void clearSlots() {
+        for (int i = 0; i < slotCount_; ++i)
+            slots_[i] = 0;
+    }
+
+    int slotCount_ = kFirstSlots;
+    int count_ = 0;
+    uint64_t slots_[kMaxSlots];               // the first slotCount_ are in use
+    uint64_t keys_[Headless::kBotNodeBudget]; // every recorded key, in order
 };
 
 // Depth-first search over legal paths with a budget of distinct states; keeps the best few distinct cell
