@@ -2,7 +2,9 @@
 // threatens, best first.
 #include "headless/Headless.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "game/PathRules.h"
@@ -29,13 +31,33 @@ BotCell botCellOf(const Tile& t) {
     return b;
 }
 
-using BotBoard = BotCell[Game::kBoardSize][Game::kBoardSize];
+// Everything of the player and the turn the score reads, taken once per search so scoring a path is
+// a few additions over its running sums.
+struct ScoreFacts {
+    int baseDamage = 0;    // added once when the path holds a skull that can be hurt
+    int swordDamage = 0;   // of one ordinary sword; a magic sword does five times this
+    int missingHealth = 0; // health a potion can still restore
+    int missingArmour = 0;
+    int potionHealth = 0;
+    int shieldArmour = 0;
+    float killedAttackWeight = 1.0f; // per point of attack of a killed enemy that would attack
+    float healWeight = 1.5f;         // per point of health restored
 
-void botBoardOf(const Game& g, BotBoard& out) {
-    for (int r = 0; r < Game::kBoardSize; ++r)
-        for (int c = 0; c < Game::kBoardSize; ++c)
-            out[r][c] = botCellOf(g.tileAt(c, r));
-}
+    ScoreFacts() = default;
+    ScoreFacts(const Game& g, int threat) {
+        const Player& p = g.player;
+        baseDamage = p.effectiveBaseDamage();
+        swordDamage = p.weaponDamage * (g.skillFlags.active[SkillFlag::BoostDamage] ? 2 : 1);
+        const int maxHealth = p.effectiveMaxHealth();
+        missingHealth = maxHealth - p.health;
+        missingArmour = p.maxArmour - p.armour;
+        potionHealth = p.effectivePotionHealth();
+        shieldArmour = p.effectiveShieldArmour();
+        const float danger = (threat > 0 && p.health + p.armour <= 2 * threat + 5) ? 3.0f : 1.0f;
+        killedAttackWeight = threat > 0 ? 4.0f * danger : 1.0f;
+        healWeight = p.health * 2 < maxHealth ? 3.0f : 1.5f;
+    }
+};
 
 // What a path holds so far, kept as running sums while the search grows and shrinks it.
 struct PathTotals {
@@ -44,38 +66,35 @@ struct PathTotals {
     int skulls[Game::kCells] = {}; // cell index (row x 6 + column) of each skull that can be hurt
     int skullCount = 0;
 
-    void add(const Game& g, const BotCell& t, int column, int row) {
+    void add(const ScoreFacts& f, const BotCell& t, int cell) {
         if (t.kind >= 0 && t.kind < kOrdinaryKinds && !t.broken)
             ++kinds[t.kind];
         if (t.kind == Sword && !t.broken)
-            swordDamage += g.player.weaponDamage * (t.magicSword ? 5 : 1) *
-                           (g.skillFlags.active[SkillFlag::BoostDamage] ? 2 : 1);
+            swordDamage += f.swordDamage * (t.magicSword ? 5 : 1);
         if (t.kind == Skull && !t.phylactery)
-            skulls[skullCount++] = row * Game::kBoardSize + column;
+            skulls[skullCount++] = cell;
     }
     // Takes back the last add of the same cell.
-    void remove(const Game& g, const BotCell& t) {
+    void remove(const ScoreFacts& f, const BotCell& t) {
         if (t.kind >= 0 && t.kind < kOrdinaryKinds && !t.broken)
             --kinds[t.kind];
         if (t.kind == Sword && !t.broken)
-            swordDamage -= g.player.weaponDamage * (t.magicSword ? 5 : 1) *
-                           (g.skillFlags.active[SkillFlag::BoostDamage] ? 2 : 1);
+            swordDamage -= f.swordDamage * (t.magicSword ? 5 : 1);
         if (t.kind == Skull && !t.phylactery)
             --skullCount;
     }
 };
 
 // The bot's score of one path (higher is better): kills when enemies threaten, otherwise what the player
-// lacks.
-float scoreTotals(const Game& g, const BotBoard& board, const PathTotals& path, int count, int threat) {
-    const Player& p = g.player;
+// lacks. cells is the board as cell index (row x 6 + column).
+float scoreTotals(const ScoreFacts& f, const BotCell* cells, const PathTotals& path, int count) {
     const int* kinds = path.kinds;
-    const int damage = (path.skullCount > 0 ? p.effectiveBaseDamage() : 0) + path.swordDamage;
+    const int damage = (path.skullCount > 0 ? f.baseDamage : 0) + path.swordDamage;
 
     // What the path does to the enemies that would attack at the end of this turn.
     int kills = 0, killedAttack = 0, hurt = 0;
     for (int i = 0; i < path.skullCount; ++i) {
-        const BotCell& t = board[path.skulls[i] / Game::kBoardSize][path.skulls[i] % Game::kBoardSize];
+        const BotCell& t = cells[path.skulls[i]];
         const int d = damage - t.defence;
         if (d >= t.health) {
             ++kills;
@@ -86,21 +105,15 @@ float scoreTotals(const Game& g, const BotBoard& board, const PathTotals& path, 
         }
     }
 
-    const int maxHealth = p.effectiveMaxHealth();
-    const int missingHealth = maxHealth - p.health;
-    const int missingArmour = p.maxArmour - p.armour;
-    const int heal = kinds[Potion] * p.effectivePotionHealth();
-    const int repair = kinds[Shield] * p.effectiveShieldArmour();
-    const float danger = (threat > 0 && p.health + p.armour <= 2 * threat + 5) ? 3.0f : 1.0f;
+    const int heal = kinds[Potion] * f.potionHealth;
+    const int repair = kinds[Shield] * f.shieldArmour;
 
     float score = 0.0f;
-    score += 6.0f * static_cast<float>(kills) +
-             (threat > 0 ? 4.0f * danger : 1.0f) * static_cast<float>(killedAttack);
+    score += 6.0f * static_cast<float>(kills) + f.killedAttackWeight * static_cast<float>(killedAttack);
     score += 0.3f * static_cast<float>(hurt);
-    score += (p.health * 2 < maxHealth ? 3.0f : 1.5f) *
-             static_cast<float>(heal < missingHealth ? heal : missingHealth);
+    score += f.healWeight * static_cast<float>(heal < f.missingHealth ? heal : f.missingHealth);
     score += 0.3f * static_cast<float>(kinds[Potion]);
-    score += 2.0f * static_cast<float>(repair < missingArmour ? repair : missingArmour);
+    score += 2.0f * static_cast<float>(repair < f.missingArmour ? repair : f.missingArmour);
     score += 0.8f * static_cast<float>(kinds[Shield]);
     score += 1.2f * static_cast<float>(kinds[Coin]);
     score += 0.2f * static_cast<float>(count);
@@ -117,28 +130,142 @@ pathrules::JoinTile joinTileOf(const Tile& t) {
     return j;
 }
 
-// Depth-first search over legal paths with a node budget; keeps the best few, first found first on ties.
+using CellMask = uint64_t; // one bit per cell index
+
+constexpr CellMask cellBit(int cell) {
+    return CellMask{1} << cell;
+}
+
+CellMask cellsOf(const BotPath& p) {
+    CellMask m = 0;
+    for (int i = 0; i < p.count; ++i)
+        m |= cellBit(p.cells[i][1] * Game::kBoardSize + p.cells[i][0]);
+    return m;
+}
+
+// Search states already expanded: the cells of the path, its last cell and whether an arrow sword comes
+// before that. Two paths that reach the same state score the same and have the same continuations, so
+// only the first one found is expanded. Open addressing over exact keys in a table that starts small and
+// doubles when three quarters full: most searches visit a few thousand states, and clearing a table
+// sized for the whole budget would cost more than the search.
+class StateSet {
+  public:
+    static constexpr int kFirstSlots = 1 << 12;
+    static constexpr int kMaxSlots = 1 << 16;
+    static_assert(Headless::kBotNodeBudget <= kMaxSlots * 3 / 4, "the state table must stay sparse");
+
+    StateSet() { clearSlots(); }
+    StateSet(const StateSet&) = delete;
+    StateSet& operator=(const StateSet&) = delete;
+
+    // True when the state is new (and now recorded); false when it was seen or the budget is spent.
+    bool insert(CellMask cells, int last, bool arrowBefore) {
+        // Bit 63 marks a used slot, so no key is 0.
+        const uint64_t key = cells | static_cast<uint64_t>(last) << 36 |
+                             static_cast<uint64_t>(arrowBefore) << 42 | uint64_t{1} << 63;
+        if (count_ >= Headless::kBotNodeBudget)
+            return false;
+        uint64_t* slot = find(key);
+        if (*slot == key)
+            return false;
+        if ((count_ + 1) * 4 > slotCount_ * 3) {
+            slotCount_ *= 2;
+            clearSlots();
+            for (int i = 0; i < count_; ++i)
+                *find(keys_[i]) = keys_[i];
+            slot = find(key);
+        }
+        *slot = key;
+        keys_[count_++] = key;
+        return true;
+    }
+    int size() const { return count_; }
+
+  private:
+    // The slot holding key, or the empty slot where it belongs.
+    uint64_t* find(uint64_t key) {
+        const uint32_t mask = static_cast<uint32_t>(slotCount_ - 1);
+        uint32_t at = static_cast<uint32_t>((key * 0x9e3779b97f4a7c15ull) >> 32) & mask;
+        while (slots_[at] != 0 && slots_[at] != key)
+            at = (at + 1) & mask;
+        return &slots_[at];
+    }
+    void clearSlots() {
+        for (int i = 0; i < slotCount_; ++i)
+            slots_[i] = 0;
+    }
+
+    int slotCount_ = kFirstSlots;
+    int count_ = 0;
+    uint64_t slots_[kMaxSlots];               // the first slotCount_ are in use
+    uint64_t keys_[Headless::kBotNodeBudget]; // every recorded key, in order
+};
+
+// Depth-first search over legal paths with a budget of distinct states; keeps the best few distinct cell
+// sets, first found first on ties.
 struct PathSearch {
-    const Headless& headless;
     BotPath* best;
     int maxBest;
-    int threat = 0; // attack of the enemies that would attack this turn
+    ScoreFacts facts;
     int found = 0;
-    int nodes = 0;
-    int cells[Game::kCells][2] = {};
-    bool inPath[Game::kBoardSize][Game::kBoardSize] = {};
-    pathrules::JoinTile join[Game::kBoardSize][Game::kBoardSize] = {};
-    BotBoard board = {};
-
+    int cells[Game::kCells] = {}; // the path as cell indexes
+    CellMask inPath = 0;
+    BotCell board[Game::kCells] = {};
+    CellMask next[Game::kCells] = {};           // cells that may follow each cell
+    CellMask nextAfterArrow[Game::kCells] = {}; // the same when an arrow sword comes before it
+    bool arrow[Game::kCells] = {};
     PathTotals totals = {};
+    StateSet states;
+    int limit = Headless::kBotNodeBudget; // states this start cell may bring the search to
+
+    PathSearch(const Game& g, BotPath* out, int maxOut, int threat)
+        : best(out), maxBest(maxOut), facts(g, threat) {
+        pathrules::JoinTile join[Game::kCells];
+        for (int i = 0; i < Game::kCells; ++i) {
+            const Tile& t = g.tileAt(i % Game::kBoardSize, i / Game::kBoardSize);
+            board[i] = botCellOf(t);
+            join[i] = joinTileOf(t);
+            arrow[i] = join[i].kind == Sword && join[i].arrow;
+        }
+        pathrules::JoinTile arrowSword;
+        arrowSword.kind = Sword;
+        arrowSword.arrow = true;
+        for (int i = 0; i < Game::kCells; ++i) {
+            const int c = i % Game::kBoardSize, r = i / Game::kBoardSize;
+            for (int dr = -1; dr <= 1; ++dr) {
+                for (int dc = -1; dc <= 1; ++dc) {
+                    const int nc = c + dc, nr = r + dr;
+                    if ((dc == 0 && dr == 0) || nc < 0 || nr < 0 || nc >= Game::kBoardSize ||
+                        nr >= Game::kBoardSize)
+                        continue;
+                    const int n = nr * Game::kBoardSize + nc;
+                    if (join[n].kind == SpecialTile)
+                        continue; // chains and trophies are left for a player to use on purpose
+                    if (pathrules::canJoin(join[n], &join[i], nullptr, true))
+                        next[i] |= cellBit(n);
+                    if (pathrules::canJoin(join[n], &join[i], &arrowSword, true))
+                        nextAfterArrow[i] |= cellBit(n);
+                }
+            }
+        }
+    }
+
+    bool canStart(const Game& g, int cell) const {
+        const pathrules::JoinTile j = joinTileOf(g.tileAt(cell % Game::kBoardSize, cell / Game::kBoardSize));
+        return j.kind != SpecialTile && pathrules::canJoin(j, nullptr, nullptr, true);
+    }
 
     void offer(int count) {
-        const float score = scoreTotals(headless.game(), board, totals, count, threat);
+        const float score = scoreTotals(facts, board, totals, count);
+        if (found == maxBest && !(best[maxBest - 1].score < score))
+            return;
         int at = found;
         while (at > 0 && best[at - 1].score < score)
             --at;
-        if (at >= maxBest)
-            return;
+        // The same cells in another order: already kept with this score.
+        for (int i = at - 1; i >= 0 && best[i].score == score; --i)
+            if (cellsOf(best[i]) == inPath)
+                return;
         const int last = found < maxBest ? found : maxBest - 1;
         for (int i = last; i > at; --i)
             best[i] = best[i - 1];
@@ -146,42 +273,51 @@ struct PathSearch {
         b.count = count;
         b.score = score;
         for (int i = 0; i < count; ++i) {
-            b.cells[i][0] = cells[i][0];
-            b.cells[i][1] = cells[i][1];
+            b.cells[i][0] = cells[i] % Game::kBoardSize;
+            b.cells[i][1] = cells[i] / Game::kBoardSize;
         }
         if (found < maxBest)
             ++found;
     }
 
-    void extend(int count) {
+    // Grows the path of count cells whose last cell is last; arrowBefore when the cell before it is an
+    // arrow sword.
+    void extend(int count, bool arrowBefore) {
         if (count >= 3)
             offer(count);
-        if (count >= Headless::kBotMaxLength || nodes >= Headless::kBotNodeBudget)
+        if (count >= Headless::kBotMaxLength)
             return;
-        const int lc = cells[count - 1][0], lr = cells[count - 1][1];
-        const pathrules::JoinTile* last = &join[lr][lc];
-        const pathrules::JoinTile* before =
-            count >= 2 ? &join[cells[count - 2][1]][cells[count - 2][0]] : nullptr;
-        for (int dr = -1; dr <= 1; ++dr) {
-            for (int dc = -1; dc <= 1; ++dc) {
-                const int c = lc + dc, r = lr + dr;
-                if ((dc == 0 && dr == 0) || c < 0 || r < 0 || c >= Game::kBoardSize || r >= Game::kBoardSize)
-                    continue;
-                if (inPath[r][c] || !pathrules::canJoin(join[r][c], last, before, true))
-                    continue;
-                if (join[r][c].kind == SpecialTile)
-                    continue; // chains and trophies are left for a player to use on purpose
-                ++nodes;
-                inPath[r][c] = true;
-                cells[count][0] = c;
-                cells[count][1] = r;
-                totals.add(headless.game(), board[r][c], c, r);
-                extend(count + 1);
-                totals.remove(headless.game(), board[r][c]);
-                inPath[r][c] = false;
-                if (nodes >= Headless::kBotNodeBudget)
-                    return;
-            }
+        const int last = cells[count - 1];
+        CellMask options = (arrowBefore ? nextAfterArrow[last] : next[last]) & ~inPath;
+        while (options != 0) {
+            const int n = std::countr_zero(options);
+            options &= options - 1;
+            if (states.size() >= limit)
+                return;
+            if (!states.insert(inPath | cellBit(n), n, arrow[last]))
+                continue;
+            inPath |= cellBit(n);
+            cells[count] = n;
+            totals.add(facts, board[n], n);
+            extend(count + 1, arrow[last]);
+            totals.remove(facts, board[n]);
+            inPath &= ~cellBit(n);
+        }
+    }
+
+    // A start cell may use at most half of the budget its predecessors left, so a large region early in the
+    // board cannot use up the search before the cells after it are tried.
+    void run(const Game& g) {
+        for (int i = 0; i < Game::kCells; ++i) {
+            if (!canStart(g, i))
+                continue;
+            limit = states.size() + (Headless::kBotNodeBudget - states.size()) / 2;
+            inPath = cellBit(i);
+            cells[0] = i;
+            totals.add(facts, board[i], i);
+            extend(1, false);
+            totals.remove(facts, board[i]);
+            inPath = 0;
         }
     }
 };
@@ -203,37 +339,23 @@ float Headless::scorePath(const int (*cells)[2], int count) const {
 }
 
 float Headless::scoreWithThreat(const int (*cells)[2], int count, int threat) const {
-    BotBoard board;
-    botBoardOf(*game_, board);
+    const ScoreFacts facts(*game_, threat);
+    BotCell board[Game::kCells];
+    for (int i = 0; i < Game::kCells; ++i)
+        board[i] = botCellOf(game_->tileAt(i % Game::kBoardSize, i / Game::kBoardSize));
     PathTotals totals = {};
-    for (int i = 0; i < count; ++i)
-        totals.add(*game_, board[cells[i][1]][cells[i][0]], cells[i][0], cells[i][1]);
-    return scoreTotals(*game_, board, totals, count, threat);
+    for (int i = 0; i < count; ++i) {
+        const int cell = cells[i][1] * Game::kBoardSize + cells[i][0];
+        totals.add(facts, board[cell], cell);
+    }
+    return scoreTotals(facts, board, totals, count);
 }
 
 int Headless::findPaths(BotPath* out, int maxPaths) const {
     if (!out || maxPaths < 1)
         return 0;
-    PathSearch search{*this, out, maxPaths};
-    search.threat = enemyThreat();
-    botBoardOf(*game_, search.board);
-    for (int r = 0; r < Game::kBoardSize; ++r)
-        for (int c = 0; c < Game::kBoardSize; ++c)
-            search.join[r][c] = joinTileOf(game_->tileAt(c, r));
-    for (int r = 0; r < Game::kBoardSize && search.nodes < kBotNodeBudget; ++r) {
-        for (int c = 0; c < Game::kBoardSize && search.nodes < kBotNodeBudget; ++c) {
-            const pathrules::JoinTile& j = search.join[r][c];
-            if (j.kind == SpecialTile || !pathrules::canJoin(j, nullptr, nullptr, true))
-                continue;
-            search.inPath[r][c] = true;
-            search.cells[0][0] = c;
-            search.cells[0][1] = r;
-            search.totals.add(*game_, search.board[r][c], c, r);
-            search.extend(1);
-            search.totals.remove(*game_, search.board[r][c]);
-            search.inPath[r][c] = false;
-        }
-    }
+    PathSearch search(*game_, out, maxPaths, enemyThreat());
+    search.run(*game_);
     return search.found;
 }
 

@@ -1,9 +1,15 @@
 // Headless play: board pictures, tracing through the touch entry points, and the bot's choices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "game/PathRules.h"
 #include "headless/Headless.h"
@@ -231,6 +237,94 @@ TEST_F(HeadlessTest, BotOffersLegalPathsBestFirst) {
                 pathrules::Cell a{p.cells[k - 1][0], p.cells[k - 1][1]}, b{p.cells[k][0], p.cells[k][1]};
                 EXPECT_TRUE(pathrules::neighbours(a, b) && !(a == b));
             }
+        }
+    }
+}
+
+// Every legal path of a board by plain enumeration, for checking the bot's pruned search: the best score
+// of each distinct cell set (the score does not depend on the order of the cells).
+struct PathEnumeration {
+    const Headless& h;
+    pathrules::JoinTile join[6][6];
+    int cells[Headless::kBotMaxLength][2] = {};
+    bool used[6][6] = {};
+    std::map<uint64_t, float> setScores;
+
+    explicit PathEnumeration(const Headless& headless) : h(headless) {
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c) {
+                const Tile& t = h.game().tileAt(c, r);
+                join[r][c] = {t.kind, t.specialTileType, t.frozen, t.arrow, t.isPhylactery()};
+            }
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                if (join[r][c].kind != SpecialTile && pathrules::canJoin(join[r][c], nullptr, nullptr, true))
+                    grow(c, r, 0, 0);
+    }
+    void grow(int c, int r, int count, uint64_t set) {
+        used[r][c] = true;
+        cells[count][0] = c;
+        cells[count][1] = r;
+        set |= uint64_t{1} << (r * 6 + c);
+        ++count;
+        if (count >= 3)
+            setScores[set] = h.scorePath(cells, count);
+        for (int nr = r - 1; count < Headless::kBotMaxLength && nr <= r + 1; ++nr)
+            for (int nc = c - 1; nc <= c + 1; ++nc) {
+                if (nc < 0 || nr < 0 || nc > 5 || nr > 5 || used[nr][nc] || join[nr][nc].kind == SpecialTile)
+                    continue;
+                const pathrules::JoinTile* before =
+                    count >= 2 ? &join[cells[count - 2][1]][cells[count - 2][0]] : nullptr;
+                if (pathrules::canJoin(join[nr][nc], &join[r][c], before, true))
+                    grow(nc, nr, count, set);
+            }
+        used[r][c] = false;
+    }
+};
+
+// On boards small enough to enumerate, the pruned search keeps exactly the best distinct cell sets, each
+// scored as scorePath scores it, and never two orders of the same cells.
+TEST_F(HeadlessTest, BotSearchKeepsTheBestDistinctPathsOfAFullEnumeration) {
+    const char* boards[] = {
+        // swords and skulls with an arrow, a frozen skull and armoured ones; coins and potions apart
+        "W Wr K3 C C P\n"
+        "K2 S K4d1 C P P\n"
+        "S S W C P S\n"
+        "P C K2a3f W S S\n"
+        "P C C W K1 P\n"
+        "S P C S P C\n",
+        // a threatening skull among coins, a frozen coin, a chain tile and a broken shield
+        "C C C Cf P S\n"
+        "P S P S P S\n"
+        "W W K3a6 Sb P S\n"
+        "P S X S P S\n"
+        "S P S P S P\n"
+        "P S P S Wg K9d2\n",
+    };
+    for (const char* board : boards) {
+        SCOPED_TRACE(board);
+        h.newGame(4242);
+        ASSERT_TRUE(h.setBoard(board));
+        const PathEnumeration all(h);
+        std::vector<float> want;
+        for (const auto& [set, score] : all.setScores)
+            want.push_back(score);
+        std::sort(want.begin(), want.end(), std::greater<float>());
+        ASSERT_GT(want.size(), static_cast<size_t>(Headless::kBotCandidates)) << "the board offers a choice";
+
+        BotPath paths[Headless::kBotCandidates];
+        const int n = h.findPaths(paths, Headless::kBotCandidates);
+        ASSERT_EQ(n, Headless::kBotCandidates);
+        std::set<uint64_t> seen;
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            uint64_t set = 0;
+            for (int k = 0; k < paths[i].count; ++k)
+                set |= uint64_t{1} << (paths[i].cells[k][1] * 6 + paths[i].cells[k][0]);
+            EXPECT_TRUE(seen.insert(set).second) << "the same cells twice";
+            ASSERT_EQ(all.setScores.count(set), 1u) << "not a legal path";
+            EXPECT_EQ(paths[i].score, all.setScores.at(set));
+            EXPECT_EQ(paths[i].score, want[static_cast<size_t>(i)]);
         }
     }
 }

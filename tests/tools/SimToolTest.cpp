@@ -2,6 +2,7 @@
 // argument is refused before any game is played.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -46,6 +47,33 @@ TEST_F(SimTool, SameArgumentsPrintTheSameGames) {
         EXPECT_NE(first.output.find("timing "), std::string::npos) << first.output;
         EXPECT_EQ(withoutTiming(first.output), withoutTiming(second.output)) << args;
     }
+}
+
+// The bot's mean line is the mean of the per-game lines' turns and scores.
+TEST_F(SimTool, BotMeanLineAveragesTheGames) {
+    const SimRun r = runSim("--seed 3 --games 3 --max-turns 40");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::istringstream in(r.output);
+    std::string line;
+    long long turns = 0, score = 0;
+    int games = 0;
+    double meanTurns = -1.0, meanScore = -1.0;
+    while (std::getline(in, line)) {
+        int index = 0, gameTurns = 0;
+        unsigned seed = 0;
+        long long gameScore = 0;
+        if (std::sscanf(line.c_str(), "game %d seed %u turns %d score %lld", &index, &seed, &gameTurns,
+                        &gameScore) == 4) {
+            turns += gameTurns;
+            score += gameScore;
+            ++games;
+        }
+        std::sscanf(line.c_str(), "bot mean turns=%lf score=%lf", &meanTurns, &meanScore);
+    }
+    ASSERT_EQ(games, 3);
+    EXPECT_GT(score, 0);
+    EXPECT_NEAR(meanTurns, static_cast<double>(turns) / 3.0, 0.001);
+    EXPECT_NEAR(meanScore, static_cast<double>(score) / 3.0, 0.001);
 }
 
 TEST_F(SimTool, DifferentSeedsPlayDifferentGames) {

@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
     Game& g = h.game();
     static const char* const kKindNames[kOrdinaryKinds] = {"potion", "skull", "coin", "shield", "sword"};
     long long totalTurns = 0;
+    long long totalScore = 0;
     const auto started = std::chrono::steady_clock::now();
 
     // Prints every turn's state hash when asked.
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         totalTurns += g.turn;
+        totalScore += scoreOf(g);
         std::printf("game %d seed %" PRIu32 " turns %d score %lld level %d kills %d end %s hash %016" PRIx64
                     "\n",
                     i, seed, g.turn, scoreOf(g), g.player.level, g.gameKills, botEndName(end), h.stateHash());
@@ -137,6 +139,8 @@ int main(int argc, char** argv) {
     std::printf("frames 1 flying count=%lld\n", c.framesFlying);
     std::printf("frames 2 falling count=%lld\n", c.framesFalling);
     std::printf("frames 3 enemy-attack count=%lld\n", c.framesEnemyAttack);
+    std::printf("bot mean turns=%.3f score=%.3f\n", static_cast<double>(totalTurns) / o.games,
+                static_cast<double>(totalScore) / o.games);
     std::printf("timing seconds=%.3f turns-per-second=%.1f\n", seconds,
                 seconds > 0.0 ? static_cast<double>(totalTurns) / seconds : 0.0);
     return 0;
