@@ -7,6 +7,7 @@
 #include "gfx/Atlas.h"
 #include "gfx/MathUtil.h"
 #include "gfx/Quad.h"
+#include "gfx/TextLabel.h"
 
 constexpr float kDesignUnits = 320.0f; // design units across the logical screen width of 1
 constexpr float kSheetPixels = 1024.0f;
@@ -67,5 +68,4 @@ class Menu {
 };
 
 // Helpers for labels and quads that fade with a menu.
-class TextLabel;
 void setLabelAlpha(TextLabel& label, uint8_t a);
