@@ -133,6 +133,9 @@ class Game : public GameRequests {
     void draw();
     void touchBegan(float x, float y, bool fromMouse);
     void touchMoved(float x, float y);
+    // The press was lifted (the path resolves) or taken away (the path is dropped).
+    void touchEnded();
+    void touchCancelled();
     void hoverMoved(float x, float y);
     void resize(int width, int height);
     void setPanelLayout(int p);
@@ -321,7 +324,6 @@ class Game : public GameRequests {
 
     // ---- turn state ----
     int turn = 0;
-    int touchPhase = 0; // 0 none, 1 pressed or moving, 2 released, 3 cancelled
     float touchX = 0.0f, touchY = 0.0f;
     bool touchFromMouse = false;
     bool hoverActive = false;

@@ -154,7 +154,7 @@ void Game::drawBoardLayers(bool withStrip) {
         if (p.flying) {
             if (p.value > 0)
                 drawNumber(p.value, p.position, p.scale, kPreviewColours[i]);
-        } else if (shown[i] > 0 && touchPhase == 1) {
+        } else if (shown[i] > 0 && turnState.touchPhase == TouchPhase::Held) {
             drawNumber(shown[i], previewPosition(i), 0.1f, kPreviewColours[i]);
         }
     }

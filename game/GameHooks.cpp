@@ -89,7 +89,7 @@ void Game::applyRuleEvents() {
 GameMenuView Game::gameMenuView() const {
     GameMenuView v;
     v.top = modal;
-    v.boardWaiting = turnState.boardIdle && touchPhase == 0 && path.empty();
+    v.boardWaiting = turnState.boardIdle && turnState.touchPhase == TouchPhase::None && path.empty();
     v.shade = &darkOverlay;
     return v;
 }

@@ -8,7 +8,7 @@ using namespace layout;
 
 void Game::touchBegan(float x, float y, bool fromMouse) {
     touchFromMouse = fromMouse;
-    touchPhase = 1;
+    turnState.touchPhase = TouchPhase::Held;
     const Vec2 p = mapTouch(x, y);
     touchX = p.x;
     touchY = p.y;
@@ -20,6 +20,14 @@ void Game::touchMoved(float x, float y) {
     touchX = p.x;
     touchY = p.y;
     stopIdle();
+}
+
+void Game::touchEnded() {
+    turnState.touchPhase = TouchPhase::Released;
+}
+
+void Game::touchCancelled() {
+    turnState.touchPhase = TouchPhase::Cancelled;
 }
 
 void Game::hoverMoved(float x, float y) {

@@ -458,7 +458,8 @@ void Game::drawTrail() {
     const uint8_t r = rune ? 80 : 50, g = rune ? 130 : 255, b = rune ? 255 : 50;
 
     glDisable(GL_TEXTURE_2D);
-    const bool pointer = touchFromMouse && turnState.boardIdle && touchPhase == 1 && !path.empty();
+    const bool pointer =
+        touchFromMouse && turnState.boardIdle && turnState.touchPhase == TouchPhase::Held && !path.empty();
     if (path.count >= 2 || pointer) {
         Vec2 points[kCells + 1];
         uint8_t alphas[kCells + 1];

@@ -46,8 +46,8 @@ void Game::updateFrame(float dt) {
     updateIdle(dt);
 
     if (updateModalScreens(dt)) {
-        if (touchPhase == 2 || touchPhase == 3)
-            touchPhase = 0;
+        if (turnState.touchPhase == TouchPhase::Released || turnState.touchPhase == TouchPhase::Cancelled)
+            turnState.touchPhase = TouchPhase::None;
         return;
     }
 
@@ -72,7 +72,7 @@ void Game::updateFrame(float dt) {
             if (armourBreakProgress > 1.0f)
                 armourBreakProgress = 1.0f;
         }
-        const bool mouseHeld = touchPhase == 1 && touchFromMouse;
+        const bool mouseHeld = turnState.touchPhase == TouchPhase::Held && touchFromMouse;
         const bool halve = halvesPoisonedAttack();
         for (auto& row : board)
             for (Tile& t : row)
@@ -89,8 +89,8 @@ void Game::updateFrame(float dt) {
     }
 
     hudUpdate(dt, turnState.boardIdle);
-    if (touchPhase == 2 || touchPhase == 3)
-        touchPhase = 0;
+    if (turnState.touchPhase == TouchPhase::Released || turnState.touchPhase == TouchPhase::Cancelled)
+        turnState.touchPhase = TouchPhase::None;
 }
 
 bool Game::tokensLive() const {
@@ -112,7 +112,7 @@ bool Game::boardStep() {
         return false;
     if (gameOver) {
         // Until the game-over screen exists, a release after a game ended starts the next one.
-        if (touchPhase == 2)
+        if (turnState.touchPhase == TouchPhase::Released)
             newClassicGame();
         return false;
     }
@@ -138,14 +138,14 @@ bool Game::boardStep() {
     turnState.enemyPhase = EnemyPhase::Idle;
     turnState.boardIdle = true;
 
-    if (touchPhase == 0 || hudSkillPressed())
+    if (turnState.touchPhase == TouchPhase::None || hudSkillPressed())
         return false;
 
-    if (touchPhase == 2 || touchPhase == 3) {
+    if (turnState.touchPhase == TouchPhase::Released || turnState.touchPhase == TouchPhase::Cancelled) {
         for (auto& row : board)
             for (Tile& t : row)
                 t.dimmed = false;
-        if (touchPhase == 3) {
+        if (turnState.touchPhase == TouchPhase::Cancelled) {
             for (Tile* t : path)
                 t->scale = {1.0f, 1.0f};
             damagePreview = leechPreview = burnPreview = spikyPreview = 0;
@@ -310,10 +310,10 @@ void Game::updateIdle(float dt) {
     bool numbersFlying = false;
     for (const PreviewNumber& p : previews)
         numbersFlying = numbersFlying || p.flying;
-    const bool waiting = turnState.boardIdle && turnState.enemyPhase == EnemyPhase::Idle && touchPhase == 0 &&
-                         path.empty() && !anythingFalling() && !tokensLive() && !sparksLive() &&
-                         !numbersFlying && !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing() &&
-                         player.health > 0 && !gameOver;
+    const bool waiting = turnState.boardIdle && turnState.enemyPhase == EnemyPhase::Idle &&
+                         turnState.touchPhase == TouchPhase::None && path.empty() && !anythingFalling() &&
+                         !tokensLive() && !sparksLive() && !numbersFlying && !fullScreenShowing() &&
+                         !inGameMenuOpen() && !overlayShowing() && player.health > 0 && !gameOver;
     if (!waiting) {
         stopIdle();
         return;

@@ -21,7 +21,17 @@ constexpr bool enemyAttackRunning(EnemyPhase p) {
     return p >= EnemyPhase::Darken && p <= EnemyPhase::Lighten;
 }
 
+// Where the player's press stands. A release or cancel waits for the next board step, which
+// consumes it at the end of the frame.
+enum class TouchPhase : int {
+    None = 0,  // no press
+    Held,      // pressed or moving
+    Released,  // lifted: the traced path resolves
+    Cancelled, // taken away (the window lost the press): the traced path is dropped
+};
+
 struct TurnState {
+    TouchPhase touchPhase = TouchPhase::None;
     EnemyPhase enemyPhase = EnemyPhase::Idle;
     bool boardIdle = true;      // the turn's animations have ended and the board waits for a path
     bool moveCommitted = false; // the player's path of this turn has resolved

@@ -364,12 +364,12 @@ TEST_F(AppFixture, PressesOutsideTheViewportStillReachTheGame) {
     app->resize(900, 960); // wider than the portrait box: bars left and right
     ASSERT_GT(g.viewportX, 0);
     app->touchBegan(1.0f, 100.0f, true); // in the left bar
-    EXPECT_EQ(g.touchPhase, 1);
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Held);
     EXPECT_TRUE(g.touchFromMouse);
     app->touchEnded();
-    EXPECT_EQ(g.touchPhase, 2);
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Released);
     app->touchCancelled();
-    EXPECT_EQ(g.touchPhase, 3);
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Cancelled);
 
     g.hoverActive = true;
     app->mouseLeft();

@@ -32,7 +32,7 @@ class ResolveScenario : public ::testing::Test {
             h.frame();
         }
         ASSERT_EQ(g().path.count, static_cast<int>(cells.size())) << "the path was refused";
-        g().touchPhase = 2;
+        g().touchEnded();
         h.frame();
     }
     // Tiles brought in by the refill of the release: one per collected tile.
@@ -351,7 +351,7 @@ TEST_F(ResolveScenario, RizeredEdedScoresOverlaps) {
     }
     ASSERT_EQ(g().path.count, 4);
     EXPECT_EQ(g().pathBonus, 1);
-    g().touchPhase = 2;
+    g().touchEnded();
     h.frame();
     EXPECT_EQ(g().pretzelScore, 1);
     EXPECT_EQ(g().overlapPaths, 1);
@@ -393,7 +393,7 @@ TEST_F(ResolveScenario, RuneLeavesTheBoardAloneWhenTheReleaseTakesNoTurn) {
     ASSERT_EQ(g().path.count, 4);
     ASSERT_EQ(g().passedOver.count, 2);
     EXPECT_TRUE(g().closedMarks[2][2]);
-    g().touchPhase = 2;
+    g().touchEnded();
     h.frame();
     EXPECT_TRUE(g().turnState.boardIdle);
     for (int r = 0; r < 6; ++r)

@@ -72,11 +72,11 @@ TEST_F(Spine, PressesAreIgnoredWhileTilesFallOrTokensFlyOrSparksLive) {
         pressCell(2, 2);
         game->updateWith(kDt);
         EXPECT_TRUE(game->path.empty()) << "no path may start while the turn's animations run";
-        EXPECT_EQ(game->touchPhase, 1);
+        EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Held);
         // A release while busy is dropped at the end of the frame.
-        game->touchPhase = 2;
+        game->touchEnded();
         game->updateWith(kDt);
-        EXPECT_EQ(game->touchPhase, 0);
+        EXPECT_EQ(game->turnState.touchPhase, TouchPhase::None);
         EXPECT_EQ(game->turn, 0);
         game->tokens.clear();
         game->sparks.clear();
@@ -197,10 +197,10 @@ TEST_F(Spine, RulesQueueTheirEventsForTheScreensUntilTheFrameEnds) {
 }
 
 TEST_F(Spine, GameMenuOpensOnlyOnAnIdleBoardAndStopsTheBoard) {
-    game->touchPhase = 1;
+    game->turnState.touchPhase = TouchPhase::Held;
     game->toggleGameMenu();
     EXPECT_FALSE(game->inGameMenuOpen()) << "not while a press is active";
-    game->touchPhase = 0;
+    game->turnState.touchPhase = TouchPhase::None;
     game->toggleGameMenu();
     ASSERT_TRUE(game->inGameMenuOpen());
     EXPECT_EQ(game->soundQueue.ids[game->soundQueue.count - 1], 0);
@@ -208,7 +208,7 @@ TEST_F(Spine, GameMenuOpensOnlyOnAnIdleBoardAndStopsTheBoard) {
     pressCell(1, 1);
     game->updateWith(kDt);
     EXPECT_TRUE(game->path.empty()) << "the board step does not run under a menu";
-    game->touchPhase = 0;
+    game->turnState.touchPhase = TouchPhase::None;
     game->toggleGameMenu();
     EXPECT_FALSE(game->inGameMenuOpen());
 }
@@ -243,7 +243,7 @@ TEST_F(Spine, NothingIdlesWhileSomethingMoves) {
          [](Game& g) {
              g.addSpark({0.5f, 0.5f}, 0xffffffffu);
          }},
-        {"a press is held", [](Game& g) { g.touchPhase = 1; }},
+        {"a press is held", [](Game& g) { g.turnState.touchPhase = TouchPhase::Held; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
