@@ -29,6 +29,19 @@ float Game::frameTime() {
     return dt < 0.0f ? 0.0f : dt;
 }
 
+namespace {
+
+// The frame has seen the release: it is consumed, and a press that waited behind it starts now.
+void finishTouchFrame(Game& g) {
+    if (!g.turnState.consumeRelease())
+        return;
+    g.touchX = g.turnState.waitingPress.x;
+    g.touchY = g.turnState.waitingPress.y;
+    g.touchFromMouse = g.turnState.waitingPress.fromMouse;
+}
+
+} // namespace
+
 void Game::update() {
     updateWith(frameTime());
 }
@@ -46,8 +59,7 @@ void Game::updateFrame(float dt) {
     updateIdle(dt);
 
     if (updateModalScreens(dt)) {
-        if (turnState.touchPhase == TouchPhase::Released || turnState.touchPhase == TouchPhase::Cancelled)
-            turnState.touchPhase = TouchPhase::None;
+        finishTouchFrame(*this);
         return;
     }
 
@@ -89,8 +101,7 @@ void Game::updateFrame(float dt) {
     }
 
     hudUpdate(dt, turnState.boardIdle);
-    if (turnState.touchPhase == TouchPhase::Released || turnState.touchPhase == TouchPhase::Cancelled)
-        turnState.touchPhase = TouchPhase::None;
+    finishTouchFrame(*this);
 }
 
 bool Game::tokensLive() const {
