@@ -90,7 +90,7 @@ GameMenuView Game::gameMenuView() const {
     GameMenuView v;
     v.top = modal;
     v.boardWaiting = turnState.boardIdle && turnState.touchPhase == TouchPhase::None && path.empty();
-    v.shade = &darkOverlay;
+    v.shade = &effects.darkOverlay;
     return v;
 }
 

@@ -298,9 +298,9 @@ void Headless::cellToTouch(int column, int row, float* x, float* y) const {
 
 void Headless::frame(float dt) {
     Game& g = *game_;
-    const int tokensBefore = g.tokens.count;
+    const int tokensBefore = g.effects.tokens.count;
     for (int i = 0; i < tokensBefore; ++i)
-        tokenWasActive_[i] = g.tokens[i].active;
+        tokenWasActive_[i] = g.effects.tokens[i].active;
     g.fixedFrameTime = dt;
     g.update();
     if (drawing)
@@ -314,8 +314,8 @@ void Headless::frame(float dt) {
         turnSpawned_ = g.turnState.tilesSpawnedThisTurn;
     // A record that turned active during the frame is a newly launched reward unit.
     bool flying = false;
-    for (int i = 0; i < g.tokens.count; ++i) {
-        const Token& t = g.tokens[i];
+    for (int i = 0; i < g.effects.tokens.count; ++i) {
+        const Token& t = g.effects.tokens[i];
         flying |= t.active;
         const bool wasActive = i < tokensBefore && tokenWasActive_[i];
         if (t.active && !wasActive && t.unitKind >= 0 && t.unitKind < 4)
@@ -332,10 +332,10 @@ bool Headless::idle() const {
     if (!g.turnState.boardIdle || g.turnState.enemyPhase != EnemyPhase::Idle ||
         g.turnState.touchPhase != TouchPhase::None || g.anythingFalling())
         return false;
-    for (const Token& t : g.tokens)
+    for (const Token& t : g.effects.tokens)
         if (t.active)
             return false;
-    for (const Spark& s : g.sparks)
+    for (const Spark& s : g.effects.sparks)
         if (s.active)
             return false;
     return true;

@@ -244,7 +244,7 @@ TEST_F(TraceScenario, LethalMarksMarkersAndForecast) {
         g().classes[g().currentClass].race = c.race;
         press({{0, 0}, {1, 0}, {2, 0}});
         EXPECT_EQ(g().tileAt(1, 0).lethalOn, c.lethal);
-        EXPECT_EQ(g().markers.count, c.markers);
+        EXPECT_EQ(g().effects.markers.count, c.markers);
         EXPECT_EQ(g().forecastXp, c.lethal ? 2 : 0);
         g().touchCancelled();
         h.frame();
@@ -264,8 +264,8 @@ TEST_F(TraceScenario, UppercutMarkerForTheDwarf) {
     g().classes[g().currentClass].race = kRaceDwarf;
     press({{0, 2}, {0, 1}, {0, 0}});
     ASSERT_EQ(g().path.count, 3);
-    EXPECT_EQ(g().markers.count, 1);
-    EXPECT_EQ(g().markers[0].value, 9); // 7 and the weapon damage again
+    EXPECT_EQ(g().effects.markers.count, 1);
+    EXPECT_EQ(g().effects.markers[0].value, 9); // 7 and the weapon damage again
     EXPECT_TRUE(g().tileAt(0, 1).lethalOn);
 }
 
