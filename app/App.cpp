@@ -269,12 +269,12 @@ void App::hoverMoved(float x, float y) {
 
 void App::touchEnded() {
     if (gamePtr)
-        gamePtr->touchPhase = 2;
+        gamePtr->touchEnded();
 }
 
 void App::touchCancelled() {
     if (gamePtr)
-        gamePtr->touchPhase = 3;
+        gamePtr->touchCancelled();
 }
 
 void App::mouseLeft() {

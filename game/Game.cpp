@@ -58,23 +58,23 @@ void Game::start(bool soundOnAtStart) {
     layoutCells();
 
     // Preview numbers, the enemy-attack overlays and the armour-break picture.
-    for (PreviewNumber& p : previews)
+    for (PreviewNumber& p : effects.previews)
         p = PreviewNumber();
-    darkOverlay.setSize(4.0f, 4.0f);
-    darkOverlay.position = {0.5f, 0.75f};
-    darkOverlay.setColour(rgba(0, 0, 0, 120));
-    darkOverlay.useTexCoords = false;
-    redFlash = darkOverlay;
-    redFlash.setColour(rgba(255, 0, 0, 0));
-    yellowFlash = darkOverlay;
-    yellowFlash.setColour(rgba(255, 255, 0, 0));
-    armourBreakProgress = 1.0f;
+    effects.darkOverlay.setSize(4.0f, 4.0f);
+    effects.darkOverlay.position = {0.5f, 0.75f};
+    effects.darkOverlay.setColour(rgba(0, 0, 0, 120));
+    effects.darkOverlay.useTexCoords = false;
+    effects.redFlash = effects.darkOverlay;
+    effects.redFlash.setColour(rgba(255, 0, 0, 0));
+    effects.yellowFlash = effects.darkOverlay;
+    effects.yellowFlash.setColour(rgba(255, 255, 0, 0));
+    effects.armourBreakProgress = 1.0f;
     const atlas::CellId halves[2] = {atlas::kArmourBreakLeft, atlas::kArmourBreakRight};
     for (int i = 0; i < 2; ++i) {
         const atlas::Cell& cell = atlas::cell(halves[i]);
         const atlas::TexRect r = atlas::texRect(halves[i]);
-        armourBreakHalves[i].setTexRect(r.u0, r.v0, r.u1, r.v1);
-        armourBreakHalves[i].setSize(cell.rect.w / 320.0f, cell.rect.h / 320.0f);
+        effects.armourBreakHalves[i].setTexRect(r.u0, r.v0, r.u1, r.v1);
+        effects.armourBreakHalves[i].setSize(cell.rect.w / 320.0f, cell.rect.h / 320.0f);
     }
 
     // Skill slots and class records, then the stored class data.
@@ -103,7 +103,7 @@ void Game::newGame() {
     sprintSurvived = false;
     pretzelScore = pathBonus = overlapTier = overlapRecord = overlapAverage = overlapPaths = 0;
     turn = 0;
-    for (PreviewNumber& p : previews)
+    for (PreviewNumber& p : effects.previews)
         p = PreviewNumber();
     damagePreview = leechPreview = burnPreview = spikyPreview = 0;
     pathHasSkull = pathHasSpiky = false;
@@ -157,13 +157,13 @@ void Game::newGame() {
     path.clear();
     passedOver.clear();
     fallingTiles.clear();
-    tokens.clear();
-    hitFlashes.clear();
-    popups.clear();
-    markers.clear();
-    sparks.clear();
-    darkAlpha = 0.0f;
-    armourBreakProgress = 1.0f;
+    effects.tokens.clear();
+    effects.hitFlashes.clear();
+    effects.popups.clear();
+    effects.markers.clear();
+    effects.sparks.clear();
+    effects.darkAlpha = 0.0f;
+    effects.armourBreakProgress = 1.0f;
     pathBonusShown = false;
     stopIdle();
     hudReset();

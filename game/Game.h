@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/AchievementIds.h"
+#include "game/Effects.h"
 #include "game/GameRequests.h"
 #include "game/ReuseList.h"
 #include "game/RuleEvents.h"
@@ -21,56 +22,8 @@
 #include "progression/Player.h"
 #include "ui/GameMenuScreen.h"
 
-// A short flash over a tile that was hit.
-struct HitFlash {
-    bool active = false;
-    Quad quad;
-    float time = 0.0f;     // seconds since the flash started
-    float duration = 0.0f; // seconds
-};
-
-// A floating number or label over the board: popups and path markers.
-struct NumberEffect {
-    bool active = false;
-    int kind = 0; // what it shows (the user decides the meaning)
-    int value = 0;
-    Vec2 position{0.0f, 0.0f};
-    Vec2 velocity{0.0f, 0.0f};
-    float time = 0.0f;
-    float duration = 0.0f;
-    float scale = 0.1f;
-    uint32_t colour = 0xffffffffu;
-    Quad picture; // optional picture beside or instead of the number
-    bool hasPicture = false;
-};
-
-// A small rotating flash in a colour.
-struct Spark {
-    bool active = false;
-    Quad quad;
-    float time = 0.0f;
-    float duration = 0.0f;
-    float spin = 0.0f;   // degrees per second
-    float growth = 0.0f; // scale per second
-    float alpha = 1.0f;
-};
-
-// One of the damage, leech, burn and spiky preview numbers.
-struct PreviewNumber {
-    int value = 0;
-    bool flying = false;
-    Vec2 start{0.0f, 0.0f};
-    Vec2 position{0.0f, 0.0f};
-    float progress = 0.0f;
-    float speed = 1.0f;
-    float heightFactor = 0.0f;
-    float scale = 0.1f;
-};
-
 // The kinds of reward unit that fly from a collected tile to the status strip.
 enum RewardUnit : int { kUnitPotion = 0, kUnitExperience = 1, kUnitGold = 2, kUnitShield = 3 };
-
-enum PreviewSlot : int { kPreviewDamage = 0, kPreviewLeech, kPreviewBurn, kPreviewSpiky, kPreviewCount };
 
 // The xorshift generator of the idle animation (cosmetic, outside the six streams).
 struct IdleRandom {
@@ -110,11 +63,6 @@ class Game : public GameRequests {
     static constexpr float kBoardLeft = board::kLeft;
     static constexpr float kBoardTop = board::kTop;
     static constexpr float kModeOffsetY = board::kModeOffsetY;
-    static constexpr int kMaxTokens = 256;
-    static constexpr int kMaxFlashes = 64;
-    static constexpr int kMaxPopups = 64;
-    static constexpr int kMaxMarkers = 64;
-    static constexpr int kMaxSparks = 128;
     static constexpr int kMaxAchievementEvents = 64;
     static constexpr int kMaxRuleEvents = 32;
 
@@ -133,6 +81,9 @@ class Game : public GameRequests {
     void draw();
     void touchBegan(float x, float y, bool fromMouse);
     void touchMoved(float x, float y);
+    // The press was lifted (the path resolves) or taken away (the path is dropped).
+    void touchEnded();
+    void touchCancelled();
     void hoverMoved(float x, float y);
     void resize(int width, int height);
     void setPanelLayout(int p);
@@ -265,14 +216,10 @@ class Game : public GameRequests {
     // Sends the leech, burn and spiky numbers of a resolved path to the
     // health display (burn and spiky first, as the resolution does).
     void launchPreviewFlights();
-    void launchPreviewFlight(int slot, int value);
     // Where preview number `slot` shows above the press.
     Vec2 previewPosition(int slot) const;
-    bool tokensLive() const;
-    bool sparksLive() const;
     void updateIdle(float dt);
     void stopIdle();
-    void advanceEffects(float dt);
     // Seconds of the frame; 1/60 s for the frames of headless play.
     float frameTime();
     bool useFixedFrameTime = false;
@@ -321,7 +268,6 @@ class Game : public GameRequests {
 
     // ---- turn state ----
     int turn = 0;
-    int touchPhase = 0; // 0 none, 1 pressed or moving, 2 released, 3 cancelled
     float touchX = 0.0f, touchY = 0.0f;
     bool touchFromMouse = false;
     bool hoverActive = false;
@@ -353,20 +299,9 @@ class Game : public GameRequests {
     SkillFlags skillFlags;
     bool helpPages = false;
 
-    // ---- animation lists (records reused in place) ----
-    ReuseList<Token, kMaxTokens> tokens;
-    ReuseList<HitFlash, kMaxFlashes> hitFlashes;
-    ReuseList<NumberEffect, kMaxPopups> popups;
-    ReuseList<NumberEffect, kMaxMarkers> markers;
-    ReuseList<Spark, kMaxSparks> sparks;
-    PreviewNumber previews[kPreviewCount];
+    // ---- presentation only: tokens, flashes, popups, markers, sparks, previews, overlays ----
+    Effects effects;
     IdleAnimation idle;
-    float armourBreakProgress = 1.0f; // the two halves fly apart until 1
-    Quad armourBreakHalves[2];
-    Quad darkOverlay; // black, alpha 120 at rest, during the enemy attack
-    Quad redFlash;
-    Quad yellowFlash;
-    float darkAlpha = 0.0f;
     bool pathBonusShown = false;
 
     // Achievement events raised during the frame, applied by applyAchievementEvents.
@@ -443,9 +378,6 @@ class Game : public GameRequests {
     Vec2 unitDestination(const Token& unit) const;
     // The single trophy tile released.
     void useTrophy(Tile& t);
-    void addHitFlash(const Tile& t);
-    void addSpark(Vec2 at, uint32_t colour);
-    void addPopup(Vec2 at, int value, uint32_t colour, int kind);
     // The special monster's tooltip at its tile (the info panel shows it later).
     void showSpecialTooltip(const Tile& t);
     // Rudazad Ireroz points of this turn's reward units into pathBonus and overlapTier.

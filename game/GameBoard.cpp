@@ -205,7 +205,7 @@ void Game::generateTile(Tile& tile) {
         }
         if (tile.special == SpecialCorrosive && mortalEnemy() == SpecialCorrosive) {
             player.armour = 0;
-            armourBreakProgress = 0.0f;
+            effects.armourBreakProgress = 0.0f;
             playSound(kSoundArmourBreak);
         }
         if (tile.special == SpecialFleeing && tile.row != kBoardSize - 1) {

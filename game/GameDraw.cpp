@@ -97,9 +97,9 @@ void Game::drawBoardLayers(bool withStrip) {
 
     if (enemyAttackRunning(turnState.enemyPhase) && dimming) {
         glDisable(GL_TEXTURE_2D);
-        darkOverlay.setAlpha(
-            static_cast<uint8_t>(darkAlpha < 0.0f ? 0.0f : (darkAlpha > 255.0f ? 255.0f : darkAlpha)));
-        darkOverlay.draw();
+        effects.darkOverlay.setAlpha(static_cast<uint8_t>(
+            effects.darkAlpha < 0.0f ? 0.0f : (effects.darkAlpha > 255.0f ? 255.0f : effects.darkAlpha)));
+        effects.darkOverlay.draw();
         glEnable(GL_TEXTURE_2D);
     }
 
@@ -107,7 +107,7 @@ void Game::drawBoardLayers(bool withStrip) {
         drawHud();
 
     bindSheet(kTilesSheet);
-    for (Spark& s : sparks)
+    for (Spark& s : effects.sparks)
         if (s.active)
             s.quad.draw();
 
@@ -115,16 +115,16 @@ void Game::drawBoardLayers(bool withStrip) {
     drawTrail();
 
     bindSheet(kTilesSheet);
-    for (Token& t : tokens)
+    for (Token& t : effects.tokens)
         if (t.active)
             t.draw();
-    for (HitFlash& f : hitFlashes)
+    for (HitFlash& f : effects.hitFlashes)
         if (f.active)
             f.quad.draw();
 
     drawMarkers();
 
-    for (NumberEffect& e : popups) {
+    for (NumberEffect& e : effects.popups) {
         if (!e.active)
             continue;
         if (e.hasPicture) {
@@ -136,11 +136,11 @@ void Game::drawBoardLayers(bool withStrip) {
         }
     }
 
-    if (armourBreakProgress < 1.0f) {
+    if (effects.armourBreakProgress < 1.0f) {
         bindSheet(kTilesSheet);
-        const float p = armourBreakProgress;
+        const float p = effects.armourBreakProgress;
         for (int i = 0; i < 2; ++i) {
-            Quad& half = armourBreakHalves[i];
+            Quad& half = effects.armourBreakHalves[i];
             half.position = {0.5f + (i == 0 ? -0.1f : 0.1f) * p, 1.290625f + 0.1f * p * p};
             half.rotation = (i == 0 ? -30.0f : 30.0f) * p;
             half.setAlpha(static_cast<uint8_t>(255.0f * (1.0f - p)));
@@ -150,11 +150,11 @@ void Game::drawBoardLayers(bool withStrip) {
 
     const int shown[kPreviewCount] = {damagePreview, leechPreview, burnPreview, spikyPreview};
     for (int i = 0; i < kPreviewCount; ++i) {
-        const PreviewNumber& p = previews[i];
+        const PreviewNumber& p = effects.previews[i];
         if (p.flying) {
             if (p.value > 0)
                 drawNumber(p.value, p.position, p.scale, kPreviewColours[i]);
-        } else if (shown[i] > 0 && touchPhase == 1) {
+        } else if (shown[i] > 0 && turnState.touchPhase == TouchPhase::Held) {
             drawNumber(shown[i], previewPosition(i), 0.1f, kPreviewColours[i]);
         }
     }

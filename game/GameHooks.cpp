@@ -89,8 +89,8 @@ void Game::applyRuleEvents() {
 GameMenuView Game::gameMenuView() const {
     GameMenuView v;
     v.top = modal;
-    v.boardWaiting = turnState.boardIdle && touchPhase == 0 && path.empty();
-    v.shade = &darkOverlay;
+    v.boardWaiting = turnState.boardIdle && turnState.touchPhase == TouchPhase::None && path.empty();
+    v.shade = &effects.darkOverlay;
     return v;
 }
 

@@ -7,19 +7,43 @@
 using namespace layout;
 
 void Game::touchBegan(float x, float y, bool fromMouse) {
-    touchFromMouse = fromMouse;
-    touchPhase = 1;
     const Vec2 p = mapTouch(x, y);
+    stopIdle();
+    if (turnState.releaseWaiting()) {
+        // The release before it has not had its frame yet: resolving the old path comes first.
+        turnState.waitingPress = {true, p.x, p.y, fromMouse, TouchPhase::Held};
+        return;
+    }
+    touchFromMouse = fromMouse;
+    turnState.touchPhase = TouchPhase::Held;
     touchX = p.x;
     touchY = p.y;
-    stopIdle();
 }
 
 void Game::touchMoved(float x, float y) {
     const Vec2 p = mapTouch(x, y);
+    stopIdle();
+    if (turnState.waitingPress.waiting) {
+        turnState.waitingPress.x = p.x;
+        turnState.waitingPress.y = p.y;
+        return;
+    }
     touchX = p.x;
     touchY = p.y;
-    stopIdle();
+}
+
+void Game::touchEnded() {
+    if (turnState.waitingPress.waiting)
+        turnState.waitingPress.end = TouchPhase::Released;
+    else
+        turnState.touchPhase = TouchPhase::Released;
+}
+
+void Game::touchCancelled() {
+    if (turnState.waitingPress.waiting)
+        turnState.waitingPress.end = TouchPhase::Cancelled;
+    else
+        turnState.touchPhase = TouchPhase::Cancelled;
 }
 
 void Game::hoverMoved(float x, float y) {

@@ -34,9 +34,6 @@ constexpr float kSkillButtonX[4] = {0.1015625f, 0.2859375f, 0.4703125f, 0.654687
 constexpr float kSkillButtonY = 0.1015625f;
 
 constexpr float kUnitSize = 0.12f;
-constexpr float kFlashTime = 0.25f;
-constexpr float kSparkTime = 0.35f;
-constexpr float kPopupTime = 0.8f;
 
 // Popup kinds.
 constexpr int kPopupBonus = 1;
@@ -120,8 +117,8 @@ bool Game::resolvePath() {
 
     // The fire and the spikes of the path cost health once their numbers
     // reach the health display; a release without a turn costs nothing.
-    launchPreviewFlight(kPreviewBurn, burnPreview);
-    launchPreviewFlight(kPreviewSpiky, spikyPreview);
+    effects.launchPreviewFlight(kPreviewBurn, burnPreview, previewPosition(kPreviewBurn));
+    effects.launchPreviewFlight(kPreviewSpiky, spikyPreview, previewPosition(kPreviewSpiky));
 
     if (turnState.killsThisTurn > 0) {
         for (auto& r : board)
@@ -149,7 +146,7 @@ bool Game::resolvePath() {
     }
 
     if (pathHasSkull)
-        launchPreviewFlight(kPreviewLeech, leechPreview);
+        effects.launchPreviewFlight(kPreviewLeech, leechPreview, previewPosition(kPreviewLeech));
     leechPreview = 0;
     return gameOver;
 }
@@ -206,7 +203,8 @@ void Game::collectPath() {
             overlapPaths = k + 1;
             if (b >= 5) {
                 const Tile& last = *path[path.count - 1];
-                addPopup(cellCentre[last.row][last.column], pathBonus, rgba(255, 220, 60, 255), kPopupTier);
+                effects.addPopup(cellCentre[last.row][last.column], pathBonus, rgba(255, 220, 60, 255),
+                                 kPopupTier);
             }
             if (b >= 15)
                 queueAchievement(AchievementId::PretzelLegend, 1);
@@ -274,7 +272,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
     const int after = t.health - d;
     if (after > 0) {
         if (d > 0) {
-            addHitFlash(t);
+            effects.addHitFlash(cellCentre[t.row][t.column]);
             t.health = after;
         }
         // Armour piercing: every point the defence blocked may break a point of it.
@@ -285,8 +283,8 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
                 ++pierced;
         if (pierced > 0) {
             t.defence = std::max(0, t.defence - pierced);
-            addHitFlash(t);
-            addPopup(at, -pierced, rgba(173, 177, 255, 255), kPopupDefence);
+            effects.addHitFlash(cellCentre[t.row][t.column]);
+            effects.addPopup(at, -pierced, rgba(173, 177, 255, 255), kPopupDefence);
         }
         if (direct) {
             if (player.poisonDamage > 0 && t.special != SpecialPoisonous) {
@@ -318,7 +316,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
         t.lethalOn = false;
         t.updatePicture();
         t.refreshLabels(halvesPoisonedAttack());
-        addHitFlash(t);
+        effects.addHitFlash(cellCentre[t.row][t.column]);
         return false;
     }
     ++gameKills;
@@ -342,7 +340,7 @@ void Game::collectTile(Tile& t, int reason) {
     const Vec2 at = cellCentre[t.row][t.column];
 
     if (t.kind == Skull && t.special == SpecialKamikaze) {
-        addHitFlash(t);
+        effects.addHitFlash(cellCentre[t.row][t.column]);
         explode(t, false);
         if (reason == kReasonNothing)
             return;
@@ -354,7 +352,7 @@ void Game::collectTile(Tile& t, int reason) {
         if (reason == kReasonNothing || reason == Sword || t.kind == SpecialTile)
             return;
         if (t.kind == Skull)
-            addHitFlash(t);
+            effects.addHitFlash(cellCentre[t.row][t.column]);
     }
 
     if (t.isSpecialSkull()) {
@@ -417,17 +415,17 @@ void Game::collectTile(Tile& t, int reason) {
     if (hasPerk(kPerkDaring) && n > 9)
         chance = 100;
     if (chance >= RandomStreams::randomInt(1, 100, RandomStream::Rules)) {
-        addSpark(at, rgba(255, 230, 120, 255));
+        effects.addSpark(at, rgba(255, 230, 120, 255));
         Token* bonus = launchUnit(t, reason, true, at);
         raiseTutorial(TutorialBubble::BonusTiles, cellCentre[t.row][t.column]);
-        if (NumberEffect* p = takeFree(popups)) {
+        if (NumberEffect* p = takeFree(effects.popups)) {
             *p = NumberEffect{};
             p->active = true;
             p->kind = kPopupBonus;
             p->value = 1;
             p->position = {at.x, at.y - 0.03f};
             p->velocity = {0.0f, -0.08f};
-            p->duration = kPopupTime;
+            p->duration = Effects::kPopupTime;
             p->scale = 0.07f;
             if (bonus) {
                 p->picture = *bonus;
@@ -445,7 +443,7 @@ void Game::explode(Tile& centre, bool withCentre) {
         explosionSoundTurn = turn;
         playSound(kSoundExplosion);
     }
-    addSpark(cellCentre[centre.row][centre.column], rgba(255, 160, 60, 255));
+    effects.addSpark(cellCentre[centre.row][centre.column], rgba(255, 160, 60, 255));
     const int c0 = centre.column, r0 = centre.row;
     for (int c = c0 - 1; c <= c0 + 1; ++c)
         for (int r = r0 - 1; r <= r0 + 1; ++r) {
@@ -456,7 +454,7 @@ void Game::explode(Tile& centre, bool withCentre) {
             Tile& t = tileAt(c, r);
             if (t.collected || t.isSpecialSkull())
                 continue;
-            addSpark(cellCentre[r][c], rgba(255, 200, 80, 255));
+            effects.addSpark(cellCentre[r][c], rgba(255, 200, 80, 255));
             collectTile(t, kReasonOwnKind);
         }
 }
@@ -475,7 +473,7 @@ void Game::useTrophy(Tile& t) {
 
 Token* Game::launchUnit(const Tile& t, int unitKind, bool bonus, Vec2 from, int subKind, int value,
                         Quad* destination) {
-    Token* u = takeFree(tokens);
+    Token* u = takeFree(effects.tokens);
     if (!u)
         return nullptr;
     Token& k = *u;
@@ -545,7 +543,7 @@ Vec2 Game::unitDestination(const Token& unit) const {
 }
 
 bool Game::advanceTokens(float dt) {
-    for (Token& k : tokens) {
+    for (Token& k : effects.tokens) {
         if (!k.active)
             continue;
         k.progress += dt * k.acceleration;
@@ -571,7 +569,7 @@ bool Game::advanceTokens(float dt) {
             k.position = to;
             k.active = false;
             if (unitArrived(k)) {
-                trimInactive(tokens);
+                trimInactive(effects.tokens);
                 return true;
             }
             continue;
@@ -581,9 +579,9 @@ bool Game::advanceTokens(float dt) {
         const float s = k.startDistance > 0.0f ? std::clamp(dist / k.startDistance, 0.2f, 1.0f) : 0.2f;
         k.scale = {s, s};
     }
-    trimInactive(tokens);
+    trimInactive(effects.tokens);
 
-    if (sprintMode() && !turnState.boardIdle && !tokensLive() && !anythingFalling())
+    if (sprintMode() && !turnState.boardIdle && !effects.tokensLive() && !anythingFalling())
         clearSprintPoints();
     return false;
 }
@@ -673,54 +671,6 @@ void Game::clearSprintPoints() {
             n = 0;
     pathBonus = 0;
     overlapTier = 0;
-}
-
-// ---- effects ----
-
-void Game::addHitFlash(const Tile& t) {
-    HitFlash* f = takeFree(hitFlashes);
-    if (!f)
-        return;
-    f->active = true;
-    f->time = 0.0f;
-    f->duration = kFlashTime;
-    f->quad = Quad{};
-    f->quad.setSize(tileSize, tileSize);
-    setPicture(f->quad, atlas::kHitFlash);
-    f->quad.position = cellCentre[t.row][t.column];
-    f->quad.setAlpha(200);
-}
-
-void Game::addSpark(Vec2 at, uint32_t colour) {
-    Spark* s = takeFree(sparks);
-    if (!s)
-        return;
-    s->active = true;
-    s->time = 0.0f;
-    s->duration = kSparkTime;
-    s->spin = 360.0f;
-    s->growth = 0.8f;
-    s->alpha = 1.0f;
-    s->quad = Quad{};
-    s->quad.setSize(0.08f, 0.08f);
-    setPicture(s->quad, atlas::kSpark);
-    s->quad.setColour(colour);
-    s->quad.position = at;
-}
-
-void Game::addPopup(Vec2 at, int value, uint32_t colour, int kind) {
-    NumberEffect* p = takeFree(popups);
-    if (!p)
-        return;
-    *p = NumberEffect{};
-    p->active = true;
-    p->kind = kind;
-    p->value = value;
-    p->position = at;
-    p->velocity = {0.0f, -0.08f};
-    p->duration = kPopupTime;
-    p->scale = 0.07f;
-    p->colour = colour;
 }
 
 // ---- the info panel ----

@@ -145,7 +145,7 @@ void Game::cancelPath() {
             t.dimmed = false;
         }
     clearForecasts();
-    markers.clear();
+    effects.markers.clear();
     recomputeMarkers();
 }
 
@@ -237,7 +237,7 @@ void Game::addToPreview(const Tile& t) {
 }
 
 void Game::markLethal() {
-    markers.clear();
+    effects.markers.clear();
     for (auto& r : board)
         for (Tile& t : r)
             t.lethalOn = false;
@@ -251,7 +251,7 @@ void Game::markLethal() {
         } else if (cls == pathrules::kUppercut) {
             const int hit = damagePreview + player.weaponDamage;
             t->lethalOn = std::max(0, hit - t->defence) >= t->health;
-            if (NumberEffect* m = takeFree(markers)) {
+            if (NumberEffect* m = takeFree(effects.markers)) {
                 *m = NumberEffect{};
                 m->active = true;
                 m->kind = kMarkerUppercut;
@@ -261,7 +261,7 @@ void Game::markLethal() {
                 m->colour = rgba(255, 220, 60, 255);
             }
         } else if (cls == pathrules::kBlocked) {
-            if (NumberEffect* m = takeFree(markers)) {
+            if (NumberEffect* m = takeFree(effects.markers)) {
                 *m = NumberEffect{};
                 m->active = true;
                 m->kind = kMarkerBlocked;
@@ -458,7 +458,8 @@ void Game::drawTrail() {
     const uint8_t r = rune ? 80 : 50, g = rune ? 130 : 255, b = rune ? 255 : 50;
 
     glDisable(GL_TEXTURE_2D);
-    const bool pointer = touchFromMouse && turnState.boardIdle && touchPhase == 1 && !path.empty();
+    const bool pointer =
+        touchFromMouse && turnState.boardIdle && turnState.touchPhase == TouchPhase::Held && !path.empty();
     if (path.count >= 2 || pointer) {
         Vec2 points[kCells + 1];
         uint8_t alphas[kCells + 1];
@@ -487,7 +488,7 @@ void Game::drawTrail() {
 }
 
 void Game::drawMarkers() {
-    for (NumberEffect& m : markers)
+    for (NumberEffect& m : effects.markers)
         if (m.active)
             drawNumber(m.value, m.position, m.scale, m.colour);
 }

@@ -41,10 +41,10 @@ bool Game::checkDeath() {
 void Game::enemyAttackStep(float dt) {
     switch (turnState.enemyPhase) {
     case EnemyPhase::Darken:
-        darkAlpha += 800.0f * dt;
-        if (darkAlpha <= 200.0f)
+        effects.darkAlpha += 800.0f * dt;
+        if (effects.darkAlpha <= 200.0f)
             return;
-        darkAlpha = 200.0f;
+        effects.darkAlpha = 200.0f;
         playSound(kSoundSkull);
         turnState.attackTotal = turnState.poisonAttack = 0;
         for (auto& row : board)
@@ -74,7 +74,7 @@ void Game::enemyAttackStep(float dt) {
                     ++broken;
             player.armour -= broken;
             if (broken > 0) {
-                armourBreakProgress = 0.0f;
+                effects.armourBreakProgress = 0.0f;
                 playSound(kSoundArmourBreak);
             } else {
                 playSound(kSoundArmour);
@@ -93,9 +93,9 @@ void Game::enemyAttackStep(float dt) {
         return;
     }
     case EnemyPhase::Lighten:
-        darkAlpha -= 900.0f * dt;
-        if (darkAlpha < 0.0f) {
-            darkAlpha = 0.0f;
+        effects.darkAlpha -= 900.0f * dt;
+        if (effects.darkAlpha < 0.0f) {
+            effects.darkAlpha = 0.0f;
             turnState.enemyPhase = EnemyPhase::EndOfTurn;
         }
         return;

@@ -29,6 +29,19 @@ float Game::frameTime() {
     return dt < 0.0f ? 0.0f : dt;
 }
 
+namespace {
+
+// The frame has seen the release: it is consumed, and a press that waited behind it starts now.
+void finishTouchFrame(Game& g) {
+    if (!g.turnState.consumeRelease())
+        return;
+    g.touchX = g.turnState.waitingPress.x;
+    g.touchY = g.turnState.waitingPress.y;
+    g.touchFromMouse = g.turnState.waitingPress.fromMouse;
+}
+
+} // namespace
+
 void Game::update() {
     updateWith(frameTime());
 }
@@ -46,8 +59,7 @@ void Game::updateFrame(float dt) {
     updateIdle(dt);
 
     if (updateModalScreens(dt)) {
-        if (touchPhase == 2 || touchPhase == 3)
-            touchPhase = 0;
+        finishTouchFrame(*this);
         return;
     }
 
@@ -67,12 +79,12 @@ void Game::updateFrame(float dt) {
             const int column = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
             raiseTutorial(TutorialBubble::TracePath, cellCentre[row][column]);
         }
-        if (armourBreakProgress < 1.0f) {
-            armourBreakProgress += 2.0f * dt;
-            if (armourBreakProgress > 1.0f)
-                armourBreakProgress = 1.0f;
+        if (effects.armourBreakProgress < 1.0f) {
+            effects.armourBreakProgress += 2.0f * dt;
+            if (effects.armourBreakProgress > 1.0f)
+                effects.armourBreakProgress = 1.0f;
         }
-        const bool mouseHeld = touchPhase == 1 && touchFromMouse;
+        const bool mouseHeld = turnState.touchPhase == TouchPhase::Held && touchFromMouse;
         const bool halve = halvesPoisonedAttack();
         for (auto& row : board)
             for (Tile& t : row)
@@ -82,37 +94,22 @@ void Game::updateFrame(float dt) {
             pathBonusShown = false;
         if (advanceTokens(dt))
             return;
-        advanceEffects(dt);
+        effects.advance(dt);
         if (advancePreviews(dt))
             return;
         enemyAttackStep(dt);
     }
 
     hudUpdate(dt, turnState.boardIdle);
-    if (touchPhase == 2 || touchPhase == 3)
-        touchPhase = 0;
-}
-
-bool Game::tokensLive() const {
-    for (const Token& t : tokens)
-        if (t.active)
-            return true;
-    return false;
-}
-
-bool Game::sparksLive() const {
-    for (const Spark& s : sparks)
-        if (s.active)
-            return true;
-    return false;
+    finishTouchFrame(*this);
 }
 
 bool Game::boardStep() {
-    if (anythingFalling() || tokensLive() || sparksLive())
+    if (anythingFalling() || effects.tokensLive() || effects.sparksLive())
         return false;
     if (gameOver) {
         // Until the game-over screen exists, a release after a game ended starts the next one.
-        if (touchPhase == 2)
+        if (turnState.touchPhase == TouchPhase::Released)
             newClassicGame();
         return false;
     }
@@ -138,14 +135,14 @@ bool Game::boardStep() {
     turnState.enemyPhase = EnemyPhase::Idle;
     turnState.boardIdle = true;
 
-    if (touchPhase == 0 || hudSkillPressed())
+    if (turnState.touchPhase == TouchPhase::None || hudSkillPressed())
         return false;
 
-    if (touchPhase == 2 || touchPhase == 3) {
+    if (turnState.touchPhase == TouchPhase::Released || turnState.touchPhase == TouchPhase::Cancelled) {
         for (auto& row : board)
             for (Tile& t : row)
                 t.dimmed = false;
-        if (touchPhase == 3) {
+        if (turnState.touchPhase == TouchPhase::Cancelled) {
             for (Tile* t : path)
                 t->scale = {1.0f, 1.0f};
             damagePreview = leechPreview = burnPreview = spikyPreview = 0;
@@ -161,11 +158,11 @@ bool Game::boardStep() {
             }
         path.clear();
         passedOver.clear();
-        markers.clear();
+        effects.markers.clear();
         damagePreview = 0;
-        if (!previews[kPreviewBurn].flying)
+        if (!effects.previews[kPreviewBurn].flying)
             burnPreview = 0;
-        if (!previews[kPreviewSpiky].flying)
+        if (!effects.previews[kPreviewSpiky].flying)
             spikyPreview = 0;
         recomputeMarkers();
         return inGameMenuOpen();
@@ -189,29 +186,10 @@ bool Game::boardStep() {
     return false;
 }
 
-void Game::launchPreviewFlight(int slot, int value) {
-    if (slot < kPreviewLeech || slot >= kPreviewCount || value <= 0)
-        return;
-    PreviewNumber& p = previews[slot];
-    if (p.flying) {
-        // A number still on its way takes the new value along.
-        p.value += value;
-        return;
-    }
-    p.value = value;
-    p.flying = true;
-    p.start = previewPosition(slot);
-    p.position = p.start;
-    p.progress = 0.0f;
-    p.speed = 1.0f;
-    p.scale = 0.1f;
-    p.heightFactor = RandomStreams::randomFloat(0.4f, 0.8f, RandomStream::Cosmetic);
-}
-
 void Game::launchPreviewFlights() {
-    launchPreviewFlight(kPreviewBurn, burnPreview);
-    launchPreviewFlight(kPreviewSpiky, spikyPreview);
-    launchPreviewFlight(kPreviewLeech, leechPreview);
+    effects.launchPreviewFlight(kPreviewBurn, burnPreview, previewPosition(kPreviewBurn));
+    effects.launchPreviewFlight(kPreviewSpiky, spikyPreview, previewPosition(kPreviewSpiky));
+    effects.launchPreviewFlight(kPreviewLeech, leechPreview, previewPosition(kPreviewLeech));
     leechPreview = 0;
 }
 
@@ -222,7 +200,7 @@ Vec2 Game::previewPosition(int slot) const {
 
 bool Game::advancePreviews(float dt) {
     for (int i = kPreviewLeech; i < kPreviewCount; ++i) {
-        PreviewNumber& p = previews[i];
+        PreviewNumber& p = effects.previews[i];
         if (!p.flying)
             continue;
         p.speed += kPreviewAccel * dt;
@@ -264,38 +242,6 @@ bool Game::advancePreviews(float dt) {
     return false;
 }
 
-void Game::advanceEffects(float dt) {
-    for (HitFlash& f : hitFlashes) {
-        if (!f.active)
-            continue;
-        f.time += dt;
-        if (f.time >= f.duration)
-            f.active = false;
-    }
-    trimInactive(hitFlashes);
-    for (NumberEffect& e : popups) {
-        if (!e.active)
-            continue;
-        e.time += dt;
-        e.position.x += e.velocity.x * dt;
-        e.position.y += e.velocity.y * dt;
-        if (e.time >= e.duration)
-            e.active = false;
-    }
-    trimInactive(popups);
-    for (Spark& s : sparks) {
-        if (!s.active)
-            continue;
-        s.time += dt;
-        s.quad.rotation += s.spin * dt;
-        s.quad.scale.x += s.growth * dt;
-        s.quad.scale.y += s.growth * dt;
-        if (s.duration > 0.0f && s.time >= s.duration)
-            s.active = false;
-    }
-    trimInactive(sparks);
-}
-
 void Game::stopIdle() {
     idle.timer = 0.0f;
     if (idle.effect != IdleEffect::None) {
@@ -308,11 +254,12 @@ void Game::stopIdle() {
 
 void Game::updateIdle(float dt) {
     bool numbersFlying = false;
-    for (const PreviewNumber& p : previews)
+    for (const PreviewNumber& p : effects.previews)
         numbersFlying = numbersFlying || p.flying;
-    const bool waiting = turnState.boardIdle && turnState.enemyPhase == EnemyPhase::Idle && touchPhase == 0 &&
-                         path.empty() && !anythingFalling() && !tokensLive() && !sparksLive() &&
-                         !numbersFlying && !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing() &&
+    const bool waiting = turnState.boardIdle && turnState.enemyPhase == EnemyPhase::Idle &&
+                         turnState.touchPhase == TouchPhase::None && path.empty() && !anythingFalling() &&
+                         !effects.tokensLive() && !effects.sparksLive() && !numbersFlying &&
+                         !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing() &&
                          player.health > 0 && !gameOver;
     if (!waiting) {
         stopIdle();

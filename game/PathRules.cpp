@@ -4,45 +4,33 @@
 
 #include <cmath>
 
+#include "game/Types.h"
+#include "progression/ClassRecord.h"
+
 namespace pathrules {
 
 namespace {
 
-// Tile kinds as the board stores them.
-constexpr int kSkull = 1;
-constexpr int kSword = 4;
-constexpr int kCoin = 2;
-constexpr int kSpecialTile = 6;
-constexpr int kChain = 0;
-constexpr int kTrophy = 1;
-
-// Special kinds the rules name.
-constexpr int kChaotic = 14;
-constexpr int kArmoured = 27;
-constexpr int kMeatShield = 30;
-
-constexpr int kUppercutRace = 2;
-
 bool isChain(const JoinTile& t) {
-    return t.kind == kSpecialTile && t.specialTileType == kChain;
+    return t.kind == SpecialTile && t.specialTileType == Chain;
 }
 bool isTrophy(const JoinTile& t) {
-    return t.kind == kSpecialTile && t.specialTileType == kTrophy;
+    return t.kind == SpecialTile && t.specialTileType == Trophy;
 }
 bool isArrow(const JoinTile& t) {
-    return t.kind == kSword && t.arrow;
+    return t.kind == Sword && t.arrow;
 }
 bool isPhylactery(const JoinTile& t) {
-    return t.kind == kSkull && t.phylactery;
+    return t.kind == Skull && t.phylactery;
 }
 bool isEnemy(const JoinTile& t) {
-    return t.kind == kSkull && !t.phylactery;
+    return t.kind == Skull && !t.phylactery;
 }
 
 } // namespace
 
 bool canJoin(const JoinTile& tile, const JoinTile* last, const JoinTile* beforeLast, bool strict) {
-    if (tile.frozen && tile.kind != kSkull)
+    if (tile.frozen && tile.kind != Skull)
         return false;
     if (!last)
         return true;
@@ -58,15 +46,15 @@ bool canJoin(const JoinTile& tile, const JoinTile* last, const JoinTile* beforeL
         return false;
     // After the tile an arrow shot past, only something the arrow can hit.
     if (beforeLast && isArrow(*beforeLast))
-        return tile.kind == kSword || isEnemy(tile);
+        return tile.kind == Sword || isEnemy(tile);
     // A phylactery only goes with coins and other phylacteries.
     if (isPhylactery(tile))
-        return last->kind == kCoin || isPhylactery(*last);
+        return last->kind == Coin || isPhylactery(*last);
     if (isPhylactery(*last))
-        return tile.kind == kCoin || isPhylactery(tile);
+        return tile.kind == Coin || isPhylactery(tile);
     if (tile.kind == last->kind)
         return true;
-    return (tile.kind == kSword && last->kind == kSkull) || (tile.kind == kSkull && last->kind == kSword);
+    return (tile.kind == Sword && last->kind == Skull) || (tile.kind == Skull && last->kind == Sword);
 }
 
 float cellCentreX(int column) {
@@ -124,14 +112,14 @@ int damageClass(const DamageClassFacts& f) {
         return kNoEnemy;
     if (f.confusedEarly)
         return kBlocked;
-    if (f.special == kArmoured)
+    if (f.special == SpecialArmoured)
         return (f.next && f.next->row < f.cell.row) ? kNormal : kBlocked;
-    if (f.race == kUppercutRace && f.previous && f.next && f.previous->column == f.cell.column &&
+    if (f.race == kRaceDwarf && f.previous && f.next && f.previous->column == f.cell.column &&
         f.previous->row > f.cell.row && f.next->column == f.cell.column && f.next->row < f.cell.row)
         return kUppercut;
-    if (f.special == kChaotic && f.mortalEnemy == kChaotic)
+    if (f.special == SpecialChaotic && f.mortalEnemy == SpecialChaotic)
         return kBlocked;
-    if (f.special == kMeatShield)
+    if (f.special == SpecialMeatShield)
         return kNormal;
     return f.meatShieldOnBoard ? kBlocked : kNormal;
 }

@@ -21,7 +21,27 @@ constexpr bool enemyAttackRunning(EnemyPhase p) {
     return p >= EnemyPhase::Darken && p <= EnemyPhase::Lighten;
 }
 
+// Where the player's press stands. A release or cancel waits for the next board step, which
+// consumes it at the end of the frame.
+enum class TouchPhase : int {
+    None = 0,  // no press
+    Held,      // pressed or moving
+    Released,  // lifted: the traced path resolves
+    Cancelled, // taken away (the window lost the press): the traced path is dropped
+};
+
+// A press that came while a release still waited for its frame. It starts once that release has
+// been consumed, so the path traced before it resolves first.
+struct WaitingPress {
+    bool waiting = false;
+    float x = 0.0f, y = 0.0f; // board coordinates
+    bool fromMouse = false;
+    TouchPhase end = TouchPhase::Held; // Released or Cancelled when its own release came as well
+};
+
 struct TurnState {
+    TouchPhase touchPhase = TouchPhase::None;
+    WaitingPress waitingPress;
     EnemyPhase enemyPhase = EnemyPhase::Idle;
     bool boardIdle = true;      // the turn's animations have ended and the board waits for a path
     bool moveCommitted = false; // the player's path of this turn has resolved
@@ -33,4 +53,21 @@ struct TurnState {
     // Rules for the tiles generated next: no skulls (or, with noSwords, no swords instead).
     bool newTilesNoSkulls = false, newTilesNoSwords = false;
     bool collectAllRefill = false; // a collect-all skill's refill is in progress
+
+    // A release or cancel not yet consumed by a frame.
+    bool releaseWaiting() const {
+        return touchPhase == TouchPhase::Released || touchPhase == TouchPhase::Cancelled;
+    }
+    // The end of a frame: a release or cancel is consumed and a press that waited behind it takes
+    // its place. True when that press starts; its position is in waitingPress.
+    bool consumeRelease() {
+        if (!releaseWaiting())
+            return false;
+        touchPhase = TouchPhase::None;
+        if (!waitingPress.waiting)
+            return false;
+        waitingPress.waiting = false;
+        touchPhase = waitingPress.end;
+        return true;
+    }
 };

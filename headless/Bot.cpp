@@ -397,7 +397,10 @@ bool Headless::playBotTurn(float dt) {
         turnSpawned_ = 0;
         // Only the path the bot chose is released; a path the game held differently is cancelled.
         const bool same = pressPath(candidates[i].cells, candidates[i].count, dt);
-        g.touchPhase = same ? 2 : 3;
+        if (same)
+            g.touchEnded();
+        else
+            g.touchCancelled();
         frame(dt);
         advanceUntilIdle(dt);
         if (!same || (g.turn == turnBefore && g.turnState.boardIdle && g.player.health > 0 && !g.gameOver)) {

@@ -210,7 +210,7 @@ void Headless::newGame(uint32_t seed, int specialMode, int difficulty) {
     g.difficulty = difficulty < 0 ? 0 : (difficulty > 3 ? 3 : difficulty);
     RandomStreams::seedWith(seed);
     g.newGame();
-    g.touchPhase = 0;
+    g.turnState.touchPhase = TouchPhase::None;
 }
 
 bool Headless::setBoard(const char* picture) {
@@ -298,9 +298,9 @@ void Headless::cellToTouch(int column, int row, float* x, float* y) const {
 
 void Headless::frame(float dt) {
     Game& g = *game_;
-    const int tokensBefore = g.tokens.count;
+    const int tokensBefore = g.effects.tokens.count;
     for (int i = 0; i < tokensBefore; ++i)
-        tokenWasActive_[i] = g.tokens[i].active;
+        tokenWasActive_[i] = g.effects.tokens[i].active;
     g.fixedFrameTime = dt;
     g.update();
     if (drawing)
@@ -314,14 +314,14 @@ void Headless::frame(float dt) {
         turnSpawned_ = g.turnState.tilesSpawnedThisTurn;
     // A record that turned active during the frame is a newly launched reward unit.
     bool flying = false;
-    for (int i = 0; i < g.tokens.count; ++i) {
-        const Token& t = g.tokens[i];
+    for (int i = 0; i < g.effects.tokens.count; ++i) {
+        const Token& t = g.effects.tokens[i];
         flying |= t.active;
         const bool wasActive = i < tokensBefore && tokenWasActive_[i];
         if (t.active && !wasActive && t.unitKind >= 0 && t.unitKind < 4)
             ++counters.unitsLaunched[t.unitKind];
     }
-    counters.framesTracing += g.touchPhase == 1 && g.path.count > 0;
+    counters.framesTracing += g.turnState.touchPhase == TouchPhase::Held && g.path.count > 0;
     counters.framesFlying += flying;
     counters.framesFalling += g.anythingFalling();
     counters.framesEnemyAttack += enemyAttackRunning(g.turnState.enemyPhase);
@@ -329,13 +329,13 @@ void Headless::frame(float dt) {
 
 bool Headless::idle() const {
     const Game& g = *game_;
-    if (!g.turnState.boardIdle || g.turnState.enemyPhase != EnemyPhase::Idle || g.touchPhase != 0 ||
-        g.anythingFalling())
+    if (!g.turnState.boardIdle || g.turnState.enemyPhase != EnemyPhase::Idle ||
+        g.turnState.touchPhase != TouchPhase::None || g.anythingFalling())
         return false;
-    for (const Token& t : g.tokens)
+    for (const Token& t : g.effects.tokens)
         if (t.active)
             return false;
-    for (const Spark& s : g.sparks)
+    for (const Spark& s : g.effects.sparks)
         if (s.active)
             return false;
     return true;
@@ -379,7 +379,7 @@ bool Headless::trace(const int (*cells)[2], int count, float dt) {
     if (!idle())
         return false;
     const bool same = pressPath(cells, count, dt);
-    game_->touchPhase = 2; // the release, as App sets it
+    game_->touchEnded(); // the release, as App hands it on
     frame(dt);
     advanceUntilIdle(dt);
     return same;
@@ -389,7 +389,7 @@ bool Headless::traceAndCancel(const int (*cells)[2], int count, float dt) {
     if (!idle())
         return false;
     const bool same = pressPath(cells, count, dt);
-    game_->touchPhase = 3;
+    game_->touchCancelled();
     frame(dt);
     return same;
 }

@@ -132,7 +132,7 @@ class Headless {
     int explosivesOnBoard() const;
     bool specialOnBoard() const;
     Game* game_;
-    bool tokenWasActive_[Game::kMaxTokens] = {};
+    bool tokenWasActive_[Effects::kMaxTokens] = {};
     int turnCollected_[kOrdinaryKinds] = {}; // most seen in the game's per-turn counts since the last reset
     int turnSpawned_ = 0;                    // the same for the tiles generated
 };

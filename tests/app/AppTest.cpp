@@ -364,16 +364,74 @@ TEST_F(AppFixture, PressesOutsideTheViewportStillReachTheGame) {
     app->resize(900, 960); // wider than the portrait box: bars left and right
     ASSERT_GT(g.viewportX, 0);
     app->touchBegan(1.0f, 100.0f, true); // in the left bar
-    EXPECT_EQ(g.touchPhase, 1);
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Held);
     EXPECT_TRUE(g.touchFromMouse);
     app->touchEnded();
-    EXPECT_EQ(g.touchPhase, 2);
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Released);
     app->touchCancelled();
-    EXPECT_EQ(g.touchPhase, 3);
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Cancelled);
 
     g.hoverActive = true;
     app->mouseLeft();
     EXPECT_FALSE(g.hoverActive);
+}
+
+TEST_F(AppFixture, AReleaseAndANewPressInOneFrameResolveThePathFirst) {
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    g.fixedSeed = true;
+    g.useFixedFrameTime = true;
+    RandomStreams::seedWith(4242);
+    g.newClassicGame();
+    g.setPanelLayout(PanelNone);
+    for (int c = 0; c < 3; ++c)
+        g.tileAt(c, 0).setKind(Coin, 0, DifficultyNormal);
+    // App's drawable pixels of a cell centre in the portrait layout without a panel.
+    auto pixelX = [&](int column) {
+        return static_cast<float>(g.viewportX) + g.cellX(column) * g.viewportWidth;
+    };
+    auto pixelY = [&](int row) {
+        return static_cast<float>(g.viewportY) + g.cellY(row) / 1.5f * static_cast<float>(g.viewportHeight);
+    };
+
+    app->touchBegan(pixelX(0), pixelY(0), true);
+    app->frame();
+    for (int c = 1; c < 3; ++c) {
+        app->touchMoved(pixelX(c), pixelY(0));
+        app->frame();
+    }
+    ASSERT_EQ(g.path.count, 3);
+
+    // The release and the next press arrive before the same frame.
+    app->touchEnded();
+    app->touchBegan(pixelX(4), pixelY(4), true);
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Released) << "the press waits behind the release";
+    app->touchMoved(pixelX(4), pixelY(5)); // a move while it waits belongs to it
+    app->frame();
+    EXPECT_TRUE(g.turnState.moveCommitted) << "the traced path resolved";
+    EXPECT_TRUE(g.path.empty());
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Held) << "the waiting press starts on the next frame";
+    int column = -1, row = -1;
+    ASSERT_TRUE(g.cellAt(g.touchX, g.touchY, &column, &row));
+    EXPECT_EQ(column, 4);
+    EXPECT_EQ(row, 5);
+
+    // Once the turn is over, the held press starts the next path where it is.
+    for (int i = 0; i < 2000 && g.path.empty(); ++i)
+        app->frame();
+    ASSERT_EQ(g.path.count, 1);
+    EXPECT_EQ(g.path[0]->column, 4);
+    EXPECT_EQ(g.path[0]->row, 5);
+
+    // A press and its own release behind a waiting release: one frame each, the tap changes nothing.
+    app->touchEnded();
+    app->touchBegan(pixelX(0), pixelY(0), true);
+    app->touchEnded();
+    app->frame();
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Released) << "the waiting press brought its release";
+    app->frame();
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::None);
+    EXPECT_TRUE(g.path.empty());
 }
 
 TEST_F(AppFixture, PreferredAspectFollowsTheLayoutAndFullscreenNeedsADesktop) {

@@ -74,13 +74,13 @@ TEST_F(Letterbox, BarsBesideTheBoard) {
     ASSERT_EQ(g.viewportX, 180);
 
     mouse(SDL_MOUSEBUTTONDOWN, 180, 480);
-    EXPECT_EQ(g.touchPhase, 1);
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Held);
     EXPECT_FLOAT_EQ(g.touchX, 0.0f) << "the left edge of the viewport is x = 0";
     mouse(SDL_MOUSEBUTTONUP, 180, 480);
     ASSERT_TRUE(hostFrameStep(*ctx));
 
     mouse(SDL_MOUSEBUTTONDOWN, 10, 480);
-    EXPECT_EQ(g.touchPhase, 1) << "a press in the bar still reaches the game";
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Held) << "a press in the bar still reaches the game";
     EXPECT_NEAR(g.touchX, (10.0f - 180.0f) / 540.0f, 1e-5f);
     mouse(SDL_MOUSEBUTTONUP, 10, 480);
     ASSERT_TRUE(hostFrameStep(*ctx));
@@ -103,7 +103,7 @@ TEST_F(Letterbox, BarsAboveAndBelowTheBoard) {
     ASSERT_TRUE(hostFrameStep(*ctx));
 
     mouse(SDL_MOUSEBUTTONDOWN, 270, 5);
-    EXPECT_EQ(g.touchPhase, 1) << "a press in the bar still reaches the game";
+    EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Held) << "a press in the bar still reaches the game";
     EXPECT_NEAR(g.touchY, (5.0f - 120.0f) / 540.0f - kPanelBand, 1e-5f);
     EXPECT_LT(g.touchY, -kPanelBand);
 }

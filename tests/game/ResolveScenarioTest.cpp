@@ -32,7 +32,7 @@ class ResolveScenario : public ::testing::Test {
             h.frame();
         }
         ASSERT_EQ(g().path.count, static_cast<int>(cells.size())) << "the path was refused";
-        g().touchPhase = 2;
+        g().touchEnded();
         h.frame();
     }
     // Tiles brought in by the refill of the release: one per collected tile.
@@ -45,7 +45,7 @@ class ResolveScenario : public ::testing::Test {
     }
     int liveUnits(int unitKind) {
         int n = 0;
-        for (const Token& t : g().tokens)
+        for (const Token& t : g().effects.tokens)
             n += t.active && t.unitKind == unitKind;
         return n;
     }
@@ -117,7 +117,7 @@ TEST_F(ResolveScenario, ReleaseBelowThreeCountedTilesTakesNoTurn) {
     traceAndRelease({{0, 0}, {1, 0}});
     EXPECT_TRUE(g().turnState.boardIdle);
     EXPECT_FALSE(g().turnState.moveCommitted);
-    EXPECT_EQ(g().tokens.count, 0);
+    EXPECT_EQ(g().effects.tokens.count, 0);
     EXPECT_EQ(g().path.count, 0);
     EXPECT_FALSE(g().tileAt(0, 0).selected);
     char after[512];
@@ -351,7 +351,7 @@ TEST_F(ResolveScenario, RizeredEdedScoresOverlaps) {
     }
     ASSERT_EQ(g().path.count, 4);
     EXPECT_EQ(g().pathBonus, 1);
-    g().touchPhase = 2;
+    g().touchEnded();
     h.frame();
     EXPECT_EQ(g().pretzelScore, 1);
     EXPECT_EQ(g().overlapPaths, 1);
@@ -393,13 +393,13 @@ TEST_F(ResolveScenario, RuneLeavesTheBoardAloneWhenTheReleaseTakesNoTurn) {
     ASSERT_EQ(g().path.count, 4);
     ASSERT_EQ(g().passedOver.count, 2);
     EXPECT_TRUE(g().closedMarks[2][2]);
-    g().touchPhase = 2;
+    g().touchEnded();
     h.frame();
     EXPECT_TRUE(g().turnState.boardIdle);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
             EXPECT_FALSE(g().tileAt(c, r).collected) << c << "," << r;
-    EXPECT_EQ(g().tokens.count, 0);
+    EXPECT_EQ(g().effects.tokens.count, 0);
 }
 
 TEST_F(ResolveScenario, FireAndSpikesCostHealthOnlyWhenTheReleaseTakesATurn) {
@@ -433,8 +433,8 @@ TEST_F(ResolveScenario, FireAndSpikesCostHealthOnlyWhenTheReleaseTakesATurn) {
             << "only a number on its way keeps its value";
         for (int i = 0; i < 120; ++i)
             h.frame();
-        EXPECT_FALSE(g().previews[kPreviewBurn].flying);
-        EXPECT_FALSE(g().previews[kPreviewSpiky].flying);
+        EXPECT_FALSE(g().effects.previews[kPreviewBurn].flying);
+        EXPECT_FALSE(g().effects.previews[kPreviewSpiky].flying);
         EXPECT_EQ(g().player.health, 30 - c.lost);
         EXPECT_EQ(g().turn, c.turn);
         EXPECT_EQ(g().burnPreview, 0);
@@ -619,9 +619,9 @@ TEST_F(ResolveScenario, ResolutionOrderDecidesWhichTileEarnsTheBonus) {
         EXPECT_EQ(liveUnits(2), c.goldUnits);
         EXPECT_EQ(g().turnState.collectedThisTurn[Coin], 8) << "the path's own coins";
         // The first bonus popup sits on the fourth tile of the path.
-        ASSERT_GE(g().popups.count, 1);
+        ASSERT_GE(g().effects.popups.count, 1);
         const Vec2 fourth = g().cellCentre[around[3].second][around[3].first];
-        EXPECT_NEAR(g().popups[0].position.x, fourth.x, 1e-4f);
+        EXPECT_NEAR(g().effects.popups[0].position.x, fourth.x, 1e-4f);
         EXPECT_EQ(newTiles(), c.rune ? 9 : 8);
     }
 }

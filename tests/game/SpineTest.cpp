@@ -53,18 +53,18 @@ TEST_F(Spine, PressesAreIgnoredWhileTilesFallOrTokensFlyOrSparksLive) {
     for (Busy busy : {Falling, TokenFlying, SparkLive}) {
         SCOPED_TRACE(static_cast<int>(busy));
         game->newGame();
-        game->tokens.clear();
-        game->sparks.clear();
+        game->effects.tokens.clear();
+        game->effects.sparks.clear();
         if (busy == Falling) {
             game->tileAt(0, 0).collected = true;
             game->refill();
             ASSERT_TRUE(game->anythingFalling());
         } else if (busy == TokenFlying) {
-            Token* t = game->tokens.push();
+            Token* t = game->effects.tokens.push();
             *t = Token();
             t->active = true;
         } else {
-            Spark* s = game->sparks.push();
+            Spark* s = game->effects.sparks.push();
             *s = Spark();
             s->active = true;
             s->duration = 0.0f; // lives until the test retires it
@@ -72,14 +72,14 @@ TEST_F(Spine, PressesAreIgnoredWhileTilesFallOrTokensFlyOrSparksLive) {
         pressCell(2, 2);
         game->updateWith(kDt);
         EXPECT_TRUE(game->path.empty()) << "no path may start while the turn's animations run";
-        EXPECT_EQ(game->touchPhase, 1);
+        EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Held);
         // A release while busy is dropped at the end of the frame.
-        game->touchPhase = 2;
+        game->touchEnded();
         game->updateWith(kDt);
-        EXPECT_EQ(game->touchPhase, 0);
+        EXPECT_EQ(game->turnState.touchPhase, TouchPhase::None);
         EXPECT_EQ(game->turn, 0);
-        game->tokens.clear();
-        game->sparks.clear();
+        game->effects.tokens.clear();
+        game->effects.sparks.clear();
     }
 }
 
@@ -127,14 +127,14 @@ TEST_F(Spine, LeechPreviewFliesToHealthAndHealsUpToTheMaximum) {
         game->touchY = 0.8f;
         game->leechPreview = c.leech;
         game->launchPreviewFlights();
-        ASSERT_TRUE(game->previews[kPreviewLeech].flying);
+        ASSERT_TRUE(game->effects.previews[kPreviewLeech].flying);
         EXPECT_EQ(game->leechPreview, 0);
         int frames = 0;
-        while (game->previews[kPreviewLeech].flying && frames < 600) {
-            const float before = game->previews[kPreviewLeech].progress;
+        while (game->effects.previews[kPreviewLeech].flying && frames < 600) {
+            const float before = game->effects.previews[kPreviewLeech].progress;
             ASSERT_FALSE(game->advancePreviews(kDt));
-            if (game->previews[kPreviewLeech].flying) {
-                EXPECT_GT(game->previews[kPreviewLeech].progress, before);
+            if (game->effects.previews[kPreviewLeech].flying) {
+                EXPECT_GT(game->effects.previews[kPreviewLeech].progress, before);
             }
             ++frames;
         }
@@ -197,10 +197,10 @@ TEST_F(Spine, RulesQueueTheirEventsForTheScreensUntilTheFrameEnds) {
 }
 
 TEST_F(Spine, GameMenuOpensOnlyOnAnIdleBoardAndStopsTheBoard) {
-    game->touchPhase = 1;
+    game->turnState.touchPhase = TouchPhase::Held;
     game->toggleGameMenu();
     EXPECT_FALSE(game->inGameMenuOpen()) << "not while a press is active";
-    game->touchPhase = 0;
+    game->turnState.touchPhase = TouchPhase::None;
     game->toggleGameMenu();
     ASSERT_TRUE(game->inGameMenuOpen());
     EXPECT_EQ(game->soundQueue.ids[game->soundQueue.count - 1], 0);
@@ -208,7 +208,7 @@ TEST_F(Spine, GameMenuOpensOnlyOnAnIdleBoardAndStopsTheBoard) {
     pressCell(1, 1);
     game->updateWith(kDt);
     EXPECT_TRUE(game->path.empty()) << "the board step does not run under a menu";
-    game->touchPhase = 0;
+    game->turnState.touchPhase = TouchPhase::None;
     game->toggleGameMenu();
     EXPECT_FALSE(game->inGameMenuOpen());
 }
@@ -238,12 +238,13 @@ TEST_F(Spine, NothingIdlesWhileSomethingMoves) {
         const char* what;
         void (*setUp)(Game&);
     } cases[] = {
-        {"a preview number flies", [](Game& g) { g.launchPreviewFlight(kPreviewBurn, 1); }},
+        {"a preview number flies",
+         [](Game& g) { g.effects.launchPreviewFlight(kPreviewBurn, 1, g.previewPosition(kPreviewBurn)); }},
         {"a spark lives",
          [](Game& g) {
-             g.addSpark({0.5f, 0.5f}, 0xffffffffu);
+             g.effects.addSpark({0.5f, 0.5f}, 0xffffffffu);
          }},
-        {"a press is held", [](Game& g) { g.touchPhase = 1; }},
+        {"a press is held", [](Game& g) { g.turnState.touchPhase = TouchPhase::Held; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

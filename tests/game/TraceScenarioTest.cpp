@@ -43,7 +43,7 @@ class TraceScenario : public ::testing::Test {
         h.frame();
     }
     void release() {
-        g().touchPhase = 2;
+        g().touchEnded();
         h.frame();
     }
     std::vector<std::pair<int, int>> pathCells() {
@@ -102,7 +102,7 @@ TEST_F(TraceScenario, JoinRulesOnTheBoard) {
         EXPECT_EQ(g().passedOver.count, c.passedOver);
         for (int i = 0; i < c.joined; ++i)
             EXPECT_TRUE(g().tileAt(i, 0).selected);
-        g().touchPhase = 3;
+        g().touchCancelled();
         h.frame();
         EXPECT_EQ(g().path.count, 0);
     }
@@ -199,7 +199,7 @@ TEST_F(TraceScenario, PressOnAFrozenTileOrOffTheBoardStartsNothing) {
     board(withTopRow("Cf C C P S P").c_str());
     press({{0, 0}});
     EXPECT_EQ(g().path.count, 0);
-    g().touchPhase = 3;
+    g().touchCancelled();
     h.frame();
     g().touchBegan(0.5f, 0.1f / 1.5f, false); // over the skill buttons
     h.frame();
@@ -244,9 +244,9 @@ TEST_F(TraceScenario, LethalMarksMarkersAndForecast) {
         g().classes[g().currentClass].race = c.race;
         press({{0, 0}, {1, 0}, {2, 0}});
         EXPECT_EQ(g().tileAt(1, 0).lethalOn, c.lethal);
-        EXPECT_EQ(g().markers.count, c.markers);
+        EXPECT_EQ(g().effects.markers.count, c.markers);
         EXPECT_EQ(g().forecastXp, c.lethal ? 2 : 0);
-        g().touchPhase = 3;
+        g().touchCancelled();
         h.frame();
     }
 }
@@ -264,8 +264,8 @@ TEST_F(TraceScenario, UppercutMarkerForTheDwarf) {
     g().classes[g().currentClass].race = kRaceDwarf;
     press({{0, 2}, {0, 1}, {0, 0}});
     ASSERT_EQ(g().path.count, 3);
-    EXPECT_EQ(g().markers.count, 1);
-    EXPECT_EQ(g().markers[0].value, 9); // 7 and the weapon damage again
+    EXPECT_EQ(g().effects.markers.count, 1);
+    EXPECT_EQ(g().effects.markers[0].value, 9); // 7 and the weapon damage again
     EXPECT_TRUE(g().tileAt(0, 1).lethalOn);
 }
 
@@ -276,7 +276,7 @@ TEST_F(TraceScenario, DimmingFollowsTheLastTile) {
     EXPECT_TRUE(g().tileAt(2, 0).dimmed);
     EXPECT_TRUE(g().tileAt(0, 1).dimmed);  // a potion
     EXPECT_FALSE(g().tileAt(0, 0).dimmed); // the path's own tile
-    g().touchPhase = 3;
+    g().touchCancelled();
     h.frame();
     for (int c = 0; c < 6; ++c)
         EXPECT_FALSE(g().tileAt(c, 0).dimmed);
@@ -290,7 +290,7 @@ TEST_F(TraceScenario, ClosedPathMarksOnlyWithRune) {
     press(around);
     ASSERT_EQ(g().path.count, 8);
     EXPECT_FALSE(g().closedMarks[1][1]) << "no Rune, no marks";
-    g().touchPhase = 3;
+    g().touchCancelled();
     h.frame();
 
     g().skillFlags.active[SkillFlag::Rune] = true;
@@ -333,7 +333,7 @@ TEST_F(TraceScenario, SelectedTilesPopOnlyUnderAMousePress) {
         for (int i = 0; i < 12; ++i)
             h.frame();
         EXPECT_FLOAT_EQ(g().tileAt(0, 0).popTimer, 0.0f) << "the pop lasts 0.15 s";
-        g().touchPhase = 3;
+        g().touchCancelled();
         h.frame();
     }
 }

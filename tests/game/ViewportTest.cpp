@@ -94,7 +94,7 @@ TEST(TouchMapping, EachLayoutMapsToBoardCoordinates) {
         g->touchBegan(c.x, c.y, true);
         EXPECT_NEAR(g->touchX, c.bx, 1e-5f);
         EXPECT_NEAR(g->touchY, c.by, 1e-5f);
-        EXPECT_EQ(g->touchPhase, 1);
+        EXPECT_EQ(g->turnState.touchPhase, TouchPhase::Held);
         EXPECT_TRUE(g->touchFromMouse);
         g->touchMoved(c.x, c.y);
         EXPECT_NEAR(g->touchY, c.by, 1e-5f);

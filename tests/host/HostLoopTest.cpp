@@ -114,21 +114,21 @@ TEST_F(HostLoop, GameQuitRequestEndsTheLoop) {
 TEST_F(HostLoop, MouseFromTouchIsIgnoredAndRealMouseReachesTheGame) {
     mouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, 100, 100);
     EXPECT_FALSE(ctx->press.touchActive);
-    EXPECT_EQ(game->touchPhase, 0);
+    EXPECT_EQ(game->turnState.touchPhase, TouchPhase::None);
     mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 100);
     EXPECT_TRUE(ctx->press.touchActive);
-    EXPECT_EQ(game->touchPhase, 1);
+    EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Held);
     EXPECT_TRUE(game->touchFromMouse);
     mouseButton(SDL_MOUSEBUTTONUP, 0, SDL_BUTTON_LEFT, 100, 100);
     EXPECT_FALSE(ctx->press.touchActive);
-    EXPECT_EQ(game->touchPhase, 2);
+    EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Released);
 }
 
 TEST_F(HostLoop, FocusLossCancelsThePressAndMinimisingStopsDrawing) {
     mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 100);
     windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_FALSE(ctx->press.touchActive);
-    EXPECT_EQ(game->touchPhase, 3);
+    EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Cancelled);
 
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_TRUE(ctx->minimised);
@@ -216,16 +216,17 @@ TEST_F(HostLoop, BackgroundAndWindowEventsFollowTheEventTable) {
     mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 100);
     appEvent(SDL_APP_WILLENTERBACKGROUND);
     EXPECT_FALSE(ctx->press.touchActive);
-    EXPECT_EQ(game->touchPhase, 3) << "going to the background cancels the press";
+    EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Cancelled)
+        << "going to the background cancels the press";
     EXPECT_TRUE(ctx->minimised);
     appEvent(SDL_APP_DIDENTERFOREGROUND);
     EXPECT_FALSE(ctx->minimised);
 
-    game->touchPhase = 0;
+    game->turnState.touchPhase = TouchPhase::None;
     mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 100);
     windowEvent(SDL_WINDOWEVENT_HIDDEN);
     EXPECT_FALSE(ctx->press.touchActive);
-    EXPECT_EQ(game->touchPhase, 3);
+    EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Cancelled);
 
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     windowEvent(SDL_WINDOWEVENT_MAXIMIZED);
@@ -252,7 +253,7 @@ TEST_F(HostLoop, FingersUseTheWindowPixelSizeAndOnlyTheTrackedFingerCounts) {
 
     finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
     ASSERT_TRUE(ctx->press.touchActive);
-    EXPECT_EQ(game->touchPhase, 1);
+    EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Held);
     EXPECT_FALSE(game->touchFromMouse);
     float expectX = (0.25f * static_cast<float>(pw) - static_cast<float>(game->viewportX)) /
                     static_cast<float>(game->viewportWidth);
@@ -268,7 +269,7 @@ TEST_F(HostLoop, FingersUseTheWindowPixelSizeAndOnlyTheTrackedFingerCounts) {
     EXPECT_GT(game->touchX, expectX);
     finger(SDL_FINGERUP, 7, 0.75f, 0.5f);
     EXPECT_FALSE(ctx->press.touchActive);
-    EXPECT_EQ(game->touchPhase, 2);
+    EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Released);
 }
 
 TEST_F(HostLoop, EscapeOnTheBoardTogglesTheGameMenuAndKeepsRunning) {

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
                 g.touchMoved(x, y);
                 h.frame();
             }
-            g.touchPhase = 2;
+            g.touchEnded();
             g.fixedFrameTime = 1.0f / 60.0f;
             for (int n = 0; n < 2000 && !h.idle() && g.player.health > 0; ++n) {
                 const auto t0 = std::chrono::steady_clock::now();
