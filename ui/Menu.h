@@ -67,5 +67,6 @@ class Menu {
 };
 
 // Helpers for labels and quads that fade with a menu.
-class TextLabel;
+template <int Capacity> class SizedTextLabel;
+using TextLabel = SizedTextLabel<96>;
 void setLabelAlpha(TextLabel& label, uint8_t a);
