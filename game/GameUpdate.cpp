@@ -189,8 +189,8 @@ bool Game::boardStep() {
     return false;
 }
 
-void Game::launchPreviewFlight(int slot, int value) {
-    if (slot < kPreviewLeech || slot >= kPreviewCount || value <= 0)
+void Game::launchPreviewFlight(int slot, int value, bool evenAtZero) {
+    if (slot < kPreviewLeech || slot >= kPreviewCount || value < 0 || (value == 0 && !evenAtZero))
         return;
     PreviewNumber& p = previews[slot];
     if (p.flying) {
