@@ -46,17 +46,19 @@ std::string App::prefPath(const char* name) const {
 }
 
 void App::loadSounds() {
-    // Every variant that loads is recorded under its id; a missing one is only reported.
+    // Every variant is recorded under its id and number; a missing one is reported and kept as -1.
     for (int id = 0; id < kSoundCount; ++id) {
         soundVariantCount[id] = 0;
         for (int n = 1; n <= soundVariants(id); ++n) {
+            variantIndex[id][n - 1] = -1;
             std::string path = config.assetDir + "/sounds/" + soundName(id) + std::to_string(n) + ".ogg";
             int index = platform.loadSound(path);
             if (index < 0) {
                 std::fprintf(stderr, "missing sound %s\n", path.c_str());
                 continue;
             }
-            variantIndex[id][soundVariantCount[id]++] = index;
+            variantIndex[id][n - 1] = index;
+            ++soundVariantCount[id];
         }
     }
 }
@@ -172,14 +174,17 @@ void App::flushRequests() {
         g->achievementBuffer.written = false;
     }
 
-    // Sounds, each id as one of its recorded variants (cosmetic stream 0).
+    // Sounds, each id as one of its variants (cosmetic stream 0). The variant is drawn over the
+    // table's count whatever loaded, so the stream sees the same draws with files missing or the
+    // sound off (volume 0); a variant that did not load stays silent.
     for (int i = 0; i < g->soundQueue.count; ++i) {
         int id = g->soundQueue.ids[i];
-        int k = variantCount(id);
-        if (k == 0)
+        int k = id >= 0 && id < kSoundCount ? soundVariants(id) : 0;
+        if (k <= 0)
             continue;
         int j = RandomStreams::randomInt(0, k - 1, 0);
-        platform.playSound(variantIndex[id][j]);
+        if (j < kMaxSoundVariants && variantIndex[id][j] >= 0)
+            platform.playSound(variantIndex[id][j]);
     }
     g->soundQueue.clear();
 

@@ -63,8 +63,8 @@ void Effects::addPopup(Vec2 at, int value, uint32_t colour, int kind) {
     p->colour = colour;
 }
 
-void Effects::launchPreviewFlight(int slot, int value, Vec2 start) {
-    if (slot < kPreviewLeech || slot >= kPreviewCount || value <= 0)
+void Effects::launchPreviewFlight(int slot, int value, Vec2 start, bool evenAtZero) {
+    if (slot < kPreviewLeech || slot >= kPreviewCount || value < 0 || (value == 0 && !evenAtZero))
         return;
     PreviewNumber& p = previews[slot];
     if (p.flying) {

@@ -71,7 +71,8 @@ struct Effects {
     void addPopup(Vec2 at, int value, uint32_t colour, int kind);
     // Sends preview number `slot` off from `start` towards the health display; a number still on
     // its way takes the new value along.
-    void launchPreviewFlight(int slot, int value, Vec2 start);
+    // evenAtZero: the number flies at 0 too (the leech number of a path that holds a skull).
+    void launchPreviewFlight(int slot, int value, Vec2 start, bool evenAtZero = false);
     // Flashes, popups and sparks age; the spent ones leave their lists.
     void advance(float dt);
     bool tokensLive() const;

@@ -117,6 +117,9 @@ void Game::newGame() {
     turnState.tilesSpawnedThisTurn = turnState.skullsSpawnedThisTurn = 0;
     turnState.moveCommitted = false;
     gameOver = false;
+    endVerdict = attackrules::DeathVerdict::Alive;
+    lastStandPrevious = false;
+    attackAnim = AttackAnimation();
     // The once-per-turn sounds and marks are keyed by turn, which starts again at 0.
     explosionSoundTurn = poisonSoundTurn = tileConversionTurn = -1;
 

@@ -7,10 +7,13 @@
 
 #include "game/AchievementIds.h"
 #include "game/Effects.h"
+#include "game/AttackAnimation.h"
+#include "game/AttackRules.h"
 #include "game/GameRequests.h"
 #include "game/ReuseList.h"
 #include "game/RuleEvents.h"
 #include "game/SkillFlags.h"
+#include "game/SpecialRules.h"
 #include "game/Tile.h"
 #include "game/TurnState.h"
 #include "game/TutorialBubbles.h"
@@ -203,10 +206,9 @@ class Game : public GameRequests {
     bool sprintMode() const { return modeActive && mode == ModeRudazadIreroz; }
     bool rizeredMode() const { return modeActive && mode == ModeRizeredEded; }
     void queueAchievement(AchievementId id, int amount);
-    void playSound(SoundId id) {
-        if (soundOn)
-            soundQueue.push(id);
-    }
+    // Sounds are queued whatever the volume: with sound off they play silently, so the cosmetic
+    // stream sees the same variant draws either way.
+    void playSound(SoundId id) { soundQueue.push(id); }
 
     // ---- the per-frame driver ----
     // The board step; true when it opened a menu.
@@ -404,4 +406,47 @@ class Game : public GameRequests {
     QuadVertex trailVertices[kTrailVertices];
     int trailVertexCount = 0;
     // tracing and resolution: end
+
+    // ---- special monsters, the end of the turn and the game's end (GameSpecials.cpp, GameTurn.cpp) ----
+    // A snapshot of the board as the special monsters' rules read it.
+    void gatherSpecialBoard(specialrules::SpecialBoard& b) const;
+    // Carries out one change a special's action asked for; a cell off the board changes nothing.
+    void applySpecialChange(const specialrules::Change& ch);
+    // Every special on the board acts once, column by column, top to bottom.
+    void runSpecialActions();
+    // A killed special moves the trophy schedule on (the schedule comes with the classes).
+    void trophyScheduleAfterKill();
+    // One step of the end of the turn (the order and the death checks come from runEndTurn).
+    void runEndTurnStep(attackrules::EndTurnStep step);
+    // The board snapshot and the action's change list, reused for every special (no allocation).
+    struct SpecialScratch {
+        specialrules::SpecialBoard board;
+        specialrules::SpecialOutcome outcome;
+    };
+    SpecialScratch specialScratch;
+    // Per special kind: created, actions that changed something, killed with their rewards.
+    struct SpecialTally {
+        long long spawned[kSpecialKinds] = {}, acted[kSpecialKinds] = {}, killed[kSpecialKinds] = {};
+    };
+    SpecialTally specialTally;
+    // How the last game ended (Died or Survived), Alive while it runs.
+    attackrules::DeathVerdict endVerdict = attackrules::DeathVerdict::Alive;
+    // Last Stand was active in the previous turn (it still saves from a thrown enemy arriving late).
+    bool lastStandPrevious = false;
+
+    // ---- the enemies' attack (GameAttack.cpp) ----
+    // The attack number reached the armour display.
+    void absorbAttack();
+    // The attack number reached the health display.
+    void attackReachesHealth();
+    // Starts the attack number's flight to the armour or the health display.
+    void flyAttackNumber(bool toArmour, Vec2 from, float fromScale);
+    AttackAnimation attackAnim;
+
+    // The simulator's coverage aid (see TileFacts): never set in play.
+    int favouredSpecial = SpecialNone;
+    int favouredPercent = 0;
+
+    // The score of the game so far, by the mode's formula.
+    int score() const;
 };

@@ -126,6 +126,8 @@ TileFacts Game::tileFacts(const Tile& tile) const {
             if (&t != &tile && t.kind == Skull && !t.collected && t.special == SpecialInvisible)
                 f.invisibleElsewhere = true;
     f.halvePoisonedAttack = halvesPoisonedAttack();
+    f.favouredSpecial = favouredSpecial;
+    f.favouredPercent = favouredPercent;
     return f;
 }
 
@@ -161,6 +163,8 @@ void Game::makeTile(Tile& tile, int kind) {
     TileFacts facts = tileFacts(tile);
     facts.specialDue = kind == Skull && specialDue();
     const TileOutcome made = tile.setKind(kind, facts);
+    if (tile.kind == Skull && tile.special > SpecialNone && tile.special < kSpecialKinds && facts.specialDue)
+        ++specialTally.spawned[tile.special];
     if (made.scheduledSpecial) {
         specialCountdown = made.nextSpecialIn;
         playSound(kSoundSkull);

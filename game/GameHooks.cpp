@@ -145,9 +145,3 @@ bool Game::readSavedGame() {
     return false;
 }
 void Game::writeSavedGame() {}
-
-// ---- rules that do nothing yet ----
-
-void Game::specialKilled(Tile&) {}
-
-void Game::drawEnemyAttack() {}

@@ -145,8 +145,10 @@ bool Game::resolvePath() {
         playSound(kSoundPotion);
     }
 
+    // The leech number flies whenever the path holds a skull, even at 0, so the cosmetic stream sees
+    // the same arc draw whatever the path leeched.
     if (pathHasSkull)
-        effects.launchPreviewFlight(kPreviewLeech, leechPreview, previewPosition(kPreviewLeech));
+        effects.launchPreviewFlight(kPreviewLeech, leechPreview, previewPosition(kPreviewLeech), true);
     leechPreview = 0;
     return gameOver;
 }
@@ -260,7 +262,9 @@ int Game::damageClass(const Tile& t) const {
 }
 
 bool Game::damageEnemy(Tile& t, int amount, bool direct) {
-    if (t.collected || t.kind != Skull || t.isPhylactery())
+    // A skull an explosion already collected in this resolution still takes the path's damage (its
+    // steal, piercing draws, poison and kill counts); collectTile pays its rewards only once.
+    if (t.kind != Skull || t.isPhylactery())
         return false;
     const Vec2 at = cellCentre[t.row][t.column];
     if (skillFlags.active[SkillFlag::Steal] && direct) {

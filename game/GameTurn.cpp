@@ -1,160 +1,253 @@
-// The end of the player's turn: the enemies' attack, death, and the end of the turn that advances
-// what lasts from turn to turn. The attack runs in compact form, in the order its animated steps
-// will keep.
+// The end of the player's turn: the death check and the end of the turn that advances what lasts
+// from turn to turn. The order of the steps and their death checks come from attackrules; each step
+// is carried out here on the game's parts.
+#include <algorithm>
+
+#include "game/AttackRules.h"
 #include "game/Game.h"
+#include "game/ModeRules.h"
 #include "game/RandomStreams.h"
 
+// From progression/SkillRules.h, whose skill-flag names clash with the game's own until the two
+// sets are one.
+unsigned chargeSkills(Player& p, bool mageOnBoard);
+
+namespace {
+
+constexpr int kReasonOwnKind = 5;
+constexpr int kPopupTurn = 0;
+
+// Runs the game's end-of-turn steps in the order attackrules gives, with its death checks.
+class EndTurnAdapter : public attackrules::EndTurnHost {
+  public:
+    explicit EndTurnAdapter(Game& game) : g(game) {}
+    void runStep(attackrules::EndTurnStep step) override { g.runEndTurnStep(step); }
+    bool checkDeath() override { return g.checkDeath(); }
+
+  private:
+    Game& g;
+};
+
+} // namespace
+
 void Game::fleeingForcedDown(Tile& t) {
-    const int damage = effectiveAttack(t);
-    player.health = player.health - damage < 0 ? 0 : player.health - (damage > 0 ? damage : 0);
+    player.health = specialrules::healthAfterFleeingForcedDown(player.health, effectiveAttack(t));
+    effects.addPopup(cellCentre[t.row][t.column], -effectiveAttack(t), rgba(255, 90, 90, 255), kPopupTurn);
     playSound(kSoundAttackHit);
     playSound(kSoundDamage);
     checkDeath();
 }
 
 bool Game::checkDeath() {
-    if (gameOver)
-        return true;
-    if (sprintMode() && sprintSurvived) {
-        queueAchievement(AchievementId::Survivor, 1);
-    } else if (player.health > 0) {
+    attackrules::DeathFacts f;
+    f.alreadyOver = gameOver;
+    f.sprint = sprintMode();
+    f.sprintSurvived = sprintSurvived;
+    f.health = player.health;
+    f.fullHealth = player.effectiveMaxHealth();
+    f.mortalEnemyOnBoard = mortalEnemy() != SpecialNone && specialOnBoard(mortalEnemy());
+    f.lastStandActive = skillFlags.active[SkillFlag::LastStand];
+    f.lastStandPrevious = lastStandPrevious;
+    const attackrules::DeathResult r = attackrules::checkDeath(f);
+    for (int i = 0; i < r.eventCount; ++i)
+        queueAchievement(static_cast<AchievementId>(r.events[i]), 1);
+    switch (r.verdict) {
+    case attackrules::DeathVerdict::Alive:
         return false;
-    } else {
-        if (mortalEnemy() != SpecialNone && specialOnBoard(mortalEnemy()))
-            queueAchievement(AchievementId::Nemesis, 1);
-        if (skillFlags.active[SkillFlag::LastStand]) {
-            player.health = player.effectiveMaxHealth();
-            playSound(kSoundAbility);
-            queueAchievement(AchievementId::BackFromTheDead, 1);
-            return false;
-        }
+    case attackrules::DeathVerdict::LastStand:
+        player.health = r.health;
+        playSound(kSoundAbility);
+        effects.addPopup({0.5f, 0.75f}, r.health, rgba(100, 255, 100, 255), kPopupTurn);
+        return false;
+    case attackrules::DeathVerdict::AlreadyOver:
+        return true;
+    case attackrules::DeathVerdict::Died:
+    case attackrules::DeathVerdict::Survived:
+        break;
     }
-    // Game over: until the game-over screen exists the board stops and the
-    // next release starts a new game.
+    // Game over: the class statistics and the score record are taken by their screens; until the
+    // game-over screen exists the board stops and the next release starts a new game.
     gameOver = true;
+    endVerdict = r.verdict;
     saveBuffer.reset();
     saveBuffer.written = true;
-    queueAchievement(AchievementId::MissionAccomplished, 1);
     return true;
 }
 
-void Game::enemyAttackStep(float dt) {
-    switch (turnState.enemyPhase) {
-    case EnemyPhase::Darken:
-        effects.darkAlpha += 800.0f * dt;
-        if (effects.darkAlpha <= 200.0f)
-            return;
-        effects.darkAlpha = 200.0f;
-        playSound(kSoundSkull);
-        turnState.attackTotal = turnState.poisonAttack = 0;
+void Game::endTurn() {
+    EndTurnAdapter adapter(*this);
+    attackrules::runEndTurn(adapter);
+}
+
+void Game::runEndTurnStep(attackrules::EndTurnStep step) {
+    using attackrules::EndTurnStep;
+    const bool halve = halvesPoisonedAttack();
+    switch (step) {
+    case EndTurnStep::AdvanceTurn:
+        ++turn;
+        break;
+    case EndTurnStep::ChargeSkills: {
+        const unsigned ready = chargeSkills(player, specialOnBoard(SpecialMage));
+        for (int i = 0; i < kHeldSkillSlots; ++i)
+            if (ready & (1u << i))
+                playSound(kSoundAbilityReady);
+        break;
+    }
+    case EndTurnStep::ShiftSkillFlags:
+        for (SkillFlag f : {SkillFlag::Steal, SkillFlag::BoostDamage, SkillFlag::BoostArmour,
+                            SkillFlag::BoostHealth, SkillFlag::BoostGold, SkillFlag::Berserk})
+            skillFlags.shift(f);
+        // Counterattack ends with the turn; a cast still waiting in `next` keeps waiting.
+        skillFlags.active[SkillFlag::Counterattack] = false;
+        skillFlags.shift(SkillFlag::Rune);
+        for (int& n : turnState.collectedThisTurn)
+            n = 0;
+        break;
+    case EndTurnStep::ThawAndBurn: {
+        bool shattered = false;
+        for (int c = 0; c < kBoardSize; ++c)
+            for (int r = 0; r < kBoardSize; ++r) {
+                Tile& t = board[r][c];
+                const Vec2 at = cellCentre[r][c];
+                if (t.frozen) {
+                    t.setFrozen(false);
+                    effects.addSpark(at, rgba(100, 230, 255, 255));
+                    if (!shattered)
+                        playSound(kSoundShatter);
+                    shattered = true;
+                } else if (t.burning) {
+                    effects.addSpark(at, rgba(240, 150, 10, 255));
+                    if (t.kind == Skull && !t.collected && !t.isPhylactery()) {
+                        const int burn = t.burnDamage;
+                        t.health -= burn;
+                        effects.addPopup(at, -burn, rgba(240, 150, 10, 255), kPopupTurn);
+                        if (t.health <= 0) {
+                            t.health = 0;
+                            t.setBurning(false, 0, false);
+                            if (race() == kRaceDragonkin)
+                                queueAchievement(AchievementId::Burninator, 1);
+                            damageEnemy(t, 0, false);
+                            continue;
+                        }
+                        t.refreshLabels(halve);
+                    }
+                    t.setBurning(false, 0, false);
+                }
+            }
+        break;
+    }
+    case EndTurnStep::Regenerate: {
+        const int full = player.effectiveMaxHealth();
+        const int h = attackrules::regenerated(player.health, full, player.regenerate);
+        if (h != player.health) {
+            effects.addPopup({0.8625f, 1.24f}, h - player.health, rgba(100, 255, 100, 255), kPopupTurn);
+            player.health = h;
+            playSound(kSoundPotion);
+        }
+        break;
+    }
+    case EndTurnStep::PlayerPoison:
+        if (poisonOnPlayer > 0) {
+            playSound(kSoundPoison);
+            const attackrules::PoisonTick tick = attackrules::poisonPlayer(player.health, poisonOnPlayer);
+            if (tick.overkill)
+                queueAchievement(AchievementId::Poisoned, 1);
+            player.health = tick.health;
+        }
+        break;
+    case EndTurnStep::EnemyPoison:
+        for (int c = 0; c < kBoardSize; ++c)
+            for (int r = 0; r < kBoardSize; ++r) {
+                Tile& t = board[r][c];
+                if (t.kind != Skull || t.collected || !t.hasPoison())
+                    continue;
+                const int amount = attackrules::tickEnemyPoison(t.poisonQueue);
+                if (!t.hasPoison())
+                    t.poisonTintTarget = false;
+                if (amount <= 0 || t.isPhylactery())
+                    continue;
+                effects.addPopup(cellCentre[r][c], -amount, rgba(120, 255, 80, 255), kPopupTurn);
+                t.health -= amount;
+                if (t.health > 0) {
+                    t.refreshLabels(halve);
+                    continue;
+                }
+                t.health = 0;
+                if (race() == kRaceElf)
+                    queueAchievement(AchievementId::JustAFleshWound, 1);
+                ++gameKills;
+                collectTile(t, kReasonOwnKind);
+            }
+        break;
+    case EndTurnStep::ClearActed:
         for (auto& row : board)
             for (Tile& t : row)
-                if (skullCanAttack(t)) {
-                    const int a = effectiveAttack(t);
-                    turnState.attackTotal += a;
-                    if (t.special == SpecialPoisonous)
-                        turnState.poisonAttack += a;
+                t.actedThisTurn = false;
+        break;
+    case EndTurnStep::CullWeakEnemies:
+        if (race() != kRaceWerewolf)
+            break;
+        for (int c = 0; c < kBoardSize; ++c)
+            for (int r = 0; r < kBoardSize; ++r) {
+                Tile& t = board[r][c];
+                if (t.kind == Skull && !t.collected && t.special == SpecialNone && t.health < t.defence) {
+                    effects.addPopup(cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
+                    ++gameKills;
+                    collectTile(t, kReasonOwnKind);
+                    queueAchievement(AchievementId::AnotherOneBitesTheDust, 2);
                 }
-        turnState.enemyPhase = EnemyPhase::RedFlash;
-        return;
-    case EnemyPhase::Sparks:
-    case EnemyPhase::Counterattack:
-    case EnemyPhase::RedFlash:
-    case EnemyPhase::ToArmour:
-    case EnemyPhase::ToHealth: {
-        // The attack reaches the armour, then the health.
-        const int armour = player.armour;
-        const int blocked = turnState.attackTotal < armour ? turnState.attackTotal : armour;
-        if (blocked > 0) {
-            int broken = 0;
-            const bool defiler = specialOnBoard(SpecialDefiler);
-            for (int i = 0; i < blocked; ++i)
-                if (defiler ||
-                    RandomStreams::randomInt(0, 100, RandomStream::Rules) < player.armourBreakChance)
-                    ++broken;
-            player.armour -= broken;
-            if (broken > 0) {
-                effects.armourBreakProgress = 0.0f;
-                playSound(kSoundArmourBreak);
-            } else {
-                playSound(kSoundArmour);
             }
-        }
-        turnState.attackTotal -= armour;
-        if (turnState.attackTotal > 0) {
-            playSound(kSoundDamage);
-            if (turnState.poisonAttack > poisonOnPlayer)
-                poisonOnPlayer = turnState.poisonAttack;
-            player.health =
-                player.health - turnState.attackTotal < 0 ? 0 : player.health - turnState.attackTotal;
-        }
-        turnState.poisonAttack = 0;
-        turnState.enemyPhase = EnemyPhase::Lighten;
-        return;
-    }
-    case EnemyPhase::Lighten:
-        effects.darkAlpha -= 900.0f * dt;
-        if (effects.darkAlpha < 0.0f) {
-            effects.darkAlpha = 0.0f;
-            turnState.enemyPhase = EnemyPhase::EndOfTurn;
-        }
-        return;
-    default:
-        return;
+        break;
+    case EndTurnStep::SpecialActions:
+        runSpecialActions();
+        break;
+    case EndTurnStep::ShiftLastStand:
+        lastStandPrevious = skillFlags.active[SkillFlag::LastStand];
+        skillFlags.shift(SkillFlag::LastStand);
+        break;
+    case EndTurnStep::CheckAfterSpecials:
+        break; // the death check runs after this step
+    case EndTurnStep::RefillBoard:
+        refill();
+        for (auto& row : board)
+            for (Tile& t : row)
+                t.isNew = false;
+        break;
+    case EndTurnStep::ShiftTrapAndTreasure:
+        skillFlags.shift(SkillFlag::Trap);
+        skillFlags.shift(SkillFlag::TreasureChamber);
+        break;
+    case EndTurnStep::TickSpecialCountdown:
+        specialCountdown = specialrules::countdownAtEndOfTurn(specialCountdown);
+        break;
+    case EndTurnStep::ClearTileRestrictions:
+        turnState.newTilesNoSkulls = turnState.newTilesNoSwords = false;
+        break;
+    case EndTurnStep::ClearMoveAndSprint:
+        turnState.moveCommitted = false;
+        sprintSurvived = sprintMode() && turn == 100;
+        turnState.killsThisTurn = turnState.killHealth = 0;
+        turnState.tilesSpawnedThisTurn = turnState.skullsSpawnedThisTurn = 0;
+        break;
+    case EndTurnStep::SaveGame:
+        writeSavedGame();
+        break;
     }
 }
 
-void Game::endTurn() {
-    ++turn;
-    if (checkDeath())
-        return;
-
-    for (SkillFlag f : {SkillFlag::Steal, SkillFlag::BoostDamage, SkillFlag::BoostArmour,
-                        SkillFlag::BoostHealth, SkillFlag::BoostGold, SkillFlag::Berserk})
-        skillFlags.shift(f);
-    // Counterattack ends with the turn; a cast still waiting in `next` keeps waiting.
-    skillFlags.active[SkillFlag::Counterattack] = false;
-    skillFlags.shift(SkillFlag::Rune);
-    for (int& n : turnState.collectedThisTurn)
-        n = 0;
-
-    for (int c = 0; c < kBoardSize; ++c)
-        for (int r = 0; r < kBoardSize; ++r) {
-            Tile& t = board[r][c];
-            if (t.frozen)
-                t.setFrozen(false);
-            else if (t.burning)
-                t.setBurning(false, 0, false);
-        }
-
-    if (poisonOnPlayer > 0) {
-        playSound(kSoundPoison);
-        player.health = player.health - poisonOnPlayer < 0 ? 0 : player.health - poisonOnPlayer;
-        if (checkDeath())
-            return;
-    }
-
-    for (auto& row : board)
-        for (Tile& t : row)
-            t.actedThisTurn = false;
-
-    skillFlags.shift(SkillFlag::LastStand);
-    if (checkDeath())
-        return;
-
-    refill();
-    for (auto& row : board)
-        for (Tile& t : row)
-            t.isNew = false;
-    skillFlags.shift(SkillFlag::Trap);
-    skillFlags.shift(SkillFlag::TreasureChamber);
-    specialCountdown = specialCountdown > 0 ? specialCountdown - 1 : 0;
-    turnState.newTilesNoSkulls = turnState.newTilesNoSwords = false;
-    turnState.moveCommitted = false;
-    sprintSurvived = sprintMode() && turn == 100;
-    turnState.killsThisTurn = turnState.killHealth = 0;
-    turnState.tilesSpawnedThisTurn = turnState.skullsSpawnedThisTurn = 0;
-    if (checkDeath())
-        return;
-    writeSavedGame();
+int Game::score() const {
+    moderules::ScoreFacts f;
+    f.mode = moderules::playMode(modeActive, mode);
+    f.xpBanked = player.xpBanked;
+    f.xpBar = player.xpBar;
+    f.goldBanked = player.goldBanked;
+    f.goldBar = player.goldBar;
+    f.upgradesBanked = player.upgradesBanked;
+    f.upgradeBar = player.upgradeBar;
+    f.turn = turn;
+    for (int i = 0; i < player.skillCount && i < kHeldSkillSlots; ++i)
+        f.skillLevels += player.skills[i].level;
+    f.pretzelScore = pretzelScore;
+    f.sprintSurvived = sprintSurvived;
+    return moderules::score(f);
 }

@@ -137,6 +137,9 @@ TileOutcome Tile::makeSpecial(const TileFacts& f, bool hunterMadeFlag) {
         if (chance >= RandomStreams::randomInt(1, 200, RandomStream::Board))
             special = f.mortalEnemy;
     }
+    if (f.favouredSpecial > SpecialNone && f.favouredSpecial < kSpecialKinds && f.favouredPercent > 0 &&
+        RandomStreams::randomInt(1, 100, RandomStream::Board) <= f.favouredPercent)
+        special = f.favouredSpecial;
     countdown = 0;
     const TileOutcome outcome = rollEnemy(f);
     auraOn = special != SpecialNone && special == f.mortalEnemy;

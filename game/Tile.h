@@ -31,6 +31,10 @@ struct TileFacts {
     int playerArmour = 0;             // the Doppelganger's defence
     bool invisibleElsewhere = false;  // an Invisible special stands on another cell
     bool halvePoisonedAttack = false; // the race shows a poisoned enemy's attack halved
+    // The simulator's coverage aid: a new special becomes this kind with this percent chance (stream 1,
+    // drawn only when set). Play never sets it.
+    int favouredSpecial = SpecialNone;
+    int favouredPercent = 0;
 };
 
 // What making a tile did that the game has to carry out.

@@ -142,7 +142,8 @@ TEST_F(AppFixture, LoadsSixSheetsAndEverySoundVariant) {
     EXPECT_EQ(app->variantCount(32), 0) << "every heartbeat variant is missing";
     EXPECT_EQ(app->variantCount(38), 0);
 
-    // Queued sounds play one of their loaded variants; an id with none plays nothing.
+    // Queued sounds draw one of the table's variants and play it when it loaded; a missing one is
+    // silent but its draw still happens, so the cosmetic stream does not depend on the files.
     Game& g = *app->game();
     platform.played.clear();
     g.soundQueue.clear();
@@ -156,18 +157,26 @@ TEST_F(AppFixture, LoadsSixSheetsAndEverySoundVariant) {
     for (int s = 0; s < RandomStreams::kStreams; ++s)
         before[s] = RandomStreams::getState(s);
     app->flushRequests();
-    ASSERT_EQ(platform.played.size(), 20u);
     for (int s = 1; s < RandomStreams::kStreams; ++s)
         EXPECT_EQ(RandomStreams::getState(s), before[s]) << "stream " << s;
+    const uint32_t after = RandomStreams::getState(0);
     RandomStreams::setState(0, before[0]);
-    bool sawBoth[2] = {false, false};
-    for (int index : platform.played) {
-        const std::string& p = platform.soundPaths[static_cast<size_t>(index)];
-        const int pick = RandomStreams::randomInt(0, 1, 0);
-        EXPECT_EQ(p, pick == 0 ? "/assets/sounds/coin1.ogg" : "/assets/sounds/coin3.ogg");
-        sawBoth[pick] = true;
+    RandomStreams::randomInt(0, 3, 0); // the heartbeat: four variants, none loaded
+    std::vector<std::string> expectedPlays;
+    bool sawSilent = false;
+    for (int i = 0; i < 20; ++i) {
+        const int pick = RandomStreams::randomInt(0, 2, 0);
+        if (pick == 1)
+            sawSilent = true;
+        else
+            expectedPlays.push_back(pick == 0 ? "/assets/sounds/coin1.ogg" : "/assets/sounds/coin3.ogg");
     }
-    EXPECT_TRUE(sawBoth[0] && sawBoth[1]) << "twenty plays use both loaded variants";
+    EXPECT_EQ(RandomStreams::getState(0), after) << "one draw per queued sound, loaded or not";
+    std::vector<std::string> plays;
+    for (int index : platform.played)
+        plays.push_back(platform.soundPaths[static_cast<size_t>(index)]);
+    EXPECT_EQ(plays, expectedPlays);
+    EXPECT_TRUE(sawSilent) << "twenty draws over three variants hit the missing one";
     EXPECT_EQ(g.soundQueue.count, 0);
 }
 

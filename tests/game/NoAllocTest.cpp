@@ -125,15 +125,45 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         Player& pl = h.game().player;
         pl.xpBar = pl.goldBar = pl.upgradeBar = 90;
         const PlayCounters before = h.counters;
-        int played = 0;
+        auto actions = [&h] {
+            long long n = 0;
+            for (long long a : h.game().specialTally.acted)
+                n += a;
+            return n;
+        };
+        const long long actedBefore = actions();
+        // Every blocked point breaks, and the armour is topped up, so attacks break armour.
+        pl.armourBreakChance = 101;
+        // A special monster comes with the next skull, so the window sees specials act.
+        h.game().specialCountdown = 0;
+        int played = 0, armourBreaks = 0;
         long allocations;
         {
             CountingWindow w;
-            for (int i = 0; i < 60 && h.game().player.health > 0 && h.game().modal == ModalScreen::None; ++i)
+            for (int i = 0; i < 60 && h.game().player.health > 0 && h.game().modal == ModalScreen::None;
+                 ++i) {
+                if (pl.armour == 0)
+                    pl.armour = pl.maxArmour = pl.maxArmour > 0 ? pl.maxArmour : 3;
+                const int armour = pl.armour;
                 played += h.playBotTurn() ? 1 : 0;
+                armourBreaks += pl.armour < armour;
+            }
+            // And the game ends inside the window.
+            pl.health = 1;
+            h.game().poisonOnPlayer = 1000;
+            for (int i = 0; i < 40 && !h.game().gameOver && h.game().modal == ModalScreen::None; ++i)
+                if (!h.playBotTurn())
+                    break;
+            // The bot stops at 0 health; the frames go on to the end of the turn's death check.
+            for (int i = 0; i < 2000 && !h.game().gameOver; ++i)
+                h.frame();
             allocations = w.count();
         }
         EXPECT_EQ(allocations, 0);
+        EXPECT_TRUE(h.game().gameOver) << "a death; modal " << static_cast<int>(h.game().modal) << " health "
+                                       << pl.health << " turn " << h.game().turn;
+        EXPECT_GT(armourBreaks, 0) << "armour breaks";
+        EXPECT_GT(actions(), actedBefore) << "special monsters acting";
         // The window must cover every kind of play, not just idle frames.
         const PlayCounters& after = h.counters;
         EXPECT_GT(played, 10);

@@ -296,9 +296,13 @@ TEST_F(ResolveScenario, LichBecomesAPhylacteryAndCoinsTakeIt) {
     // Coins around a phylactery collect it.
     board(withTopRow("C K1@32 C S P S"));
     g().tileAt(1, 0).countdown = 1;
+    const long long lichKills = g().specialTally.killed[SpecialLich];
     traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_TRUE(g().tileAt(1, 0).isNew);
-    EXPECT_EQ(liveUnits(2), 2);
+    // Taking the phylactery kills the Lich: the two coins and the special's reward (at least 5 of
+    // its 15..25 units are gold).
+    EXPECT_GE(liveUnits(2), 2 + 5);
+    EXPECT_EQ(g().specialTally.killed[SpecialLich], lichKills + 1);
 }
 
 TEST_F(ResolveScenario, RuneCollectsTheEnclosedTiles) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/SpecialData.h"
 #include "headless/Headless.h"
 
 namespace {
@@ -17,11 +18,17 @@ struct Options {
     int difficulty = DifficultyNormal;
     int maxTurns = 300;
     bool turnHashes = false;
+    int favouredSpecial = 0; // 0: none
+    int favouredPercent = 25;
 };
 
 void usage() {
-    std::fprintf(stderr, "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
-                         "[--max-turns T] [--turn-hashes]\n");
+    std::fprintf(stderr,
+                 "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
+                 "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P]\n"
+                 "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
+                 "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
+                 "                      uses the board stream, so the games differ from plain runs\n");
 }
 
 // Parses a whole decimal number in [lo, hi]; false for anything else.
@@ -58,6 +65,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.mode = static_cast<int>(n);
         else if (!std::strcmp(a, "--difficulty") && parseNumber(v, 0, 3, n))
             o.difficulty = static_cast<int>(n);
+        else if (!std::strcmp(a, "--favour-special") && parseNumber(v, 1, 32, n))
+            o.favouredSpecial = static_cast<int>(n);
+        else if (!std::strcmp(a, "--favour-percent") && parseNumber(v, 0, 100, n))
+            o.favouredPercent = static_cast<int>(n);
         else if (!std::strcmp(a, "--max-turns") && parseNumber(v, 1, 100000000, n))
             o.maxTurns = static_cast<int>(n);
         else
@@ -84,9 +95,15 @@ int main(int argc, char** argv) {
     }
     Headless h;
     Game& g = h.game();
+    g.favouredSpecial = o.favouredSpecial;
+    g.favouredPercent = o.favouredSpecial ? o.favouredPercent : 0;
     static const char* const kKindNames[kOrdinaryKinds] = {"potion", "skull", "coin", "shield", "sword"};
     long long totalTurns = 0;
     long long totalScore = 0;
+    // How games ended: "died", "survived", or the bot's reason when the game itself did not end.
+    static const char* const kEndNames[] = {"died", "survived", "max-turns", "offer-screen", "no-move"};
+    constexpr int kEndKinds = sizeof kEndNames / sizeof kEndNames[0];
+    long long endCounts[kEndKinds] = {};
     const auto started = std::chrono::steady_clock::now();
 
     // Prints every turn's state hash when asked.
@@ -110,6 +127,10 @@ int main(int argc, char** argv) {
         }
         totalTurns += g.turn;
         totalScore += scoreOf(g);
+        const char* endName = g.gameOver ? attackrules::endName(g.endVerdict) : botEndName(end);
+        for (int k = 0; k < kEndKinds; ++k)
+            if (!std::strcmp(endName, kEndNames[k]))
+                ++endCounts[k];
         std::printf("game %d seed %" PRIu32 " turns %d score %lld level %d kills %d end %s hash %016" PRIx64
                     "\n",
                     i, seed, g.turn, scoreOf(g), g.player.level, g.gameKills, botEndName(end), h.stateHash());
@@ -141,6 +162,11 @@ int main(int argc, char** argv) {
     std::printf("frames 3 enemy-attack count=%lld\n", c.framesEnemyAttack);
     std::printf("bot mean turns=%.3f score=%.3f\n", static_cast<double>(totalTurns) / o.games,
                 static_cast<double>(totalScore) / o.games);
+    for (int k = 1; k < kSpecialKinds; ++k)
+        std::printf("special %d %s spawned=%lld acted=%lld killed=%lld\n", k, specialName(k),
+                    g.specialTally.spawned[k], g.specialTally.acted[k], g.specialTally.killed[k]);
+    for (int k = 0; k < kEndKinds; ++k)
+        std::printf("end %s count=%lld\n", kEndNames[k], endCounts[k]);
     std::printf("timing seconds=%.3f turns-per-second=%.1f\n", seconds,
                 seconds > 0.0 ? static_cast<double>(totalTurns) / seconds : 0.0);
     return 0;

@@ -1,0 +1,297 @@
+// The enemies' side of the turn through the game: the animated attack with armour, Vampires and
+// poison, the end of the turn with its death checks, the special monsters acting, the score of each
+// mode, and the cosmetic stream left alone by the sound setting.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/ModeRules.h"
+#include "game/RandomStreams.h"
+#include "headless/Headless.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class EnemyTurn : public ::testing::Test {
+  protected:
+    void SetUp() override { h.newGame(4242); }
+    Game& g() { return h.game(); }
+    void board(const char* picture) { ASSERT_TRUE(h.setBoard(picture)); }
+    // The player's path has resolved: the board step starts the enemies' side next frame.
+    void endPlayersTurn() {
+        g().turnState.boardIdle = false;
+        g().turnState.enemyPhase = EnemyPhase::Idle;
+    }
+    // Frames until the enemy phase is back to idle (or the game ended).
+    void runUntilIdle() {
+        for (int i = 0; i < 4000 && !g().gameOver; ++i) {
+            h.frame(kDt);
+            if (g().turnState.enemyPhase == EnemyPhase::Idle && g().turnState.boardIdle)
+                return;
+        }
+    }
+    Headless h;
+};
+
+// A board of potions and shields with the given skulls in row 0.
+std::string topRow(const char* row0) {
+    return std::string(row0) + "\nP S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n";
+}
+
+TEST_F(EnemyTurn, TheAttackMeetsArmourThenHealth) {
+    struct Case {
+        const char* what;
+        const char* row0;
+        int armour, breakChance, health;
+        int poisonBefore;
+        int healthAfter, armourAfter, poisonAfter;
+        int vampireHealthAfter; // -1: no Vampire on the board
+    } cases[] = {
+        {"no armour: all of it reaches health", "K5a3 P S P S P", 0, 0, 20, 0, 17, 0, 0, -1},
+        {"armour takes its share", "K5a3 K5a2 S P S P", 2, 0, 20, 0, 17, 2, 0, -1},
+        {"fully absorbed: no poison takes hold", "K5a2@9 P S P S P", 5, 0, 20, 0, 20, 5, 0, -1},
+        {"fully absorbed: no Vampire heal, armour breaks", "K9a2@20 P S P S P", 5, 101, 20, 0, 20, 3, 0, -1},
+        {"poison after armour", "K5a4@9 P S P S P", 1, 0, 20, 0, 17, 1, 4, -1},
+        {"a weaker poison keeps the stronger one", "K5a2@9 P S P S P", 0, 0, 20, 5, 18, 0, 5, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(4242);
+        board(topRow(c.row0).c_str());
+        g().player.armour = g().player.maxArmour = c.armour;
+        g().player.armourBreakChance = c.breakChance;
+        g().player.blunting = g().player.spikes = 0;
+        g().player.health = c.health;
+        g().player.maxHealth = 40;
+        g().poisonOnPlayer = c.poisonBefore;
+        // Wounded Vampires would show whether they drank.
+        for (int col = 0; col < 6; ++col)
+            if (g().tileAt(col, 0).special == SpecialVampire)
+                g().tileAt(col, 0).health = 3;
+        endPlayersTurn();
+        h.frame(kDt);
+        ASSERT_EQ(g().turnState.enemyPhase, EnemyPhase::Darken);
+        // Stop before the end of the turn, which would apply the poison.
+        for (int i = 0; i < 4000 && g().turnState.enemyPhase != EnemyPhase::EndOfTurn; ++i)
+            g().enemyAttackStep(kDt);
+        EXPECT_EQ(g().player.health, c.healthAfter);
+        EXPECT_EQ(g().player.armour, c.armourAfter);
+        EXPECT_EQ(g().poisonOnPlayer, c.poisonAfter);
+        for (int col = 0; col < 6; ++col)
+            if (g().tileAt(col, 0).special == SpecialVampire) {
+                EXPECT_EQ(g().tileAt(col, 0).health, 3) << "a fully absorbed attack feeds no Vampire";
+            }
+    }
+}
+
+TEST_F(EnemyTurn, AVampireDrinksItsAttackWhenTheAttackReachesHealth) {
+    // Also when new: only the attackers are limited to old skulls.
+    board(topRow("K9a2@20 K9a3 S P S P").c_str());
+    g().tileAt(0, 0).health = 4;
+    g().player.armour = 0;
+    g().player.health = 30;
+    g().player.blunting = g().player.spikes = 0;
+    endPlayersTurn();
+    for (int i = 0; i < 4000 && g().turnState.enemyPhase != EnemyPhase::EndOfTurn; ++i)
+        h.frame(kDt);
+    EXPECT_EQ(g().player.health, 25);
+    EXPECT_EQ(g().tileAt(0, 0).health, 6);
+}
+
+TEST_F(EnemyTurn, CounterattackHitsEverySkullAndSparesThePlayer) {
+    board(topRow("K5a3 K2a2 S P S P").c_str());
+    g().player.health = 20;
+    g().skillFlags.active[SkillFlag::Counterattack] = true;
+    endPlayersTurn();
+    const int killsBefore = g().gameKills;
+    for (int i = 0; i < 4000 && g().turnState.enemyPhase != EnemyPhase::EndOfTurn; ++i)
+        h.frame(kDt);
+    EXPECT_EQ(g().player.health, 20);
+    EXPECT_EQ(g().gameKills, killsBefore + 1) << "the 2-health skull dies by its own attack of 2";
+}
+
+TEST_F(EnemyTurn, TheEndOfTurnChecksDeathAfterPoisonAndAfterTheSpecials) {
+    struct Case {
+        const char* what;
+        const char* row0;
+        int health, poison;
+        bool lastStand;
+        bool over;
+        int turnAfter;
+    } cases[] = {
+        {"poison kills", "P S P S P S", 3, 3, false, true, 1},
+        {"poison leaves 1", "P S P S P S", 4, 3, false, false, 1},
+        {"Last Stand refills instead of dying", "P S P S P S", 2, 5, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(4242);
+        board(topRow(c.row0).c_str());
+        g().player.health = c.health;
+        g().player.regenerate = 0;
+        g().poisonOnPlayer = c.poison;
+        g().skillFlags.active[SkillFlag::LastStand] = c.lastStand;
+        g().endTurn();
+        EXPECT_EQ(g().gameOver, c.over);
+        EXPECT_EQ(g().turn, c.turnAfter);
+        if (c.over) {
+            EXPECT_EQ(g().endVerdict, attackrules::DeathVerdict::Died);
+            EXPECT_EQ(g().specialCountdown, 50) << "the steps after the death check did not run";
+        } else {
+            EXPECT_GT(g().player.health, 0);
+        }
+        if (c.lastStand) {
+            EXPECT_EQ(g().player.health, g().player.effectiveMaxHealth());
+        }
+    }
+}
+
+TEST_F(EnemyTurn, SpecialsActAtTheEndOfTheTurnInColumnOrder) {
+    // A Healer heals the wounded skulls; a Golden counts down and runs away at 0.
+    board(topRow("K9@4 K9a1 K9@3 P S P").c_str());
+    g().tileAt(1, 0).health = 2;
+    g().tileAt(2, 0).countdown = 1;
+    const long long acted = g().specialTally.acted[SpecialHealer];
+    g().endTurn();
+    EXPECT_EQ(g().tileAt(1, 0).health, 9) << "the Healer healed its neighbour";
+    EXPECT_EQ(g().specialTally.acted[SpecialHealer], acted + 1);
+    bool golden = false;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            golden = golden || (g().tileAt(c, r).special == SpecialGolden && g().tileAt(c, r).kind == Skull);
+    EXPECT_FALSE(golden) << "the Golden ran away when its countdown ran out";
+}
+
+TEST_F(EnemyTurn, BurningAndPoisonedEnemiesDieThroughTheirDefence) {
+    board(topRow("K2d9 K2d9 S P S P").c_str());
+    g().tileAt(0, 0).setBurning(true, 3, true);
+    g().tileAt(1, 0).poisonQueue[0] = 2;
+    const int kills = g().gameKills;
+    g().endTurn();
+    EXPECT_EQ(g().gameKills, kills + 2);
+}
+
+TEST_F(EnemyTurn, ACollectedSkullInThePathStillTakesItsDamage) {
+    // Two swords, a Kamikaze that dies and explodes, then the skull beside it, already collected by
+    // the blast when the path's damage reaches it.
+    struct Case {
+        const char* what;
+        const char* neighbour;
+        int piercing;
+        int kills;       // both die, or only the Kamikaze
+        bool extraDraws; // the blocked points of the survivor draw piercing on stream 5
+    } cases[] = {
+        {"the neighbour dies and counts as a kill", "K1", 0, 2, false},
+        {"the neighbour survives and its defence is pierced", "K30d3", 100, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int withDefence = 0; withDefence < 2; ++withDefence) {
+            h.newGame(4242);
+            const std::string row0 = std::string("W W K1@10 ") + (withDefence ? c.neighbour : "K30") + " S P";
+            board(topRow(row0.c_str()).c_str());
+            g().player.armourPiercing = c.piercing;
+            const uint32_t before = RandomStreams::getState(5);
+            const int cells[4][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+            float x, y;
+            h.cellToTouch(0, 0, &x, &y);
+            g().touchBegan(x, y, false);
+            h.frame();
+            for (int i = 1; i < 4; ++i) {
+                h.cellToTouch(cells[i][0], cells[i][1], &x, &y);
+                g().touchMoved(x, y);
+                h.frame();
+            }
+            ASSERT_EQ(g().path.count, 4);
+            g().touchEnded();
+            h.frame();
+            if (withDefence) {
+                EXPECT_EQ(g().gameKills, c.kills);
+                if (c.extraDraws) {
+                    EXPECT_NE(RandomStreams::getState(5), before);
+                }
+            } else {
+                EXPECT_EQ(RandomStreams::getState(5), before) << "no blocked point, no draw";
+            }
+        }
+    }
+}
+
+TEST_F(EnemyTurn, ScoreFollowsTheMode) {
+    struct Case {
+        const char* what;
+        int mode; // -1 Classic
+        int xp, gold, upgrades, pretzel, turn;
+        bool survived;
+    } cases[] = {
+        {"Classic", -1, 250, 120, 30, 0, 40, false},
+        {"Rizered Eded", ModeRizeredEded, 250, 120, 30, 77, 40, false},
+        {"Rudazad Ireroz", ModeRudazadIreroz, 250, 120, 30, 0, 100, false},
+        {"Rudazad Ireroz survived", ModeRudazadIreroz, 250, 120, 30, 0, 100, true},
+    };
+    int scores[4] = {};
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(4242, c.mode);
+        g().player.xpBanked = c.xp;
+        g().player.xpBar = 0;
+        g().player.goldBanked = c.gold;
+        g().player.goldBar = 0;
+        g().player.upgradesBanked = c.upgrades;
+        g().player.upgradeBar = 0;
+        g().pretzelScore = c.pretzel;
+        g().turn = c.turn;
+        g().sprintSurvived = c.survived;
+        moderules::ScoreFacts f;
+        f.mode = moderules::playMode(g().modeActive, g().mode);
+        f.xpBanked = c.xp;
+        f.goldBanked = c.gold;
+        f.upgradesBanked = c.upgrades;
+        f.turn = c.turn;
+        for (int s = 0; s < g().player.skillCount && s < kHeldSkillSlots; ++s)
+            f.skillLevels += g().player.skills[s].level;
+        f.pretzelScore = c.pretzel;
+        f.sprintSurvived = c.survived;
+        scores[i++] = g().score();
+        EXPECT_EQ(g().score(), moderules::score(f));
+    }
+    EXPECT_GT(scores[2], 0);
+    EXPECT_EQ(scores[3], 2 * scores[2]) << "surviving Rudazad Ireroz doubles the score";
+    EXPECT_NE(scores[0], scores[1]) << "Rizered Eded scores its overlaps";
+}
+
+TEST_F(EnemyTurn, RudazadIrerozEndsSurvivedAtTurnOneHundred) {
+    h.newGame(4242, ModeRudazadIreroz);
+    board(topRow("P S P S P S").c_str());
+    g().player.health = 50;
+    g().turn = 99;
+    g().endTurn();
+    EXPECT_TRUE(g().gameOver);
+    EXPECT_EQ(g().endVerdict, attackrules::DeathVerdict::Survived);
+    EXPECT_EQ(g().turn, 100);
+}
+
+// Sounds are queued with sound off too, so what the cosmetic stream sees and the rules state are
+// the same either way.
+TEST_F(EnemyTurn, SoundOffAndOnGiveTheSameStateAndSounds) {
+    struct Recorder : BotTurnHook {
+        std::vector<uint64_t> hashes;
+        void turnPlayed(int, uint64_t hash) override { hashes.push_back(hash); }
+    };
+    Recorder on, off;
+    uint32_t cosmetic[2] = {};
+    for (int sound = 0; sound < 2; ++sound) {
+        Headless run;
+        run.game().soundOn = sound == 1;
+        run.playBotGame(11, -1, DifficultyNormal, 25, sound ? &on : &off);
+        cosmetic[sound] = RandomStreams::getState(0);
+    }
+    ASSERT_FALSE(on.hashes.empty());
+    EXPECT_EQ(on.hashes, off.hashes);
+    EXPECT_EQ(cosmetic[0], cosmetic[1]);
+}
+
+} // namespace
