@@ -13,6 +13,7 @@
 #include "app/SettingsTable.h"
 #include "game/Game.h"
 #include "game/RandomStreams.h"
+#include "game/SavedGame.h"
 #include "host/Platform.h"
 #include "progression/ClassFile.h"
 #include "progression/ClassRecord.h"
@@ -98,8 +99,18 @@ void App::applyVolume(const Game& g) {
 
 void App::loadSaveFiles(Game& g) {
     const char* dir = config.prefDir.c_str();
-    // The saved game: parsed when the player resumes.
-    savefiles::loadBytes(dir, savefiles::kSavedGameFile, g.saveBuffer, savefiles::kSavedGameReadLimit);
+    // The saved game: parsed when the player resumes. A file its reader would reject is left
+    // out (there is then no game to resume) and stays on disk until the game writes its own.
+    if (savefiles::loadBytes(dir, savefiles::kSavedGameFile, g.saveBuffer, savefiles::kSavedGameReadLimit)) {
+        static SavedGameRecord check; // start-up only
+        g.saveBuffer.rewind();
+        if (!readSavedGame(g.saveBuffer, check)) {
+            std::fprintf(stderr, kDamagedSavedGameMessage, savefiles::kSavedGameFile);
+            g.saveBuffer.reset();
+        }
+        g.saveBuffer.rewind();
+        g.saveBuffer.written = false;
+    }
     // The class data: parsed by Game::start. A file the reader would reject is left out here
     // (the classes keep their starting values) and stays on disk until the game writes its own.
     if (savefiles::loadBytes(dir, kClassFile, g.classBuffer, kClassFileReadLimit)) {

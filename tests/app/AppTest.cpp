@@ -314,13 +314,16 @@ TEST_F(AppFixture, GameFilesAreWrittenAndRemovedWhenMarked) {
 }
 
 TEST_F(AppFixture, StoredSaveAndClassFilesAreReadBack) {
-    std::ofstream(fileio::joinPath(dir, "save"), std::ios::binary) << std::string("\xff\x03\xff", 3);
+    const std::string save = readPrefSample("save");
+    std::ofstream(fileio::joinPath(dir, "save"), std::ios::binary) << save;
     std::ofstream(fileio::joinPath(dir, "cla"), std::ios::binary) << std::string(1024, '\0'); // too large
     ASSERT_TRUE(start());
     Game& g = *app->game();
-    ASSERT_EQ(g.saveBuffer.length(), 3);
+    ASSERT_EQ(g.saveBuffer.length(), static_cast<int>(save.size()));
     EXPECT_EQ(g.saveBuffer.data()[1], 3);
+    EXPECT_EQ(g.saveBuffer.readPos, 0);
     EXPECT_FALSE(g.saveBuffer.written) << "a file just read is not written back";
+    EXPECT_TRUE(g.classBuffer.empty()) << "a file at the read limit is ignored";
 }
 
 TEST_F(AppFixture, ClipboardExportAndImport) {
@@ -524,6 +527,8 @@ TEST_F(AppFixture, DamagedFilesStartWithDefaultsAndStayUntilTheGameWritesItsOwn)
         std::string bytes;
         const char* message;
     } cases[] = {
+        {"save", std::string("\xff\x03\xff", 3), "damaged save: there is no game to resume\n"},
+        {"save", readPrefSample("save").substr(0, 300), "damaged save: there is no game to resume\n"},
         {"ach", badAch, "damaged ach: the achievements start empty\n"},
         {"ach", wrongVersionAch, "damaged ach: the achievements start empty\n"},
         {"cla", badCla, "damaged cla: the classes start at their defaults\n"},
@@ -543,6 +548,7 @@ TEST_F(AppFixture, DamagedFilesStartWithDefaultsAndStayUntilTheGameWritesItsOwn)
         EXPECT_EQ(g.achievements.unlockedCount(), 0);
         EXPECT_FALSE(g.scoreTables.hasGames());
         EXPECT_TRUE(g.classBuffer.empty()) << "a rejected class file is not handed to the game";
+        EXPECT_TRUE(g.saveBuffer.empty()) << "a rejected saved game is not handed to the game";
         for (int i = 0; i < 3; ++i)
             app->frame();
         EXPECT_EQ(readPref(c.file), c.bytes) << "not overwritten";

@@ -350,3 +350,13 @@ TEST(SavedGame, ItemRecordFaults) {
         EXPECT_FALSE(readBytes(v, r));
     }
 }
+
+TEST(SavedGame, CommittedSampleReadsAndWritesBackIdentical) {
+    if (savetest::writingSamples())
+        savetest::writeSample("save", bytesOf(sampleRecord()));
+    const std::vector<uint8_t> sample = savetest::readSample("save");
+    SavedGameRecord r;
+    const char* why = nullptr;
+    ASSERT_TRUE(readBytes(sample, r, &why)) << why;
+    EXPECT_EQ(bytesOf(r), sample);
+}
