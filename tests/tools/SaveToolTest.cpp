@@ -70,7 +70,7 @@ TEST_F(SaveTool, CheckNamesTheReasonForARejectedFile) {
         {"scha", "schr", 40, 1, "runs past the end"},
         {"scores2", "scores2", 0, 1, "shorter than its header"},
         {"cla", "save", -1, 1, "rejected: save"},
-        {"save", "save", 900, 1, "runs past the end"},
+        {"save", "save", 300, 1, "runs past the end"},
         {"cla", "notes.txt", -1, 2, "not a file of the game"},
     };
     for (const Case& c : cases) {
