@@ -7,14 +7,18 @@
 #include <iterator>
 #include <utility>
 
+#include "app/ByteBuffer.h"
 #include "app/FileIO.h"
+#include "app/SaveFiles.h"
 #include "app/SettingsTable.h"
 #include "game/Game.h"
 #include "game/RandomStreams.h"
+#include "game/SavedGame.h"
 #include "host/Platform.h"
+#include "progression/ClassFile.h"
+#include "progression/ClassRecord.h"
 
 const char* const kTextureSheets[6] = {"tiles", "font", "icons", "menus", "font_menu", "font_score"};
-const char* const kScoreTableFiles[6] = {"scea", "scno", "scha", "schr", "scds", "scph"};
 
 namespace {
 
@@ -96,23 +100,38 @@ void App::applyVolume(const Game& g) {
 }
 
 void App::loadSaveFiles(Game& g) {
-    // The saved game: parsed when the player resumes.
-    int n = fileio::readFile(prefPath("save"), fileScratch, GameRequests::kSaveBytes);
-    if (n >= 0) {
-        g.saveBuffer.reset();
-        g.saveBuffer.pushBytes(fileScratch, n);
-        g.saveBuffer.written = false; // freshly read: nothing to write back
+    const char* dir = config.prefDir.c_str();
+    // The saved game: parsed when the player resumes. A file its reader would reject is left
+    // out (there is then no game to resume) and stays on disk until the game writes its own.
+    if (savefiles::loadBytes(dir, savefiles::kSavedGameFile, g.saveBuffer, savefiles::kSavedGameReadLimit)) {
+        static SavedGameRecord check; // start-up only
+        g.saveBuffer.rewind();
+        if (!readSavedGame(g.saveBuffer, check)) {
+            std::fprintf(stderr, kDamagedSavedGameMessage, savefiles::kSavedGameFile);
+            g.saveBuffer.reset();
+        }
+        g.saveBuffer.rewind();
+        g.saveBuffer.written = false;
     }
-    // The class data: parsed by Game::start.
-    n = fileio::readFile(prefPath("cla"), fileScratch, GameRequests::kClassBytes);
-    if (n >= 0) {
-        g.classBuffer.reset();
-        g.classBuffer.pushBytes(fileScratch, n);
+    // The class data: parsed by Game::start. A file the reader would reject is left out here
+    // (the classes keep their starting values) and stays on disk until the game writes its own.
+    if (savefiles::loadBytes(dir, kClassFile, g.classBuffer, kClassFileReadLimit)) {
+        static ClassRecord check[kClassCount]; // start-up only; too large for the stack
+        for (int c = 0; c < kClassCount; ++c)
+            check[c].initNew(c);
+        g.classBuffer.rewind();
+        if (!readClassFile(g.classBuffer, check)) {
+            std::fprintf(stderr, kDamagedClassesMessage, kClassFile);
+            g.classBuffer.reset();
+        }
+        g.classBuffer.rewind();
         g.classBuffer.written = false;
     }
-    // The achievements ("ach", exactly 390 bytes, validated as a whole) and the six
-    // high-score tables (or the older "scores2" when none exists) are read here, in this
-    // order, once the game can parse them.
+    // The achievements, validated as a whole, then the score tables ("scores2" only when
+    // no table file exists). Neither marks anything to be written.
+    savefiles::loadAchievements(dir, g.achievements);
+    g.achievements.changed = false;
+    savefiles::loadScoreTables(dir, g.scoreTables);
 }
 
 bool App::reloadTextures() {
@@ -145,17 +164,8 @@ void App::frame() {
     flushRequests();
 }
 
-bool App::writePrefFile(const char* name, const uint8_t* data, int n) {
-    std::string path = prefPath(name);
-    std::string tmp = path + ".tmp";
-    char err[256];
-    if (fileio::writeFileAtomic(path.c_str(), tmp.c_str(), data, static_cast<size_t>(n), err, sizeof err))
-        return true;
-    if (err[0])
-        std::fprintf(stderr, "cannot write %s: %s\n", name, err);
-    else
-        std::fprintf(stderr, "cannot write %s\n", name);
-    return false;
+bool App::writePrefFile(const char* name, const ByteBuffer& buf) {
+    return fileio::writePrefFile(config.prefDir.c_str(), name, buf.data(), static_cast<size_t>(buf.length()));
 }
 
 void App::flushRequests() {
@@ -165,12 +175,13 @@ void App::flushRequests() {
 
     // Achievement events first: applying them may change the achievement file.
     g->applyAchievementEvents();
-    if (g->achievementsChanged) {
+    if (g->achievementsChanged || g->achievements.changed) {
         g->achievementsChanged = false;
+        g->achievements.changed = false;
         g->achievementBuffer.reset();
-        g->serialiseAchievements();
-        if (!g->achievementBuffer.empty())
-            writePrefFile("ach", g->achievementBuffer.data(), g->achievementBuffer.length());
+        g->achievements.serialiseFile(g->achievementBuffer);
+        if (!g->achievementBuffer.empty() && !g->achievementBuffer.bad)
+            writePrefFile(kAchievementFile, g->achievementBuffer);
         g->achievementBuffer.written = false;
     }
 
@@ -206,29 +217,31 @@ void App::flushRequests() {
     if (storeChangedSettings(settings, *g, SettingStore::EveryFrame) & settingBit(kSettingVolume))
         applyVolume(*g);
 
-    // High-score tables, one at a time through the shared score buffer.
-    constexpr int kScoreTables = static_cast<int>(std::size(kScoreTableFiles));
-    for (int guard = 0; guard < kScoreTables && g->takeWaitingScoreTable(); ++guard) {
-        int t = g->scoreBufferTable;
-        if (t >= 0 && t < kScoreTables && !g->scoreBuffer.empty())
-            writePrefFile(kScoreTableFiles[t], g->scoreBuffer.data(), g->scoreBuffer.length());
+    // High-score tables, one at a time through the shared score buffer, in table order.
+    for (int t = g->scoreTables.takeChanged(); t >= 0; t = g->scoreTables.takeChanged()) {
+        g->scoreBuffer.reset();
+        g->scoreTables.serialise(t, g->scoreBuffer);
+        g->scoreBufferTable = t;
+        if (!g->scoreBuffer.empty() && !g->scoreBuffer.bad)
+            writePrefFile(kScoreTableFileNames[t], g->scoreBuffer);
         g->scoreBuffer.written = false;
     }
+    g->scoreTablesWaiting = 0;
 
     // The saved game (an empty marked buffer removes the file: game over) and the class data.
     // The trophy countdown is stored with them, so the stored count always matches the files.
     bool gameFilesWritten = false;
     if (g->saveBuffer.written) {
         if (!g->saveBuffer.empty())
-            writePrefFile("save", g->saveBuffer.data(), g->saveBuffer.length());
-        else if (!fileio::removeFile(prefPath("save")))
-            std::fprintf(stderr, "cannot write %s\n", "save");
+            writePrefFile(savefiles::kSavedGameFile, g->saveBuffer);
+        else
+            fileio::removePrefFile(config.prefDir.c_str(), savefiles::kSavedGameFile);
         g->saveBuffer.written = false;
         gameFilesWritten = true;
     }
     if (g->classBuffer.written) {
         if (!g->classBuffer.empty())
-            writePrefFile("cla", g->classBuffer.data(), g->classBuffer.length());
+            writePrefFile(kClassFile, g->classBuffer);
         g->classBuffer.written = false;
         gameFilesWritten = true;
     }

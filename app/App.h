@@ -10,6 +10,7 @@
 #include "app/Settings.h"
 #include "gfx/SoundIds.h"
 
+class ByteBuffer;
 class Game;
 namespace host {
 class Platform;
@@ -17,8 +18,6 @@ class Platform;
 
 // Sheets loaded into texture slots 1..6, in slot order.
 extern const char* const kTextureSheets[6];
-// Preferences files of the six high-score tables, by table number.
-extern const char* const kScoreTableFiles[6];
 
 class App {
   public:
@@ -72,7 +71,7 @@ class App {
     // Reads the saved game, class data, achievements and score tables at start-up.
     void loadSaveFiles(Game& g);
     void applyVolume(const Game& g);
-    bool writePrefFile(const char* name, const uint8_t* data, int n);
+    bool writePrefFile(const char* name, const ByteBuffer& buf);
     std::string prefPath(const char* name) const;
 
     host::Platform& platform;
@@ -81,5 +80,4 @@ class App {
     std::unique_ptr<Game> gamePtr;
     int variantIndex[kSoundCount][kMaxSoundVariants] = {};
     int soundVariantCount[kSoundCount] = {};
-    uint8_t fileScratch[2048] = {}; // start-up reads
 };

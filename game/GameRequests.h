@@ -6,6 +6,8 @@
 
 #include "app/ByteBuffer.h"
 #include "gfx/SoundIds.h"
+#include "meta/AchievementState.h"
+#include "ui/HighScoreTables.h"
 
 // Sound ids requested during one frame, in request order; never allocates.
 struct SoundQueue {
@@ -88,4 +90,10 @@ struct GameRequests {
     bool desktopWindow = false;
     bool backQuits = false;
     bool hasMouse = false;
+
+    // The long-term records App reads at start-up and writes when they change: the
+    // achievements ("ach", written when `achievements.changed` or achievementsChanged is
+    // set) and the six high-score tables (each table whose changed flag is set).
+    AchievementState achievements;
+    HighScoreTables scoreTables;
 };

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/ByteBuffer.h"
 #include "app/FileIO.h"
 #include "game/Game.h"
 #include "game/RandomStreams.h"
 #include "host/Platform.h"
+#include "ui/HighScoreTables.h"
 
 namespace fs = std::filesystem;
 
@@ -74,6 +76,12 @@ class AppFixture : public ::testing::Test {
     }
     void writeSettings(const std::string& text) {
         std::ofstream(fileio::joinPath(dir, "settings.ini"), std::ios::binary) << text;
+    }
+    static std::string readPrefSample(const char* name) {
+        std::ifstream in(std::string(MURKHOLT_SOURCE_DIR) + "/tests/data/saves/" + name, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
     }
     std::string readPref(const char* name) {
         std::ifstream in(fileio::joinPath(dir, name), std::ios::binary);
@@ -315,13 +323,16 @@ TEST_F(AppFixture, GameFilesAreWrittenAndRemovedWhenMarked) {
 }
 
 TEST_F(AppFixture, StoredSaveAndClassFilesAreReadBack) {
-    std::ofstream(fileio::joinPath(dir, "save"), std::ios::binary) << std::string("\xff\x03\xff", 3);
+    const std::string save = readPrefSample("save");
+    std::ofstream(fileio::joinPath(dir, "save"), std::ios::binary) << save;
     std::ofstream(fileio::joinPath(dir, "cla"), std::ios::binary) << std::string(1024, '\0'); // too large
     ASSERT_TRUE(start());
     Game& g = *app->game();
-    ASSERT_EQ(g.saveBuffer.length(), 3);
+    ASSERT_EQ(g.saveBuffer.length(), static_cast<int>(save.size()));
     EXPECT_EQ(g.saveBuffer.data()[1], 3);
+    EXPECT_EQ(g.saveBuffer.readPos, 0);
     EXPECT_FALSE(g.saveBuffer.written) << "a file just read is not written back";
+    EXPECT_TRUE(g.classBuffer.empty()) << "a file at the read limit is ignored";
 }
 
 TEST_F(AppFixture, ClipboardExportAndImport) {
@@ -568,4 +579,104 @@ TEST_F(AppFixture, DestructionSavesPendingSettingsOnlyAfterAGameExisted) {
     app->settingsStore().setInt("spg", 5);
     app.reset();
     EXPECT_FALSE(fs::exists(fileio::joinPath(dir, "settings.ini")));
+}
+
+TEST_F(AppFixture, DamagedFilesStartWithDefaultsAndStayUntilTheGameWritesItsOwn) {
+    // Each damaged file is reported once, its part of the game keeps its defaults, and the
+    // file is left as it was over several frames.
+    const std::string badAch = "ACH" + std::string(386, '\x01'); // 389 bytes
+    std::string wrongVersionAch = readPrefSample("ach");
+    wrongVersionAch[3] = 2;
+    std::string badCla = readPrefSample("cla");
+    badCla[1] = 9; // not ten classes
+    struct Case {
+        const char* file;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"save", std::string("\xff\x03\xff", 3), "damaged save: there is no game to resume\n"},
+        {"save", readPrefSample("save").substr(0, 300), "damaged save: there is no game to resume\n"},
+        {"ach", badAch, "damaged ach: the achievements start empty\n"},
+        {"ach", wrongVersionAch, "damaged ach: the achievements start empty\n"},
+        {"cla", badCla, "damaged cla: the classes start at their defaults\n"},
+        {"cla", readPrefSample("cla").substr(0, 100), "damaged cla: the classes start at their defaults\n"},
+        {"scno", std::string("\x0b\xff", 2), "damaged scno: the table starts empty\n"},
+        {"scha", readPrefSample("scha") + "x", "damaged scha: the table starts empty\n"},
+        {"scores2", std::string("\x01\x00\x05", 3), "damaged scores2: the older scores are not taken over\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(fileio::joinPath(dir, c.file), std::ios::binary) << c.bytes;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(start());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, c.message);
+        Game& g = *app->game();
+        EXPECT_EQ(g.achievements.unlockedCount(), 0);
+        EXPECT_FALSE(g.scoreTables.hasGames());
+        EXPECT_TRUE(g.classBuffer.empty()) << "a rejected class file is not handed to the game";
+        EXPECT_TRUE(g.saveBuffer.empty()) << "a rejected saved game is not handed to the game";
+        for (int i = 0; i < 3; ++i)
+            app->frame();
+        EXPECT_EQ(readPref(c.file), c.bytes) << "not overwritten";
+        app.reset();
+        fs::remove(fileio::joinPath(dir, c.file));
+    }
+
+    // Once the game writes its own, the file is replaced.
+    std::ofstream(fileio::joinPath(dir, "ach"), std::ios::binary) << badAch;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(start());
+    testing::internal::GetCapturedStderr();
+    Game& g = *app->game();
+    g.achievements.progress[5] = 40.0f;
+    g.achievements.changed = true;
+    app->frame();
+    const std::string ach = readPref("ach");
+    ASSERT_EQ(ach.size(), 390u);
+    EXPECT_EQ(ach.substr(0, 5), std::string("ACH\x01\x4d", 5));
+    EXPECT_EQ(static_cast<unsigned char>(ach[5 + 4 * 5]), 40u) << "achievement 5's progress";
+}
+
+TEST_F(AppFixture, StoredRecordsAreLoadedAndChangedTablesWrittenInOrder) {
+    for (const char* name : {"ach", "cla", "scha", "scores2"})
+        std::ofstream(fileio::joinPath(dir, name), std::ios::binary) << readPrefSample(name);
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    EXPECT_GT(g.achievements.unlockedCount(), 0);
+    EXPECT_GT(g.scoreTables.tables[kTableHard].count, 0);
+    int others = 0;
+    for (int t = 0; t < kScoreTableCount; ++t)
+        others += t == kTableHard ? 0 : g.scoreTables.tables[t].count;
+    EXPECT_EQ(others, 0) << "scores2 is not read while a table file exists";
+    EXPECT_EQ(g.classBuffer.length(), 472);
+    app->frame();
+    EXPECT_FALSE(fs::exists(fileio::joinPath(dir, "scea"))) << "nothing changed, nothing written";
+
+    // A recorded game marks its table; the end of the frame writes exactly that file, and
+    // the file reads back to the same table.
+    g.scoreTables.record("Ann", 12, 300, 40, 20, 999, kTableEasy, 1700000000);
+    app->frame();
+    ByteBuffer buf(1024);
+    std::string scea = readPref("scea");
+    buf.pushBytes(reinterpret_cast<const uint8_t*>(scea.data()), static_cast<int>(scea.size()));
+    HighScoreTables back;
+    ASSERT_TRUE(back.read(kTableEasy, buf));
+    ASSERT_EQ(back.tables[kTableEasy].count, 1);
+    EXPECT_STREQ(back.tables[kTableEasy].records[0].name, "Ann");
+    EXPECT_EQ(back.tables[kTableEasy].records[0].date, 1700000000);
+    EXPECT_FALSE(fs::exists(fileio::joinPath(dir, "scno")));
+}
+
+TEST_F(AppFixture, OlderScoresAreTakenOverIntoTableFiles) {
+    std::ofstream(fileio::joinPath(dir, "scores2"), std::ios::binary) << readPrefSample("scores2");
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    ASSERT_TRUE(g.scoreTables.hasGames());
+    app->frame();
+    for (int t = 0; t < kScoreTableCount; ++t)
+        EXPECT_EQ(fs::exists(fileio::joinPath(dir, kScoreTableFileNames[t])),
+                  g.scoreTables.tables[t].count > 0)
+            << kScoreTableFileNames[t];
+    EXPECT_EQ(readPref("scores2"), readPrefSample("scores2")) << "the older file itself is left alone";
 }

@@ -44,6 +44,7 @@ TEST_F(SaveTool, DumpsEachKindWithTheFieldNamesOfTheCode) {
           "achievement.46.progress=99"}},
         {"cla", "cla", {"class.1.level=6", "class.1.race=2", "class.1.replacements.3=41"}},
         {"scores2", "scores2", {"table.1.record.0.name=Newest", "table.1.recent=0", "table.4.count=1"}},
+        {"save", "save", {"version=3", "tile.1.0.kind=1", "name=ABCDEFGHIJKLMNOP"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,7 +69,8 @@ TEST_F(SaveTool, CheckNamesTheReasonForARejectedFile) {
         {"ach", "ach", 389, 1, "not exactly 390 bytes"},
         {"scha", "schr", 40, 1, "runs past the end"},
         {"scores2", "scores2", 0, 1, "shorter than its header"},
-        {"cla", "save", -1, 2, "not supported yet"},
+        {"cla", "save", -1, 1, "rejected: save"},
+        {"save", "save", 300, 1, "runs past the end"},
         {"cla", "notes.txt", -1, 2, "not a file of the game"},
     };
     for (const Case& c : cases) {

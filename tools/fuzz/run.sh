@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 runs=${1:-10000}
 shift || true
 build=${MURKHOLT_FUZZ_BUILD_DIR:-build-fuzz}
-all=(fuzz_class_file fuzz_achievements fuzz_score_table fuzz_older_scores fuzz_settings fuzz_font)
+all=(fuzz_saved_game fuzz_class_file fuzz_achievements fuzz_score_table fuzz_older_scores fuzz_settings fuzz_font)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 
@@ -24,6 +24,7 @@ cmake --build "$build" -j2 --target "${targets[@]}" >"$build/fuzz-build.log" 2>&
 
 seeds_of() {
   case "$1" in
+    fuzz_saved_game) echo tests/data/saves/save ;;
     fuzz_class_file) echo tests/data/saves/cla ;;
     fuzz_achievements) echo tests/data/saves/ach ;;
     fuzz_score_table) echo tests/data/saves/scha ;;
@@ -36,6 +37,7 @@ max_len_of() {
   case "$1" in
     fuzz_settings) echo 4096 ;;
     fuzz_font) echo 8192 ;;
+    fuzz_saved_game) echo 2100 ;;
     *) echo 1100 ;;
   esac
 }

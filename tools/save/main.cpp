@@ -16,6 +16,7 @@
 #include "app/ByteBuffer.h"
 #include "app/FileIO.h"
 #include "app/SaveFiles.h"
+#include "game/SavedGame.h"
 #include "meta/AchievementState.h"
 #include "progression/ClassFile.h"
 #include "progression/ClassRecord.h"
@@ -97,6 +98,86 @@ void dumpAchievements(const AchievementState& a) {
     }
 }
 
+void dumpSavedGame(const SavedGameRecord& r) {
+    std::printf("version=%d\n", r.version);
+    std::printf("modeActive=%d\nmode=%d\n", r.modeActive ? 1 : 0, r.mode);
+    std::printf("pretzelScore=%d\noverlapPaths=%d\noverlapAverage=%d\noverlapRecord=%d\n",
+                static_cast<int>(r.pretzelScore), static_cast<int>(r.overlapPaths), r.overlapAverage,
+                r.overlapRecord);
+    std::printf("currentClass=%d\n", r.currentClass);
+    if (r.hasClassPart()) {
+        std::printf("class.race=%d\n", r.classPart.race);
+        for (int k = 0; k < 3; ++k)
+            std::printf("class.perks.%d=%d\nclass.flaws.%d=%d\n", k + 1, r.classPart.perks[k], k + 1,
+                        r.classPart.flaws[k]);
+        for (int i = 0; i < 19; ++i)
+            std::printf("class.replacements.%d=%d\n", i + 1, r.classPart.replacements[i]);
+    }
+    std::printf("trophiesDropped=%d\n", r.trophiesDropped);
+    for (int cell = 0; cell < kSavedCells; ++cell) {
+        const SavedTile& t = r.tiles[cell];
+        const int col = cell % kSavedBoardSize, row = cell / kSavedBoardSize;
+        std::printf("tile.%d.%d.kind=%d\n", col, row, t.kind);
+        std::printf("tile.%d.%d.variant=%d\n", col, row, t.variant);
+        std::printf("tile.%d.%d.state=%d\n", col, row, t.state);
+        if (t.state == 2)
+            std::printf("tile.%d.%d.burnDamage=%d\n", col, row, t.burnDamage);
+        if (t.kind != 1)
+            continue;
+        std::printf(
+            "tile.%d.%d.attack=%d\ntile.%d.%d.defence=%d\ntile.%d.%d.health=%d\ntile.%d.%d.maxHealth=%d\n",
+            col, row, t.attack, col, row, t.defence, col, row, t.health, col, row, t.maxHealth);
+        std::printf("tile.%d.%d.special=%d\ntile.%d.%d.countdown=%d\ntile.%d.%d.hunterMade=%d\n", col, row,
+                    t.special, col, row, t.countdown, col, row, t.hunterMade ? 1 : 0);
+        for (int i = 0; i < 3; ++i)
+            std::printf("tile.%d.%d.poison.%d=%d\n", col, row, i, t.poison[i]);
+    }
+    const struct {
+        const char* name;
+        int32_t value;
+    } fields[] = {
+        {"turn", r.turn},
+        {"gameKills", r.gameKills},
+        {"bonusCoinChance", r.bonusChances[0]},
+        {"bonusPotionChance", r.bonusChances[1]},
+        {"bonusXpChance", r.bonusChances[2]},
+        {"bonusShieldChance", r.bonusChances[3]},
+        {"poisonOnPlayer", r.poisonOnPlayer},
+        {"specialCountdown", r.hasSpecialCountdown() ? r.specialCountdown : -1},
+        {"strength", r.strength},
+        {"dexterity", r.dexterity},
+        {"vitality", r.vitality},
+        {"luck", r.luck},
+        {"baseDamage", r.baseDamage},
+        {"shieldArmour", r.shieldArmour},
+        {"potionHealth", r.potionHealth},
+        {"maxHealth", r.maxHealth},
+        {"health", r.health},
+        {"xpTotal", r.xpTotal},
+        {"upgradeTotal", r.upgradeTotal},
+        {"goldTotal", r.goldTotal},
+        {"armour", r.armour},
+    };
+    for (const auto& f : fields)
+        std::printf("%s=%d\n", f.name, static_cast<int>(f.value));
+    for (int s = 0; s < kSavedItems; ++s) {
+        const SavedItem& item = r.items[s];
+        std::printf("item.%d.iconOffset=%d\nitem.%d.tier=%d\nitem.%d.adjective=%d\nitem.%d.noun=%d\n", s,
+                    item.iconOffset, s, item.tier, s, item.adjective, s, item.noun);
+        for (int k = 0; k < kSavedItemStats; ++k)
+            if (item.stats[k] != 0)
+                std::printf("item.%d.stats.%d=%d\n", s, k, item.stats[k]);
+    }
+    std::printf("skillCount=%d\n", r.skillCount);
+    for (int i = 0; i < r.skillCount; ++i)
+        std::printf("skill.%d.kind=%d\nskill.%d.cooldown=%d\nskill.%d.charge=%d\nskill.%d.level=%d\n", i,
+                    r.skills[i].kind, i, r.skills[i].cooldown, i, r.skills[i].charge, i, r.skills[i].level);
+    std::printf("name=%s\n", quoted(r.name).c_str());
+    for (int k = 0; k < kSavedStreams; ++k)
+        std::printf("streams.%d=%u\n", k + 1, static_cast<unsigned>(r.streams[k]));
+    std::printf("helpFlags=%d\ndifficulty=%d\n", static_cast<int>(r.helpFlags), r.difficulty);
+}
+
 // Reads FILE as the game would and, with `dump`, prints it. Returns the exit code.
 int inspect(const char* path, bool dump) {
     int table = -1;
@@ -104,10 +185,6 @@ int inspect(const char* path, bool dump) {
     savefiles::Kind kind = savefiles::kindOfFile(name, &table);
     if (kind == savefiles::Kind::Unknown) {
         std::fprintf(stderr, "%s: not a file of the game (save, cla, ach, sc**, scores2)\n", name);
-        return kExitUsage;
-    }
-    if (kind == savefiles::Kind::SavedGame) {
-        std::fprintf(stderr, "%s: the saved game is not supported yet\n", name);
         return kExitUsage;
     }
     const int limit = savefiles::readLimit(kind);
@@ -129,7 +206,11 @@ int inspect(const char* path, bool dump) {
     static HighScoreTables tables;
     static AchievementState achievements;
     static ClassRecord classes[kClassCount];
+    static SavedGameRecord saved;
     switch (kind) {
+    case savefiles::Kind::SavedGame:
+        ok = readSavedGame(buf, saved, &why);
+        break;
     case savefiles::Kind::ClassData:
         for (int c = 0; c < kClassCount; ++c)
             classes[c].initNew(c);
@@ -157,6 +238,9 @@ int inspect(const char* path, bool dump) {
     }
     std::printf("file=%s\n", name);
     switch (kind) {
+    case savefiles::Kind::SavedGame:
+        dumpSavedGame(saved);
+        break;
     case savefiles::Kind::ClassData:
         dumpClasses(classes);
         break;
