@@ -1,4 +1,4 @@
-// Menu: piece layout on the design grid, hit tests and the one-pass piece drawing.
+// Menu: piece layout on the layout grid, hit tests and the one-pass piece drawing.
 #include "ui/Menu.h"
 
 #include <cassert>

@@ -1,5 +1,5 @@
 // Menu: the base of every framed panel, a batch of textured, coloured pieces laid out on the
-// 320-unit design grid and cut from a 1024-pixel sheet, drawn in one transformed pass.
+// 320-unit layout grid and cut from a 1024-pixel sheet, drawn in one transformed pass.
 #pragma once
 
 #include <cstdint>

@@ -82,7 +82,7 @@ void Tooltip::show(Vec2 anchor, float offsetUnits) {
         top = 1.5f - h;
     if (top < 0.0f)
         top = 0.0f;
-    // Snapped to the design grid so the frame's pixels stay crisp.
+    // Snapped to the layout grid so the frame's pixels stay crisp.
     box = {float(toInt(left * kDesignUnits)) / kDesignUnits, float(toInt(top * kDesignUnits)) / kDesignUnits};
     boxSize = {w, h};
 

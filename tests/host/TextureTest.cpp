@@ -43,7 +43,7 @@ TEST(Texture, PremultiplyRoundsExactlyForEveryColourAndAlpha) {
         wrong += px[i + 3] != a;
     }
     EXPECT_EQ(wrong, 0);
-    // The design's three reference pixels.
+    // Three reference pixels: fully transparent, opaque and half-transparent.
     uint8_t p[12] = {17, 200, 99, 0, 12, 34, 56, 255, 255, 255, 255, 128};
     premultiplyAlpha(p, 3);
     const uint8_t want[12] = {0, 0, 0, 0, 12, 34, 56, 255, 128, 128, 128, 128};

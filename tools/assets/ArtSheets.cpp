@@ -202,7 +202,7 @@ void blitRect(cairo_t* cr, cairo_surface_t* look, const Rect& r, double x, doubl
 }
 
 // The level-up screen's pieces over a darkened board, laid out on the
-// 320-unit design grid.
+// 320-unit layout grid.
 void mockFoldout(cairo_t* cr, cairo_surface_t* look, double W) {
     cairo_set_source_rgba(cr, 0, 0, 0, 180 / 255.0);
     cairo_paint(cr);
