@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "game/AchievementIds.h"
-#include "game/Effects.h"
 #include "game/AttackAnimation.h"
 #include "game/AttackRules.h"
+#include "game/Effects.h"
 #include "game/GameRequests.h"
 #include "game/ReuseList.h"
 #include "game/RuleEvents.h"

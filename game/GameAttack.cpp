@@ -111,7 +111,8 @@ void Game::enemyAttackStep(float dt) {
         for (int i = 0; i < strikes.count; ++i) {
             const attackrules::Strike& s = strikes.strikes[i];
             Tile& t = board[s.at.row][s.at.column];
-            effects.addPopup(cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 90, 255), kPopupAttack);
+            effects.addPopup(cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 90, 255),
+                             kPopupAttack);
             damageEnemy(t, s.amount, false);
         }
         refill();
@@ -191,7 +192,7 @@ void Game::absorbAttack() {
                 t.attack = attackrules::bluntedAttack(t.attack, player.blunting);
                 t.refreshLabels(halve);
                 effects.addPopup(cellCentre[t.row][t.column], t.attack - before, rgba(200, 200, 200, 255),
-                         kPopupAttack);
+                                 kPopupAttack);
                 effects.addHitFlash(cellCentre[t.row][t.column]);
                 blunted = true;
             }
@@ -208,7 +209,8 @@ void Game::absorbAttack() {
             const attackrules::Strike& s = strikes.strikes[i];
             Tile& t = board[s.at.row][s.at.column];
             const bool spiky = t.special == SpecialSpiky;
-            effects.addPopup(cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 255, 255), kPopupAttack);
+            effects.addPopup(cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 255, 255),
+                             kPopupAttack);
             if (damageEnemy(t, s.amount, false) && spiky)
                 queueAchievement(AchievementId::Touche, 1);
         }
@@ -244,7 +246,7 @@ void Game::attackReachesHealth() {
             if (!v.healed)
                 continue;
             effects.addPopup(cellCentre[t.row][t.column], v.health - t.health, rgba(100, 255, 100, 255),
-                     kPopupAttack);
+                             kPopupAttack);
             t.health = v.health;
             t.maxHealth = v.maxHealth;
             t.refreshLabels(halvesPoisonedAttack());

@@ -177,7 +177,7 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
         break;
     case ChangeKind::Sparks:
         effects.addSpark(at, ch.value == specialrules::kSparksYellow ? rgba(255, 230, 120, 255)
-                                                             : rgba(100, 230, 255, 255));
+                                                                     : rgba(100, 230, 255, 255));
         break;
     case ChangeKind::Popup:
         effects.addPopup(at, ch.value, rgba(255, 90, 90, 255), kPopupSpecial);
