@@ -118,16 +118,14 @@ void Game::newGame() {
     turnState.moveCommitted = false;
     gameOver = false;
     endVerdict = attackrules::DeathVerdict::Alive;
+    endCause = attackrules::DeathCause::None;
     lastStandPrevious = false;
     attackAnim = AttackAnimation();
     // The once-per-turn sounds and marks are keyed by turn, which starts again at 0.
     explosionSoundTurn = poisonSoundTurn = tileConversionTurn = -1;
 
     specialsEnabled = true;
-    if (sprintMode())
-        specialCountdown = 200;
-    else
-        specialCountdown = hasFlaw(kFlawZealous) ? 49 : 50;
+    specialCountdown = specialrules::startingCountdown(modeTable().sprintSchedule, hasFlaw(kFlawZealous));
 
     skillFlags.clear();
     turnState.newTilesNoSkulls = true;
@@ -150,7 +148,9 @@ void Game::newGame() {
     turnState.newTilesNoSkulls = false;
     turnState.newTilesNoSwords = false;
 
-    player.reset(&currentClassRecord(), modeActive ? mode : -1, difficulty);
+    const moderules::ModeRules& rules = modeTable();
+    player.reset(&currentClassRecord(), modeActive ? mode : -1, difficulty,
+                 {rules.rewardRate, rules.startMaxHealth, rules.itemsAddMaxHealth});
 
     turnState.enemyPhase = EnemyPhase::Idle;
     turnState.boardIdle = true;

@@ -10,6 +10,7 @@
 #include "game/AttackRules.h"
 #include "game/Effects.h"
 #include "game/GameRequests.h"
+#include "game/ModeRules.h"
 #include "game/ReuseList.h"
 #include "game/RuleEvents.h"
 #include "game/SkillFlags.h"
@@ -177,7 +178,6 @@ class Game : public GameRequests {
     void makeTile(Tile& tile, int kind);
     // Whether a special monster is due for the next skull (may set specialCountdown 0).
     bool specialDue();
-    bool sprintTurnDue() const;
     // Gravity and new tiles for every collected cell.
     void refill();
     // Exchanges the contents of two cells; both fall to their new cell.
@@ -205,6 +205,9 @@ class Game : public GameRequests {
     int experienceLevel() const;
     bool sprintMode() const { return modeActive && mode == ModeRudazadIreroz; }
     bool rizeredMode() const { return modeActive && mode == ModeRizeredEded; }
+    moderules::PlayMode playMode() const { return moderules::playMode(modeActive, mode); }
+    // What the mode of this game changes: board offset, enemy values, rates, health, the end.
+    const moderules::ModeRules& modeTable() const { return moderules::modeRules(playMode()); }
     void queueAchievement(AchievementId id, int amount);
     // Sounds are queued whatever the volume: with sound off they play silently, so the cosmetic
     // stream sees the same variant draws either way.
@@ -231,7 +234,8 @@ class Game : public GameRequests {
     // panel and screens, which draw little or nothing until they exist.
     void endTurn();
     void enemyAttackStep(float dt);
-    bool checkDeath();
+    // The death check; the cause names what took the last health when it ends the game.
+    bool checkDeath(attackrules::DeathCause cause = attackrules::DeathCause::Other);
     void specialKilled(Tile& t);
     void fleeingForcedDown(Tile& t);
     void hudUpdate(float dt, bool boardIdleNow);
@@ -350,8 +354,6 @@ class Game : public GameRequests {
     int closedPath(bool collect);
     // Overlaps of the current path's diagonal steps (Rizered Eded).
     int countPathOverlaps() const;
-    // Rizered Eded path bonus and tier of n overlaps.
-    void setOverlapBonus(int overlaps);
     // Drops the whole path without a turn (the press left the board band).
     void cancelPath();
     // Counted length: path tiles that are not passed over.
@@ -431,6 +433,8 @@ class Game : public GameRequests {
     SpecialTally specialTally;
     // How the last game ended (Died or Survived), Alive while it runs.
     attackrules::DeathVerdict endVerdict = attackrules::DeathVerdict::Alive;
+    // What ended the last game when it died (None while it runs or when it was survived).
+    attackrules::DeathCause endCause = attackrules::DeathCause::None;
     // Last Stand was active in the previous turn (it still saves from a thrown enemy arriving late).
     bool lastStandPrevious = false;
 

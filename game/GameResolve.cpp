@@ -198,19 +198,24 @@ void Game::collectPath() {
         const int b = countPathOverlaps();
         if (b > 5)
             queueAchievement(AchievementId::Pretzels, 1);
-        if (pathBonus > 0) {
-            const int k = overlapPaths;
-            overlapRecord = std::max(overlapRecord, b);
-            overlapAverage = (overlapAverage * k + 10 * b) / (k + 1);
-            overlapPaths = k + 1;
-            if (b >= 5) {
+        moderules::PretzelStats before;
+        before.score = pretzelScore;
+        before.paths = overlapPaths;
+        before.average = overlapAverage;
+        before.record = overlapRecord;
+        const moderules::PretzelPath scored = moderules::scorePretzelPath(before, pathBonus, b);
+        if (scored.scored) {
+            if (scored.popupTier > 0) {
                 const Tile& last = *path[path.count - 1];
                 effects.addPopup(cellCentre[last.row][last.column], pathBonus, rgba(255, 220, 60, 255),
                                  kPopupTier);
             }
-            if (b >= 15)
+            if (scored.legendary)
                 queueAchievement(AchievementId::PretzelLegend, 1);
-            pretzelScore += pathBonus;
+            pretzelScore = scored.stats.score;
+            overlapPaths = scored.stats.paths;
+            overlapAverage = scored.stats.average;
+            overlapRecord = scored.stats.record;
             pathBonus = 0;
             overlapTier = 0;
         }
@@ -603,7 +608,7 @@ bool Game::unitArrived(Token& unit) {
             playSound(kSoundDamage);
             player.drinkPotion(kPotionAcid, -1, skillFlags.active[SkillFlag::BoostHealth], poisonLocked,
                                poisonOnPlayer);
-            checkDeath();
+            checkDeath(attackrules::DeathCause::AcidPotion);
         } else if (unit.subKind == kSubMana) {
             playSound(kSoundPotion);
             player.drinkPotion(kPotionMana, unit.value, skillFlags.active[SkillFlag::BoostHealth],
@@ -619,7 +624,7 @@ bool Game::unitArrived(Token& unit) {
         if (unit.subKind == kSubThrown) {
             playSound(kSoundDamage);
             player.health = std::max(0, player.health - std::max(0, unit.value));
-            checkDeath();
+            checkDeath(attackrules::DeathCause::ThrownEnemy);
         } else {
             playSound(kSoundXp);
             raiseTutorial(TutorialBubble::ExperienceBar, {0.5f, 1.446875f});
@@ -651,22 +656,22 @@ bool Game::unitArrived(Token& unit) {
 // ---- Rudazad Ireroz points ----
 
 void Game::updateSprintPoints() {
-    const float xpPoint = player.xpBoost + 1.0f;
-    const float goldPoint =
-        (player.goldBoost + 1.0f) * (skillFlags.active[SkillFlag::BoostGold] ? 2.0f : 1.0f);
-    const float shieldPoint =
-        (player.upgradeBoost + 1.0f) * (skillFlags.active[SkillFlag::BoostArmour] ? 2.0f : 1.0f);
-    const int regularShields = sprintUnits[0][kUnitShield];
-    const int bonusShields = sprintUnits[1][kUnitShield];
-    const int neededFromBonus = std::max(0, sprintShieldsNeeded - regularShields);
-    const int spareRegular = std::max(0, regularShields - sprintShieldsNeeded);
-    const int spareBonus = std::max(0, bonusShields - neededFromBonus);
-    pathBonus = static_cast<int>(static_cast<float>(sprintUnits[0][kUnitExperience]) * xpPoint +
-                                 static_cast<float>(sprintUnits[0][kUnitGold]) * goldPoint +
-                                 static_cast<float>(spareRegular) * shieldPoint);
-    overlapTier = static_cast<int>(static_cast<float>(sprintUnits[1][kUnitExperience]) * xpPoint +
-                                   static_cast<float>(sprintUnits[1][kUnitGold]) * goldPoint +
-                                   static_cast<float>(spareBonus) * shieldPoint);
+    moderules::SprintUnitFacts f;
+    constexpr int kUnitOf[moderules::kSprintUnitKinds] = {kUnitPotion, kUnitExperience, kUnitGold,
+                                                          kUnitShield};
+    for (int k = 0; k < moderules::kSprintUnitKinds; ++k) {
+        f.regular[k] = sprintUnits[0][kUnitOf[k]];
+        f.bonus[k] = sprintUnits[1][kUnitOf[k]];
+    }
+    f.shieldsToFillArmour = sprintShieldsNeeded;
+    f.xpBoost = player.xpBoost;
+    f.goldBoost = player.goldBoost;
+    f.upgradeBoost = player.upgradeBoost;
+    f.boostGold = skillFlags.active[SkillFlag::BoostGold];
+    f.boostArmour = skillFlags.active[SkillFlag::BoostArmour];
+    const moderules::SprintPoints p = moderules::sprintPoints(f);
+    pathBonus = p.regular;
+    overlapTier = p.bonus;
 }
 
 void Game::clearSprintPoints() {

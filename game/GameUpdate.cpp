@@ -236,7 +236,8 @@ bool Game::advancePreviews(float dt) {
         } else {
             player.health -= value;
         }
-        if (checkDeath())
+        if (checkDeath(i == kPreviewBurn ? attackrules::DeathCause::BurningPath
+                                         : attackrules::DeathCause::SpikyPath))
             return true;
     }
     return false;

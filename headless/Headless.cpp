@@ -350,6 +350,18 @@ int Headless::advanceUntilIdle(float dt, int maxFrames) {
     return idle() ? maxFrames : -1;
 }
 
+bool Headless::advanceToDeathCheck(float dt, int maxFrames) {
+    Game& g = *game_;
+    for (int n = 0; n < maxFrames; ++n) {
+        if (g.gameOver || g.player.health > 0)
+            return true;
+        if (g.modal != ModalScreen::None)
+            return false;
+        frame(dt);
+    }
+    return g.gameOver || g.player.health > 0;
+}
+
 bool Headless::pressPath(const int (*cells)[2], int count, float dt) {
     if (!cells || count < 1 || count > Game::kCells || !idle())
         return false;
@@ -471,20 +483,27 @@ BotEnd Headless::playBotGame(uint32_t seed, int specialMode, int difficulty, int
     if (!checkInvariants(why, whyCapacity))
         return BotEnd::Invariant;
     while (g.turn < maxTurns) {
+        if (g.player.health <= 0)
+            advanceToDeathCheck();
         if (g.sprintSurvived)
             return BotEnd::Survived;
         if (g.player.health <= 0 || g.gameOver)
             return BotEnd::Died;
         if (isOfferScreen(g.modal))
             return BotEnd::OfferScreen;
-        if (!playBotTurn())
+        if (!playBotTurn()) {
+            if (g.player.health <= 0)
+                advanceToDeathCheck();
             return g.player.health <= 0 || g.gameOver ? BotEnd::Died : BotEnd::NoMove;
+        }
         // Checked on the last turn too: a death leaves health at 0, never below, and the board refilled.
         if (!checkInvariants(why, whyCapacity))
             return BotEnd::Invariant;
         if (hook)
             hook->turnPlayed(g.turn, stateHash());
     }
+    if (g.player.health <= 0)
+        advanceToDeathCheck();
     if (g.sprintSurvived)
         return BotEnd::Survived;
     return g.player.health <= 0 || g.gameOver ? BotEnd::Died : BotEnd::MaxTurns;

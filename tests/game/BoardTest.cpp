@@ -6,6 +6,7 @@
 
 #include "game/Game.h"
 #include "game/RandomStreams.h"
+#include "game/SpecialRules.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(Board, SprintTurnsMakeTheFirstTileASpecialSkull) {
         game->turn = c.turn;
         game->specialCountdown = 200 - c.turn - 1; // counted down, never 200 again before the special
         Tile& first = game->tileAt(0, 0);
-        ASSERT_EQ(game->sprintTurnDue(), c.due);
+        ASSERT_EQ(specialrules::sprintTurn(c.turn, c.flaw), c.due);
         game->generateTile(first);
         if (c.due) {
             // A Fleeing monster is moved to the bottom row of its column at once.
