@@ -302,7 +302,13 @@ void Headless::frame(float dt) {
     for (int i = 0; i < tokensBefore; ++i)
         tokenWasActive_[i] = g.effects.tokens[i].active;
     g.fixedFrameTime = dt;
-    g.update();
+    if (g.modeTable().lastTurn > 0) {
+        g.updateFrame(dt < 0.0f ? 0.0f : dt);
+        takeOffers();
+        g.applyRuleEvents();
+    } else {
+        g.update();
+    }
     if (drawing)
         g.draw();
     ++counters.frames;

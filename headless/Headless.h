@@ -104,6 +104,12 @@ class Headless {
     int findPaths(BotPath* out, int maxPaths) const;
     // Plays one turn with the bot's best path the game accepts. False when no candidate took a turn.
     bool playBotTurn(float dt = 1.0f / 60.0f);
+    // In a game won by living to its last turn the bot also plays the offer screens' part: the offer of
+    // a bar that filled this frame is drawn as its screen draws it, and the bot takes the one that keeps
+    // it alive longest (stat choices and item upgrades; skills it does not cast). Classic games leave
+    // their offers untaken.
+    void takeOffers();
+    long long offersTaken = 0;
     // A score for one path (higher is better); exposed for tests of the bot.
     float scorePath(const int (*cells)[2], int count) const;
     // The same with the enemies' attack of this turn already summed (the search sums it once).

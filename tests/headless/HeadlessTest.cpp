@@ -356,6 +356,39 @@ TEST_F(HeadlessTest, BotGamesKeepTheInvariantsAndRepeat) {
     EXPECT_EQ(h.game().turn, turns);
 }
 
+// In Rudazad Ireroz the bot takes the offer of a filled bar as its screen would; a Classic game leaves
+// it untaken. A level-up offer holds skills and stat choices, so the bot may find only skills to pass;
+// an item upgrade always raises one stat of one item.
+TEST_F(HeadlessTest, BotTakesOffersOnlyInTheSurvivalMode) {
+    struct Case {
+        int mode;
+        MenuRequest offer;
+        bool taken;
+    } cases[] = {
+        {ModeRudazadIreroz, kMenuItemUpgrade, true},
+        {-1, kMenuItemUpgrade, false},
+        {-1, kMenuLevelUp, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " offer " << c.offer);
+        h.newGame(4242, c.mode);
+        h.offersTaken = 0;
+        int statsBefore = 0;
+        for (const Item& item : h.game().player.items)
+            for (int v : item.stats)
+                statsBefore += v;
+        h.game().raiseOffer(c.offer);
+        h.frame();
+        int statsAfter = 0;
+        for (const Item& item : h.game().player.items)
+            for (int v : item.stats)
+                statsAfter += v;
+        EXPECT_EQ(h.offersTaken, c.taken ? 1 : 0);
+        EXPECT_EQ(statsAfter != statsBefore, c.taken);
+        EXPECT_EQ(h.game().ruleEvents.count, 0) << "the frame still hands the events on";
+    }
+}
+
 // Each corruption of the state must be caught by the per-turn check the simulator runs.
 TEST_F(HeadlessTest, InvariantsCatchCorruptState) {
     struct Case {

@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
     std::printf("event 4 refused-path count=%lld\n", c.refusedPaths);
     std::printf("event 5 refill tiles=%lld\n", c.tilesRefilled);
     std::printf("event 6 special-on-board turns=%lld\n", c.specialTurns);
+    std::printf("event 7 offer-taken count=%lld\n", h.offersTaken);
     std::printf("frames 0 tracing count=%lld\n", c.framesTracing);
     std::printf("frames 1 flying count=%lld\n", c.framesFlying);
     std::printf("frames 2 falling count=%lld\n", c.framesFalling);
