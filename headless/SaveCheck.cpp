@@ -143,12 +143,14 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
                 r.ok = false;
                 char part[112] = {};
                 describeDifference(a_.game(), b_.game(), part, sizeof part);
-                std::snprintf(r.why, sizeof r.why, "the ended games differ (uninterrupted/resumed) in %s", part);
+                std::snprintf(r.why, sizeof r.why, "the ended games differ (uninterrupted/resumed) in %s",
+                              part);
                 return r;
             }
             if (!gb.gameOver || !gb.saveBuffer.empty()) {
                 r.ok = false;
-                std::snprintf(r.why, sizeof r.why, "the game ended after turn %d but left a saved game", r.turn);
+                std::snprintf(r.why, sizeof r.why, "the game ended after turn %d but left a saved game",
+                              r.turn);
                 return r;
             }
             break;
