@@ -9,6 +9,7 @@
 
 #include "game/PathRules.h"
 #include "game/RandomStreams.h"
+#include "game/SavedGame.h"
 #include "headless/StateHash.h"
 
 namespace {
@@ -238,6 +239,11 @@ bool Headless::restartFrom(const Game& from) {
     copyStoredSettings(from, *fresh);
     copyFileBytes(from.saveBuffer, fresh->saveBuffer);
     copyFileBytes(from.classBuffer, fresh->classBuffer);
+    // As App: a saved game its reader rejects is not handed to the game.
+    static SavedGameRecord check;
+    if (!fresh->saveBuffer.empty() && !readSavedGame(fresh->saveBuffer, check))
+        fresh->saveBuffer.reset();
+    fresh->saveBuffer.rewind();
     const bool hadSave = !fresh->saveBuffer.empty();
     fresh->start(false);
     fresh->setPanelLayout(PanelNone);
@@ -247,7 +253,7 @@ bool Headless::restartFrom(const Game& from) {
     game_ = fresh;
     for (bool& b : tokenWasActive_)
         b = false;
-    return hadSave && !fresh->gameOver;
+    return hadSave;
 }
 
 void Headless::newGame(uint32_t seed, int specialMode, int difficulty) {

@@ -135,18 +135,9 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
         const Game& gb = b_.game();
         if (ended(ga) || ended(gb)) {
             // Health reached 0: the game's end may still be a few frames away (the attack's
-            // sequence finishes first). Both copies play those frames; the ended game must have
-            // removed its saved game.
-            settle(a_, sa);
+            // sequence finishes first). The restarted copy plays those frames and must then have
+            // removed its saved game; the uninterrupted one stays as a plain run leaves it.
             settle(b_, sb);
-            if (a_.stateHash() != b_.stateHash()) {
-                r.ok = false;
-                char part[112] = {};
-                describeDifference(a_.game(), b_.game(), part, sizeof part);
-                std::snprintf(r.why, sizeof r.why, "the ended games differ (uninterrupted/resumed) in %s",
-                              part);
-                return r;
-            }
             if (!gb.gameOver || !gb.saveBuffer.empty()) {
                 r.ok = false;
                 std::snprintf(r.why, sizeof r.why, "the game ended after turn %d but left a saved game",

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "SaveBytes.h"
 #include "app/ByteBuffer.h"
 #include "game/AttackRules.h"
 #include "game/RandomStreams.h"
@@ -95,6 +96,8 @@ TEST(SaveConvert, AResumedGameHoldsTheSameStateInEveryMode) {
         g.overlapPaths = 12;
         g.overlapAverage = 37;
         g.overlapRecord = 9;
+        if (c.specialMode < 0)
+            g.mode = ModeRizeredEded; // the special mode last chosen, a setting of its own
         g.writeSavedGame();
         ASSERT_FALSE(g.saveBuffer.empty());
         EXPECT_TRUE(g.saveBuffer.written);
@@ -117,6 +120,8 @@ TEST(SaveConvert, AResumedGameHoldsTheSameStateInEveryMode) {
         }
         EXPECT_EQ(rulesStateHash(r), before) << "board, player, counters and streams 1..5";
         EXPECT_EQ(r.modeActive, c.specialMode >= 0);
+        EXPECT_EQ(r.mode, c.specialMode >= 0 ? c.specialMode : ModeRizeredEded)
+            << "a Classic game leaves the chosen special mode alone";
         EXPECT_EQ(r.difficulty, c.difficulty);
         EXPECT_EQ(r.boardOffsetY, c.specialMode >= 0 ? Game::kModeOffsetY : 0.0f);
         EXPECT_EQ(r.player.level, 13);
@@ -291,4 +296,44 @@ TEST(SaveConvert, ClassDataIsReadAtStart) {
     EXPECT_EQ(r.classes[kClassMage].bestScores[1], 5000);
     EXPECT_EQ(r.classes[kClassMage].level, 0) << "a class the data leaves locked stays locked";
     EXPECT_EQ(r.turn, 0);
+}
+
+TEST(SaveConvert, AnOldestLayoutGameResumesAsTheAdventurersWithTheNewGamesSchedule) {
+    savetest::Bytes b;
+    b.b(Skull << 4 | 5); // a skull, then an explosive potion
+    b.bs(Coin << 4 | Sword, 17);
+    b.b(9).b(3).b(25).b(2).b(2).b(0); // the skull: attack, defence, health, poison 2 2
+    b.i(77);
+    b.b(2).b(3).b(4).b(5).b(6).b(7).b(8).b(20).b(21).b(22).b(23).b(4);
+    b.i(70).i(66).i(345).i(12).i(3); // max health, health, experience, upgrades, gold
+    for (int s = 0; s < 5; ++s)
+        b.b(0).b(255).b(255).b(1).i(0);
+    b.b(0).s("").i(1).i(2).i(3).i(4).i(5).i(0).b(2);
+
+    Headless before; // the last run: the Priest unlocked and chosen
+    Game& g = before.game();
+    g.classes[kClassPriest].level = 5;
+    g.writeClassData();
+    g.currentClass = kClassPriest;
+    savetest::load(g.saveBuffer, b.v);
+
+    Headless fresh;
+    ASSERT_TRUE(fresh.restartFrom(g));
+    const Game& r = fresh.game();
+    EXPECT_EQ(r.currentClass, kClassAdventurer) << "files older than classes were the Adventurer's";
+    EXPECT_EQ(r.turn, 77);
+    EXPECT_EQ(r.specialCountdown, 50) << "the oldest layout has no countdown: the new game's stays";
+    EXPECT_EQ(r.difficulty, DifficultyHard);
+    EXPECT_FALSE(r.modeActive);
+    EXPECT_EQ(r.tileAt(0, 0).kind, Skull);
+    EXPECT_EQ(r.tileAt(0, 0).maxHealth, 25);
+    EXPECT_EQ(r.tileAt(0, 0).poisonQueue[1], 2);
+    EXPECT_TRUE(r.tileAt(1, 0).explosivePotion);
+    EXPECT_EQ(r.player.health, 66);
+    EXPECT_EQ(r.player.maxHealth, 70);
+    EXPECT_EQ(r.player.xpBar, 45);
+    EXPECT_EQ(r.player.xpBanked, 300);
+    EXPECT_EQ(r.player.level, 4);
+    EXPECT_EQ(r.player.totalGold(), 3);
+    EXPECT_EQ(RandomStreams::getState(5), 5u);
 }
