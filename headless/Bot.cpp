@@ -379,8 +379,7 @@ bool Headless::playBotTurn(float dt) {
     Game& g = *game_;
     if (g.gameOver)
         return false; // a release now would start a new game
-    if (!idle())
-        advanceUntilIdle(dt);
+    settle(dt);
     if (!idle())
         return false;
     BotPath candidates[kBotCandidates];
@@ -402,7 +401,7 @@ bool Headless::playBotTurn(float dt) {
         else
             g.touchCancelled();
         frame(dt);
-        advanceUntilIdle(dt);
+        settle(dt);
         if (!same || (g.turn == turnBefore && g.turnState.boardIdle && g.player.health > 0 && !g.gameOver)) {
             ++counters.refusedPaths;
             continue;
