@@ -17,6 +17,7 @@ const uint32_t kHealthColour = rgba(255, 70, 60, 255);
 Game::Game(int width, int height) {
     drawableWidth = width;
     drawableHeight = height;
+    screens.setFonts(&mainFont, &scoreFont);
     for (int cell = 0; cell < kCells; ++cell) {
         Tile& t = board[cell / kBoardSize][cell % kBoardSize];
         NumberLabel* set = enemyLabels[cell];
@@ -41,6 +42,7 @@ bool Game::loadFonts(const char* mainPath, const char* menuPath, const char* sco
         for (NumberLabel& l : set)
             l.font = &mainFont;
     numberLabel.font = &scoreFont;
+    screens.setFonts(&mainFont, &scoreFont);
     fontsLoaded = a && b && c;
     return fontsLoaded;
 }
@@ -90,8 +92,9 @@ void Game::start(bool soundOnAtStart) {
     currentClassChanged = true;
     started = true;
 
-    // No title screen yet: play starts at once with a Classic game.
-    newClassicGame();
+    // No title screen yet: play starts at once, in the saved game when there is one.
+    if (!resumeGame())
+        newClassicGame();
 }
 
 void Game::newGame() {
@@ -130,6 +133,7 @@ void Game::newGame() {
     skillFlags.clear();
     turnState.newTilesNoSkulls = true;
     turnState.collectAllRefill = false;
+    turnState.saveDue = false;
 
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
@@ -201,9 +205,9 @@ void Game::newTutorialGame() {
 bool Game::resumeGame() {
     if (saveBuffer.empty())
         return false;
-    newGame();
     if (!readSavedGame())
         return false;
     layoutCells();
+    hudReset();
     return true;
 }

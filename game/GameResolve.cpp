@@ -19,17 +19,11 @@ constexpr int kSubMana = 1;
 constexpr int kSubAcid = 2;
 constexpr int kSubThrown = 3;
 
-// Where the units fly on the status strip.
+// Where the units fly on the status strip (the bars and the gold box are placed by the strip's layout).
 constexpr Vec2 kHealthDisplay{0.8625f, 1.29375f};
 constexpr Vec2 kArmourDisplay{0.5f, 1.290625f};
-constexpr float kBarLeft = 0.34375f;
-constexpr float kBarWidth = 0.3125f;
 constexpr float kXpBarY = 1.446875f;
 constexpr float kUpgradeBarY = 1.390625f;
-constexpr float kGoldLeft = 0.015625f;
-constexpr float kGoldBottom = 1.4875f;
-constexpr float kGoldColumn = 0.05f;
-constexpr float kGoldCoin = 0.009375f;
 constexpr float kSkillButtonX[4] = {0.1015625f, 0.2859375f, 0.4703125f, 0.6546875f};
 constexpr float kSkillButtonY = 0.1015625f;
 
@@ -476,6 +470,11 @@ void Game::useTrophy(Tile& t) {
     for (auto& r : board)
         for (Tile& x : r)
             x.isNew = false;
+    // The board changed without a turn: the saved game and the class records follow it.
+    if (!gameOver) {
+        writeSavedGame();
+        writeClassData();
+    }
 }
 
 // ---- reward units ----
@@ -540,8 +539,8 @@ Vec2 Game::unitDestination(const Token& unit) const {
                 kXpBarY};
     case kUnitGold: {
         const int g = std::clamp(player.goldBar, 0, 99);
-        return {kGoldLeft + kGoldColumn * (static_cast<float>(g / 20) + 0.5f),
-                kGoldBottom - kGoldCoin * static_cast<float>(g % 20 + 1)};
+        return {kGoldLeft + kGoldColumnWidth * (static_cast<float>(g / 20) + 0.5f),
+                kGoldBottom - kGoldCoinStep * static_cast<float>(g % 20 + 1)};
     }
     default:
         if (player.armour < player.maxArmour && !specialOnBoard(SpecialCorrosive))
@@ -650,7 +649,9 @@ bool Game::unitArrived(Token& unit) {
     }
     if (request != kMenuNone)
         raiseOffer(static_cast<MenuRequest>(request));
-    return inGameMenuOpen() || player.health <= 0 || gameOver;
+    // A full bar stops the frame's arrivals: its screen opens at the frame's end and the rest of the
+    // turn's rewards arrive after it has closed.
+    return request != kMenuNone || inGameMenuOpen() || player.health <= 0 || gameOver;
 }
 
 // ---- Rudazad Ireroz points ----
@@ -681,7 +682,3 @@ void Game::clearSprintPoints() {
     pathBonus = 0;
     overlapTier = 0;
 }
-
-// ---- the info panel ----
-
-void Game::showSpecialTooltip(const Tile&) {}

@@ -8,8 +8,6 @@
 #include <cstring>
 
 #include "game/PathRules.h"
-#include "progression/Item.h"
-#include "progression/LevelUp.h"
 
 namespace {
 
@@ -381,8 +379,7 @@ bool Headless::playBotTurn(float dt) {
     Game& g = *game_;
     if (g.gameOver)
         return false; // a release now would start a new game
-    if (!idle())
-        advanceUntilIdle(dt);
+    settle(dt);
     if (!idle())
         return false;
     BotPath candidates[kBotCandidates];
@@ -404,7 +401,7 @@ bool Headless::playBotTurn(float dt) {
         else
             g.touchCancelled();
         frame(dt);
-        advanceUntilIdle(dt);
+        settle(dt);
         if (!same || (g.turn == turnBefore && g.turnState.boardIdle && g.player.health > 0 && !g.gameOver)) {
             ++counters.refusedPaths;
             continue;
@@ -430,87 +427,4 @@ bool Headless::playBotTurn(float dt) {
         return true;
     }
     return false;
-}
-
-// From progression/Shop.h, whose skill-flag names clash with the game's own until the two sets are one.
-void drawItemUpgradeOffers(const Player& p, ItemUpgrade offers[4]);
-
-namespace {
-
-constexpr int kUpgradeOffers = 4; // the item-upgrade screen's offers
-
-// How much a level-up stat choice helps a player who must live: damage first, then what potions and
-// shields restore, then health.
-float statChoiceValue(const Skill& offer) {
-    if (!offer.isStatChoice())
-        return -1.0f; // skills wait until the bot casts them
-    const int* a = offer.statAmounts;
-    return 6.0f * static_cast<float>(a[kAmountBaseDamage]) +
-           5.0f * static_cast<float>(a[kAmountPotionHealth]) +
-           4.0f * static_cast<float>(a[kAmountShieldArmour]) +
-           0.5f * static_cast<float>(a[kAmountMaxHealth]) +
-           0.1f * static_cast<float>(a[kAmountCoinChance] + a[kAmountPotionChance] + a[kAmountXpChance] +
-                                     a[kAmountShieldChance]);
-}
-
-// The same for one step of an item stat.
-float itemStatValue(int kind) {
-    switch (kind) {
-    case kStatWeaponDamage:
-        return 10.0f;
-    case kStatBaseDamage:
-        return 8.0f;
-    case kStatRegenerate:
-        return 6.0f;
-    case kStatRepair:
-        return 5.0f;
-    case kStatArmour:
-        return 4.0f;
-    case kStatLifeLeech:
-    case kStatBlunting:
-        return 3.0f;
-    case kStatSpikes:
-    case kStatDurability:
-    case kStatArmourPiercing:
-        return 2.0f;
-    case kStatHealth:
-        return 1.0f;
-    default:
-        return 0.5f;
-    }
-}
-
-} // namespace
-
-void Headless::takeOffers() {
-    Game& g = *game_;
-    Player& p = g.player;
-    for (const RuleEvent& e : g.ruleEvents) {
-        if (e.kind != RuleEventKind::OfferReady)
-            continue;
-        if (e.offer == kMenuLevelUp) {
-            const LevelUpOffers drawn = drawLevelUpOffers(p, g.classes, g.currentClass);
-            Skill offers[kLevelUpOffers];
-            const int n = setUpLevelUpOffers(offers, drawn, p);
-            int best = -1;
-            for (int i = 0; i < n; ++i)
-                if (statChoiceValue(offers[i]) > 0.0f &&
-                    (best < 0 || statChoiceValue(offers[i]) > statChoiceValue(offers[best])))
-                    best = i;
-            if (best >= 0 && p.applyChoice(offers[best]))
-                ++offersTaken;
-        } else if (e.offer == kMenuItemUpgrade) {
-            ItemUpgrade offers[kUpgradeOffers];
-            drawItemUpgradeOffers(p, offers);
-            int best = 0;
-            for (int i = 1; i < kUpgradeOffers; ++i)
-                if (itemStatValue(offers[i].statKind) * static_cast<float>(offers[i].step) >
-                    itemStatValue(offers[best].statKind) * static_cast<float>(offers[best].step))
-                    best = i;
-            if (offers[best].step > 0) {
-                applyItemUpgrade(p, offers[best]);
-                ++offersTaken;
-            }
-        }
-    }
 }

@@ -126,8 +126,9 @@ TEST_F(HeadlessTest, SwordsAndASkullKillIt) {
     EXPECT_EQ(h.game().player.xpBar, 2);
 }
 
-// Until the offer screens exist, a bar that fills during play banks its 100, wraps, and play goes on.
-TEST_F(HeadlessTest, FullBarsWrapAndPlayGoesOn) {
+// A bar that fills during play banks its 100, wraps and opens its offer screen; once the choice is
+// made, play goes on.
+TEST_F(HeadlessTest, FullBarsWrapOpenTheirScreenAndPlayGoesOn) {
     const char* const killBoard = "W W K7a1 P S P\n"
                                   "P S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n";
     struct Case {
@@ -148,11 +149,17 @@ TEST_F(HeadlessTest, FullBarsWrapAndPlayGoesOn) {
         Player& p = h.game().player;
         (c.gold ? p.goldBar : p.xpBar) = 98;
         ASSERT_TRUE(h.trace(row0, 3));
-        EXPECT_EQ(h.game().turn, 1);
-        EXPECT_EQ(c.gold ? p.goldBar : p.xpBar, c.bar);
         EXPECT_EQ(c.gold ? p.goldBanked : p.xpBanked, c.banked);
         EXPECT_EQ(p.level, c.level);
-        EXPECT_EQ(h.game().modal, ModalScreen::None) << "no screen opens yet";
+        EXPECT_EQ(h.game().modal, c.gold ? ModalScreen::Shop : ModalScreen::LevelUp)
+            << "the bar's screen opens";
+        EXPECT_FALSE(h.idle()) << "the turn waits for the choice";
+        EXPECT_TRUE(h.playOfferScreen());
+        h.advanceUntilIdle();
+        EXPECT_EQ(h.game().modal, ModalScreen::None);
+        EXPECT_EQ(c.gold ? p.goldBar : p.xpBar, c.bar)
+            << "the units after the full bar arrive after the choice";
+        EXPECT_EQ(h.game().turn, 1);
         EXPECT_TRUE(h.idle());
         EXPECT_TRUE(h.playBotTurn()) << "the next turn is played";
         EXPECT_EQ(h.game().turn, 2);
@@ -354,39 +361,6 @@ TEST_F(HeadlessTest, BotGamesKeepTheInvariantsAndRepeat) {
     h.playBotGame(7, -1, DifficultyNormal, 40, nullptr, why, sizeof why);
     EXPECT_EQ(h.stateHash(), first);
     EXPECT_EQ(h.game().turn, turns);
-}
-
-// In Rudazad Ireroz the bot takes the offer of a filled bar as its screen would; a Classic game leaves
-// it untaken. A level-up offer holds skills and stat choices, so the bot may find only skills to pass;
-// an item upgrade always raises one stat of one item.
-TEST_F(HeadlessTest, BotTakesOffersOnlyInTheSurvivalMode) {
-    struct Case {
-        int mode;
-        MenuRequest offer;
-        bool taken;
-    } cases[] = {
-        {ModeRudazadIreroz, kMenuItemUpgrade, true},
-        {-1, kMenuItemUpgrade, false},
-        {-1, kMenuLevelUp, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " offer " << c.offer);
-        h.newGame(4242, c.mode);
-        h.offersTaken = 0;
-        int statsBefore = 0;
-        for (const Item& item : h.game().player.items)
-            for (int v : item.stats)
-                statsBefore += v;
-        h.game().raiseOffer(c.offer);
-        h.frame();
-        int statsAfter = 0;
-        for (const Item& item : h.game().player.items)
-            for (int v : item.stats)
-                statsAfter += v;
-        EXPECT_EQ(h.offersTaken, c.taken ? 1 : 0);
-        EXPECT_EQ(statsAfter != statsBefore, c.taken);
-        EXPECT_EQ(h.game().ruleEvents.count, 0) << "the frame still hands the events on";
-    }
 }
 
 // Each corruption of the state must be caught by the per-turn check the simulator runs.
