@@ -267,21 +267,21 @@ void App::resize(int w, int h) {
 void App::touchBegan(float x, float y, bool fromMouse) {
     Game* g = gamePtr.get();
     float lx, ly;
-    if (g && toLogical(g->viewportX, g->viewportY, g->viewportWidth, g->viewportHeight, x, y, lx, ly))
+    if (g && toLogical(g->layout.viewportX, g->layout.viewportY, g->layout.viewportWidth, g->layout.viewportHeight, x, y, lx, ly))
         g->touchBegan(lx, ly, fromMouse);
 }
 
 void App::touchMoved(float x, float y) {
     Game* g = gamePtr.get();
     float lx, ly;
-    if (g && toLogical(g->viewportX, g->viewportY, g->viewportWidth, g->viewportHeight, x, y, lx, ly))
+    if (g && toLogical(g->layout.viewportX, g->layout.viewportY, g->layout.viewportWidth, g->layout.viewportHeight, x, y, lx, ly))
         g->touchMoved(lx, ly);
 }
 
 void App::hoverMoved(float x, float y) {
     Game* g = gamePtr.get();
     float lx, ly;
-    if (g && toLogical(g->viewportX, g->viewportY, g->viewportWidth, g->viewportHeight, x, y, lx, ly))
+    if (g && toLogical(g->layout.viewportX, g->layout.viewportY, g->layout.viewportWidth, g->layout.viewportHeight, x, y, lx, ly))
         g->hoverMoved(lx, ly);
 }
 

@@ -15,8 +15,6 @@ const uint32_t kHealthColour = rgba(255, 70, 60, 255);
 } // namespace
 
 Game::Game(int width, int height) {
-    drawableWidth = width;
-    drawableHeight = height;
     for (int cell = 0; cell < kCells; ++cell) {
         Tile& t = board[cell / kBoardSize][cell % kBoardSize];
         NumberLabel* set = enemyLabels[cell];
@@ -29,8 +27,8 @@ Game::Game(int width, int height) {
         t.healthLabel = &set[2];
         t.countdownLabel = &set[3];
     }
-    layoutCells();
-    computeViewport();
+    board.layoutCells(modeActive);
+    layout.resize(width, height, panelLayout);
 }
 
 bool Game::loadFonts(const char* mainPath, const char* menuPath, const char* scorePath) {
@@ -55,7 +53,7 @@ void Game::start(bool soundOnAtStart) {
             idle.random.state = seed;
     }
     soundOn = soundOnAtStart;
-    layoutCells();
+    board.layoutCells(modeActive);
 
     // Preview numbers, the enemy-attack overlays and the armour-break picture.
     for (PreviewNumber& p : effects.previews)
@@ -97,7 +95,7 @@ void Game::start(bool soundOnAtStart) {
 void Game::newGame() {
     if (!fixedSeed)
         RandomStreams::seedFromClock();
-    layoutCells();
+    board.layoutCells(modeActive);
     resetClassesForGame();
 
     sprintSurvived = false;
@@ -136,7 +134,7 @@ void Game::newGame() {
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
             Tile& t = board[r][c];
-            t.position = cellCentre[r][c];
+            t.position = board.cellCentre[r][c];
             t.collected = false;
             t.isNew = false;
             t.selected = false;
@@ -159,7 +157,7 @@ void Game::newGame() {
     ruleEvents.clear();
     path.clear();
     passedOver.clear();
-    fallingTiles.clear();
+    board.fallingTiles.clear();
     effects.tokens.clear();
     effects.hitFlashes.clear();
     effects.popups.clear();
@@ -204,6 +202,6 @@ bool Game::resumeGame() {
     newGame();
     if (!readSavedGame())
         return false;
-    layoutCells();
+    board.layoutCells(modeActive);
     return true;
 }

@@ -8,8 +8,10 @@
 #include "game/AchievementIds.h"
 #include "game/AttackAnimation.h"
 #include "game/AttackRules.h"
+#include "game/Board.h"
 #include "game/Effects.h"
 #include "game/GameRequests.h"
+#include "game/Layout.h"
 #include "game/ReuseList.h"
 #include "game/RuleEvents.h"
 #include "game/SkillFlags.h"
@@ -160,17 +162,8 @@ class Game : public GameRequests {
     // Skips the clock seeding of the next starts: the streams keep what the
     // caller seeded (headless play, tests).
     bool fixedSeed = false;
-    // Lays the cells out at their centres (boardOffsetY applied).
-    void layoutCells();
 
     // ---- board (generation, refill, gravity, swaps) ----
-    Tile& tileAt(int column, int row) { return board[row][column]; }
-    const Tile& tileAt(int column, int row) const { return board[row][column]; }
-    // Cell centre of (column, row) in board coordinates.
-    float cellX(int column) const;
-    float cellY(int row) const;
-    // Cell under a board point; false when the point is outside the board.
-    bool cellAt(float px, float py, int* column, int* row) const;
     void generateTile(Tile& tile);
     // Makes the tile a fresh one of that kind with this game's facts, and carries out what that
     // did: a new special schedules the next one, a crowd of specials counts for an achievement.
@@ -180,18 +173,8 @@ class Game : public GameRequests {
     bool sprintTurnDue() const;
     // Gravity and new tiles for every collected cell.
     void refill();
-    // Exchanges the contents of two cells; both fall to their new cell.
-    void swapCells(Tile& a, Tile& b);
-    void startFalling(Tile& t, float accel);
-    void advanceFalling(float dt);
-    bool anythingFalling() const { return fallingTiles.count > 0; }
     // Effective attack of a skull (a poisoned enemy's attack is halved for race 1).
     int effectiveAttack(const Tile& t) const;
-    bool skullCanAttack(const Tile& t) const;
-    bool anySkullCanAttack() const;
-    bool specialOnBoard(int special) const;
-    // Special monsters on the board.
-    int specialsOnBoard() const;
     // What a tile made in the cell of `tile` needs to know (all but whether a special is due).
     TileFacts tileFacts(const Tile& tile) const;
     // The race shows (and takes) a poisoned enemy's attack halved.
@@ -247,26 +230,14 @@ class Game : public GameRequests {
     bool tutorialBubbleArmed(TutorialBubble bubble) const;
     void clearForecasts();
 
-    // ---- touch mapping and viewport ----
-    // Maps a position from App (x in viewport widths, y x 1.5 in viewport
-    // widths) to board coordinates for the current layout.
-    Vec2 mapTouch(float x, float y) const;
-    void computeViewport();
+    // ---- viewport ----
+    // Applies the whole viewport and its view to the drawing state.
     void applyViewTransform();
-    void setViewportPixels(int x, int y, int w, int h);
-    void setProjection(float left, float right, float top, float bottom);
-    void setHorizontalBox(float left, float top, float width, float height);
-    float wantedAspect() const;
 
     // ---- board and path ----
-    Tile board[kBoardSize][kBoardSize];
-    Vec2 cellCentre[kBoardSize][kBoardSize];
-    float tileSize = kTileSize;
-    float stepThreshold = kStepThreshold;
-    float boardOffsetY = 0.0f;
+    Board board; // the tiles, their cell centres and the falling tiles
     ReuseList<Tile*, kCells> path;
     ReuseList<Tile*, kCells> passedOver;
-    ReuseList<Tile*, kCells> fallingTiles;
 
     // ---- turn state ----
     int turn = 0;
@@ -322,11 +293,8 @@ class Game : public GameRequests {
     char clockText[32] = {};
 
     // ---- presentation ----
-    int drawableWidth = 0, drawableHeight = 0;
-    int viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
-    bool panelOnTop = false, panelAtBottom = false, horizontalLayout = false;
+    Layout layout; // the viewport of the panel layout and the touch mapping
     Quad fullScreenQuads[2];
-    float viewTop = 0.0f, viewBottom = 1.5f; // logical y range of the portrait view
     double lastFrameSeconds = -1.0;
     bool started = false;
 

@@ -73,9 +73,9 @@ void Game::enemyAttackStep(float dt) {
         turnState.poisonAttack = sum.poison;
         for (auto& row : board)
             for (Tile& t : row)
-                if (skullCanAttack(t)) {
-                    effects.addSpark(cellCentre[t.row][t.column], rgba(255, 60, 40, 255));
-                    effects.addSpark(cellCentre[t.row][t.column], rgba(255, 200, 60, 255));
+                if (Board::skullCanAttack(t, halvesPoisonedAttack())) {
+                    effects.addSpark(board.cellCentre[t.row][t.column], rgba(255, 60, 40, 255));
+                    effects.addSpark(board.cellCentre[t.row][t.column], rgba(255, 200, 60, 255));
                 }
         a = AttackAnimation();
         a.sparkFade = 1.0f;
@@ -111,7 +111,7 @@ void Game::enemyAttackStep(float dt) {
         for (int i = 0; i < strikes.count; ++i) {
             const attackrules::Strike& s = strikes.strikes[i];
             Tile& t = board[s.at.row][s.at.column];
-            effects.addPopup(cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 90, 255),
+            effects.addPopup(board.cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 90, 255),
                              kPopupAttack);
             damageEnemy(t, s.amount, false);
         }
@@ -162,7 +162,7 @@ void Game::absorbAttack() {
     f.poisonAttack = turnState.poisonAttack;
     f.armour = player.armour;
     f.armourBreakChance = player.armourBreakChance;
-    f.defilerOnBoard = specialOnBoard(SpecialDefiler);
+    f.defilerOnBoard = board.specialOnBoard(SpecialDefiler);
     const attackrules::AbsorbResult r = attackrules::absorbAttack(f);
 
     effects.addPopup(kArmourDisplay, -r.blocked, rgba(173, 177, 255, 255), kPopupAttack);
@@ -191,9 +191,9 @@ void Game::absorbAttack() {
                 const int before = t.attack;
                 t.attack = attackrules::bluntedAttack(t.attack, player.blunting);
                 t.refreshLabels(halve);
-                effects.addPopup(cellCentre[t.row][t.column], t.attack - before, rgba(200, 200, 200, 255),
+                effects.addPopup(board.cellCentre[t.row][t.column], t.attack - before, rgba(200, 200, 200, 255),
                                  kPopupAttack);
-                effects.addHitFlash(cellCentre[t.row][t.column]);
+                effects.addHitFlash(board.cellCentre[t.row][t.column]);
                 blunted = true;
             }
         if (blunted)
@@ -209,7 +209,7 @@ void Game::absorbAttack() {
             const attackrules::Strike& s = strikes.strikes[i];
             Tile& t = board[s.at.row][s.at.column];
             const bool spiky = t.special == SpecialSpiky;
-            effects.addPopup(cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 255, 255),
+            effects.addPopup(board.cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 255, 255),
                              kPopupAttack);
             if (damageEnemy(t, s.amount, false) && spiky)
                 queueAchievement(AchievementId::Touche, 1);
@@ -245,7 +245,7 @@ void Game::attackReachesHealth() {
                 attackrules::vampireHeal(t.health, t.maxHealth, effectiveAttack(t), vampireMortal);
             if (!v.healed)
                 continue;
-            effects.addPopup(cellCentre[t.row][t.column], v.health - t.health, rgba(100, 255, 100, 255),
+            effects.addPopup(board.cellCentre[t.row][t.column], v.health - t.health, rgba(100, 255, 100, 255),
                              kPopupAttack);
             t.health = v.health;
             t.maxHealth = v.maxHealth;

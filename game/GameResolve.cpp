@@ -92,7 +92,7 @@ bool Game::resolvePath() {
         for (const Tile* t : path)
             swordsOnly = swordsOnly && (t->kind == Sword || isPassedOver(t));
         if (swordsOnly)
-            raiseTutorial(TutorialBubble::SwordsAlone, cellCentre[path[0]->row][path[0]->column]);
+            raiseTutorial(TutorialBubble::SwordsAlone, board.cellCentre[path[0]->row][path[0]->column]);
     }
     if (hadSkull)
         playSound(kSoundAttackHit);
@@ -178,7 +178,7 @@ void Game::collectPath() {
         const bool special = t.isSpecialSkull();
         if (!damageEnemy(t, h, true))
             continue;
-        raiseTutorial(TutorialBubble::Kills, cellCentre[t.row][t.column]);
+        raiseTutorial(TutorialBubble::Kills, board.cellCentre[t.row][t.column]);
         if (cls == pathrules::kUppercut)
             queueAchievement(AchievementId::RightInTheKisser, 2);
         // A special shot by an arrow across a tile the arrow could not hit.
@@ -205,7 +205,7 @@ void Game::collectPath() {
             overlapPaths = k + 1;
             if (b >= 5) {
                 const Tile& last = *path[path.count - 1];
-                effects.addPopup(cellCentre[last.row][last.column], pathBonus, rgba(255, 220, 60, 255),
+                effects.addPopup(board.cellCentre[last.row][last.column], pathBonus, rgba(255, 220, 60, 255),
                                  kPopupTier);
             }
             if (b >= 15)
@@ -257,7 +257,7 @@ int Game::damageClass(const Tile& t) const {
     f.confusedEarly = hasFlaw(kFlawConfused) && turn < 5;
     f.race = race();
     f.mortalEnemy = mortalEnemy();
-    f.meatShieldOnBoard = specialOnBoard(SpecialMeatShield);
+    f.meatShieldOnBoard = board.specialOnBoard(SpecialMeatShield);
     return pathrules::damageClass(f);
 }
 
@@ -266,17 +266,17 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
     // steal, piercing draws, poison and kill counts); collectTile pays its rewards only once.
     if (t.kind != Skull || t.isPhylactery())
         return false;
-    const Vec2 at = cellCentre[t.row][t.column];
+    const Vec2 at = board.cellCentre[t.row][t.column];
     if (skillFlags.active[SkillFlag::Steal] && direct) {
         launchUnit(t, kUnitGold, false, at);
-        raiseTutorial(TutorialBubble::Coins, cellCentre[t.row][t.column]);
+        raiseTutorial(TutorialBubble::Coins, board.cellCentre[t.row][t.column]);
     }
 
     const int d = std::max(0, amount - t.defence);
     const int after = t.health - d;
     if (after > 0) {
         if (d > 0) {
-            effects.addHitFlash(cellCentre[t.row][t.column]);
+            effects.addHitFlash(board.cellCentre[t.row][t.column]);
             t.health = after;
         }
         // Armour piercing: every point the defence blocked may break a point of it.
@@ -287,7 +287,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
                 ++pierced;
         if (pierced > 0) {
             t.defence = std::max(0, t.defence - pierced);
-            effects.addHitFlash(cellCentre[t.row][t.column]);
+            effects.addHitFlash(board.cellCentre[t.row][t.column]);
             effects.addPopup(at, -pierced, rgba(173, 177, 255, 255), kPopupDefence);
         }
         if (direct) {
@@ -320,7 +320,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
         t.lethalOn = false;
         t.updatePicture();
         t.refreshLabels(halvesPoisonedAttack());
-        effects.addHitFlash(cellCentre[t.row][t.column]);
+        effects.addHitFlash(board.cellCentre[t.row][t.column]);
         return false;
     }
     ++gameKills;
@@ -341,10 +341,10 @@ void Game::collectTile(Tile& t, int reason) {
     t.lethalOn = false;
     if (reason >= 0 && reason < kOrdinaryKinds)
         turnState.collectedThisTurn[reason] += 1;
-    const Vec2 at = cellCentre[t.row][t.column];
+    const Vec2 at = board.cellCentre[t.row][t.column];
 
     if (t.kind == Skull && t.special == SpecialKamikaze) {
-        effects.addHitFlash(cellCentre[t.row][t.column]);
+        effects.addHitFlash(board.cellCentre[t.row][t.column]);
         explode(t, false);
         if (reason == kReasonNothing)
             return;
@@ -356,7 +356,7 @@ void Game::collectTile(Tile& t, int reason) {
         if (reason == kReasonNothing || reason == Sword || t.kind == SpecialTile)
             return;
         if (t.kind == Skull)
-            effects.addHitFlash(cellCentre[t.row][t.column]);
+            effects.addHitFlash(board.cellCentre[t.row][t.column]);
     }
 
     if (t.isSpecialSkull()) {
@@ -391,11 +391,11 @@ void Game::collectTile(Tile& t, int reason) {
 
     launchUnit(t, reason, false, at);
     if (reason == kUnitGold)
-        raiseTutorial(TutorialBubble::Coins, cellCentre[t.row][t.column]);
+        raiseTutorial(TutorialBubble::Coins, board.cellCentre[t.row][t.column]);
     else if (reason == kUnitPotion)
-        raiseTutorial(TutorialBubble::Potions, cellCentre[t.row][t.column]);
+        raiseTutorial(TutorialBubble::Potions, board.cellCentre[t.row][t.column]);
     else if (reason == kUnitShield)
-        raiseTutorial(TutorialBubble::Shields, cellCentre[t.row][t.column]);
+        raiseTutorial(TutorialBubble::Shields, board.cellCentre[t.row][t.column]);
 
     // The fourth and later tiles of a kind in a turn may give a bonus unit.
     const int n = turnState.collectedThisTurn[reason];
@@ -421,7 +421,7 @@ void Game::collectTile(Tile& t, int reason) {
     if (chance >= RandomStreams::randomInt(1, 100, RandomStream::Rules)) {
         effects.addSpark(at, rgba(255, 230, 120, 255));
         Token* bonus = launchUnit(t, reason, true, at);
-        raiseTutorial(TutorialBubble::BonusTiles, cellCentre[t.row][t.column]);
+        raiseTutorial(TutorialBubble::BonusTiles, board.cellCentre[t.row][t.column]);
         if (NumberEffect* p = takeFree(effects.popups)) {
             *p = NumberEffect{};
             p->active = true;
@@ -447,7 +447,7 @@ void Game::explode(Tile& centre, bool withCentre) {
         explosionSoundTurn = turn;
         playSound(kSoundExplosion);
     }
-    effects.addSpark(cellCentre[centre.row][centre.column], rgba(255, 160, 60, 255));
+    effects.addSpark(board.cellCentre[centre.row][centre.column], rgba(255, 160, 60, 255));
     const int c0 = centre.column, r0 = centre.row;
     for (int c = c0 - 1; c <= c0 + 1; ++c)
         for (int r = r0 - 1; r <= r0 + 1; ++r) {
@@ -455,10 +455,10 @@ void Game::explode(Tile& centre, bool withCentre) {
                 continue;
             if (c == c0 && r == r0 && !withCentre)
                 continue;
-            Tile& t = tileAt(c, r);
+            Tile& t = board.tileAt(c, r);
             if (t.collected || t.isSpecialSkull())
                 continue;
-            effects.addSpark(cellCentre[r][c], rgba(255, 200, 80, 255));
+            effects.addSpark(board.cellCentre[r][c], rgba(255, 200, 80, 255));
             collectTile(t, kReasonOwnKind);
         }
 }
@@ -539,7 +539,7 @@ Vec2 Game::unitDestination(const Token& unit) const {
                 kGoldBottom - kGoldCoin * static_cast<float>(g % 20 + 1)};
     }
     default:
-        if (player.armour < player.maxArmour && !specialOnBoard(SpecialCorrosive))
+        if (player.armour < player.maxArmour && !board.specialOnBoard(SpecialCorrosive))
             return kArmourDisplay;
         return {kBarLeft + kBarWidth * static_cast<float>(std::clamp(player.upgradeBar, 0, 100)) / 100.0f,
                 kUpgradeBarY};
@@ -585,7 +585,7 @@ bool Game::advanceTokens(float dt) {
     }
     trimInactive(effects.tokens);
 
-    if (sprintMode() && !turnState.boardIdle && !effects.tokensLive() && !anythingFalling())
+    if (sprintMode() && !turnState.boardIdle && !effects.tokensLive() && !board.anythingFalling())
         clearSprintPoints();
     return false;
 }
@@ -598,7 +598,7 @@ bool Game::unitArrived(Token& unit) {
     }
     switch (unit.unitKind) {
     case kUnitPotion: {
-        const bool poisonLocked = mortalEnemy() == SpecialPoisonous && specialOnBoard(SpecialPoisonous);
+        const bool poisonLocked = mortalEnemy() == SpecialPoisonous && board.specialOnBoard(SpecialPoisonous);
         if (unit.subKind == kSubAcid) {
             playSound(kSoundDamage);
             player.drinkPotion(kPotionAcid, -1, skillFlags.active[SkillFlag::BoostHealth], poisonLocked,
@@ -632,7 +632,7 @@ bool Game::unitArrived(Token& unit) {
         request = player.creditGold(skillFlags.active[SkillFlag::BoostGold]);
         break;
     default: {
-        const bool corrosive = specialOnBoard(SpecialCorrosive);
+        const bool corrosive = board.specialOnBoard(SpecialCorrosive);
         const bool repairs = player.armour < player.maxArmour && !corrosive;
         playSound(repairs ? kSoundShield : kSoundUp);
         if (repairs)

@@ -77,7 +77,7 @@ void Game::updateFrame(float dt) {
         if (tutorialBubbleArmed(TutorialBubble::TracePath)) {
             const int row = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
             const int column = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
-            raiseTutorial(TutorialBubble::TracePath, cellCentre[row][column]);
+            raiseTutorial(TutorialBubble::TracePath, board.cellCentre[row][column]);
         }
         if (effects.armourBreakProgress < 1.0f) {
             effects.armourBreakProgress += 2.0f * dt;
@@ -89,8 +89,8 @@ void Game::updateFrame(float dt) {
         for (auto& row : board)
             for (Tile& t : row)
                 t.update(dt, mouseHeld, halve);
-        advanceFalling(dt);
-        if (!anythingFalling() && path.empty() && pathBonusShown)
+        board.advanceFalling(dt);
+        if (!board.anythingFalling() && path.empty() && pathBonusShown)
             pathBonusShown = false;
         if (advanceTokens(dt))
             return;
@@ -105,7 +105,7 @@ void Game::updateFrame(float dt) {
 }
 
 bool Game::boardStep() {
-    if (anythingFalling() || effects.tokensLive() || effects.sparksLive())
+    if (board.anythingFalling() || effects.tokensLive() || effects.sparksLive())
         return false;
     if (gameOver) {
         // Until the game-over screen exists, a release after a game ended starts the next one.
@@ -118,7 +118,7 @@ bool Game::boardStep() {
         if (enemyAttackRunning(turnState.enemyPhase))
             return false;
         if (turnState.enemyPhase == EnemyPhase::Idle) {
-            if ((turn <= 4 && hasPerk(kPerkUnexpected)) || !anySkullCanAttack()) {
+            if ((turn <= 4 && hasPerk(kPerkUnexpected)) || !board.anySkullCanAttack(halvesPoisonedAttack())) {
                 turnState.enemyPhase = EnemyPhase::EndOfTurn;
             } else {
                 turnState.enemyPhase = EnemyPhase::Darken;
@@ -171,7 +171,7 @@ bool Game::boardStep() {
     if (!path.empty()) {
         int c = -1, r = -1;
         const Tile* last = path[path.count - 1];
-        if (cellAt(touchX, touchY, &c, &r) && c == last->column && r == last->row) {
+        if (board.cellAt(touchX, touchY, &c, &r) && c == last->column && r == last->row) {
             recomputeMarkers();
         } else {
             extendPath();
@@ -181,7 +181,7 @@ bool Game::boardStep() {
     }
 
     int c = 0, r = 0;
-    if (cellAt(touchX, touchY, &c, &r))
+    if (board.cellAt(touchX, touchY, &c, &r))
         startPath(c, r);
     return false;
 }
@@ -257,7 +257,7 @@ void Game::updateIdle(float dt) {
     for (const PreviewNumber& p : effects.previews)
         numbersFlying = numbersFlying || p.flying;
     const bool waiting = turnState.boardIdle && turnState.enemyPhase == EnemyPhase::Idle &&
-                         turnState.touchPhase == TouchPhase::None && path.empty() && !anythingFalling() &&
+                         turnState.touchPhase == TouchPhase::None && path.empty() && !board.anythingFalling() &&
                          !effects.tokensLive() && !effects.sparksLive() && !numbersFlying &&
                          !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing() &&
                          player.health > 0 && !gameOver;
