@@ -32,7 +32,8 @@ class EndTurnAdapter : public attackrules::EndTurnHost {
 
 void Game::fleeingForcedDown(Tile& t) {
     player.health = specialrules::healthAfterFleeingForcedDown(player.health, effectiveAttack(t));
-    effects.addPopup(board.cellCentre[t.row][t.column], -effectiveAttack(t), rgba(255, 90, 90, 255), kPopupTurn);
+    effects.addPopup(board.cellCentre[t.row][t.column], -effectiveAttack(t), rgba(255, 90, 90, 255),
+                     kPopupTurn);
     playSound(kSoundAttackHit);
     playSound(kSoundDamage);
     checkDeath();

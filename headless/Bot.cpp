@@ -251,7 +251,8 @@ struct PathSearch {
     }
 
     bool canStart(const Game& g, int cell) const {
-        const pathrules::JoinTile j = joinTileOf(g.board.tileAt(cell % Game::kBoardSize, cell / Game::kBoardSize));
+        const pathrules::JoinTile j =
+            joinTileOf(g.board.tileAt(cell % Game::kBoardSize, cell / Game::kBoardSize));
         return j.kind != SpecialTile && pathrules::canJoin(j, nullptr, nullptr, true);
     }
 
@@ -329,7 +330,8 @@ int Headless::enemyThreat() const {
     int threat = 0;
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c)
-            if (g.board.tileAt(c, r).kind == Skull && !g.board.tileAt(c, r).isNew && !g.board.tileAt(c, r).frozen)
+            if (g.board.tileAt(c, r).kind == Skull && !g.board.tileAt(c, r).isNew &&
+                !g.board.tileAt(c, r).frozen)
                 threat += g.board.tileAt(c, r).attack;
     return threat;
 }

@@ -411,7 +411,8 @@ TEST_F(AppFixture, AReleaseAndANewPressInOneFrameResolveThePathFirst) {
         return static_cast<float>(g.layout.viewportX) + g.board.cellX(column) * g.layout.viewportWidth;
     };
     auto pixelY = [&](int row) {
-        return static_cast<float>(g.layout.viewportY) + g.board.cellY(row) / 1.5f * static_cast<float>(g.layout.viewportHeight);
+        return static_cast<float>(g.layout.viewportY) +
+               g.board.cellY(row) / 1.5f * static_cast<float>(g.layout.viewportHeight);
     };
 
     app->touchBegan(pixelX(0), pixelY(0), true);

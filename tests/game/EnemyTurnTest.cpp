@@ -160,7 +160,8 @@ TEST_F(EnemyTurn, SpecialsActAtTheEndOfTheTurnInColumnOrder) {
     bool golden = false;
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
-            golden = golden || (g().board.tileAt(c, r).special == SpecialGolden && g().board.tileAt(c, r).kind == Skull);
+            golden = golden || (g().board.tileAt(c, r).special == SpecialGolden &&
+                                g().board.tileAt(c, r).kind == Skull);
     EXPECT_FALSE(golden) << "the Golden ran away when its countdown ran out";
 }
 

@@ -146,11 +146,13 @@ TEST(CellUnderPoint, EveryCellCentreMapsBackToItsCell) {
         for (int r = 0; r < Game::kBoardSize; ++r)
             for (int c = 0; c < Game::kBoardSize; ++c) {
                 int col = -1, row = -1;
-                ASSERT_TRUE(g->board.cellAt(g->board.cellCentre[r][c].x, g->board.cellCentre[r][c].y, &col, &row));
+                ASSERT_TRUE(
+                    g->board.cellAt(g->board.cellCentre[r][c].x, g->board.cellCentre[r][c].y, &col, &row));
                 EXPECT_EQ(col, c);
                 EXPECT_EQ(row, r);
                 EXPECT_FLOAT_EQ(g->board.tileAt(c, r).position.y, (static_cast<float>(r) + 0.5f) * 0.165625f +
-                                                                0.246875f + (lowered ? 0.015625f : 0.0f));
+                                                                      0.246875f +
+                                                                      (lowered ? 0.015625f : 0.0f));
             }
     }
 }
