@@ -70,8 +70,7 @@ void Game::start(bool soundOnAtStart) {
     const atlas::CellId halves[2] = {atlas::kArmourBreakLeft, atlas::kArmourBreakRight};
     for (int i = 0; i < 2; ++i) {
         const atlas::Cell& cell = atlas::cell(halves[i]);
-        const atlas::TexRect r = atlas::texRect(halves[i]);
-        effects.armourBreakHalves[i].setTexRect(r.u0, r.v0, r.u1, r.v1);
+        atlas::setPicture(effects.armourBreakHalves[i], halves[i]);
         effects.armourBreakHalves[i].setSize(cell.rect.w / 320.0f, cell.rect.h / 320.0f);
     }
 
@@ -166,7 +165,7 @@ void Game::newGame() {
     effects.darkAlpha = 0.0f;
     effects.armourBreakProgress = 1.0f;
     pathBonusShown = false;
-    stopIdle();
+    idle.stop(board);
     hudReset();
 }
 

@@ -11,6 +11,7 @@
 #include "game/Board.h"
 #include "game/Effects.h"
 #include "game/GameRequests.h"
+#include "game/IdleAnimation.h"
 #include "game/Layout.h"
 #include "game/ReuseList.h"
 #include "game/RuleEvents.h"
@@ -29,35 +30,6 @@
 
 // The kinds of reward unit that fly from a collected tile to the status strip.
 enum RewardUnit : int { kUnitPotion = 0, kUnitExperience = 1, kUnitGold = 2, kUnitShield = 3 };
-
-// The xorshift generator of the idle animation (cosmetic, outside the six streams).
-struct IdleRandom {
-    uint32_t state = 2463534242u;
-    uint32_t next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    }
-};
-
-enum class IdleEffect : int {
-    None,
-    Wobble, // one cell wobbles
-    Shake,  // a row or a column shakes
-};
-
-// The idle effect shown after the board has waited a while.
-struct IdleAnimation {
-    float timer = 0.0f; // seconds the board has been idle
-    IdleEffect effect = IdleEffect::None;
-    int cell = 0; // wobbling cell 0..35
-    int line = 0; // 0..5 a row, 6..11 a column
-    int step = 0; // key or shake step
-    float stepTime = 0.0f;
-    float offsets[6] = {}; // shake offsets of the line's tiles
-    IdleRandom random;
-};
 
 class Game : public GameRequests {
   public:
@@ -99,11 +71,8 @@ class Game : public GameRequests {
 
     // Requests App passes on to the achievements, scores, progress code and text entry.
     void applyAchievementEvents();
-    void serialiseAchievements();
     void importProgress(const char* text);
     void setClockText(const char* text);
-    // Serialises the next waiting high-score table into scoreBuffer; false when none waits.
-    bool takeWaitingScoreTable();
     void debugKeyS();
     void debugKeyA();
     void scrollAchievements(float amount);
@@ -112,15 +81,6 @@ class Game : public GameRequests {
     void deleteChar();
     void typeChar(char c);
     void showNotification(const char* text);
-    // Which screen is on top, as App asks it.
-    bool settingsOpen() const { return modal == ModalScreen::Settings; }
-    bool achievementsOpen() const { return modal == ModalScreen::Achievements; }
-    bool achievementsDragging() const { return false; }
-    bool titleShowing() const { return modal == ModalScreen::Title; }
-    bool highScoresShowing() const { return modal == ModalScreen::HighScores; }
-    bool classScreenShowing() const { return modal == ModalScreen::ClassScreen; }
-    bool introShowing() const { return modal == ModalScreen::Intro; }
-    bool gameOverShowing() const { return modal == ModalScreen::GameOver; }
     // A screen that covers the whole window (title, setup, high scores, intro).
     bool fullScreenShowing() const { return isFullScreen(modal); }
     // A game menu, statistics screen or offer screen is open over the board.
@@ -198,13 +158,8 @@ class Game : public GameRequests {
     bool boardStep();
     // Advances the preview numbers; true when the game ended.
     bool advancePreviews(float dt);
-    // Sends the leech, burn and spiky numbers of a resolved path to the
-    // health display (burn and spiky first, as the resolution does).
-    void launchPreviewFlights();
     // Where preview number `slot` shows above the press.
     Vec2 previewPosition(int slot) const;
-    void updateIdle(float dt);
-    void stopIdle();
     // Seconds of the frame; 1/60 s for the frames of headless play.
     float frameTime();
     bool useFixedFrameTime = false;

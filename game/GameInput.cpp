@@ -13,7 +13,7 @@ Vec2 touchPoint(const Game& g, float x, float y) {
 
 void Game::touchBegan(float x, float y, bool fromMouse) {
     const Vec2 p = touchPoint(*this, x, y);
-    stopIdle();
+    idle.stop(board);
     if (turnState.releaseWaiting()) {
         // The release before it has not had its frame yet: resolving the old path comes first.
         turnState.waitingPress = {true, p.x, p.y, fromMouse, TouchPhase::Held};
@@ -27,7 +27,7 @@ void Game::touchBegan(float x, float y, bool fromMouse) {
 
 void Game::touchMoved(float x, float y) {
     const Vec2 p = touchPoint(*this, x, y);
-    stopIdle();
+    idle.stop(board);
     if (turnState.waitingPress.waiting) {
         turnState.waitingPress.x = p.x;
         turnState.waitingPress.y = p.y;
@@ -52,7 +52,7 @@ void Game::touchCancelled() {
 }
 
 void Game::hoverMoved(float x, float y) {
-    stopIdle();
+    idle.stop(board);
     hoverActive = true;
     const Vec2 p = touchPoint(*this, x, y);
     hoverX = p.x;

@@ -125,10 +125,9 @@ TEST_F(Spine, LeechPreviewFliesToHealthAndHealsUpToTheMaximum) {
         game->player.health = cap + c.before;
         game->touchX = 0.5f;
         game->touchY = 0.8f;
-        game->leechPreview = c.leech;
-        game->launchPreviewFlights();
+        game->effects.launchPreviewFlight(kPreviewLeech, c.leech, game->previewPosition(kPreviewLeech), true);
         ASSERT_TRUE(game->effects.previews[kPreviewLeech].flying);
-        EXPECT_EQ(game->leechPreview, 0);
+        EXPECT_EQ(game->effects.previews[kPreviewLeech].value, c.leech);
         int frames = 0;
         while (game->effects.previews[kPreviewLeech].flying && frames < 600) {
             const float before = game->effects.previews[kPreviewLeech].progress;
@@ -160,7 +159,7 @@ TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
         game->player.health = c.health;
         game->burnPreview = c.slot == kPreviewBurn ? c.damage : 0;
         game->spikyPreview = c.slot == kPreviewSpiky ? c.damage : 0;
-        game->launchPreviewFlights();
+        game->effects.launchPreviewFlight(c.slot, c.damage, game->previewPosition(c.slot));
         bool ended = false;
         for (int i = 0; i < 120 && !ended; ++i)
             ended = game->advancePreviews(kDt);
