@@ -6,6 +6,7 @@
 
 #include "game/AttackRules.h"
 #include "game/Game.h"
+#include "game/LayoutGeometry.h"
 #include "game/RandomStreams.h"
 #include "gfx/GlShim.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr Vec2 kAttackNumberAt{0.5f, 0.6675f};
 constexpr Vec2 kPoisonNumberAt{0.5f, 0.7175f};
-constexpr Vec2 kArmourDisplay{0.5f, 1.290625f};
-constexpr Vec2 kHealthDisplay{0.8625f, 1.29375f};
 constexpr float kNumberScale = 0.3f;
 constexpr float kArmourScale = 0.8f;
 constexpr float kHealthScale = 0.2f;
@@ -46,7 +45,7 @@ void Game::flyAttackNumber(bool toArmour, Vec2 from, float fromScale) {
     FlyingNumber& n = attackAnim.attack;
     n.shown = true;
     n.start = n.position = from;
-    n.target = toArmour ? kArmourDisplay : kHealthDisplay;
+    n.target = toArmour ? layout::kArmourDisplay : layout::kHealthDisplay;
     n.progress = 0.0f;
     n.speed = 1.0f;
     n.arc = RandomStreams::randomFloat(0.4f, toArmour ? 1.0f : 0.8f, RandomStream::Cosmetic);
@@ -165,7 +164,7 @@ void Game::absorbAttack() {
     f.defilerOnBoard = board.specialOnBoard(SpecialDefiler);
     const attackrules::AbsorbResult r = attackrules::absorbAttack(f);
 
-    effects.addPopup(kArmourDisplay, -r.blocked, rgba(173, 177, 255, 255), kPopupAttack);
+    effects.addPopup(layout::kArmourDisplay, -r.blocked, rgba(173, 177, 255, 255), kPopupAttack);
     turnState.attackTotal = r.attackLeft;
     turnState.poisonAttack = r.poisonAttack;
     if (r.fullyAbsorbed) {
@@ -191,8 +190,8 @@ void Game::absorbAttack() {
                 const int before = t.attack;
                 t.attack = attackrules::bluntedAttack(t.attack, player.blunting);
                 t.refreshLabels(halve);
-                effects.addPopup(board.cellCentre[t.row][t.column], t.attack - before, rgba(200, 200, 200, 255),
-                                 kPopupAttack);
+                effects.addPopup(board.cellCentre[t.row][t.column], t.attack - before,
+                                 rgba(200, 200, 200, 255), kPopupAttack);
                 effects.addHitFlash(board.cellCentre[t.row][t.column]);
                 blunted = true;
             }
@@ -223,7 +222,7 @@ void Game::absorbAttack() {
 
 void Game::attackReachesHealth() {
     playSound(kSoundDamage);
-    effects.addPopup(kHealthDisplay, -turnState.attackTotal, rgba(255, 60, 60, 255), kPopupAttack);
+    effects.addPopup(layout::kHealthDisplay, -turnState.attackTotal, rgba(255, 60, 60, 255), kPopupAttack);
     attackrules::HealthHitFacts f;
     f.attackTotal = turnState.attackTotal;
     f.poisonAttack = turnState.poisonAttack;

@@ -4,24 +4,6 @@
 #include "game/PathRules.h"
 #include "game/RandomStreams.h"
 
-namespace {
-
-// Each race's mortal enemy (a special kind; 0 none).
-constexpr int kMortalEnemy[kRaceCount] = {
-    SpecialNone,      // 0 Human
-    SpecialPoisonous, // 1
-    SpecialChaotic,   // 2
-    SpecialThief,     // 3
-    SpecialAssassin,  // 4
-    SpecialCorrosive, // 5
-    SpecialInvisible, // 6
-    SpecialVampire,   // 7
-    SpecialFreezing,  // 8
-    SpecialUnstable,  // 9
-};
-
-} // namespace
-
 const ClassRecord& Game::currentClassRecord() const {
     const int c = currentClass >= 0 && currentClass < kClassCount ? currentClass : kClassAdventurer;
     return classes[c];
@@ -29,7 +11,7 @@ const ClassRecord& Game::currentClassRecord() const {
 
 int Game::mortalEnemy() const {
     const int r = race();
-    return r >= 0 && r < kRaceCount ? kMortalEnemy[r] : SpecialNone;
+    return r >= 0 && r < kRaceCount ? kRaceTable[r].mortalEnemy : SpecialNone;
 }
 
 int Game::experienceLevel() const {

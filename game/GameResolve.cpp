@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/Game.h"
+#include "game/LayoutGeometry.h"
 #include "game/PathRules.h"
 #include "game/RandomStreams.h"
 #include "gfx/Atlas.h"
@@ -20,8 +21,6 @@ constexpr int kSubAcid = 2;
 constexpr int kSubThrown = 3;
 
 // Where the units fly on the status strip.
-constexpr Vec2 kHealthDisplay{0.8625f, 1.29375f};
-constexpr Vec2 kArmourDisplay{0.5f, 1.290625f};
 constexpr float kBarLeft = 0.34375f;
 constexpr float kBarWidth = 0.3125f;
 constexpr float kXpBarY = 1.446875f;
@@ -51,11 +50,6 @@ int tileKindOfUnit(int unitKind) {
     default:
         return Skull;
     }
-}
-
-void setPicture(Quad& q, atlas::CellId id) {
-    const atlas::TexRect r = atlas::texRect(id);
-    q.setTexRect(r.u0, r.v0, r.u1, r.v1);
 }
 
 bool onBorder(const Tile& t) {
@@ -498,7 +492,7 @@ Token* Game::launchUnit(const Tile& t, int unitKind, bool bonus, Vec2 from, int 
     k.progress = 0.0f;
     k.setSize(kUnitSize, kUnitSize);
     if (unitKind == kUnitExperience) {
-        setPicture(k, atlas::kExperienceToken);
+        atlas::setPicture(k, atlas::kExperienceToken);
     } else if (tileKindOfUnit(unitKind) == t.kind) {
         float u0, v0, u1, v1;
         t.texRect(&u0, &v0, &u1, &v1);
@@ -506,8 +500,8 @@ Token* Game::launchUnit(const Tile& t, int unitKind, bool bonus, Vec2 from, int 
         k.setColour(t.vertices[0].colour);
         k.setAlpha(255);
     } else {
-        setPicture(k, atlas::tilePicture(tileKindOfUnit(unitKind),
-                                         RandomStreams::randomInt(0, 7, RandomStream::Cosmetic)));
+        atlas::setPicture(k, atlas::tilePicture(tileKindOfUnit(unitKind),
+                                                RandomStreams::randomInt(0, 7, RandomStream::Cosmetic)));
     }
     const Vec2 to = unitDestination(k);
     k.startDistance = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y));
@@ -527,10 +521,10 @@ Vec2 Game::unitDestination(const Token& unit) const {
     case kUnitPotion:
         if (unit.subKind == kSubMana && unit.value >= 0 && unit.value < 4)
             return {kSkillButtonX[unit.value], kSkillButtonY};
-        return kHealthDisplay;
+        return layout::kHealthDisplay;
     case kUnitExperience:
         if (unit.subKind == kSubThrown)
-            return kHealthDisplay;
+            return layout::kHealthDisplay;
         return {kBarLeft + kBarWidth * static_cast<float>(std::clamp(player.xpBar, 0, 100)) / 100.0f,
                 kXpBarY};
     case kUnitGold: {
@@ -540,7 +534,7 @@ Vec2 Game::unitDestination(const Token& unit) const {
     }
     default:
         if (player.armour < player.maxArmour && !board.specialOnBoard(SpecialCorrosive))
-            return kArmourDisplay;
+            return layout::kArmourDisplay;
         return {kBarLeft + kBarWidth * static_cast<float>(std::clamp(player.upgradeBar, 0, 100)) / 100.0f,
                 kUpgradeBarY};
     }
