@@ -311,3 +311,54 @@ TEST_F(Board, GeneratedVariantsFollowPerksAndFlaws) {
 }
 
 } // namespace
+
+namespace {
+
+// The gravity alone: every uncollected tile moves down over the collected ones, and the cells left
+// open at the top are reported column by column, bottom up, still collected (the rules that make
+// their new tiles count what is on the board, so a stale tile there must not count).
+TEST(BoardGravity, OpenCellsAreReportedBottomUpAndStayCollected) {
+    ::Board board;
+    board.layoutCells(false);
+    for (auto& row : board)
+        for (Tile& t : row) {
+            t.setKind(Coin, 0, DifficultyNormal);
+            t.collected = false;
+        }
+    // Column 1: rows 2 and 4 collected; column 4: rows 0, 1 and 5 collected.
+    const int collectedCells[][2] = {{1, 2}, {1, 4}, {4, 0}, {4, 1}, {4, 5}};
+    for (const auto& cell : collectedCells)
+        board.tileAt(cell[0], cell[1]).collected = true;
+    board.tileAt(1, 3).setKind(Sword, 0, DifficultyNormal);
+
+    ::Board::Gravity g;
+    board.settle(g);
+    struct Open {
+        int column, row, above;
+    } expected[] = {{1, 1, -1}, {1, 0, -2}, {4, 2, -1}, {4, 1, -2}, {4, 0, -3}};
+    ASSERT_EQ(g.openCount, 5);
+    EXPECT_EQ(g.fledCount, 0);
+    for (int i = 0; i < g.openCount; ++i) {
+        SCOPED_TRACE(i);
+        const Tile& t = *g.open[i].tile;
+        EXPECT_EQ(t.column, expected[i].column);
+        EXPECT_EQ(t.row, expected[i].row);
+        EXPECT_EQ(g.open[i].above, expected[i].above);
+        EXPECT_FLOAT_EQ(g.open[i].accel, static_cast<float>(t.row + 1) * ::Board::kFallAccelPerRow);
+        EXPECT_TRUE(t.collected);
+    }
+    EXPECT_EQ(board.tileAt(1, 4).kind, Sword) << "the sword fell from row 3 to row 4";
+    for (int r = 2; r < 6; ++r)
+        EXPECT_FALSE(board.tileAt(1, r).collected);
+    for (int r = 3; r < 6; ++r)
+        EXPECT_FALSE(board.tileAt(4, r).collected);
+
+    board.dropIn(g.open[1]);
+    const Tile& top = board.tileAt(1, 0);
+    EXPECT_FALSE(top.collected);
+    EXPECT_TRUE(top.isNew);
+    EXPECT_TRUE(top.falling);
+    EXPECT_FLOAT_EQ(top.position.y, -1.5f * board::kCellSize + board::kTop);
+}
+
+} // namespace

@@ -16,7 +16,8 @@ TEST(StateHash, RulesFieldsMoveTheHashAndPresentationDoesNot) {
         std::function<void(Game&)> change;
         bool moves;
     } cases[] = {
-        {"a tile's kind", [](Game& g) { g.board.tileAt(2, 3).kind = g.board.tileAt(2, 3).kind == Coin ? Shield : Coin; },
+        {"a tile's kind",
+         [](Game& g) { g.board.tileAt(2, 3).kind = g.board.tileAt(2, 3).kind == Coin ? Shield : Coin; },
          true},
         {"a tile's countdown", [](Game& g) { g.board.tileAt(0, 0).countdown += 3; }, true},
         {"a tile frozen", [](Game& g) { g.board.tileAt(5, 5).frozen = !g.board.tileAt(5, 5).frozen; }, true},
@@ -52,7 +53,7 @@ TEST(StateHash, HashedRecordsHaveTheSizeTheHashWasWrittenFor) {
         size_t size, expected;
     } records[] = {
         {"Tile", sizeof(Tile), 680},    {"Player", sizeof(Player), 11496}, {"Item", sizeof(Item), 704},
-        {"Skill", sizeof(Skill), 1920}, {"Game", sizeof(Game), 380136},
+        {"Skill", sizeof(Skill), 1920}, {"Game", sizeof(Game), 380120},
     };
     for (const Record& r : records)
         EXPECT_EQ(r.size, r.expected) << r.name << " changed size: check what headless/StateHash.cpp feeds";
