@@ -87,8 +87,9 @@ void Game::start(bool soundOnAtStart) {
     currentClassChanged = true;
     started = true;
 
-    // No title screen yet: play starts at once with a Classic game.
-    newClassicGame();
+    // No title screen yet: play starts at once, in the saved game when there is one.
+    if (!resumeGame())
+        newClassicGame();
 }
 
 void Game::newGame() {
@@ -129,6 +130,7 @@ void Game::newGame() {
     skillFlags.clear();
     turnState.newTilesNoSkulls = true;
     turnState.collectAllRefill = false;
+    turnState.saveDue = false;
 
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
@@ -198,9 +200,9 @@ void Game::newTutorialGame() {
 bool Game::resumeGame() {
     if (saveBuffer.empty())
         return false;
-    newGame();
     if (!readSavedGame())
         return false;
     board.layoutCells(modeActive);
+    hudReset();
     return true;
 }
