@@ -15,6 +15,7 @@ const uint32_t kHealthColour = rgba(255, 70, 60, 255);
 } // namespace
 
 Game::Game(int width, int height) {
+    screens.setFonts(&mainFont, &scoreFont);
     for (int cell = 0; cell < kCells; ++cell) {
         Tile& t = board[cell / kBoardSize][cell % kBoardSize];
         NumberLabel* set = enemyLabels[cell];
@@ -39,6 +40,7 @@ bool Game::loadFonts(const char* mainPath, const char* menuPath, const char* sco
         for (NumberLabel& l : set)
             l.font = &mainFont;
     numberLabel.font = &scoreFont;
+    screens.setFonts(&mainFont, &scoreFont);
     fontsLoaded = a && b && c;
     return fontsLoaded;
 }

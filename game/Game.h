@@ -15,6 +15,7 @@
 #include "game/Layout.h"
 #include "game/ReuseList.h"
 #include "game/RuleEvents.h"
+#include "game/Screens.h"
 #include "game/SkillFlags.h"
 #include "game/SpecialRules.h"
 #include "game/Tile.h"
@@ -100,6 +101,15 @@ class Game : public GameRequests {
     // Applies what a screen handed back.
     void applyScreenAction(ModalScreen screen, ScreenAction action);
     GameMenuView gameMenuView() const;
+    // Builds the offers of a level-up, shop or item upgrade and slides the offer screen in.
+    void openOfferScreen(MenuRequest kind);
+    // Applies offer `choice` (0..3) of the open offer screen; a level-up applies its two choices
+    // one after the other.
+    void applyOffer(MenuRequest kind, int choice);
+    // Casts the held skill in slot from its button.
+    void castSkill(int slot);
+    // The settings screen, in its debug variant or not (the settings screen fills it).
+    void openSettingsScreen(bool debugVariant);
     void openSetupScreen(bool specialModeFlag);
     void armTutorialBubbles(bool on);
     bool hudSkillPressed() const;
@@ -211,7 +221,7 @@ class Game : public GameRequests {
     int gameKills = 0;
     MenuRequest pendingMenu = kMenuNone;   // an offer asked for from the debug keys, opened next frame
     ModalScreen modal = ModalScreen::None; // the screen on top of the board
-    GameMenuScreen gameMenu;
+    Screens screens;                       // the status strip and the screens over the board
     ReuseList<RuleEvent, kMaxRuleEvents> ruleEvents;
 
     // ---- mode, difficulty and specials (difficulty and mode live in GameRequests) ----

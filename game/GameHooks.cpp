@@ -69,44 +69,6 @@ void Game::raiseTutorial(TutorialBubble bubble, Vec2 target) {
     ruleEvents.push(e);
 }
 
-void Game::applyRuleEvents() {
-    for (const RuleEvent& e : ruleEvents) {
-        switch (e.kind) {
-        case RuleEventKind::OfferReady:
-            // Until the offer screens exist the banked offer stays in the player's bars.
-            break;
-        case RuleEventKind::TutorialSituation:
-            // Until the bubbles exist a tutorial situation passes unexplained.
-            break;
-        }
-    }
-    ruleEvents.clear();
-}
-
-GameMenuView Game::gameMenuView() const {
-    GameMenuView v;
-    v.top = modal;
-    v.boardWaiting = turnState.boardIdle && turnState.touchPhase == TouchPhase::None && path.empty();
-    v.shade = &effects.darkOverlay;
-    return v;
-}
-
-void Game::applyScreenAction(ModalScreen screen, ScreenAction action) {
-    switch (action.kind) {
-    case ScreenActionKind::Open:
-        modal = screen;
-        playSound(kSoundClick);
-        break;
-    case ScreenActionKind::Close:
-        modal = ModalScreen::None;
-        playSound(kSoundClick);
-        break;
-    case ScreenActionKind::Choose:
-    case ScreenActionKind::None:
-        break;
-    }
-}
-
 void Game::openSetupScreen(bool) {}
 
 void Game::armTutorialBubbles(bool) {}
@@ -115,24 +77,10 @@ bool Game::tutorialBubbleArmed(TutorialBubble) const {
     return false;
 }
 
-void Game::toggleGameMenu() {
-    applyScreenAction(ModalScreen::GameMenu, GameMenuScreen::toggle(gameMenuView()));
-}
-
 void Game::back() {}
 
-bool Game::hudSkillPressed() const {
-    return false;
-}
-void Game::hudUpdate(float, bool) {}
-void Game::hudReset() {}
-void Game::drawHud() {}
 void Game::drawInfoPanel() {}
-void Game::clearForecasts() {}
-
-void Game::drawScreens() {
-    gameMenu.draw(gameMenuView());
-}
+void Game::openSettingsScreen(bool) {}
 
 // ---- persistent data ----
 

@@ -20,15 +20,10 @@ constexpr int kSubMana = 1;
 constexpr int kSubAcid = 2;
 constexpr int kSubThrown = 3;
 
-// Where the units fly on the status strip.
-constexpr float kBarLeft = 0.34375f;
-constexpr float kBarWidth = 0.3125f;
+// Where the units fly on the status strip (the bars and the gold box are placed by the strip's layout;
+// the health and armour displays are in game/LayoutGeometry.h).
 constexpr float kXpBarY = 1.446875f;
 constexpr float kUpgradeBarY = 1.390625f;
-constexpr float kGoldLeft = 0.015625f;
-constexpr float kGoldBottom = 1.4875f;
-constexpr float kGoldColumn = 0.05f;
-constexpr float kGoldCoin = 0.009375f;
 constexpr float kSkillButtonX[4] = {0.1015625f, 0.2859375f, 0.4703125f, 0.6546875f};
 constexpr float kSkillButtonY = 0.1015625f;
 
@@ -534,8 +529,8 @@ Vec2 Game::unitDestination(const Token& unit) const {
                 kXpBarY};
     case kUnitGold: {
         const int g = std::clamp(player.goldBar, 0, 99);
-        return {kGoldLeft + kGoldColumn * (static_cast<float>(g / 20) + 0.5f),
-                kGoldBottom - kGoldCoin * static_cast<float>(g % 20 + 1)};
+        return {kGoldLeft + kGoldColumnWidth * (static_cast<float>(g / 20) + 0.5f),
+                kGoldBottom - kGoldCoinStep * static_cast<float>(g % 20 + 1)};
     }
     default:
         if (player.armour < player.maxArmour && !board.specialOnBoard(SpecialCorrosive))
@@ -644,7 +639,9 @@ bool Game::unitArrived(Token& unit) {
     }
     if (request != kMenuNone)
         raiseOffer(static_cast<MenuRequest>(request));
-    return inGameMenuOpen() || player.health <= 0 || gameOver;
+    // A full bar stops the frame's arrivals: its screen opens at the frame's end and the rest of the
+    // turn's rewards arrive after it has closed.
+    return request != kMenuNone || inGameMenuOpen() || player.health <= 0 || gameOver;
 }
 
 // ---- Rudazad Ireroz points ----
@@ -675,7 +672,3 @@ void Game::clearSprintPoints() {
     pathBonus = 0;
     overlapTier = 0;
 }
-
-// ---- the info panel ----
-
-void Game::showSpecialTooltip(const Tile&) {}

@@ -544,3 +544,42 @@ BotEnd Headless::playBotGame(uint32_t seed, int specialMode, int difficulty, int
         return BotEnd::Survived;
     return g.player.health <= 0 || g.gameOver ? BotEnd::Died : BotEnd::MaxTurns;
 }
+
+void Headless::tap(Vec2 logical, float dt) {
+    game_->touchBegan(logical.x, logical.y / kPortraitYScale, true);
+    frame(dt);
+    game_->touchEnded();
+    frame(dt);
+}
+
+bool Headless::playOfferScreen(float dt) {
+    Game& g = *game_;
+    if (!isOfferScreen(g.modal))
+        return false;
+    const MenuRequest kind = g.screens.offers.kind;
+    if (kind == kMenuNone)
+        return false;
+    const long long confirmedBefore = g.screens.confirmed[kind];
+    FoldoutMenu& menu = g.screens.foldout;
+    constexpr int kMaxFrames = 600;
+    for (int n = 0; n < kMaxFrames && !menu.atRest(); ++n)
+        frame(dt);
+    if (!menu.atRest())
+        return false;
+    // The bot takes the first offers: two on a level-up, one otherwise.
+    tap(menu.offerTapPoint(0), dt);
+    if (kind == kMenuLevelUp)
+        tap(menu.offerTapPoint(1), dt);
+    tap(menu.confirmTapPoint(), dt);
+    for (int n = 0; n < kMaxFrames && g.screens.confirmed[kind] == confirmedBefore; ++n)
+        frame(dt);
+    return g.screens.confirmed[kind] > confirmedBefore;
+}
+
+void Headless::settle(float dt) {
+    for (int guard = 0; guard < 16; ++guard) {
+        advanceUntilIdle(dt);
+        if (!isOfferScreen(game_->modal) || !playOfferScreen(dt))
+            return;
+    }
+}

@@ -104,6 +104,12 @@ class Headless {
     // The bot: legal paths of three or more tiles, best first (kills when enemies threaten, otherwise what
     // the player lacks). Writes up to maxPaths and returns how many. Deterministic for a given state.
     int findPaths(BotPath* out, int maxPaths) const;
+    // Chooses on the open offer screen through the touch entry points: waits for the screen to come to
+    // rest, taps the bot's offers and the confirm button at the screen's own tap points, and advances
+    // until the choice is applied. False when no offer screen is open or it does not close.
+    bool playOfferScreen(float dt = 1.0f / 60.0f);
+    // Taps a point given in the screen's logical units (press one frame, release the next).
+    void tap(Vec2 logical, float dt = 1.0f / 60.0f);
     // Plays one turn with the bot's best path the game accepts. False when no candidate took a turn.
     bool playBotTurn(float dt = 1.0f / 60.0f);
     // A score for one path (higher is better); exposed for tests of the bot.
@@ -134,6 +140,8 @@ class Headless {
     void cellToTouch(int column, int row, float* x, float* y) const;
 
   private:
+    // Advances until idle, choosing on every offer screen that opens on the way.
+    void settle(float dt);
     bool pressPath(const int (*cells)[2], int count, float dt);
     int explosivesOnBoard() const;
     bool specialOnBoard() const;

@@ -195,6 +195,10 @@ int main(int argc, char** argv) {
     for (int k = 1; k < kSpecialKinds; ++k)
         std::printf("special %d %s spawned=%lld acted=%lld killed=%lld\n", k, specialName(k),
                     g.specialTally.spawned[k], g.specialTally.acted[k], g.specialTally.killed[k]);
+    static const char* const kScreenNames[3] = {"level-up", "shop", "item-upgrade"};
+    for (int k = 0; k < 3; ++k)
+        std::printf("screen %d %s opened=%lld confirmed=%lld\n", k, kScreenNames[k], g.screens.opened[k],
+                    g.screens.confirmed[k]);
     for (int k = 0; k < kEndKinds; ++k)
         std::printf("end %s count=%lld\n", kEndNames[k], endCounts[k]);
     std::printf("timing seconds=%.3f turns-per-second=%.1f\n", seconds,
