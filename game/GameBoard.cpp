@@ -1,68 +1,8 @@
-// The board: cell layout, generation of new tiles, the refill with gravity,
-// falling tiles and swaps.
+// New tiles for the board: the facts a new tile is made from, the special schedule, and the
+// refill that fills the cells the gravity left open.
 #include "game/Game.h"
 #include "game/PathRules.h"
 #include "game/RandomStreams.h"
-
-namespace {
-
-// Each race's mortal enemy (a special kind; 0 none).
-constexpr int kMortalEnemy[kRaceCount] = {
-    SpecialNone,      // 0 Human
-    SpecialPoisonous, // 1
-    SpecialChaotic,   // 2
-    SpecialThief,     // 3
-    SpecialAssassin,  // 4
-    SpecialCorrosive, // 5
-    SpecialInvisible, // 6
-    SpecialVampire,   // 7
-    SpecialFreezing,  // 8
-    SpecialUnstable,  // 9
-};
-
-constexpr float kFallAccelPerRow = 0.8f; // acceleration per row of the target, board units / s^2
-
-} // namespace
-
-float Game::cellX(int column) const {
-    return pathrules::cellCentreX(column);
-}
-
-float Game::cellY(int row) const {
-    return pathrules::cellCentreY(row, boardOffsetY);
-}
-
-void Game::layoutCells() {
-    tileSize = kTileSize;
-    stepThreshold = kStepThreshold;
-    boardOffsetY = modeTable().boardOffsetY;
-    for (int r = 0; r < kBoardSize; ++r)
-        for (int c = 0; c < kBoardSize; ++c) {
-            Tile& t = board[r][c];
-            cellCentre[r][c] = {cellX(c), cellY(r)};
-            t.column = c;
-            t.row = r;
-            t.tileSize = kTileSize;
-            t.halfSize = kTileSize * 0.5f;
-            t.setSize(kTileSize, kTileSize);
-            t.position = cellCentre[r][c];
-            t.fallTarget = cellCentre[r][c];
-            t.falling = false;
-            t.fallSpeed = 1.0f;
-        }
-    fallingTiles.clear();
-}
-
-bool Game::cellAt(float px, float py, int* column, int* row) const {
-    pathrules::Cell cell;
-    if (!pathrules::cellAt(px, py, boardOffsetY, cell))
-        return false;
-    if (column)
-        *column = cell.column;
-    if (row)
-        *row = cell.row;
-    return true;
-}
 
 const ClassRecord& Game::currentClassRecord() const {
     const int c = currentClass >= 0 && currentClass < kClassCount ? currentClass : kClassAdventurer;
@@ -71,7 +11,7 @@ const ClassRecord& Game::currentClassRecord() const {
 
 int Game::mortalEnemy() const {
     const int r = race();
-    return r >= 0 && r < kRaceCount ? kMortalEnemy[r] : SpecialNone;
+    return r >= 0 && r < kRaceCount ? kRaceTable[r].mortalEnemy : SpecialNone;
 }
 
 int Game::experienceLevel() const {
@@ -81,30 +21,7 @@ int Game::experienceLevel() const {
 }
 
 int Game::effectiveAttack(const Tile& t) const {
-    if (t.attack > 1 && t.isPoisoned() && race() == kRaceElf)
-        return t.attack / 2;
-    return t.attack;
-}
-
-bool Game::skullCanAttack(const Tile& t) const {
-    return t.kind == Skull && !t.collected && !t.isNew && !t.frozen && !t.isPhylactery() &&
-           effectiveAttack(t) > 0;
-}
-
-bool Game::anySkullCanAttack() const {
-    for (const auto& row : board)
-        for (const Tile& t : row)
-            if (skullCanAttack(t))
-                return true;
-    return false;
-}
-
-int Game::specialsOnBoard() const {
-    int n = 0;
-    for (const auto& row : board)
-        for (const Tile& t : row)
-            n += t.kind == Skull && !t.collected && t.special != SpecialNone;
-    return n;
+    return Board::effectiveAttack(t, halvesPoisonedAttack());
 }
 
 TileFacts Game::tileFacts(const Tile& tile) const {
@@ -134,14 +51,6 @@ TileFacts Game::tileFacts(const Tile& tile) const {
     return f;
 }
 
-bool Game::specialOnBoard(int kindOfSpecial) const {
-    for (const auto& row : board)
-        for (const Tile& t : row)
-            if (t.kind == Skull && !t.collected && t.special == kindOfSpecial)
-                return true;
-    return false;
-}
-
 bool Game::specialDue() {
     specialrules::ScheduleFacts f;
     f.sprint = modeTable().sprintSchedule;
@@ -163,7 +72,7 @@ void Game::makeTile(Tile& tile, int kind) {
         specialCountdown = made.nextSpecialIn;
         playSound(kSoundSkull);
     }
-    if (tile.kind == Skull && tile.special != SpecialNone && specialsOnBoard() > 2)
+    if (tile.kind == Skull && tile.special != SpecialNone && board.specialsOnBoard() > 2)
         queueAchievement(AchievementId::GettingCrowded, 1);
 }
 
@@ -208,7 +117,7 @@ void Game::generateTile(Tile& tile) {
             playSound(kSoundArmourBreak);
         }
         if (e.moveToBottomRow)
-            swapCells(tile, board[kBoardSize - 1][tile.column]);
+            board.swapCells(tile, board[kBoardSize - 1][tile.column]);
         break;
     }
     case Shield:
@@ -228,76 +137,14 @@ void Game::generateTile(Tile& tile) {
     }
 }
 
-void Game::startFalling(Tile& t, float accel) {
-    t.fallTarget = cellCentre[t.row][t.column];
-    t.fallAccel = accel;
-    t.fallSpeed = 1.0f;
-    t.falling = true;
-    if (!fallingTiles.contains(&t))
-        fallingTiles.push(&t);
-}
-
 void Game::refill() {
-    Tile* fled[kCells];
-    int fledCount = 0;
-    for (int c = 0; c < kBoardSize; ++c) {
-        int above = 0;
-        for (int r = kBoardSize - 1; r >= 0; --r) {
-            Tile& hole = board[r][c];
-            if (!hole.collected)
-                continue;
-            const float g = static_cast<float>(r + 1) * kFallAccelPerRow;
-            int b = r - 1;
-            while (b >= 0 && board[b][c].collected)
-                --b;
-            if (b < 0) {
-                --above;
-                hole.position = {cellX(c),
-                                 (static_cast<float>(above) + 0.5f) * kTileSize + kBoardTop + boardOffsetY};
-                hole.collected = false;
-                hole.isNew = true;
-                startFalling(hole, g);
-                generateTile(hole);
-            } else {
-                Tile& mover = board[b][c];
-                hole.swapContents(mover); // the hole moves up to row b
-                mover.falling = false;
-                startFalling(hole, g);
-                if (hole.kind == Skull && hole.special == SpecialFleeing)
-                    fled[fledCount++] = &hole;
-            }
-        }
+    Board::Gravity gravity;
+    board.settle(gravity);
+    // The new tiles are made column by column, bottom up, each after the one below it is made.
+    for (int i = 0; i < gravity.openCount; ++i) {
+        board.dropIn(gravity.open[i]);
+        generateTile(*gravity.open[i].tile);
     }
-    for (int i = 0; i < fledCount; ++i)
-        fleeingForcedDown(*fled[i]);
-}
-
-void Game::swapCells(Tile& a, Tile& b) {
-    if (&a == &b)
-        return;
-    a.swapContents(b);
-    startFalling(a, static_cast<float>(a.row + 1) * kFallAccelPerRow);
-    startFalling(b, static_cast<float>(b.row + 1) * kFallAccelPerRow);
-}
-
-void Game::advanceFalling(float dt) {
-    for (int i = 0; i < fallingTiles.count;) {
-        Tile& t = *fallingTiles[i];
-        t.fallSpeed += t.fallAccel * dt;
-        const float step = t.fallSpeed * dt;
-        const float dx = t.fallTarget.x - t.position.x;
-        const float dy = t.fallTarget.y - t.position.y;
-        const float dist = std::sqrt(dx * dx + dy * dy);
-        if (step >= dist) {
-            t.position = t.fallTarget;
-            t.fallSpeed = 1.0f;
-            t.falling = false;
-            fallingTiles.removeAt(i);
-            continue;
-        }
-        // Straight down in the refill; a swap may also move sideways or up.
-        t.position.x += dx / dist * step;
-        t.position.y += dy / dist * step;
-        ++i;
-    }
+    for (int i = 0; i < gravity.fledCount; ++i)
+        fleeingForcedDown(*gravity.fled[i]);
 }

@@ -67,7 +67,7 @@ void fillHudView(const Game& g, HudView& v) {
         k.name = skillNameOf(skill.kind);
         k.description = skillDescriptionOf(skill.kind);
         // The board is counted only for a charged skill, whose button can cast.
-        k.castable = skill.ready() && skillCastableOn(skill.kind, g.board, p.armour);
+        k.castable = skill.ready() && skillCastableOn(skill.kind, g.board.tiles, p.armour);
     }
     v.mode = g.sprintMode()    ? ScoreMode::RudazadIreroz
              : g.rizeredMode() ? ScoreMode::RizeredEded
@@ -197,8 +197,8 @@ void Game::applyRuleEvents() {
 void Game::openOfferScreen(MenuRequest kind) {
     if (kind == kMenuNone)
         return;
-    buildOffers(screens.offers, kind, player, classes, currentClass, board);
-    fillOfferView(screens.offers, player, fontsLoaded ? &mainFont : nullptr, horizontalLayout,
+    buildOffers(screens.offers, kind, player, classes, currentClass, board.tiles);
+    fillOfferView(screens.offers, player, fontsLoaded ? &mainFont : nullptr, layout.horizontalLayout,
                   screens.offerView);
     playAll(*this, screens.foldout.open(screens.offerView));
     ++screens.opened[kind];

@@ -57,7 +57,8 @@ class EndTurnAdapter : public attackrules::EndTurnHost {
 
 void Game::fleeingForcedDown(Tile& t) {
     player.health = specialrules::healthAfterFleeingForcedDown(player.health, effectiveAttack(t));
-    effects.addPopup(cellCentre[t.row][t.column], -effectiveAttack(t), rgba(255, 90, 90, 255), kPopupTurn);
+    effects.addPopup(board.cellCentre[t.row][t.column], -effectiveAttack(t), rgba(255, 90, 90, 255),
+                     kPopupTurn);
     playSound(kSoundAttackHit);
     playSound(kSoundDamage);
     checkDeath(attackrules::DeathCause::FleeingMoved);
@@ -71,7 +72,7 @@ bool Game::checkDeath(attackrules::DeathCause cause) {
     f.sprintSurvived = sprintSurvived;
     f.health = player.health;
     f.fullHealth = player.effectiveMaxHealth();
-    f.mortalEnemyOnBoard = mortalEnemy() != SpecialNone && specialOnBoard(mortalEnemy());
+    f.mortalEnemyOnBoard = mortalEnemy() != SpecialNone && board.specialOnBoard(mortalEnemy());
     f.lastStandActive = skillFlags.active[SkillFlag::LastStand];
     f.lastStandPrevious = lastStandPrevious;
     const attackrules::DeathResult r = attackrules::checkDeath(f);
@@ -118,7 +119,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
         ++turn;
         break;
     case EndTurnStep::ChargeSkills: {
-        const unsigned ready = chargeSkills(player, specialOnBoard(SpecialMage));
+        const unsigned ready = chargeSkills(player, board.specialOnBoard(SpecialMage));
         for (int i = 0; i < kHeldSkillSlots; ++i)
             if (ready & (1u << i))
                 playSound(kSoundAbilityReady);
@@ -139,7 +140,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
         for (int c = 0; c < kBoardSize; ++c)
             for (int r = 0; r < kBoardSize; ++r) {
                 Tile& t = board[r][c];
-                const Vec2 at = cellCentre[r][c];
+                const Vec2 at = board.cellCentre[r][c];
                 if (t.frozen) {
                     t.setFrozen(false);
                     effects.addSpark(at, rgba(100, 230, 255, 255));
@@ -197,7 +198,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                     t.poisonTintTarget = false;
                 if (amount <= 0 || t.isPhylactery())
                     continue;
-                effects.addPopup(cellCentre[r][c], -amount, rgba(120, 255, 80, 255), kPopupTurn);
+                effects.addPopup(board.cellCentre[r][c], -amount, rgba(120, 255, 80, 255), kPopupTurn);
                 t.health -= amount;
                 if (t.health > 0) {
                     t.refreshLabels(halve);
@@ -222,7 +223,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
             for (int r = 0; r < kBoardSize; ++r) {
                 Tile& t = board[r][c];
                 if (t.kind == Skull && !t.collected && t.special == SpecialNone && t.health < t.defence) {
-                    effects.addPopup(cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
+                    effects.addPopup(board.cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
                     ++gameKills;
                     collectTile(t, kReasonOwnKind);
                     queueAchievement(AchievementId::AnotherOneBitesTheDust, 2);

@@ -20,11 +20,6 @@ constexpr float kMortalMinSpin = 30.0f, kMortalMaxSpin = 45.0f;
 
 const uint32_t kWhite = rgba(255, 255, 255, 255);
 
-void setCell(Quad& q, atlas::CellId id) {
-    const atlas::TexRect r = atlas::texRect(id);
-    q.setTexRect(r.u0, r.v0, r.u1, r.v1);
-}
-
 uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
     return static_cast<uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t +
                                 0.5f);
@@ -196,39 +191,39 @@ void Tile::updatePicture() {
     uint32_t colour = kWhite;
     if (kind == Potion) {
         if (manaPotion)
-            setCell(*this, atlas::manaPotionPicture(variant));
+            atlas::setPicture(*this, atlas::manaPotionPicture(variant));
         else if (acidPotion)
-            setCell(*this, atlas::acidPotionPicture(variant));
+            atlas::setPicture(*this, atlas::acidPotionPicture(variant));
         else if (explosivePotion)
-            setCell(*this, atlas::explosivePotionPicture(variant));
+            atlas::setPicture(*this, atlas::explosivePotionPicture(variant));
         else
-            setCell(*this, atlas::tilePicture(kind, variant));
+            atlas::setPicture(*this, atlas::tilePicture(kind, variant));
     } else if (kind == Skull) {
         if (isPhylactery()) {
-            setCell(*this, atlas::kPhylactery);
+            atlas::setPicture(*this, atlas::kPhylactery);
         } else if (special >= 1 && special <= 32) {
-            setCell(*this, atlas::specialPicture(special));
+            atlas::setPicture(*this, atlas::specialPicture(special));
         } else {
-            setCell(*this, atlas::tilePicture(kind, variant));
+            atlas::setPicture(*this, atlas::tilePicture(kind, variant));
         }
     } else if (kind == Sword) {
         if (broken)
-            setCell(*this, atlas::kBrokenSword);
+            atlas::setPicture(*this, atlas::kBrokenSword);
         else if (arrow)
-            setCell(*this, atlas::kArrow);
+            atlas::setPicture(*this, atlas::kArrow);
         else
-            setCell(*this, atlas::tilePicture(kind, variant));
+            atlas::setPicture(*this, atlas::tilePicture(kind, variant));
         if (magicSword && !broken && !arrow)
             colour = rgba(150, 150, 255, 255);
     } else if (kind == Shield) {
         if (broken)
-            setCell(*this, atlas::kBrokenShield);
+            atlas::setPicture(*this, atlas::kBrokenShield);
         else
-            setCell(*this, atlas::tilePicture(kind, variant));
+            atlas::setPicture(*this, atlas::tilePicture(kind, variant));
     } else if (kind == SpecialTile) {
-        setCell(*this, specialTileType == Trophy ? atlas::kTrophy : atlas::kChain);
+        atlas::setPicture(*this, specialTileType == Trophy ? atlas::kTrophy : atlas::kChain);
     } else if (kind >= 0 && kind < kOrdinaryKinds) {
-        setCell(*this, atlas::tilePicture(kind, variant));
+        atlas::setPicture(*this, atlas::tilePicture(kind, variant));
     }
     if (kind == Skull && poisonTint > 0.0f) {
         colour = rgba(lerpByte(255, 169, poisonTint), lerpByte(255, 76, poisonTint),
@@ -236,8 +231,8 @@ void Tile::updatePicture() {
     }
     setColour(colour);
     if (auraOn)
-        setCell(aura, atlas::kMortalAura);
-    setCell(lethalMark, atlas::kLethalMark);
+        atlas::setPicture(aura, atlas::kMortalAura);
+    atlas::setPicture(lethalMark, atlas::kLethalMark);
 }
 
 void Tile::setFrozen(bool on) {
@@ -247,7 +242,7 @@ void Tile::setFrozen(bool on) {
         burnIsPlayers = false;
         burnDamage = 0;
         overlayOn = true;
-        setCell(overlay, atlas::kFrozenOverlay);
+        atlas::setPicture(overlay, atlas::kFrozenOverlay);
         overlay.setAlpha(255);
     } else if (!burning) {
         overlayOn = false;
@@ -269,7 +264,7 @@ void Tile::setBurning(bool on, int damage, bool byPlayer) {
         burnIsPlayers = byPlayer;
         frozen = false;
         overlayOn = true;
-        setCell(overlay, atlas::kBurningOverlay);
+        atlas::setPicture(overlay, atlas::kBurningOverlay);
         overlay.setAlpha(200);
     } else {
         burning = false;

@@ -82,7 +82,7 @@ uint64_t rulesStateHash(const Game& g) {
     StateHasher h;
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c)
-            hashTile(h, g.tileAt(c, r));
+            hashTile(h, g.board.tileAt(c, r));
     hashPlayer(h, g.player);
     h.i(g.turn);
     h.i(g.poisonOnPlayer);

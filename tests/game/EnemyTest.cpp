@@ -161,7 +161,7 @@ class EnemyOnBoard : public ::testing::Test {
 };
 
 TEST_F(EnemyOnBoard, FlawAddsOneHealthToNormalEnemiesAndLabelsFollow) {
-    Tile& t = game->tileAt(2, 3);
+    Tile& t = game->board.tileAt(2, 3);
     RandomStreams::seedWith(77);
     game->makeTile(t, Skull);
     EXPECT_EQ(t.health, 4);
@@ -181,7 +181,7 @@ TEST_F(EnemyOnBoard, DueSpecialResetsTheScheduleAndGetsDefenceBeforeMultiplying)
     game->specialCountdown = 0;
     game->soundOn = true;
     game->soundQueue.clear();
-    Tile& t = game->tileAt(0, 0);
+    Tile& t = game->board.tileAt(0, 0);
     game->makeTile(t, Skull);
     ASSERT_NE(t.special, SpecialNone);
     EXPECT_GT(game->specialCountdown, 0);

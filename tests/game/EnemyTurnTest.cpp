@@ -68,8 +68,8 @@ TEST_F(EnemyTurn, TheAttackMeetsArmourThenHealth) {
         g().poisonOnPlayer = c.poisonBefore;
         // Wounded Vampires would show whether they drank.
         for (int col = 0; col < 6; ++col)
-            if (g().tileAt(col, 0).special == SpecialVampire)
-                g().tileAt(col, 0).health = 3;
+            if (g().board.tileAt(col, 0).special == SpecialVampire)
+                g().board.tileAt(col, 0).health = 3;
         endPlayersTurn();
         h.frame(kDt);
         ASSERT_EQ(g().turnState.enemyPhase, EnemyPhase::Darken);
@@ -80,8 +80,8 @@ TEST_F(EnemyTurn, TheAttackMeetsArmourThenHealth) {
         EXPECT_EQ(g().player.armour, c.armourAfter);
         EXPECT_EQ(g().poisonOnPlayer, c.poisonAfter);
         for (int col = 0; col < 6; ++col)
-            if (g().tileAt(col, 0).special == SpecialVampire) {
-                EXPECT_EQ(g().tileAt(col, 0).health, 3) << "a fully absorbed attack feeds no Vampire";
+            if (g().board.tileAt(col, 0).special == SpecialVampire) {
+                EXPECT_EQ(g().board.tileAt(col, 0).health, 3) << "a fully absorbed attack feeds no Vampire";
             }
     }
 }
@@ -89,7 +89,7 @@ TEST_F(EnemyTurn, TheAttackMeetsArmourThenHealth) {
 TEST_F(EnemyTurn, AVampireDrinksItsAttackWhenTheAttackReachesHealth) {
     // Also when new: only the attackers are limited to old skulls.
     board(topRow("K9a2@20 K9a3 S P S P").c_str());
-    g().tileAt(0, 0).health = 4;
+    g().board.tileAt(0, 0).health = 4;
     g().player.armour = 0;
     g().player.health = 30;
     g().player.blunting = g().player.spikes = 0;
@@ -97,7 +97,7 @@ TEST_F(EnemyTurn, AVampireDrinksItsAttackWhenTheAttackReachesHealth) {
     for (int i = 0; i < 4000 && g().turnState.enemyPhase != EnemyPhase::EndOfTurn; ++i)
         h.frame(kDt);
     EXPECT_EQ(g().player.health, 25);
-    EXPECT_EQ(g().tileAt(0, 0).health, 6);
+    EXPECT_EQ(g().board.tileAt(0, 0).health, 6);
 }
 
 TEST_F(EnemyTurn, CounterattackHitsEverySkullAndSparesThePlayer) {
@@ -201,23 +201,24 @@ TEST_F(EnemyTurn, ADeathNamesWhatTookTheLastHealth) {
 TEST_F(EnemyTurn, SpecialsActAtTheEndOfTheTurnInColumnOrder) {
     // A Healer heals the wounded skulls; a Golden counts down and runs away at 0.
     board(topRow("K9@4 K9a1 K9@3 P S P").c_str());
-    g().tileAt(1, 0).health = 2;
-    g().tileAt(2, 0).countdown = 1;
+    g().board.tileAt(1, 0).health = 2;
+    g().board.tileAt(2, 0).countdown = 1;
     const long long acted = g().specialTally.acted[SpecialHealer];
     g().endTurn();
-    EXPECT_EQ(g().tileAt(1, 0).health, 9) << "the Healer healed its neighbour";
+    EXPECT_EQ(g().board.tileAt(1, 0).health, 9) << "the Healer healed its neighbour";
     EXPECT_EQ(g().specialTally.acted[SpecialHealer], acted + 1);
     bool golden = false;
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
-            golden = golden || (g().tileAt(c, r).special == SpecialGolden && g().tileAt(c, r).kind == Skull);
+            golden = golden || (g().board.tileAt(c, r).special == SpecialGolden &&
+                                g().board.tileAt(c, r).kind == Skull);
     EXPECT_FALSE(golden) << "the Golden ran away when its countdown ran out";
 }
 
 TEST_F(EnemyTurn, BurningAndPoisonedEnemiesDieThroughTheirDefence) {
     board(topRow("K2d9 K2d9 S P S P").c_str());
-    g().tileAt(0, 0).setBurning(true, 3, true);
-    g().tileAt(1, 0).poisonQueue[0] = 2;
+    g().board.tileAt(0, 0).setBurning(true, 3, true);
+    g().board.tileAt(1, 0).poisonQueue[0] = 2;
     const int kills = g().gameKills;
     g().endTurn();
     EXPECT_EQ(g().gameKills, kills + 2);

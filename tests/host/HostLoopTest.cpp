@@ -255,8 +255,8 @@ TEST_F(HostLoop, FingersUseTheWindowPixelSizeAndOnlyTheTrackedFingerCounts) {
     ASSERT_TRUE(ctx->press.touchActive);
     EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Held);
     EXPECT_FALSE(game->touchFromMouse);
-    float expectX = (0.25f * static_cast<float>(pw) - static_cast<float>(game->viewportX)) /
-                    static_cast<float>(game->viewportWidth);
+    float expectX = (0.25f * static_cast<float>(pw) - static_cast<float>(game->layout.viewportX)) /
+                    static_cast<float>(game->layout.viewportWidth);
     EXPECT_NEAR(game->touchX, expectX, 1e-4f);
 
     finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
