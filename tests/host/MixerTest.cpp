@@ -24,22 +24,93 @@ thread_local bool counting = false;
 std::atomic<int> calls{0};
 } // namespace alloc_count
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
+// The whole family of global allocation and release operators is replaced, so that every form of
+// new and delete in the program (plain, array, nothrow, aligned, sized) pairs malloc with free, or
+// aligned_alloc with free; replacing only some of them mixes this program's allocator with the
+// library's (or a sanitizer's) for the others.
+namespace {
+
+void* countedAlloc(std::size_t size) {
     if (alloc_count::counting)
         ++alloc_count::calls;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
+    return std::malloc(size ? size : 1);
+}
+
+void* countedAlignedAlloc(std::size_t size, std::align_val_t align) {
+    if (alloc_count::counting)
+        ++alloc_count::calls;
+    const std::size_t a = static_cast<std::size_t>(align);
+    return std::aligned_alloc(a, ((size ? size : 1) + a - 1) / a * a);
+}
+
+void* orThrow(void* p) {
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return orThrow(countedAlloc(size));
+}
+void* operator new[](std::size_t size) {
+    return orThrow(countedAlloc(size));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return countedAlloc(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return countedAlloc(size);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    return orThrow(countedAlignedAlloc(size, align));
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return orThrow(countedAlignedAlloc(size, align));
+}
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return countedAlignedAlloc(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return countedAlignedAlloc(size, align);
 }
 void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
-#pragma GCC diagnostic pop
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 
 namespace {
 
