@@ -51,6 +51,10 @@ void* orThrow(void* p) {
 
 } // namespace
 
+// GCC sees the replaced new and delete inlined into one function and takes malloc and free
+// for a mismatched pair; they are this program's own pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     return orThrow(countedAlloc(size));
 }
@@ -111,6 +115,7 @@ void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept 
 void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
