@@ -340,10 +340,10 @@ TEST_P(DrawSdl, SteadyFramesAllocateNothing) {
     for (int i = 0; i < 10; ++i)
         frame();
     alloc_count::calls = 0;
-    alloc_count::counting = true;
+    alloc_count::countThisThread(true);
     for (int i = 0; i < 5; ++i)
         frame();
-    alloc_count::counting = false;
+    alloc_count::countThisThread(false);
     EXPECT_EQ(alloc_count::calls.load(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -20,7 +21,12 @@
 #include "tests/host/MixerAllocCounter.h"
 
 namespace alloc_count {
-thread_local bool counting = false;
+namespace {
+std::atomic<std::thread::id> countedThread{}; // no thread: nothing is counted
+} // namespace
+void countThisThread(bool on) {
+    countedThread.store(on ? std::this_thread::get_id() : std::thread::id(), std::memory_order_relaxed);
+}
 std::atomic<int> calls{0};
 } // namespace alloc_count
 
@@ -31,13 +37,13 @@ std::atomic<int> calls{0};
 namespace {
 
 void* countedAlloc(std::size_t size) {
-    if (alloc_count::counting)
+    if (alloc_count::countedThread.load(std::memory_order_relaxed) == std::this_thread::get_id())
         ++alloc_count::calls;
     return std::malloc(size ? size : 1);
 }
 
 void* countedAlignedAlloc(std::size_t size, std::align_val_t align) {
-    if (alloc_count::counting)
+    if (alloc_count::countedThread.load(std::memory_order_relaxed) == std::this_thread::get_id())
         ++alloc_count::calls;
     const std::size_t a = static_cast<std::size_t>(align);
     return std::aligned_alloc(a, ((size ? size : 1) + a - 1) / a * a);
@@ -233,13 +239,13 @@ TEST_F(MixerTest, CallbackAllocatesNothingOnceWarm) {
     std::vector<Uint8> buffer(4096 * 8);
     mixerCallback(&mixer, buffer.data(), static_cast<int>(buffer.size())); // warm-up
     alloc_count::calls = 0;
-    alloc_count::counting = true;
+    alloc_count::countThisThread(true);
     for (int i = 0; i < 50; ++i) {
         mixerCallback(&mixer, buffer.data(), static_cast<int>(buffer.size()) - (i % 3) * 1024);
         if (i % 10 == 0)
             mixer.playSound(ids[i % 8]);
     }
-    alloc_count::counting = false;
+    alloc_count::countThisThread(false);
     EXPECT_EQ(alloc_count::calls.load(), 0);
     EXPECT_GT(mixer.voices[7].position, 0u);
 }
