@@ -17,6 +17,7 @@ const uint32_t kHealthColour = rgba(255, 70, 60, 255);
 Game::Game(int width, int height) {
     drawableWidth = width;
     drawableHeight = height;
+    screens.setFonts(&mainFont, &scoreFont);
     for (int cell = 0; cell < kCells; ++cell) {
         Tile& t = board[cell / kBoardSize][cell % kBoardSize];
         NumberLabel* set = enemyLabels[cell];
@@ -41,6 +42,7 @@ bool Game::loadFonts(const char* mainPath, const char* menuPath, const char* sco
         for (NumberLabel& l : set)
             l.font = &mainFont;
     numberLabel.font = &scoreFont;
+    screens.setFonts(&mainFont, &scoreFont);
     fontsLoaded = a && b && c;
     return fontsLoaded;
 }
@@ -90,8 +92,9 @@ void Game::start(bool soundOnAtStart) {
     currentClassChanged = true;
     started = true;
 
-    // No title screen yet: play starts at once with a Classic game.
-    newClassicGame();
+    // No title screen yet: play starts at once, in the saved game when there is one.
+    if (!resumeGame())
+        newClassicGame();
 }
 
 void Game::newGame() {
@@ -118,20 +121,19 @@ void Game::newGame() {
     turnState.moveCommitted = false;
     gameOver = false;
     endVerdict = attackrules::DeathVerdict::Alive;
+    endCause = attackrules::DeathCause::None;
     lastStandPrevious = false;
     attackAnim = AttackAnimation();
     // The once-per-turn sounds and marks are keyed by turn, which starts again at 0.
     explosionSoundTurn = poisonSoundTurn = tileConversionTurn = -1;
 
     specialsEnabled = true;
-    if (sprintMode())
-        specialCountdown = 200;
-    else
-        specialCountdown = hasFlaw(kFlawZealous) ? 49 : 50;
+    specialCountdown = specialrules::startingCountdown(modeTable().sprintSchedule, hasFlaw(kFlawZealous));
 
     skillFlags.clear();
     turnState.newTilesNoSkulls = true;
     turnState.collectAllRefill = false;
+    turnState.saveDue = false;
 
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
@@ -150,7 +152,9 @@ void Game::newGame() {
     turnState.newTilesNoSkulls = false;
     turnState.newTilesNoSwords = false;
 
-    player.reset(&currentClassRecord(), modeActive ? mode : -1, difficulty);
+    const moderules::ModeRules& rules = modeTable();
+    player.reset(&currentClassRecord(), modeActive ? mode : -1, difficulty,
+                 {rules.rewardRate, rules.startMaxHealth, rules.itemsAddMaxHealth});
 
     turnState.enemyPhase = EnemyPhase::Idle;
     turnState.boardIdle = true;
@@ -201,9 +205,9 @@ void Game::newTutorialGame() {
 bool Game::resumeGame() {
     if (saveBuffer.empty())
         return false;
-    newGame();
     if (!readSavedGame())
         return false;
     layoutCells();
+    hudReset();
     return true;
 }

@@ -10,8 +10,10 @@
 #include "game/AttackRules.h"
 #include "game/Effects.h"
 #include "game/GameRequests.h"
+#include "game/ModeRules.h"
 #include "game/ReuseList.h"
 #include "game/RuleEvents.h"
+#include "game/Screens.h"
 #include "game/SkillFlags.h"
 #include "game/SpecialRules.h"
 #include "game/Tile.h"
@@ -138,6 +140,15 @@ class Game : public GameRequests {
     // Applies what a screen handed back.
     void applyScreenAction(ModalScreen screen, ScreenAction action);
     GameMenuView gameMenuView() const;
+    // Builds the offers of a level-up, shop or item upgrade and slides the offer screen in.
+    void openOfferScreen(MenuRequest kind);
+    // Applies offer `choice` (0..3) of the open offer screen; a level-up applies its two choices
+    // one after the other.
+    void applyOffer(MenuRequest kind, int choice);
+    // Casts the held skill in slot from its button.
+    void castSkill(int slot);
+    // The settings screen, in its debug variant or not (the settings screen fills it).
+    void openSettingsScreen(bool debugVariant);
     void openSetupScreen(bool specialModeFlag);
     void armTutorialBubbles(bool on);
     bool hudSkillPressed() const;
@@ -152,6 +163,8 @@ class Game : public GameRequests {
     void enterPlay(bool specialModeFlag, bool tutorial);
     // Class data, saved game and per-game class state (files come later).
     void readClassData();
+    // Serialises the ten class records into classBuffer for App to write.
+    void writeClassData();
     void resetClassesForGame();
     bool readSavedGame();
     void writeSavedGame();
@@ -177,7 +190,6 @@ class Game : public GameRequests {
     void makeTile(Tile& tile, int kind);
     // Whether a special monster is due for the next skull (may set specialCountdown 0).
     bool specialDue();
-    bool sprintTurnDue() const;
     // Gravity and new tiles for every collected cell.
     void refill();
     // Exchanges the contents of two cells; both fall to their new cell.
@@ -205,6 +217,9 @@ class Game : public GameRequests {
     int experienceLevel() const;
     bool sprintMode() const { return modeActive && mode == ModeRudazadIreroz; }
     bool rizeredMode() const { return modeActive && mode == ModeRizeredEded; }
+    moderules::PlayMode playMode() const { return moderules::playMode(modeActive, mode); }
+    // What the mode of this game changes: board offset, enemy values, rates, health, the end.
+    const moderules::ModeRules& modeTable() const { return moderules::modeRules(playMode()); }
     void queueAchievement(AchievementId id, int amount);
     // Sounds are queued whatever the volume: with sound off they play silently, so the cosmetic
     // stream sees the same variant draws either way.
@@ -231,7 +246,8 @@ class Game : public GameRequests {
     // panel and screens, which draw little or nothing until they exist.
     void endTurn();
     void enemyAttackStep(float dt);
-    bool checkDeath();
+    // The death check; the cause names what took the last health when it ends the game.
+    bool checkDeath(attackrules::DeathCause cause = attackrules::DeathCause::Other);
     void specialKilled(Tile& t);
     void fleeingForcedDown(Tile& t);
     void hudUpdate(float dt, bool boardIdleNow);
@@ -283,7 +299,7 @@ class Game : public GameRequests {
     int gameKills = 0;
     MenuRequest pendingMenu = kMenuNone;   // an offer asked for from the debug keys, opened next frame
     ModalScreen modal = ModalScreen::None; // the screen on top of the board
-    GameMenuScreen gameMenu;
+    Screens screens;                       // the status strip and the screens over the board
     ReuseList<RuleEvent, kMaxRuleEvents> ruleEvents;
 
     // ---- mode, difficulty and specials (difficulty and mode live in GameRequests) ----
@@ -350,8 +366,6 @@ class Game : public GameRequests {
     int closedPath(bool collect);
     // Overlaps of the current path's diagonal steps (Rizered Eded).
     int countPathOverlaps() const;
-    // Rizered Eded path bonus and tier of n overlaps.
-    void setOverlapBonus(int overlaps);
     // Drops the whole path without a turn (the press left the board band).
     void cancelPath();
     // Counted length: path tiles that are not passed over.
@@ -431,6 +445,8 @@ class Game : public GameRequests {
     SpecialTally specialTally;
     // How the last game ended (Died or Survived), Alive while it runs.
     attackrules::DeathVerdict endVerdict = attackrules::DeathVerdict::Alive;
+    // What ended the last game when it died (None while it runs or when it was survived).
+    attackrules::DeathCause endCause = attackrules::DeathCause::None;
     // Last Stand was active in the previous turn (it still saves from a thrown enemy arriving late).
     bool lastStandPrevious = false;
 

@@ -35,7 +35,7 @@ float Game::cellY(int row) const {
 void Game::layoutCells() {
     tileSize = kTileSize;
     stepThreshold = kStepThreshold;
-    boardOffsetY = modeActive ? kModeOffsetY : 0.0f;
+    boardOffsetY = modeTable().boardOffsetY;
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
             Tile& t = board[r][c];
@@ -76,7 +76,8 @@ int Game::mortalEnemy() const {
 
 int Game::experienceLevel() const {
     const int total = player.xpBanked + player.xpBar;
-    return sprintMode() ? total / 400 : total / 100;
+    const int perLevel = modeTable().experiencePerLevel;
+    return perLevel > 0 ? total / perLevel : 0;
 }
 
 int Game::effectiveAttack(const Tile& t) const {
@@ -109,10 +110,12 @@ int Game::specialsOnBoard() const {
 TileFacts Game::tileFacts(const Tile& tile) const {
     TileFacts f;
     f.turn = turn;
-    f.difficulty = difficulty;
+    const moderules::ModeRules& rules = modeTable();
+    f.difficulty = moderules::enemyDifficulty(playMode(), difficulty);
     f.level = experienceLevel();
-    f.sprint = sprintMode();
-    f.rizered = rizeredMode();
+    f.sprintValues = rules.sprintValues;
+    f.normalColumn = !rules.difficultyAsChosen;
+    f.sprintSchedule = rules.sprintSchedule;
     f.specialsEnabled = specialsEnabled;
     f.sneaky = hasFlaw(kFlawSneaky);
     f.zealous = hasFlaw(kFlawZealous);
@@ -139,24 +142,15 @@ bool Game::specialOnBoard(int kindOfSpecial) const {
     return false;
 }
 
-bool Game::sprintTurnDue() const {
-    if (hasFlaw(kFlawZealous))
-        return turn == ((turn - 3) / 9) * 9 + 3;
-    return turn == ((turn - 4) / 10) * 10 + 4;
-}
-
 bool Game::specialDue() {
-    if (!sprintMode())
-        return specialCountdown == 0;
-    if (specialCountdown == 0)
-        return true;
-    if (specialCountdown == 200)
-        return false;
-    if (sprintTurnDue()) {
-        specialCountdown = 0;
-        return true;
-    }
-    return false;
+    specialrules::ScheduleFacts f;
+    f.sprint = modeTable().sprintSchedule;
+    f.countdown = specialCountdown;
+    f.turn = turn;
+    f.earlierSpecials = hasFlaw(kFlawZealous);
+    const specialrules::ScheduleCheck check = specialrules::specialDue(f);
+    specialCountdown = check.countdown;
+    return check.due;
 }
 
 void Game::makeTile(Tile& tile, int kind) {
@@ -181,14 +175,9 @@ void Game::generateTile(Tile& tile) {
     } else {
         k = RandomStreams::randomInt(0, 4, RandomStream::Board);
     }
-    if (sprintMode()) {
-        if (specialCountdown == 0) {
-            k = Skull;
-        } else if (specialCountdown != 200 && sprintTurnDue()) {
-            specialCountdown = 0;
-            k = Skull;
-        }
-    }
+    // On the special turns the first new tile is the special skull.
+    if (modeTable().sprintSchedule && specialDue())
+        k = Skull;
     if (turnState.newTilesNoSkulls) {
         const int banned = turnState.newTilesNoSwords ? Sword : Skull;
         while (k == banned)
@@ -200,22 +189,28 @@ void Game::generateTile(Tile& tile) {
         ++turnState.skullsSpawnedThisTurn;
 
     switch (k) {
-    case Skull:
-        if (skillFlags.active[SkillFlag::Trap]) {
+    case Skull: {
+        specialrules::SpawnFacts spawn;
+        spawn.special = tile.special;
+        spawn.mortalEnemy = mortalEnemy();
+        spawn.row = tile.row;
+        spawn.trapActive = skillFlags.active[SkillFlag::Trap];
+        const specialrules::SpawnEffects e = specialrules::spawnEffects(spawn);
+        if (e.healthOne) {
             tile.health = 1;
             tile.refreshLabels(halvesPoisonedAttack());
-            if (tile.special != SpecialNone)
-                queueAchievement(AchievementId::Premonition, 1);
         }
-        if (tile.special == SpecialCorrosive && mortalEnemy() == SpecialCorrosive) {
+        if (e.premonition)
+            queueAchievement(AchievementId::Premonition, 1);
+        if (e.armourToZero) {
             player.armour = 0;
             effects.armourBreakProgress = 0.0f;
             playSound(kSoundArmourBreak);
         }
-        if (tile.special == SpecialFleeing && tile.row != kBoardSize - 1) {
+        if (e.moveToBottomRow)
             swapCells(tile, board[kBoardSize - 1][tile.column]);
-        }
         break;
+    }
     case Shield:
         if (hasFlaw(kFlawClumsy) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 4)
             tile.breakTile(); // 3% broken

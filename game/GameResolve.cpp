@@ -19,17 +19,11 @@ constexpr int kSubMana = 1;
 constexpr int kSubAcid = 2;
 constexpr int kSubThrown = 3;
 
-// Where the units fly on the status strip.
+// Where the units fly on the status strip (the bars and the gold box are placed by the strip's layout).
 constexpr Vec2 kHealthDisplay{0.8625f, 1.29375f};
 constexpr Vec2 kArmourDisplay{0.5f, 1.290625f};
-constexpr float kBarLeft = 0.34375f;
-constexpr float kBarWidth = 0.3125f;
 constexpr float kXpBarY = 1.446875f;
 constexpr float kUpgradeBarY = 1.390625f;
-constexpr float kGoldLeft = 0.015625f;
-constexpr float kGoldBottom = 1.4875f;
-constexpr float kGoldColumn = 0.05f;
-constexpr float kGoldCoin = 0.009375f;
 constexpr float kSkillButtonX[4] = {0.1015625f, 0.2859375f, 0.4703125f, 0.6546875f};
 constexpr float kSkillButtonY = 0.1015625f;
 
@@ -198,19 +192,24 @@ void Game::collectPath() {
         const int b = countPathOverlaps();
         if (b > 5)
             queueAchievement(AchievementId::Pretzels, 1);
-        if (pathBonus > 0) {
-            const int k = overlapPaths;
-            overlapRecord = std::max(overlapRecord, b);
-            overlapAverage = (overlapAverage * k + 10 * b) / (k + 1);
-            overlapPaths = k + 1;
-            if (b >= 5) {
+        moderules::PretzelStats before;
+        before.score = pretzelScore;
+        before.paths = overlapPaths;
+        before.average = overlapAverage;
+        before.record = overlapRecord;
+        const moderules::PretzelPath scored = moderules::scorePretzelPath(before, pathBonus, b);
+        if (scored.scored) {
+            if (scored.popupTier > 0) {
                 const Tile& last = *path[path.count - 1];
                 effects.addPopup(cellCentre[last.row][last.column], pathBonus, rgba(255, 220, 60, 255),
                                  kPopupTier);
             }
-            if (b >= 15)
+            if (scored.legendary)
                 queueAchievement(AchievementId::PretzelLegend, 1);
-            pretzelScore += pathBonus;
+            pretzelScore = scored.stats.score;
+            overlapPaths = scored.stats.paths;
+            overlapAverage = scored.stats.average;
+            overlapRecord = scored.stats.record;
             pathBonus = 0;
             overlapTier = 0;
         }
@@ -471,6 +470,11 @@ void Game::useTrophy(Tile& t) {
     for (auto& r : board)
         for (Tile& x : r)
             x.isNew = false;
+    // The board changed without a turn: the saved game and the class records follow it.
+    if (!gameOver) {
+        writeSavedGame();
+        writeClassData();
+    }
 }
 
 // ---- reward units ----
@@ -535,8 +539,8 @@ Vec2 Game::unitDestination(const Token& unit) const {
                 kXpBarY};
     case kUnitGold: {
         const int g = std::clamp(player.goldBar, 0, 99);
-        return {kGoldLeft + kGoldColumn * (static_cast<float>(g / 20) + 0.5f),
-                kGoldBottom - kGoldCoin * static_cast<float>(g % 20 + 1)};
+        return {kGoldLeft + kGoldColumnWidth * (static_cast<float>(g / 20) + 0.5f),
+                kGoldBottom - kGoldCoinStep * static_cast<float>(g % 20 + 1)};
     }
     default:
         if (player.armour < player.maxArmour && !specialOnBoard(SpecialCorrosive))
@@ -603,7 +607,7 @@ bool Game::unitArrived(Token& unit) {
             playSound(kSoundDamage);
             player.drinkPotion(kPotionAcid, -1, skillFlags.active[SkillFlag::BoostHealth], poisonLocked,
                                poisonOnPlayer);
-            checkDeath();
+            checkDeath(attackrules::DeathCause::AcidPotion);
         } else if (unit.subKind == kSubMana) {
             playSound(kSoundPotion);
             player.drinkPotion(kPotionMana, unit.value, skillFlags.active[SkillFlag::BoostHealth],
@@ -619,7 +623,7 @@ bool Game::unitArrived(Token& unit) {
         if (unit.subKind == kSubThrown) {
             playSound(kSoundDamage);
             player.health = std::max(0, player.health - std::max(0, unit.value));
-            checkDeath();
+            checkDeath(attackrules::DeathCause::ThrownEnemy);
         } else {
             playSound(kSoundXp);
             raiseTutorial(TutorialBubble::ExperienceBar, {0.5f, 1.446875f});
@@ -645,28 +649,30 @@ bool Game::unitArrived(Token& unit) {
     }
     if (request != kMenuNone)
         raiseOffer(static_cast<MenuRequest>(request));
-    return inGameMenuOpen() || player.health <= 0 || gameOver;
+    // A full bar stops the frame's arrivals: its screen opens at the frame's end and the rest of the
+    // turn's rewards arrive after it has closed.
+    return request != kMenuNone || inGameMenuOpen() || player.health <= 0 || gameOver;
 }
 
 // ---- Rudazad Ireroz points ----
 
 void Game::updateSprintPoints() {
-    const float xpPoint = player.xpBoost + 1.0f;
-    const float goldPoint =
-        (player.goldBoost + 1.0f) * (skillFlags.active[SkillFlag::BoostGold] ? 2.0f : 1.0f);
-    const float shieldPoint =
-        (player.upgradeBoost + 1.0f) * (skillFlags.active[SkillFlag::BoostArmour] ? 2.0f : 1.0f);
-    const int regularShields = sprintUnits[0][kUnitShield];
-    const int bonusShields = sprintUnits[1][kUnitShield];
-    const int neededFromBonus = std::max(0, sprintShieldsNeeded - regularShields);
-    const int spareRegular = std::max(0, regularShields - sprintShieldsNeeded);
-    const int spareBonus = std::max(0, bonusShields - neededFromBonus);
-    pathBonus = static_cast<int>(static_cast<float>(sprintUnits[0][kUnitExperience]) * xpPoint +
-                                 static_cast<float>(sprintUnits[0][kUnitGold]) * goldPoint +
-                                 static_cast<float>(spareRegular) * shieldPoint);
-    overlapTier = static_cast<int>(static_cast<float>(sprintUnits[1][kUnitExperience]) * xpPoint +
-                                   static_cast<float>(sprintUnits[1][kUnitGold]) * goldPoint +
-                                   static_cast<float>(spareBonus) * shieldPoint);
+    moderules::SprintUnitFacts f;
+    constexpr int kUnitOf[moderules::kSprintUnitKinds] = {kUnitPotion, kUnitExperience, kUnitGold,
+                                                          kUnitShield};
+    for (int k = 0; k < moderules::kSprintUnitKinds; ++k) {
+        f.regular[k] = sprintUnits[0][kUnitOf[k]];
+        f.bonus[k] = sprintUnits[1][kUnitOf[k]];
+    }
+    f.shieldsToFillArmour = sprintShieldsNeeded;
+    f.xpBoost = player.xpBoost;
+    f.goldBoost = player.goldBoost;
+    f.upgradeBoost = player.upgradeBoost;
+    f.boostGold = skillFlags.active[SkillFlag::BoostGold];
+    f.boostArmour = skillFlags.active[SkillFlag::BoostArmour];
+    const moderules::SprintPoints p = moderules::sprintPoints(f);
+    pathBonus = p.regular;
+    overlapTier = p.bonus;
 }
 
 void Game::clearSprintPoints() {
@@ -676,7 +682,3 @@ void Game::clearSprintPoints() {
     pathBonus = 0;
     overlapTier = 0;
 }
-
-// ---- the info panel ----
-
-void Game::showSpecialTooltip(const Tile&) {}

@@ -250,5 +250,12 @@ void Game::specialKilled(Tile& t) {
     }
 }
 
-// The trophy schedule arrives with the classes; a kill leaves it as it is until then.
-void Game::trophyScheduleAfterKill() {}
+// A kill moves the trophy countdown on (not on Easy); in Rudazad Ireroz only about half the kills count.
+// The trophy tile itself and the grind rate's cap arrive with the classes.
+void Game::trophyScheduleAfterKill() {
+    if (difficulty == DifficultyEasy)
+        return;
+    if (moderules::trophyCountdownDrops(playMode()) && trophyCountdown > 0)
+        --trophyCountdown;
+    trophyCountdownChanged = true;
+}

@@ -311,6 +311,7 @@ void Game::updateForecast() {
         }
     }
     in.sprint = sprintMode();
+    in.factor = modeTable().forecastFactor;
     in.cockyNothing = hasFlaw(kFlawCocky) && path.count <= 3;
     in.potionHealth = player.effectivePotionHealth();
     in.shieldArmour = player.effectiveShieldArmour();
@@ -338,8 +339,11 @@ void Game::recomputeForecast() {
     closedPath(false);
     updateForecast();
     dimTiles();
-    if (rizeredMode())
-        setOverlapBonus(countPathOverlaps());
+    if (rizeredMode()) {
+        const moderules::PathBonus b = moderules::overlapBonus(countPathOverlaps());
+        pathBonus = b.bonus;
+        overlapTier = b.tier;
+    }
 }
 
 void Game::recomputeMarkers() {
@@ -392,22 +396,6 @@ int Game::countPathOverlaps() const {
     for (int i = 0; i < path.count; ++i)
         cells[i] = {path[i]->column, path[i]->row};
     return pathrules::countOverlaps(cells, path.count);
-}
-
-void Game::setOverlapBonus(int n) {
-    if (n >= 15) {
-        pathBonus = 100;
-        overlapTier = 3;
-    } else if (n >= 10) {
-        pathBonus = 3 * n;
-        overlapTier = 2;
-    } else if (n >= 5) {
-        pathBonus = 2 * n;
-        overlapTier = 1;
-    } else {
-        pathBonus = n;
-        overlapTier = 0;
-    }
 }
 
 // ---- drawing ----

@@ -17,15 +17,40 @@ namespace {
 constexpr int kReasonOwnKind = 5;
 constexpr int kPopupTurn = 0;
 
-// Runs the game's end-of-turn steps in the order attackrules gives, with its death checks.
+// Runs the game's end-of-turn steps in the order attackrules gives, with its death checks. A check
+// names what the step before it could have taken health by: the first check follows the enemies'
+// attack, the others the player's poison and the special monsters' actions.
 class EndTurnAdapter : public attackrules::EndTurnHost {
   public:
     explicit EndTurnAdapter(Game& game) : g(game) {}
-    void runStep(attackrules::EndTurnStep step) override { g.runEndTurnStep(step); }
-    bool checkDeath() override { return g.checkDeath(); }
+    void runStep(attackrules::EndTurnStep step) override {
+        last = step;
+        ran = true;
+        g.runEndTurnStep(step);
+    }
+    bool checkDeath() override { return g.checkDeath(causeAfter()); }
 
   private:
+    attackrules::DeathCause causeAfter() const {
+        using attackrules::DeathCause;
+        using attackrules::EndTurnStep;
+        if (!ran)
+            return DeathCause::Other;
+        switch (last) {
+        case EndTurnStep::AdvanceTurn:
+            return DeathCause::Attack;
+        case EndTurnStep::PlayerPoison:
+            return DeathCause::Poison;
+        case EndTurnStep::CheckAfterSpecials:
+            return DeathCause::SpecialAction;
+        default:
+            return DeathCause::Other;
+        }
+    }
+
     Game& g;
+    attackrules::EndTurnStep last = attackrules::EndTurnStep::AdvanceTurn;
+    bool ran = false;
 };
 
 } // namespace
@@ -35,13 +60,14 @@ void Game::fleeingForcedDown(Tile& t) {
     effects.addPopup(cellCentre[t.row][t.column], -effectiveAttack(t), rgba(255, 90, 90, 255), kPopupTurn);
     playSound(kSoundAttackHit);
     playSound(kSoundDamage);
-    checkDeath();
+    checkDeath(attackrules::DeathCause::FleeingMoved);
 }
 
-bool Game::checkDeath() {
+bool Game::checkDeath(attackrules::DeathCause cause) {
     attackrules::DeathFacts f;
     f.alreadyOver = gameOver;
-    f.sprint = sprintMode();
+    f.sprint = modeTable().lastTurn > 0;
+    f.byThrownEnemy = cause == attackrules::DeathCause::ThrownEnemy;
     f.sprintSurvived = sprintSurvived;
     f.health = player.health;
     f.fullHealth = player.effectiveMaxHealth();
@@ -65,10 +91,15 @@ bool Game::checkDeath() {
     case attackrules::DeathVerdict::Survived:
         break;
     }
-    // Game over: the class statistics and the score record are taken by their screens; until the
-    // game-over screen exists the board stops and the next release starts a new game.
+    // Game over: the class statistics are counted and stored, and the saved game is removed. The
+    // score record is taken by its screen; until the game-over screen exists the board stops and
+    // the next release starts a new game.
     gameOver = true;
     endVerdict = r.verdict;
+    endCause = r.verdict == attackrules::DeathVerdict::Survived ? attackrules::DeathCause::None : cause;
+    if (currentClass >= 0 && currentClass < kClassCount)
+        classes[currentClass].countFinishedGame(gameKills, !modeActive, difficulty, score());
+    writeClassData();
     saveBuffer.reset();
     saveBuffer.written = true;
     return true;
@@ -225,19 +256,24 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
         break;
     case EndTurnStep::ClearMoveAndSprint:
         turnState.moveCommitted = false;
-        sprintSurvived = sprintMode() && turn == 100;
+        sprintSurvived = modeTable().lastTurn > 0 && turn == modeTable().lastTurn;
         turnState.killsThisTurn = turnState.killHealth = 0;
         turnState.tilesSpawnedThisTurn = turnState.skullsSpawnedThisTurn = 0;
         break;
     case EndTurnStep::SaveGame:
-        writeSavedGame();
+        // Units launched by the end of the turn (an enemy killed by poison or fire) credit the
+        // player when they land; the saved game waits for them, so it holds what they bring.
+        if (effects.tokensLive())
+            turnState.saveDue = true;
+        else
+            writeSavedGame();
         break;
     }
 }
 
 int Game::score() const {
     moderules::ScoreFacts f;
-    f.mode = moderules::playMode(modeActive, mode);
+    f.mode = playMode();
     f.xpBanked = player.xpBanked;
     f.xpBar = player.xpBar;
     f.goldBanked = player.goldBanked;

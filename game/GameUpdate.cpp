@@ -94,6 +94,11 @@ void Game::updateFrame(float dt) {
             pathBonusShown = false;
         if (advanceTokens(dt))
             return;
+        if (turnState.saveDue && !effects.tokensLive()) {
+            turnState.saveDue = false;
+            if (!gameOver)
+                writeSavedGame();
+        }
         effects.advance(dt);
         if (advancePreviews(dt))
             return;
@@ -236,7 +241,8 @@ bool Game::advancePreviews(float dt) {
         } else {
             player.health -= value;
         }
-        if (checkDeath())
+        if (checkDeath(i == kPreviewBurn ? attackrules::DeathCause::BurningPath
+                                         : attackrules::DeathCause::SpikyPath))
             return true;
     }
     return false;

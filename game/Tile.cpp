@@ -6,6 +6,7 @@
 
 #include "app/ByteBuffer.h"
 #include "game/RandomStreams.h"
+#include "game/SpecialRules.h"
 #include "gfx/Atlas.h"
 #include "gfx/GlShim.h"
 #include "gfx/TextLabel.h"
@@ -100,53 +101,46 @@ TileOutcome Tile::setKind(int newKind, const TileFacts& f) {
 }
 
 TileOutcome Tile::rollEnemy(const TileFacts& f) {
-    TileOutcome outcome;
-    const EnemyRoll roll = rollEnemyValues(f.turn, f.difficulty, f.level, f.sprint, f.rizered);
-    attack = roll.attack;
-    defence = roll.defence;
-    health = roll.health;
-
-    if (special == SpecialNone) {
-        if (f.sneaky)
-            health += 1; // "All enemies have +1 health"
-    } else {
-        if (f.specialsEnabled) {
-            int gap = roll.gap;
-            if (f.zealous)
-                gap = gap - 1 < 1 ? 1 : gap - 1; // specials one turn earlier
-            outcome.scheduledSpecial = true;
-            outcome.nextSpecialIn = f.sprint ? 200 : gap;
-        }
-        if (defence == 0)
-            defence = 1;
-        applySpecialScale(special, attack, defence, health, countdown, f.playerArmour);
-        if (f.noisy)
-            health = toInt(static_cast<float>(health) * 1.05f); // +5% health
-    }
-    if (f.mortalEnemy == SpecialInvisible && f.invisibleElsewhere)
-        defence *= 2;
-    maxHealth = health;
+    const EnemyRoll roll = rollEnemyValues(f.turn, f.difficulty, f.level, f.sprintValues, f.normalColumn);
+    specialrules::ValueFacts v;
+    v.special = special;
+    v.attack = roll.attack;
+    v.defence = roll.defence;
+    v.health = roll.health;
+    v.gap = roll.gap;
+    v.playerArmour = f.playerArmour;
+    v.extraHealth = f.sneaky;
+    v.tougherSpecials = f.noisy;
+    v.earlierSpecials = f.zealous;
+    v.sprint = f.sprintSchedule;
+    v.specialsEnabled = f.specialsEnabled;
+    v.invisibleGuard = f.mortalEnemy == SpecialInvisible && f.invisibleElsewhere;
+    const specialrules::EnemyValues values = specialrules::enemyValues(v);
+    attack = values.attack;
+    defence = values.defence;
+    health = values.health;
+    maxHealth = values.maxHealth;
+    if (special != SpecialNone)
+        countdown = values.countdown;
     refreshLabels(f.halvePoisonedAttack);
+    TileOutcome outcome;
+    outcome.scheduledSpecial = values.resetsSchedule;
+    outcome.nextSpecialIn = values.specialCountdown;
     return outcome;
 }
 
 TileOutcome Tile::makeSpecial(const TileFacts& f, bool hunterMadeFlag) {
-    special = RandomStreams::randomInt(1, 32, RandomStream::Board);
-    if (f.mortalChance) {
-        const int chance = f.intimidating ? 5 : 10; // out of 200
-        if (chance >= RandomStreams::randomInt(1, 200, RandomStream::Board))
-            special = f.mortalEnemy;
-    }
+    specialrules::KindFacts roll;
+    roll.adventurer = !f.mortalChance;
+    roll.halfMortalChance = f.intimidating;
+    roll.mortalEnemy = f.mortalEnemy;
+    special = specialrules::rollSpecialKind(roll);
     if (f.favouredSpecial > SpecialNone && f.favouredSpecial < kSpecialKinds && f.favouredPercent > 0 &&
         RandomStreams::randomInt(1, 100, RandomStream::Board) <= f.favouredPercent)
         special = f.favouredSpecial;
     countdown = 0;
     const TileOutcome outcome = rollEnemy(f);
-    auraOn = special != SpecialNone && special == f.mortalEnemy;
-    if (auraOn) {
-        auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, RandomStream::Cosmetic);
-        aura.rotation = 0.0f;
-    }
+    showMortalAura(special != SpecialNone && special == f.mortalEnemy);
     updatePicture();
     refreshLabels(f.halvePoisonedAttack);
     hunterMade = hunterMadeFlag;
@@ -257,6 +251,14 @@ void Tile::setFrozen(bool on) {
         overlay.setAlpha(255);
     } else if (!burning) {
         overlayOn = false;
+    }
+}
+
+void Tile::showMortalAura(bool on) {
+    auraOn = on;
+    if (on) {
+        auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, RandomStream::Cosmetic);
+        aura.rotation = 0.0f;
     }
 }
 
@@ -536,11 +538,7 @@ void Tile::load(ByteBuffer& buffer, int version, int mortalEnemy, bool halvePois
         }
         if (hasPoison())
             poisonTint = 1.0f;
-        auraOn = special != SpecialNone && special == mortalEnemy;
-        if (auraOn) {
-            aura.rotation = 0.0f;
-            auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, RandomStream::Cosmetic);
-        }
+        showMortalAura(special != SpecialNone && special == mortalEnemy);
     } else {
         attack = defence = health = maxHealth = 0;
     }

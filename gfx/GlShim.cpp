@@ -29,10 +29,16 @@ GlMatrix multiply(const GlMatrix& a, const GlMatrix& b) {
     return r;
 }
 
+// Room for the largest batch a frame draws (the status strip's hundred coins, a full label), so the
+// first frame that draws it does not grow the buffers during play.
+constexpr size_t kVertexReserve = 2048;
+
 GlShimState makeInitialState() {
     GlShimState s;
     s.modelviewStack.reserve(16);
     s.projectionStack.reserve(4);
+    s.vertexBuffer.reserve(kVertexReserve);
+    s.indexBuffer.reserve(kVertexReserve * 3);
     s.modelviewStack.push_back(identity());
     s.projectionStack.push_back(identity());
     return s;

@@ -381,8 +381,7 @@ bool Headless::playBotTurn(float dt) {
     Game& g = *game_;
     if (g.gameOver)
         return false; // a release now would start a new game
-    if (!idle())
-        advanceUntilIdle(dt);
+    settle(dt);
     if (!idle())
         return false;
     BotPath candidates[kBotCandidates];
@@ -404,7 +403,7 @@ bool Headless::playBotTurn(float dt) {
         else
             g.touchCancelled();
         frame(dt);
-        advanceUntilIdle(dt);
+        settle(dt);
         if (!same || (g.turn == turnBefore && g.turnState.boardIdle && g.player.health > 0 && !g.gameOver)) {
             ++counters.refusedPaths;
             continue;

@@ -9,6 +9,7 @@
 
 #include "game/PathRules.h"
 #include "game/RandomStreams.h"
+#include "game/SavedGame.h"
 #include "headless/StateHash.h"
 
 namespace {
@@ -201,6 +202,60 @@ Headless::~Headless() {
     delete game_;
 }
 
+namespace {
+
+// The options settings.ini keeps between runs, as App would read them into a fresh game.
+void copyStoredSettings(const GameRequests& from, GameRequests& to) {
+    to.soundOn = from.soundOn;
+    to.volume = from.volume;
+    to.debugMode = from.debugMode;
+    to.altSelect = from.altSelect;
+    to.grind = from.grind;
+    to.fullscreen = from.fullscreen;
+    to.difficulty = from.difficulty;
+    to.mode = from.mode;
+    to.scorePage = from.scorePage;
+    std::memcpy(to.playerName, from.playerName, sizeof to.playerName);
+    to.clockOn = from.clockOn;
+    to.dimming = from.dimming;
+    to.currentClass = from.currentClass;
+    to.trophyCountdown = from.trophyCountdown;
+}
+
+// A file's bytes as App reads them at start-up.
+void copyFileBytes(const ByteBuffer& from, ByteBuffer& to) {
+    to.reset();
+    to.pushBytes(from.data(), from.length());
+    to.rewind();
+    to.written = false;
+}
+
+} // namespace
+
+bool Headless::restartFrom(const Game& from) {
+    Game* fresh = new Game(kHeadlessWidth, kHeadlessHeight);
+    fresh->fixedSeed = true;
+    fresh->useFixedFrameTime = true;
+    copyStoredSettings(from, *fresh);
+    copyFileBytes(from.saveBuffer, fresh->saveBuffer);
+    copyFileBytes(from.classBuffer, fresh->classBuffer);
+    // As App: a saved game its reader rejects is not handed to the game.
+    static SavedGameRecord check;
+    if (!fresh->saveBuffer.empty() && !readSavedGame(fresh->saveBuffer, check))
+        fresh->saveBuffer.reset();
+    fresh->saveBuffer.rewind();
+    const bool hadSave = !fresh->saveBuffer.empty();
+    fresh->start(false);
+    fresh->setPanelLayout(PanelNone);
+    fresh->panelLayoutChanged = false;
+    fresh->turnState.touchPhase = TouchPhase::None;
+    delete game_;
+    game_ = fresh;
+    for (bool& b : tokenWasActive_)
+        b = false;
+    return hadSave;
+}
+
 void Headless::newGame(uint32_t seed, int specialMode, int difficulty) {
     Game& g = *game_;
     g.fixedSeed = true;
@@ -350,6 +405,18 @@ int Headless::advanceUntilIdle(float dt, int maxFrames) {
     return idle() ? maxFrames : -1;
 }
 
+bool Headless::advanceToDeathCheck(float dt, int maxFrames) {
+    Game& g = *game_;
+    for (int n = 0; n < maxFrames; ++n) {
+        if (g.gameOver || g.player.health > 0)
+            return true;
+        if (g.modal != ModalScreen::None)
+            return false;
+        frame(dt);
+    }
+    return g.gameOver || g.player.health > 0;
+}
+
 bool Headless::pressPath(const int (*cells)[2], int count, float dt) {
     if (!cells || count < 1 || count > Game::kCells || !idle())
         return false;
@@ -471,21 +538,67 @@ BotEnd Headless::playBotGame(uint32_t seed, int specialMode, int difficulty, int
     if (!checkInvariants(why, whyCapacity))
         return BotEnd::Invariant;
     while (g.turn < maxTurns) {
+        if (g.player.health <= 0)
+            advanceToDeathCheck();
         if (g.sprintSurvived)
             return BotEnd::Survived;
         if (g.player.health <= 0 || g.gameOver)
             return BotEnd::Died;
         if (isOfferScreen(g.modal))
             return BotEnd::OfferScreen;
-        if (!playBotTurn())
+        if (!playBotTurn()) {
+            if (g.player.health <= 0)
+                advanceToDeathCheck();
             return g.player.health <= 0 || g.gameOver ? BotEnd::Died : BotEnd::NoMove;
+        }
         // Checked on the last turn too: a death leaves health at 0, never below, and the board refilled.
         if (!checkInvariants(why, whyCapacity))
             return BotEnd::Invariant;
         if (hook)
             hook->turnPlayed(g.turn, stateHash());
     }
+    if (g.player.health <= 0)
+        advanceToDeathCheck();
     if (g.sprintSurvived)
         return BotEnd::Survived;
     return g.player.health <= 0 || g.gameOver ? BotEnd::Died : BotEnd::MaxTurns;
+}
+
+void Headless::tap(Vec2 logical, float dt) {
+    game_->touchBegan(logical.x, logical.y / kPortraitYScale, true);
+    frame(dt);
+    game_->touchEnded();
+    frame(dt);
+}
+
+bool Headless::playOfferScreen(float dt) {
+    Game& g = *game_;
+    if (!isOfferScreen(g.modal))
+        return false;
+    const MenuRequest kind = g.screens.offers.kind;
+    if (kind == kMenuNone)
+        return false;
+    const long long confirmedBefore = g.screens.confirmed[kind];
+    FoldoutMenu& menu = g.screens.foldout;
+    constexpr int kMaxFrames = 600;
+    for (int n = 0; n < kMaxFrames && !menu.atRest(); ++n)
+        frame(dt);
+    if (!menu.atRest())
+        return false;
+    // The bot takes the first offers: two on a level-up, one otherwise.
+    tap(menu.offerTapPoint(0), dt);
+    if (kind == kMenuLevelUp)
+        tap(menu.offerTapPoint(1), dt);
+    tap(menu.confirmTapPoint(), dt);
+    for (int n = 0; n < kMaxFrames && g.screens.confirmed[kind] == confirmedBefore; ++n)
+        frame(dt);
+    return g.screens.confirmed[kind] > confirmedBefore;
+}
+
+void Headless::settle(float dt) {
+    for (int guard = 0; guard < 16; ++guard) {
+        advanceUntilIdle(dt);
+        if (!isOfferScreen(game_->modal) || !playOfferScreen(dt))
+            return;
+    }
 }

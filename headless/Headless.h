@@ -65,6 +65,12 @@ class Headless {
     // GameMode; difficulty 0..3.
     void newGame(uint32_t seed, int specialMode = -1, int difficulty = DifficultyNormal);
 
+    // Replaces the game with a fresh one started as App starts after a restart: the saved game and
+    // the class data `from` last handed App as its files, and its stored settings. The random
+    // streams are left as the fresh game's start leaves them (streams 1..5 from the saved game when
+    // it resumed). True when the fresh game resumed a saved game.
+    bool restartFrom(const Game& from);
+
     // Rewrites the board from a picture of 36 whitespace-separated cells, row 0 first. A cell is a kind
     // letter followed by optional modifiers:
     //   P potion, K skull, C coin, S shield, W sword, T trophy tile, X chain tile;
@@ -94,10 +100,20 @@ class Headless {
     // Advances frames until idle, an offer screen opens, or health reaches 0; frames taken, or -1 when
     // maxFrames passed first.
     int advanceUntilIdle(float dt = 1.0f / 60.0f, int maxFrames = kDefaultMaxFrames);
+    // With health at 0, plays frames until the death check that follows has run (the game ends, or
+    // Last Stand saves it), so the game records how it ended. False when it did not come within
+    // maxFrames or a screen opened first.
+    bool advanceToDeathCheck(float dt = 1.0f / 60.0f, int maxFrames = kDefaultMaxFrames);
 
     // The bot: legal paths of three or more tiles, best first (kills when enemies threaten, otherwise what
     // the player lacks). Writes up to maxPaths and returns how many. Deterministic for a given state.
     int findPaths(BotPath* out, int maxPaths) const;
+    // Chooses on the open offer screen through the touch entry points: waits for the screen to come to
+    // rest, taps the bot's offers and the confirm button at the screen's own tap points, and advances
+    // until the choice is applied. False when no offer screen is open or it does not close.
+    bool playOfferScreen(float dt = 1.0f / 60.0f);
+    // Taps a point given in the screen's logical units (press one frame, release the next).
+    void tap(Vec2 logical, float dt = 1.0f / 60.0f);
     // Plays one turn with the bot's best path the game accepts. False when no candidate took a turn.
     bool playBotTurn(float dt = 1.0f / 60.0f);
     // A score for one path (higher is better); exposed for tests of the bot.
@@ -128,6 +144,8 @@ class Headless {
     void cellToTouch(int column, int row, float* x, float* y) const;
 
   private:
+    // Advances until idle, choosing on every offer screen that opens on the way.
+    void settle(float dt);
     bool pressPath(const int (*cells)[2], int count, float dt);
     int explosivesOnBoard() const;
     bool specialOnBoard() const;

@@ -92,6 +92,8 @@ uint64_t rulesStateHash(const Game& g) {
     h.i(g.pretzelScore);
     h.i(g.pathBonus);
     h.i(g.lastStandPrevious ? 1 : 0);
+    // The death's cause only reports how the game ended, and the player's mode rates follow from the
+    // mode: neither is hashed.
     h.i(static_cast<int>(g.endVerdict));
     // Stream 0 is cosmetic and left out, so a change to a picture choice does not move the hashes.
     for (int s = 1; s < RandomStreams::kStreams; ++s)

@@ -299,14 +299,17 @@ void FoldoutMenu::layoutTexts(const OfferView& view) {
             TextLabel& l = labels[j][k];
             float size = k == 0 ? kTitleSize : scroll ? shrink : kLineSize;
             l.setColour(k == 0 ? kTitleColour : kLineColour);
-            if (mode == FoldoutMode::LevelUp && o.skill && k == 2) {
+            // A skill offer's last line (its cooldown) sits small on the title row; its description
+            // lines above it stay in one column.
+            const bool skillRow = mode == FoldoutMode::LevelUp && o.skill;
+            if (skillRow && k == n - 1 && k > 0) {
                 size = kSkillExtraSize;
                 l.scale = {size, size};
                 l.position = {kSkillExtraRight - l.width * size, top + d * kTitleSize};
                 continue;
             }
             l.scale = {size, size};
-            if (k <= 2) {
+            if (k <= 2 || skillRow) {
                 l.position = {x0, top + d * kTitleSize + float(k) * d * size};
                 if (k >= 1 && l.width * size > columnWidth)
                     columnWidth = l.width * size;
@@ -429,7 +432,7 @@ FoldoutAction FoldoutMenu::update(const TouchInput& touch, float dt) {
         return action;
     }
 
-    if (touch.phase == TouchPhase::None)
+    if (touch.phase == PressPhase::None)
         scrollTooltip.close();
     const Vec2 origin{x, kTop};
     if (edge.began(touch.phase)) {
@@ -460,10 +463,10 @@ FoldoutAction FoldoutMenu::update(const TouchInput& touch, float dt) {
         }
         return action;
     }
-    if (confirmPressed && (touch.phase == TouchPhase::Up || touch.phase == TouchPhase::Cancel)) {
+    if (confirmPressed && (touch.phase == PressPhase::Up || touch.phase == PressPhase::Cancel)) {
         confirmPressed = false;
         setPieceColour(kConfirmButton, 255, 255, 255, 255);
-        if (touch.phase == TouchPhase::Up && confirmEnabled &&
+        if (touch.phase == PressPhase::Up && confirmEnabled &&
             pieceContains(kConfirmButton, touch.pos, origin)) {
             opening = false;
             slideTimer = 0.0f;

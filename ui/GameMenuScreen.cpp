@@ -1,8 +1,5 @@
-// GameMenuScreen: opening, closing and drawing the in-game menu.
+// GameMenuScreen: the menu key's answer.
 #include "ui/GameMenuScreen.h"
-
-#include "gfx/GlShim.h"
-#include "gfx/Quad.h"
 
 ScreenAction GameMenuScreen::toggle(const GameMenuView& view) {
     if (isOfferScreen(view.top))
@@ -12,14 +9,4 @@ ScreenAction GameMenuScreen::toggle(const GameMenuView& view) {
     if (view.top == ModalScreen::None && view.boardWaiting)
         return {ScreenActionKind::Open, 0};
     return {};
-}
-
-void GameMenuScreen::draw(const GameMenuView& view) const {
-    if (!showing(view) || !view.shade)
-        return;
-    glDisable(GL_TEXTURE_2D);
-    Quad shade = *view.shade;
-    shade.setAlpha(kShadeAlpha);
-    shade.draw();
-    glEnable(GL_TEXTURE_2D);
 }

@@ -1,16 +1,13 @@
-// GameMenuScreen: the in-game menu (and the statistics page reached from it) over the board.
-// For now the board only dims while it is open.
+// GameMenuScreen: whether the menu key opens or closes the in-game menu (and the statistics page
+// reached from the strip), from what is on top and whether the board waits.
 #pragma once
 
 #include "ui/Screen.h"
-
-class Quad;
 
 // What the menu needs to know about the game.
 struct GameMenuView {
     ModalScreen top = ModalScreen::None; // the screen on top now
     bool boardWaiting = false;           // the board waits for a press: no turn running, no press held
-    const Quad* shade = nullptr;         // the full-window dark quad the dimming is drawn with
 };
 
 class GameMenuScreen {
@@ -24,5 +21,4 @@ class GameMenuScreen {
     static bool showing(const GameMenuView& view) {
         return view.top == ModalScreen::GameMenu || view.top == ModalScreen::Stats;
     }
-    void draw(const GameMenuView& view) const;
 };

@@ -382,10 +382,10 @@ void Hud::handleTouch(const HudView& view, const TouchInput& touch, HudAction& a
         }
         return;
     }
-    if (touch.phase != TouchPhase::Up && touch.phase != TouchPhase::Cancel)
+    if (touch.phase != PressPhase::Up && touch.phase != PressPhase::Cancel)
         return;
     // The press ended: only a release inside the pressed button acts; a cancel never does.
-    const bool release = touch.phase == TouchPhase::Up;
+    const bool release = touch.phase == PressPhase::Up;
     if (pressedSlot >= 0) {
         const int s = pressedSlot;
         pressedSlot = -1;
@@ -483,7 +483,7 @@ HudAction Hud::update(const HudView& view, const TouchInput& touch, float dt) {
         // Another screen has the input: a press in progress is let go without acting.
         edge.began(touch.phase);
         if (pressedSlot >= 0 || menuPressed || statsPressed || pressTooltip) {
-            TouchInput cancel{TouchPhase::Cancel, touch.pos};
+            TouchInput cancel{PressPhase::Cancel, touch.pos};
             handleTouch(view, cancel, action);
         }
         if (hoverTooltip) {

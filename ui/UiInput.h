@@ -7,10 +7,10 @@
 #include "gfx/SoundIds.h"
 
 // The game's touch state for one frame: none, pressed or moving, released, cancelled.
-enum class TouchPhase : uint8_t { None, Down, Up, Cancel };
+enum class PressPhase : uint8_t { None, Down, Up, Cancel };
 
 struct TouchInput {
-    TouchPhase phase = TouchPhase::None;
+    PressPhase phase = PressPhase::None;
     Vec2 pos{0.0f, 0.0f}; // logical units
 };
 
@@ -34,10 +34,10 @@ struct SoundList {
 // Edge detection on the touch phase: a press is taken only on the first frame of a press (phase
 // Down after a frame without one), so a held or repeated Down never presses twice.
 struct PressEdge {
-    TouchPhase last = TouchPhase::None;
+    PressPhase last = PressPhase::None;
     // Feeds this frame's phase; true when a press starts now.
-    bool began(TouchPhase now) {
-        const bool edge = now == TouchPhase::Down && last != TouchPhase::Down;
+    bool began(PressPhase now) {
+        const bool edge = now == PressPhase::Down && last != PressPhase::Down;
         last = now;
         return edge;
     }

@@ -6,6 +6,7 @@
 
 #include "game/Game.h"
 #include "game/RandomStreams.h"
+#include "game/SpecialRules.h"
 
 namespace {
 
@@ -71,6 +72,38 @@ TEST_F(Board, SpecialScheduleStartsByModeAndFlaw) {
     }
 }
 
+// What each mode changes reaches a new game: the board's offset, the starting health, how much an
+// experience unit counts, and the enemy column (Rizered Eded rolls Normal values at any difficulty).
+TEST_F(Board, ANewGameTakesItsModesValues) {
+    struct Case {
+        const char* what;
+        bool modeActive;
+        int mode;
+        float offset;
+        int maxHealth, fullHealth;
+        int xpPerUnit;
+        int enemyDifficulty;
+    } cases[] = {
+        {"Classic", false, ModeRudazadIreroz, 0.0f, 40, 50, 2, DifficultyHarder},
+        {"Rudazad Ireroz", true, ModeRudazadIreroz, Game::kModeOffsetY, 40, 50, 4, DifficultyHarder},
+        {"Rizered Eded", true, ModeRizeredEded, Game::kModeOffsetY, 100, 100, 2, DifficultyNormal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->modeActive = c.modeActive;
+        game->mode = c.mode;
+        game->difficulty = DifficultyHarder;
+        game->newGame();
+        EXPECT_FLOAT_EQ(game->boardOffsetY, c.offset);
+        EXPECT_EQ(game->player.maxHealth, c.maxHealth);
+        EXPECT_EQ(game->player.effectiveMaxHealth(), c.fullHealth);
+        game->player.xpBar = 0;
+        game->player.creditExperience();
+        EXPECT_EQ(game->player.xpBar, c.xpPerUnit);
+        EXPECT_EQ(game->tileFacts(game->tileAt(0, 0)).difficulty, c.enemyDifficulty);
+    }
+}
+
 TEST_F(Board, RestrictedDrawsNeverGiveTheBannedKind) {
     struct Case {
         bool noSkulls, noSwords;
@@ -128,7 +161,7 @@ TEST_F(Board, SprintTurnsMakeTheFirstTileASpecialSkull) {
         game->turn = c.turn;
         game->specialCountdown = 200 - c.turn - 1; // counted down, never 200 again before the special
         Tile& first = game->tileAt(0, 0);
-        ASSERT_EQ(game->sprintTurnDue(), c.due);
+        ASSERT_EQ(specialrules::sprintTurn(c.turn, c.flaw), c.due);
         game->generateTile(first);
         if (c.due) {
             // A Fleeing monster is moved to the bottom row of its column at once.

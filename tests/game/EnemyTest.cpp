@@ -7,6 +7,7 @@
 
 #include "game/Game.h"
 #include "game/RandomStreams.h"
+#include "game/SpecialRules.h"
 #include "game/Tile.h"
 
 namespace {
@@ -133,12 +134,17 @@ TEST(EnemyRoll, SpecialMultipliers) {
         {SpecialHealer, 20, 10, 80, 0},    {SpecialLich, 20, 10, 80, 0},
     };
     for (const auto& c : cases) {
-        int attack = 10, defence = 5, health = 20, countdown = 0;
-        applySpecialScale(c.special, attack, defence, health, countdown, 7);
-        EXPECT_EQ(attack, c.attack) << "special " << c.special;
-        EXPECT_EQ(defence, c.defence) << "special " << c.special;
-        EXPECT_EQ(health, c.health) << "special " << c.special;
-        EXPECT_EQ(countdown, c.countdown) << "special " << c.special;
+        specialrules::ValueFacts f;
+        f.special = c.special;
+        f.attack = 10;
+        f.defence = 5;
+        f.health = 20;
+        f.playerArmour = 7;
+        const specialrules::EnemyValues v = specialrules::enemyValues(f);
+        EXPECT_EQ(v.attack, c.attack) << "special " << c.special;
+        EXPECT_EQ(v.defence, c.defence) << "special " << c.special;
+        EXPECT_EQ(v.health, c.health) << "special " << c.special;
+        EXPECT_EQ(v.countdown, c.countdown) << "special " << c.special;
     }
 }
 

@@ -148,6 +148,56 @@ TEST_F(EnemyTurn, TheEndOfTurnChecksDeathAfterPoisonAndAfterTheSpecials) {
     }
 }
 
+// Every way of dying is named by the check that finds it; a thrown enemy that arrives in the turn
+// after Last Stand was active is still caught by it.
+TEST_F(EnemyTurn, ADeathNamesWhatTookTheLastHealth) {
+    using attackrules::DeathCause;
+    struct Case {
+        const char* what;
+        const char* row0;
+        const char* row5;
+        int health, poison;
+        bool lastStand;   // active in the turn that ends
+        bool attackFirst; // the enemies attack before the end of the turn
+        bool over;
+        DeathCause cause;
+    } cases[] = {
+        {"the attack", "K5a6 P S P S P", "P S P S P S", 3, 0, false, true, true, DeathCause::Attack},
+        {"poison", "P S P S P S", "P S P S P S", 3, 3, false, false, true, DeathCause::Poison},
+        {"an Assassin in the bottom row", "P S P S P S", "K9a2@16 S P S P S", 3, 0, false, false, true,
+         DeathCause::SpecialAction},
+        {"an enemy thrown by a Brute", "K9a1@26 K7a1 P S P S", "P S P S P S", 5, 0, false, false, true,
+         DeathCause::ThrownEnemy},
+        {"a thrown enemy after Last Stand", "K9a1@26 K7a1 P S P S", "P S P S P S", 5, 0, true, false, false,
+         DeathCause::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(4242);
+        board((std::string(c.row0) + "\nP S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\n" + c.row5 + "\n")
+                  .c_str());
+        g().player.armour = 0;
+        g().player.health = c.health;
+        g().player.regenerate = 0;
+        g().poisonOnPlayer = c.poison;
+        g().skillFlags.active[SkillFlag::LastStand] = c.lastStand;
+        if (c.attackFirst) {
+            endPlayersTurn();
+            runUntilIdle();
+        } else {
+            g().endTurn();
+        }
+        // Thrown enemies fly to the health display after the end of the turn.
+        for (int i = 0; i < 600 && !g().gameOver && g().effects.tokensLive(); ++i)
+            h.frame(kDt);
+        EXPECT_EQ(g().gameOver, c.over);
+        EXPECT_EQ(g().endCause, c.cause) << attackrules::deathCauseName(g().endCause);
+        if (!c.over) {
+            EXPECT_EQ(g().player.health, g().player.effectiveMaxHealth()) << "Last Stand refilled health";
+        }
+    }
+}
+
 TEST_F(EnemyTurn, SpecialsActAtTheEndOfTheTurnInColumnOrder) {
     // A Healer heals the wounded skulls; a Golden counts down and runs away at 0.
     board(topRow("K9@4 K9a1 K9@3 P S P").c_str());

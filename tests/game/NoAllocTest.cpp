@@ -6,6 +6,7 @@
 #include "gfx/NullBackend.h"
 #include "headless/Headless.h"
 #include "tests/AllocCounting.h"
+#include "tests/ui/UiTestUtil.h"
 
 namespace {
 
@@ -59,12 +60,14 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
                 played += h.playBotTurn() ? 1 : 0;
                 armourBreaks += pl.armour < armour;
             }
-            // And the game ends inside the window.
-            pl.health = 1;
-            h.game().poisonOnPlayer = 1000;
-            for (int i = 0; i < 40 && !h.game().gameOver && h.game().modal == ModalScreen::None; ++i)
+            // And the game ends inside the window: poisoned at 1 health before every turn, since a
+            // potion the bot collects cures the poison.
+            for (int i = 0; i < 40 && !h.game().gameOver && h.game().modal == ModalScreen::None; ++i) {
+                pl.health = 1;
+                h.game().poisonOnPlayer = 1000;
                 if (!h.playBotTurn())
                     break;
+            }
             // The bot stops at 0 health; the frames go on to the end of the turn's death check.
             for (int i = 0; i < 2000 && !h.game().gameOver; ++i)
                 h.frame();
@@ -91,6 +94,71 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         EXPECT_GT(pl.goldBanked, 0) << "the gold bar wrapped";
     }
     EXPECT_GT(backend.vertices, 0) << "the frames were drawn";
+    glShimReset();
+}
+
+// The screens over the board with fonts loaded: the game menu opened and resumed, a counter's
+// tooltip shown by a resting pointer, a shop with a selection confirmed, and the statistics screen,
+// all updated and drawn. The sequence runs once to warm up and again inside the window.
+TEST(NoAlloc, ScreensAllocateNothing) {
+    NullBackend backend;
+    glShimAttach(&backend);
+    Headless h;
+    h.drawing = true;
+    h.newGame(77);
+    Game& g = h.game();
+    const std::string font = writeFontFile("noalloc-screens.fnt", uniformFontText());
+    g.loadFonts(font.c_str(), font.c_str(), font.c_str());
+    ASSERT_TRUE(g.fontsLoaded);
+    auto frames = [&h](int n) {
+        for (int i = 0; i < n; ++i)
+            h.frame();
+    };
+    struct Seen {
+        bool menu = false, tooltip = false, shopSelected = false, shopChosen = false, stats = false;
+    };
+    auto run = [&](Seen& seen) {
+        g.toggleGameMenu();
+        frames(20);
+        seen.menu = g.screens.gameMenu.visible && g.modal == ModalScreen::GameMenu;
+        h.tap(g.screens.gameMenu.buttonTapPoint(GameMenuButton::Resume));
+        frames(20);
+        const Vec2 armour = hudCentre(HudAnchor::Armour);
+        g.hoverMoved(armour.x, armour.y / 1.5f);
+        frames(60);
+        seen.tooltip = g.screens.hud.tooltip.visible;
+        g.hoverActive = false;
+        frames(30);
+        const long long bought = g.screens.confirmed[kMenuShop];
+        g.raiseOffer(kMenuShop);
+        frames(30);
+        h.tap(g.screens.foldout.offerTapPoint(0));
+        frames(10);
+        seen.shopSelected = g.screens.foldout.selection.first == 0;
+        h.tap(g.screens.foldout.confirmTapPoint());
+        frames(30);
+        seen.shopChosen = g.screens.confirmed[kMenuShop] == bought + 1 && g.modal == ModalScreen::None;
+        h.tap(hudCentre(HudAnchor::StatsButton));
+        frames(20);
+        seen.stats = g.screens.stats.visible;
+        h.tap({0.5f, 0.05f});
+        frames(20);
+    };
+    Seen warm, counted;
+    run(warm);
+    long allocations;
+    {
+        CountingWindow w;
+        run(counted);
+        allocations = w.count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_TRUE(counted.menu) << "the game menu opened";
+    EXPECT_TRUE(counted.tooltip) << "the tooltip showed";
+    EXPECT_TRUE(counted.shopSelected) << "a shop offer was selected";
+    EXPECT_TRUE(counted.shopChosen) << "the shop closed with its choice";
+    EXPECT_TRUE(counted.stats) << "the statistics screen opened";
+    EXPECT_EQ(g.modal, ModalScreen::None);
     glShimReset();
 }
 

@@ -323,11 +323,15 @@ TEST_F(Spine, DrawingShowsEveryTileOnceAndKeepsTheStacksBalanced) {
         game->newGame();
         for (int i = 0; i < c.collected; ++i)
             game->tileAt(i, 2).collected = true;
+        // The status strip's own draws from the sheet: drawn once, or in two bands side by side.
+        backend.sheetDraws = 0;
+        game->drawHud();
+        const int stripDraws = backend.sheetDraws * (c.layout == PanelHorizontal ? 2 : 1);
         backend.sheetDraws = 0;
         backend.clears = 0;
         game->draw();
         EXPECT_EQ(backend.clears, 1);
-        EXPECT_EQ(backend.sheetDraws, Game::kCells - c.collected);
+        EXPECT_EQ(backend.sheetDraws, Game::kCells - c.collected + stripDraws);
         EXPECT_EQ(glShim().modelviewStack.size(), 1u);
         EXPECT_EQ(glShim().projectionStack.size(), 1u);
         // The frame ends in the letterboxed viewport (top-left origin).

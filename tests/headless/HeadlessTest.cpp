@@ -126,8 +126,9 @@ TEST_F(HeadlessTest, SwordsAndASkullKillIt) {
     EXPECT_EQ(h.game().player.xpBar, 2);
 }
 
-// Until the offer screens exist, a bar that fills during play banks its 100, wraps, and play goes on.
-TEST_F(HeadlessTest, FullBarsWrapAndPlayGoesOn) {
+// A bar that fills during play banks its 100, wraps and opens its offer screen; once the choice is
+// made, play goes on.
+TEST_F(HeadlessTest, FullBarsWrapOpenTheirScreenAndPlayGoesOn) {
     const char* const killBoard = "W W K7a1 P S P\n"
                                   "P S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n";
     struct Case {
@@ -148,11 +149,17 @@ TEST_F(HeadlessTest, FullBarsWrapAndPlayGoesOn) {
         Player& p = h.game().player;
         (c.gold ? p.goldBar : p.xpBar) = 98;
         ASSERT_TRUE(h.trace(row0, 3));
-        EXPECT_EQ(h.game().turn, 1);
-        EXPECT_EQ(c.gold ? p.goldBar : p.xpBar, c.bar);
         EXPECT_EQ(c.gold ? p.goldBanked : p.xpBanked, c.banked);
         EXPECT_EQ(p.level, c.level);
-        EXPECT_EQ(h.game().modal, ModalScreen::None) << "no screen opens yet";
+        EXPECT_EQ(h.game().modal, c.gold ? ModalScreen::Shop : ModalScreen::LevelUp)
+            << "the bar's screen opens";
+        EXPECT_FALSE(h.idle()) << "the turn waits for the choice";
+        EXPECT_TRUE(h.playOfferScreen());
+        h.advanceUntilIdle();
+        EXPECT_EQ(h.game().modal, ModalScreen::None);
+        EXPECT_EQ(c.gold ? p.goldBar : p.xpBar, c.bar)
+            << "the units after the full bar arrive after the choice";
+        EXPECT_EQ(h.game().turn, 1);
         EXPECT_TRUE(h.idle());
         EXPECT_TRUE(h.playBotTurn()) << "the next turn is played";
         EXPECT_EQ(h.game().turn, 2);

@@ -198,8 +198,8 @@ TEST_F(UiShot, StatisticsScreen) {
     for (int f = 0; f < 20; ++f)
         menu->update({}, kDt);
     const Vec2 p = menu->slotTapPoint(StatsMenu::kClassSlot);
-    menu->update({TouchPhase::Down, p}, kDt);
-    menu->update({TouchPhase::Up, p}, kDt);
+    menu->update({PressPhase::Down, p}, kDt);
+    menu->update({PressPhase::Up, p}, kDt);
     begin();
     menu->draw();
     save("stats");
@@ -283,8 +283,8 @@ TEST_F(UiShot, OfferScreens) {
                 continue;
             const Vec2 p = menu->offerTapPoint(pick);
             menu->update({}, kDt);
-            menu->update({TouchPhase::Down, p}, kDt);
-            menu->update({TouchPhase::Down, p}, kDt);
+            menu->update({PressPhase::Down, p}, kDt);
+            menu->update({PressPhase::Down, p}, kDt);
             for (int f = 0; f < 20; ++f)
                 menu->scrollTooltip.update(kDt);
         }

@@ -93,11 +93,13 @@ TEST(ShotScript, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
                           "hover 0.5 0.5\n"
                           "wait 12\n"
                           "release\n"
-                          "back\n");
+                          "back\n"
+                          "offer shop\n"
+                          "offer levelup\n");
     std::vector<shot::Step> steps;
     std::string error;
     ASSERT_TRUE(shot::parseScript(in, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 6u);
+    ASSERT_EQ(steps.size(), 8u);
     EXPECT_EQ(steps[0].op, shot::Step::Press);
     EXPECT_FLOAT_EQ(steps[0].x, 0.1f);
     EXPECT_FLOAT_EQ(steps[0].y, 0.4f);
@@ -108,6 +110,9 @@ TEST(ShotScript, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(steps[3].frames, 12);
     EXPECT_EQ(steps[4].op, shot::Step::Release);
     EXPECT_EQ(steps[5].op, shot::Step::Back);
+    EXPECT_EQ(steps[6].op, shot::Step::Offer);
+    EXPECT_EQ(steps[6].offer, 1);
+    EXPECT_EQ(steps[7].offer, 0);
 }
 
 TEST(ShotScript, BadLineIsReportedWithItsNumber) {
@@ -120,6 +125,8 @@ TEST(ShotScript, BadLineIsReportedWithItsNumber) {
         {"wait -3\n", "1:"},
         {"wait many\n", "1:"},
         {"\nrelease now\n", "2:"}, // trailing words
+        {"offer\n", "1:"},         // no kind
+        {"offer market\n", "1:"},  // unknown kind
     };
     for (const auto& c : cases) {
         std::istringstream in(c.text);

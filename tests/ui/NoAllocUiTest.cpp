@@ -67,9 +67,9 @@ struct Screens {
         const Vec2 points[4] = {hudBox(HudAnchor::Skill1).point, shop->offerTapPoint(frame / 4 % 3),
                                 stats->slotTapPoint(10 + frame / 4 % 6), hudBox(HudAnchor::MenuButton).point};
         const Vec2 p = points[frame / 4 % 4];
-        const TouchInput t{phase == 1 || phase == 2 ? TouchPhase::Down
-                           : phase == 3             ? TouchPhase::Up
-                                                    : TouchPhase::None,
+        const TouchInput t{phase == 1 || phase == 2 ? PressPhase::Down
+                           : phase == 3             ? PressPhase::Up
+                                                    : PressPhase::None,
                            p};
         hud->update(view, t, kDt);
         shop->update(t, kDt);

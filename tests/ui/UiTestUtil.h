@@ -16,13 +16,13 @@ inline BitmapFont& testFont() {
 }
 
 inline TouchInput down(float x, float y) {
-    return {TouchPhase::Down, {x, y}};
+    return {PressPhase::Down, {x, y}};
 }
 inline TouchInput up(float x, float y) {
-    return {TouchPhase::Up, {x, y}};
+    return {PressPhase::Up, {x, y}};
 }
 inline TouchInput cancelAt(float x, float y) {
-    return {TouchPhase::Cancel, {x, y}};
+    return {PressPhase::Cancel, {x, y}};
 }
 inline TouchInput noTouch() {
     return {};

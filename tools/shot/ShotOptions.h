@@ -28,6 +28,7 @@ constexpr const char* kUsage =
     "  release       button up\n"
     "  hover X Y     move with no button\n"
     "  back          the Escape key\n"
+    "  offer KIND    a full bar's offer screen opens: levelup, shop or upgrade\n"
     "  wait N        run N frames\n"
     "A '#' starts a comment.\n";
 
@@ -108,9 +109,10 @@ inline Parsed parseArgs(int argc, const char* const* argv, Options& out, std::st
 }
 
 struct Step {
-    enum Op { Press, Move, Release, Hover, Back, Wait } op = Wait;
+    enum Op { Press, Move, Release, Hover, Back, Wait, Offer } op = Wait;
     float x = 0, y = 0;
     int frames = 0; // for Wait
+    int offer = 0;  // for Offer: 0 level-up, 1 shop, 2 item upgrade
 };
 
 // Reads a script; the first bad line stops the reading with its line number in error.
@@ -135,6 +137,12 @@ inline bool parseScript(std::istream& in, std::vector<Step>& steps, std::string&
             s.op = Step::Release;
         } else if (word == "back") {
             s.op = Step::Back;
+        } else if (word == "offer") {
+            s.op = Step::Offer;
+            std::string kind;
+            ok = static_cast<bool>(ls >> kind);
+            s.offer = kind == "levelup" ? 0 : kind == "shop" ? 1 : kind == "upgrade" ? 2 : -1;
+            ok = ok && s.offer >= 0;
         } else {
             ok = false;
         }

@@ -126,6 +126,10 @@ int main(int argc, char** argv) {
             case shot::Step::Back:
                 ctx->app->back();
                 break;
+            case shot::Step::Offer:
+                // As a filled bar does: the screen opens at the end of the next frame.
+                g.raiseOffer(static_cast<MenuRequest>(s.offer));
+                break;
             case shot::Step::Wait:
                 break;
             }

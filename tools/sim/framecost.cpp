@@ -1,6 +1,7 @@
 // murkholt-framecost: the game-side cost of one busy frame (update and draw, down to the renderer's
 // entry point) while a long path's tokens fly, the refilled tiles fall and, on the skull board, the
-// survivors attack. The renderer is a backend that accepts and drops the geometry, so only the game's
+// survivors attack, and of a frame with the shop open over the board (an offer selected, the status strip
+// under it). The renderer is a backend that accepts and drops the geometry, so only the game's
 // own work is measured.
 // Run under `valgrind --tool=callgrind --toggle-collect=busyFrame` for an instruction count per frame.
 #include <chrono>
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
         repeats = std::atoi(argv[1]);
         if (repeats < 1 || repeats > 100000 || argc > 4) {
             std::fprintf(stderr, "usage: murkholt-framecost [repeats 1..100000] [font directory or -] "
-                                 "[coins|skulls]\n");
+                                 "[coins|skulls|shop]\n");
             return 2;
         }
     }
@@ -96,6 +97,31 @@ int main(int argc, char** argv) {
         std::printf("%s: busy frames %lld, vertices per frame %.0f\n", sc.name, frames,
                     static_cast<double>(backend.vertices - verticesBefore) * perFrame);
         std::printf("%s: timing ns per busy frame (update + draw) %.0f\n", sc.name, seconds * 1e9 * perFrame);
+    }
+    if (!only || std::strcmp(only, "shop") == 0) {
+        // The shop slides in over the board and comes to rest with its first offer selected; its
+        // frames (the strip, the darkened board, the offer screen and its texts) are measured.
+        long long frames = 0;
+        double seconds = 0.0;
+        const long long verticesBefore = backend.vertices;
+        for (int r = 0; r < repeats; ++r) {
+            h.newGame(2000u + static_cast<uint32_t>(r));
+            g.raiseOffer(kMenuShop);
+            for (int n = 0; n < 60 && !g.screens.foldout.atRest(); ++n)
+                h.frame();
+            h.tap(g.screens.foldout.offerTapPoint(0));
+            g.fixedFrameTime = 1.0f / 60.0f;
+            for (int n = 0; n < 30; ++n) {
+                const auto t0 = std::chrono::steady_clock::now();
+                busyFrame(&g);
+                seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                ++frames;
+            }
+        }
+        const double perFrame = frames ? 1.0 / static_cast<double>(frames) : 0.0;
+        std::printf("shop: frames %lld, vertices per frame %.0f\n", frames,
+                    static_cast<double>(backend.vertices - verticesBefore) * perFrame);
+        std::printf("shop: timing ns per frame (update + draw) %.0f\n", seconds * 1e9 * perFrame);
     }
     glShimDetach();
     return 0;

@@ -8,6 +8,7 @@
 
 #include "game/SpecialData.h"
 #include "headless/Headless.h"
+#include "headless/SaveCheck.h"
 
 namespace {
 
@@ -18,17 +19,21 @@ struct Options {
     int difficulty = DifficultyNormal;
     int maxTurns = 300;
     bool turnHashes = false;
+    bool checkSaves = false;
     int favouredSpecial = 0; // 0: none
     int favouredPercent = 25;
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
-                 "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P]\n"
-                 "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
-                 "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
-                 "                      uses the board stream, so the games differ from plain runs\n");
+    std::fprintf(
+        stderr,
+        "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
+        "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P] [--check-saves]\n"
+        "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
+        "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
+        "                      uses the board stream, so the games differ from plain runs\n"
+        "  --check-saves       a second copy of each game is saved and restarted from its files at\n"
+        "                      every end of turn; fails naming seed and turn when the copies differ\n");
 }
 
 // Parses a whole decimal number in [lo, hi]; false for anything else.
@@ -50,6 +55,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
         long long n = 0;
         if (!std::strcmp(a, "--turn-hashes")) {
             o.turnHashes = true;
+            continue;
+        }
+        if (!std::strcmp(a, "--check-saves")) {
+            o.checkSaves = true;
             continue;
         }
         if (!v)
@@ -93,10 +102,16 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
-    Headless h;
+    // With --check-saves the uninterrupted copy of the save check is the game reported on.
+    static SaveCheck check;
+    static Headless plain;
+    Headless& h = o.checkSaves ? check.uninterrupted() : plain;
     Game& g = h.game();
     g.favouredSpecial = o.favouredSpecial;
     g.favouredPercent = o.favouredSpecial ? o.favouredPercent : 0;
+    check.favouredSpecial = o.favouredSpecial;
+    check.favouredPercent = o.favouredPercent;
+    long long resumes = 0;
     static const char* const kKindNames[kOrdinaryKinds] = {"potion", "skull", "coin", "shield", "sword"};
     long long totalTurns = 0;
     long long totalScore = 0;
@@ -104,6 +119,7 @@ int main(int argc, char** argv) {
     static const char* const kEndNames[] = {"died", "survived", "max-turns", "offer-screen", "no-move"};
     constexpr int kEndKinds = sizeof kEndNames / sizeof kEndNames[0];
     long long endCounts[kEndKinds] = {};
+    long long deathCounts[attackrules::kDeathCauses] = {};
     const auto started = std::chrono::steady_clock::now();
 
     // Prints every turn's state hash when asked.
@@ -118,8 +134,21 @@ int main(int argc, char** argv) {
         const uint32_t seed = o.seed + static_cast<uint32_t>(i);
         printer.seed = seed;
         char why[160] = {};
-        const BotEnd end = h.playBotGame(seed, o.mode, o.difficulty, o.maxTurns,
-                                         o.turnHashes ? &printer : nullptr, why, sizeof why);
+        BotEnd end;
+        if (o.checkSaves) {
+            const SaveCheckResult r = check.play(seed, o.mode, o.difficulty, o.maxTurns);
+            if (!r.ok) {
+                std::fflush(stdout);
+                std::fprintf(stderr, "save check failed: seed %" PRIu32 " turn %d: %s\n", seed, r.turn,
+                             r.why);
+                return 1;
+            }
+            resumes += r.resumes;
+            end = r.end;
+        } else {
+            end = h.playBotGame(seed, o.mode, o.difficulty, o.maxTurns, o.turnHashes ? &printer : nullptr,
+                                why, sizeof why);
+        }
         if (end == BotEnd::Invariant) {
             std::fflush(stdout);
             std::fprintf(stderr, "invariant violated: seed %" PRIu32 " turn %d: %s\n", seed, g.turn, why);
@@ -131,6 +160,8 @@ int main(int argc, char** argv) {
         for (int k = 0; k < kEndKinds; ++k)
             if (!std::strcmp(endName, kEndNames[k]))
                 ++endCounts[k];
+        if (g.gameOver && g.endVerdict == attackrules::DeathVerdict::Died)
+            ++deathCounts[static_cast<int>(g.endCause)];
         std::printf("game %d seed %" PRIu32 " turns %d score %lld level %d kills %d end %s hash %016" PRIx64
                     "\n",
                     i, seed, g.turn, scoreOf(g), g.player.level, g.gameKills, botEndName(end), h.stateHash());
@@ -156,6 +187,8 @@ int main(int argc, char** argv) {
     std::printf("event 4 refused-path count=%lld\n", c.refusedPaths);
     std::printf("event 5 refill tiles=%lld\n", c.tilesRefilled);
     std::printf("event 6 special-on-board turns=%lld\n", c.specialTurns);
+    if (o.checkSaves)
+        std::printf("event 7 saved-game resume count=%lld\n", resumes);
     std::printf("frames 0 tracing count=%lld\n", c.framesTracing);
     std::printf("frames 1 flying count=%lld\n", c.framesFlying);
     std::printf("frames 2 falling count=%lld\n", c.framesFalling);
@@ -165,8 +198,16 @@ int main(int argc, char** argv) {
     for (int k = 1; k < kSpecialKinds; ++k)
         std::printf("special %d %s spawned=%lld acted=%lld killed=%lld\n", k, specialName(k),
                     g.specialTally.spawned[k], g.specialTally.acted[k], g.specialTally.killed[k]);
+    static const char* const kScreenNames[3] = {"level-up", "shop", "item-upgrade"};
+    for (int k = 0; k < 3; ++k)
+        std::printf("screen %d %s opened=%lld confirmed=%lld\n", k, kScreenNames[k], g.screens.opened[k],
+                    g.screens.confirmed[k]);
     for (int k = 0; k < kEndKinds; ++k)
         std::printf("end %s count=%lld\n", kEndNames[k], endCounts[k]);
+    // What took the last health of the games that died (every cause printed, also at 0).
+    for (int k = 1; k < attackrules::kDeathCauses; ++k)
+        std::printf("death %s count=%lld\n",
+                    attackrules::deathCauseName(static_cast<attackrules::DeathCause>(k)), deathCounts[k]);
     std::printf("timing seconds=%.3f turns-per-second=%.1f\n", seconds,
                 seconds > 0.0 ? static_cast<double>(totalTurns) / seconds : 0.0);
     return 0;

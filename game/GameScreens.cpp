@@ -1,0 +1,385 @@
+// The status strip and the screens over the board: their views filled from the game's state each
+// frame, the touch routed to the screen on top, the offers built and applied, and the drawing order
+// board, strip, screen, tooltip.
+#include <cstdio>
+#include <cstring>
+
+#include "game/Game.h"
+#include "game/ModeRules.h"
+#include "game/OfferContent.h"
+#include "game/SpecialData.h"
+
+namespace {
+
+// The game's touch state as a screen reads it.
+TouchInput screenTouch(const Game& g) {
+    TouchInput t;
+    switch (g.turnState.touchPhase) {
+    case TouchPhase::None:
+        t.phase = PressPhase::None;
+        break;
+    case TouchPhase::Held:
+        t.phase = PressPhase::Down;
+        break;
+    case TouchPhase::Released:
+        t.phase = PressPhase::Up;
+        break;
+    case TouchPhase::Cancelled:
+        t.phase = PressPhase::Cancel;
+        break;
+    }
+    t.pos = {g.touchX, g.touchY};
+    return t;
+}
+
+void playAll(Game& g, const SoundList& sounds) {
+    for (int i = 0; i < sounds.count; ++i)
+        g.playSound(sounds.ids[i]);
+}
+
+void fillHudView(const Game& g, HudView& v) {
+    const Player& p = g.player;
+    v.health = p.health;
+    v.maxHealth = p.effectiveMaxHealth();
+    v.armour = p.armour;
+    v.maxArmour = p.maxArmour;
+    v.experience = p.xpBar;
+    v.upgradePoints = p.upgradeBar;
+    v.gold = p.goldBar;
+    v.baseDamage = p.effectiveBaseDamage();
+    v.weaponDamage = p.weaponDamage;
+    v.poison = g.poisonOnPlayer;
+    const bool tracing = !g.path.empty() && g.turnState.touchPhase == TouchPhase::Held;
+    v.previewHealth = tracing ? g.forecastHealth : 0;
+    v.previewExperience = tracing ? g.forecastXp : 0;
+    v.previewUpgrade = tracing ? g.forecastUpgrade : 0;
+    v.previewGold = tracing ? g.forecastGold : 0;
+    for (int s = 0; s < kHudSkillSlots; ++s) {
+        HudSkillView& k = v.skills[s];
+        const Skill& skill = p.skills[s];
+        k.held = s < p.skillCount && skill.kind >= 0 && skill.kind < kSkillCount;
+        if (!k.held)
+            continue;
+        k.icon = atlas::skillIcon(skill.kind);
+        k.cooldown = skill.cooldown;
+        k.charge = skill.charge;
+        k.activeThisTurn = skill.usedThisTurn;
+        k.name = skillNameOf(skill.kind);
+        k.description = skillDescriptionOf(skill.kind);
+        // The board is counted only for a charged skill, whose button can cast.
+        k.castable = skill.ready() && skillCastableOn(skill.kind, g.board, p.armour);
+    }
+    v.mode = g.sprintMode()    ? ScoreMode::RudazadIreroz
+             : g.rizeredMode() ? ScoreMode::RizeredEded
+                               : ScoreMode::Classic;
+    v.score = v.mode == ScoreMode::Classic ? 0 : g.score();
+    v.pathBonus = g.pathBonus;
+    v.pendingBonus = g.overlapTier;
+    v.turn = g.turn;
+    v.clockVisible = g.clockOn;
+    v.clockText = g.clockText;
+    v.hoverValid = g.hoverActive;
+    v.hover = {g.hoverX, g.hoverY};
+}
+
+void fillStatsView(const Game& g, StatsView& v, StatsTexts& texts) {
+    const Player& p = g.player;
+    auto row = [&v](StatRow r, int value, int bonus) {
+        v.value[int(r)] = value;
+        v.bonus[int(r)] = bonus;
+    };
+    row(StatRow::Level, p.level, 0);
+    row(StatRow::Strength, p.strength, p.strengthBonus);
+    row(StatRow::BaseDamage, p.baseDamage, p.baseDamageBonus);
+    row(StatRow::BonusXpChance, p.bonusXpChance, p.bonusXpChanceBonus);
+    row(StatRow::Dexterity, p.dexterity, p.dexterityBonus);
+    row(StatRow::DefencePerShield, p.shieldArmour, p.shieldArmourBonus);
+    row(StatRow::BonusShieldChance, p.bonusShieldChance, p.bonusShieldChanceBonus);
+    row(StatRow::Vitality, p.vitality, p.vitalityBonus);
+    row(StatRow::MaxHealth, p.maxHealth, p.maxHealthBonus);
+    row(StatRow::BonusPotionChance, p.bonusPotionChance, p.bonusPotionChanceBonus);
+    row(StatRow::Luck, p.luck, p.luckBonus);
+    row(StatRow::HealthPerPotion, p.potionHealth, p.potionHealthBonus);
+    row(StatRow::BonusCoinChance, p.bonusCoinChance, p.bonusCoinChanceBonus);
+    row(StatRow::WeaponDamage, p.weaponDamage, 0);
+    row(StatRow::ArmourPiercing, p.armourPiercing, 0);
+    row(StatRow::Defence, p.maxArmour, 0);
+    row(StatRow::ArmourDurability, p.armourBreakChance, 0);
+    char* modeLine = texts.modeLine;
+    if (g.modeActive)
+        std::snprintf(modeLine, sizeof texts.modeLine, "%s", moderules::modeName(g.mode));
+    else
+        std::snprintf(modeLine, sizeof texts.modeLine, "%s difficulty",
+                      moderules::difficultyName(g.difficulty));
+    v.modeLine = modeLine;
+    v.score = g.score();
+    for (int s = 0; s < kItemSlots; ++s) {
+        const Item& item = p.items[s];
+        ItemDescription d;
+        describeItem(item, d);
+        char* out = texts.items[s];
+        const int cap = int(sizeof texts.items[s]);
+        int used = 0;
+        out[0] = '\0';
+        for (int i = 0; i < d.lineCount && used < cap - 1; ++i) {
+            const int n = std::snprintf(out + used, size_t(cap - used), i == 0 ? "%s" : "\n%s", d.lines[i]);
+            used = n < 0 ? used : (used + n < cap ? used + n : cap - 1);
+        }
+        v.items[s].icon = atlas::itemIcon(item.icon);
+        v.items[s].description = out;
+    }
+    const ClassRecord& cls = g.currentClassRecord();
+    const int c = cls.classNumber >= 0 && cls.classNumber < kClassCount ? cls.classNumber : 0;
+    const int race = cls.race >= 0 && cls.race < kRaceCount ? cls.race : 0;
+    v.portrait = atlas::classPortrait(c);
+    v.raceName = kRaceTable[race].name;
+    v.className = kClassTable[c].name;
+    v.classDescription = kRaceTable[race].bonus;
+    // Perks on one line, flaws on the next.
+    const int* lists[2] = {cls.perks, cls.flaws};
+    const char* heads[2] = {"Perks: ", "Flaws: "};
+    for (int k = 0; k < 2; ++k) {
+        char* out = texts.traits[k];
+        const int cap = int(sizeof texts.traits[k]);
+        int used = std::snprintf(out, size_t(cap), "%s", heads[k]);
+        int names = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int t = lists[k][i];
+            if (t == kEmptySlot || t < 0 || t >= (k == 0 ? kPerkCount : kFlawNoisy + 1))
+                continue;
+            const char* name = k == 0 ? kPerkNames[t] : kFlawNames[t];
+            const int n = std::snprintf(out + used, size_t(cap - used), names ? ", %s" : "%s", name);
+            used = n < 0 || used + n >= cap ? cap - 1 : used + n;
+            ++names;
+        }
+        v.traits[k] = names ? out : nullptr;
+    }
+    v.traits[2] = v.traits[3] = nullptr;
+    if (!v.traits[0]) {
+        v.traits[0] = v.traits[1];
+        v.traits[1] = nullptr;
+    }
+}
+
+ModalScreen offerScreen(MenuRequest kind) {
+    switch (kind) {
+    case kMenuShop:
+        return ModalScreen::Shop;
+    case kMenuItemUpgrade:
+        return ModalScreen::ItemUpgrade;
+    default:
+        return ModalScreen::LevelUp;
+    }
+}
+
+} // namespace
+
+// ---- the offer screens ----
+
+void Game::applyRuleEvents() {
+    for (const RuleEvent& e : ruleEvents) {
+        switch (e.kind) {
+        case RuleEventKind::OfferReady:
+            // One offer screen at a time: a second full bar waits for the first screen to close.
+            if (modal == ModalScreen::None && screens.waitingCount == 0)
+                openOfferScreen(e.offer);
+            else
+                screens.pushWaiting(e.offer);
+            break;
+        case RuleEventKind::TutorialSituation:
+            // Until the bubbles exist a tutorial situation passes unexplained.
+            break;
+        }
+    }
+    ruleEvents.clear();
+}
+
+void Game::openOfferScreen(MenuRequest kind) {
+    if (kind == kMenuNone)
+        return;
+    buildOffers(screens.offers, kind, player, classes, currentClass, board);
+    fillOfferView(screens.offers, player, fontsLoaded ? &mainFont : nullptr, horizontalLayout,
+                  screens.offerView);
+    playAll(*this, screens.foldout.open(screens.offerView));
+    ++screens.opened[kind];
+    screens.hud.tooltip.hide();
+    modal = offerScreen(kind);
+}
+
+void Game::applyOffer(MenuRequest kind, int choice) {
+    // A shop offer's scroll is cast by the casting of skills; until then buying leaves it unused.
+    applyOfferChoice(screens.offers, kind, choice, player);
+}
+
+void Game::castSkill(int slot) {
+    // The button's side of a cast: a held, charged skill spends its charge and plays its sound. The
+    // effect on the board comes with the casting rules.
+    SoundId sound = kSoundClick;
+    if (spendButtonCast(player, slot, sound))
+        playSound(sound);
+}
+
+// ---- the game menu and the statistics screen ----
+
+GameMenuView Game::gameMenuView() const {
+    GameMenuView v;
+    v.top = modal;
+    v.boardWaiting = turnState.boardIdle && turnState.touchPhase == TouchPhase::None && path.empty();
+    return v;
+}
+
+void Game::applyScreenAction(ModalScreen screen, ScreenAction action) {
+    switch (action.kind) {
+    case ScreenActionKind::Open:
+        modal = screen;
+        playSound(kSoundClick);
+        if (screen == ModalScreen::GameMenu) {
+            screens.gameMenu.open(debugMode);
+        } else if (screen == ModalScreen::Stats) {
+            fillStatsView(*this, screens.statsView, screens.statsTexts);
+            screens.stats.open(screens.statsView);
+        }
+        screens.hud.tooltip.hide();
+        break;
+    case ScreenActionKind::Close:
+        modal = ModalScreen::None;
+        screens.gameMenu.visible = false;
+        screens.stats.visible = false;
+        playSound(kSoundClick);
+        break;
+    case ScreenActionKind::Choose:
+    case ScreenActionKind::None:
+        break;
+    }
+}
+
+void Game::toggleGameMenu() {
+    applyScreenAction(ModalScreen::GameMenu, GameMenuScreen::toggle(gameMenuView()));
+}
+
+bool Game::hudSkillPressed() const {
+    const Hud& h = screens.hud;
+    return h.pressedSlot >= 0 || h.menuPressed || h.statsPressed;
+}
+
+// ---- the frame ----
+
+void Game::hudUpdate(float dt, bool boardIdleNow) {
+    const TouchInput touch = screenTouch(*this);
+    switch (modal) {
+    case ModalScreen::LevelUp:
+    case ModalScreen::Shop:
+    case ModalScreen::ItemUpgrade: {
+        const FoldoutAction a = screens.foldout.update(touch, dt);
+        playAll(*this, a.sounds);
+        if (a.kind == FoldoutActionKind::Chosen) {
+            const MenuRequest kind = screens.offers.kind;
+            modal = ModalScreen::None;
+            if (kind != kMenuNone)
+                ++screens.confirmed[kind];
+            applyOffer(kind, a.choice.first);
+            if (kind == kMenuLevelUp)
+                applyOffer(kind, a.choice.second);
+            screens.offers.kind = kMenuNone;
+            const MenuRequest next = screens.popWaiting();
+            if (next != kMenuNone)
+                openOfferScreen(next);
+        }
+        break;
+    }
+    case ModalScreen::GameMenu: {
+        const GameMenuAction a = screens.gameMenu.update(touch, dt);
+        playAll(*this, a.sounds);
+        switch (a.kind) {
+        case GameMenuActionKind::Closed:
+            modal = ModalScreen::None;
+            break;
+        case GameMenuActionKind::Settings:
+        case GameMenuActionKind::Debug:
+            openSettingsScreen(a.kind == GameMenuActionKind::Debug);
+            break;
+        case GameMenuActionKind::Title:
+            // Until the title screen exists, leaving for it starts the next game.
+            screens.gameMenu.visible = false;
+            modal = ModalScreen::None;
+            newClassicGame();
+            break;
+        case GameMenuActionKind::None:
+        case GameMenuActionKind::Resume:
+            break;
+        }
+        break;
+    }
+    case ModalScreen::Stats: {
+        const StatsAction a = screens.stats.update(touch, dt);
+        playAll(*this, a.sounds);
+        if (a.closed)
+            modal = ModalScreen::None;
+        break;
+    }
+    default:
+        break;
+    }
+
+    HudView& v = screens.hudView;
+    fillHudView(*this, v);
+    // Presses reach the strip only between turns with no screen over the board and no path traced.
+    v.inputAllowed = modal == ModalScreen::None && boardIdleNow && path.empty() &&
+                     turnState.enemyPhase == EnemyPhase::Idle;
+    v.hoverValid = v.hoverValid && modal == ModalScreen::None;
+    const HudAction a = screens.hud.update(v, v.inputAllowed ? touch : TouchInput{}, dt);
+    playAll(*this, a.sounds);
+    switch (a.kind) {
+    case HudActionKind::CastSkill:
+        castSkill(a.slot);
+        break;
+    case HudActionKind::OpenGameMenu:
+        if (modal == ModalScreen::None)
+            applyScreenAction(ModalScreen::GameMenu, {ScreenActionKind::Open, 0});
+        break;
+    case HudActionKind::OpenStats:
+        if (modal == ModalScreen::None)
+            applyScreenAction(ModalScreen::Stats, {ScreenActionKind::Open, 0});
+        break;
+    case HudActionKind::None:
+        break;
+    }
+    screens.monsterTooltip.update(dt);
+    if (turnState.touchPhase != TouchPhase::Held)
+        screens.monsterTooltip.close();
+}
+
+void Game::hudReset() {
+    screens.hud.reset();
+    screens.gameMenu.visible = false;
+    screens.stats.visible = false;
+    screens.foldout.visible = false;
+    screens.monsterTooltip.hide();
+    screens.offers.kind = kMenuNone;
+    screens.waitingCount = 0;
+}
+
+void Game::clearForecasts() {
+    forecastHealth = forecastXp = forecastUpgrade = forecastGold = 0;
+}
+
+void Game::showSpecialTooltip(const Tile& t) {
+    const SpecialInfo& info = specialInfo(t.special);
+    const bool mortal = t.special == mortalEnemy();
+    screens.monsterTooltip.showMonster(info.name, info.description, mortal,
+                                       mortal ? mortalEnemyOf(race()).ability : "", t.position);
+}
+
+// ---- drawing ----
+
+void Game::drawHud() {
+    screens.hud.draw();
+}
+
+void Game::drawScreens() {
+    screens.foldout.draw();
+    screens.gameMenu.draw();
+    screens.stats.draw();
+    screens.monsterTooltip.draw();
+    screens.hud.drawTooltip();
+}

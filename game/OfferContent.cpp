@@ -1,0 +1,246 @@
+// Offers and skill texts for the screens: drawn from the progression rules, shown through the offer
+// screen's view, applied to the player.
+#include "game/OfferContent.h"
+
+#include <cstdio>
+
+#include "gfx/BitmapFont.h"
+#include "gfx/TextWrap.h"
+#include "progression/LevelUp.h"
+#include "progression/Player.h"
+#include "progression/Shop.h"
+#include "progression/SkillData.h"
+#include "progression/SkillRules.h"
+
+static_assert(kShopOfferSlots == kShopOffers, "the stock holds every shop offer");
+static_assert(kUpgradeOfferSlots == kItemUpgradeOffers, "the stock holds every item-upgrade offer");
+
+namespace {
+
+constexpr float kOfferWrapWidth = 0.62f; // a level-up skill description's line width
+constexpr float kOfferLineSize = 0.09f;
+constexpr int kDescriptionLines = 2;
+
+// What the skill rules need to know of the board: counted kinds and the player's armour.
+BoardFacts countBoard(const BoardTiles& tiles, int playerArmour) {
+    BoardFacts f;
+    for (const auto& row : tiles)
+        for (const Tile& t : row) {
+            switch (t.kind) {
+            case Skull:
+                ++f.skulls;
+                if (t.special != SpecialNone)
+                    ++f.specialMonsters;
+                else
+                    ++f.normalEnemies;
+                break;
+            case Potion:
+                if (!t.manaPotion && !t.acidPotion && !t.explosivePotion)
+                    ++f.plainPotions;
+                break;
+            case Shield:
+                ++f.shields;
+                break;
+            case Sword:
+                ++f.swords;
+                if (!t.magicSword && !t.arrow)
+                    ++f.plainSwords;
+                break;
+            case Coin:
+                ++f.coins;
+                break;
+            default:
+                break;
+            }
+        }
+    f.playerArmour = playerArmour;
+    return f;
+}
+
+// Where each stat's text sits in an item's two lines, for the shop's colouring.
+void itemSpans(const Item& item, StatSpan* spans, int& count) {
+    count = 0;
+    for (int k = 0; k < kItemStatCount && count < kMaxStatSpans; ++k) {
+        if (item.stats[k] == 0 || item.statLine[k] < 0 || item.statLine[k] > 1)
+            continue;
+        StatSpan& s = spans[count++];
+        s.stat = int8_t(k);
+        s.line = int8_t(item.statLine[k] + 1);
+        s.start = uint8_t(item.statStart[k]);
+        s.end = uint8_t(item.statEnd[k]);
+        s.value = item.stats[k];
+    }
+}
+
+} // namespace
+
+void fillOfferView(OfferStock& o, const Player& p, const BitmapFont* font, bool horizontal, OfferView& v) {
+    v = OfferView{};
+    v.horizontal = horizontal;
+    switch (o.kind) {
+    case kMenuLevelUp:
+        v.mode = FoldoutMode::LevelUp;
+        v.offerCount = o.levelUpCount;
+        for (int j = 0; j < o.levelUpCount; ++j) {
+            const Skill& s = o.levelUp[j];
+            OfferRowView& row = v.offers[j];
+            row.lines[0] = s.name;
+            if (s.isStatChoice()) {
+                row.icon = atlas::statIcon(s.kind - kStatChoiceBase);
+                row.lineCount = 1;
+                for (int k = 0; k < s.lineCount && row.lineCount < kMaxOfferLines; ++k)
+                    row.lines[row.lineCount++] = s.lines[k];
+                continue;
+            }
+            // A skill: its description wrapped, an empty line under a one-line description, then the
+            // cooldown line, which the screen sets small on the title row.
+            row.icon = atlas::skillIcon(s.kind);
+            row.skill = true;
+            const SkillInfo* info = skillInfo(s.kind);
+            const char* text = info ? info->description : "";
+            int n = 0;
+            if (font) {
+                TextLines lines;
+                wrapText(*font, text, kOfferLineSize, kOfferWrapWidth, lines);
+                // Two lines fit under the title before the next row; a longer description ends its
+                // second line with "..." (the whole text is in the skill's tooltip once held).
+                for (int k = 0; k < lines.count && n < kDescriptionLines; ++k, ++n) {
+                    const bool cut = k == kDescriptionLines - 1 && lines.count > kDescriptionLines;
+                    std::snprintf(o.wrapped[j][n], sizeof o.wrapped[j][n], cut ? "%.*s..." : "%.*s",
+                                  TextLabel::kMaxChars - 3, lines.lines[k]);
+                }
+            } else {
+                std::snprintf(o.wrapped[j][n++], sizeof o.wrapped[j][0], "%.*s", TextLabel::kMaxChars, text);
+            }
+            row.lineCount = 1;
+            for (int k = 0; k < n; ++k)
+                row.lines[row.lineCount++] = o.wrapped[j][k];
+            if (n == 1)
+                row.lines[row.lineCount++] = "";
+            row.lines[row.lineCount++] = s.lines[0];
+        }
+        break;
+    case kMenuShop:
+        v.mode = FoldoutMode::Shop;
+        v.offerCount = kShopOffers;
+        for (int j = 0; j < kShopOffers; ++j) {
+            const Item& item = o.shop[j];
+            OfferRowView& row = v.offers[j];
+            row.icon = atlas::itemIcon(item.icon);
+            row.iconSlot = atlas::kSlotIcons;
+            row.lines[0] = item.name;
+            row.lines[1] = item.lines[0];
+            row.lines[2] = item.lines[1];
+            row.lineCount = 3;
+            row.itemSlot = item.slot;
+            itemSpans(item, row.spans, row.spanCount);
+            if (j == o.scrollOffer && o.scroll.kind >= 0) {
+                const SkillInfo* info = skillInfo(o.scroll.kind);
+                row.scroll = true;
+                row.scrollIcon = atlas::skillIcon(o.scroll.kind);
+                row.scrollName = info ? info->name : "";
+                row.scrollDescription = info ? info->description : "";
+            }
+        }
+        for (int s = 0; s < kItemSlots; ++s) {
+            const Item& held = p.items[s];
+            HeldItemView& h = v.held[s];
+            h.icon = atlas::itemIcon(held.icon);
+            h.name = held.name;
+            h.lines[0] = held.lines[0];
+            h.lines[1] = held.lines[1];
+            itemSpans(held, h.spans, h.spanCount);
+        }
+        break;
+    case kMenuItemUpgrade:
+        v.mode = FoldoutMode::ItemUpgrade;
+        v.offerCount = kItemUpgradeOffers;
+        for (int j = 0; j < kItemUpgradeOffers; ++j) {
+            const ItemUpgrade& u = o.upgrades[j];
+            OfferRowView& row = v.offers[j];
+            const int slot = u.slot >= 0 && u.slot < kItemSlots ? u.slot : 0;
+            row.heldIcon = atlas::itemIcon(p.items[slot].icon);
+            row.icon = atlas::upgradeIcon(u.statKind);
+            row.lines[0] = u.name;
+            row.lines[1] = u.description;
+            row.lines[2] = u.valueLine;
+            row.lineCount = 3;
+        }
+        break;
+    case kMenuNone:
+        break;
+    }
+}
+
+void buildOffers(OfferStock& o, MenuRequest kind, const Player& p, const ClassRecord* classes,
+                 int currentClass, const BoardTiles& board) {
+    o.kind = kind;
+    o.scrollOffer = -1;
+    switch (kind) {
+    case kMenuLevelUp: {
+        const LevelUpOffers drawn = drawLevelUpOffers(p, classes, currentClass);
+        o.levelUpCount = setUpLevelUpOffers(o.levelUp, drawn, p);
+        break;
+    }
+    case kMenuShop: {
+        const ShopOffers drawn = drawShopOffers(p, classes, countBoard(board, p.armour), o.shop, o.scroll);
+        o.scrollOffer = drawn.scrollOffer;
+        break;
+    }
+    case kMenuItemUpgrade:
+        drawItemUpgradeOffers(p, o.upgrades);
+        break;
+    case kMenuNone:
+        break;
+    }
+}
+
+void applyOfferChoice(OfferStock& o, MenuRequest kind, int choice, Player& p) {
+    switch (kind) {
+    case kMenuLevelUp:
+        if (choice < 0 || choice >= o.levelUpCount)
+            return;
+        if (!p.applyChoice(o.levelUp[choice]))
+            takeSkillOffer(p, o.levelUp[choice]);
+        break;
+    case kMenuShop:
+        if (choice < 0 || choice >= kShopOffers)
+            return;
+        buyShopOffer(p, o.shop[choice]);
+        break;
+    case kMenuItemUpgrade:
+        if (choice < 0 || choice >= kItemUpgradeOffers)
+            return;
+        applyItemUpgrade(p, o.upgrades[choice]);
+        break;
+    case kMenuNone:
+        break;
+    }
+}
+
+const char* skillNameOf(int kind) {
+    const SkillInfo* info = skillInfo(kind);
+    return info ? info->name : "";
+}
+
+const char* skillDescriptionOf(int kind) {
+    const SkillInfo* info = skillInfo(kind);
+    return info ? info->description : "";
+}
+
+bool skillCastableOn(int kind, const BoardTiles& board, int playerArmour) {
+    return skillCastable(kind, countBoard(board, playerArmour));
+}
+
+bool spendButtonCast(Player& p, int slot, SoundId& sound) {
+    if (slot < 0 || slot >= p.skillCount || slot >= kHeldSkillSlots)
+        return false;
+    Skill& s = p.skills[slot];
+    const SkillInfo* info = skillInfo(s.kind);
+    if (!info || !s.ready())
+        return false;
+    spendSkillCharge(s);
+    s.usedThisTurn = true;
+    sound = info->sound;
+    return true;
+}

@@ -1,0 +1,81 @@
+// Screens: the status strip and the screens the game shows over the board (game menu, statistics,
+// the offer screen, the special monsters' tooltip), with the offer objects of the open offer screen
+// and the texts the screens' views point at. Game fills the views each frame from its state and
+// applies what the screens hand back (GameScreens.cpp).
+#pragma once
+
+#include "progression/Item.h"
+#include "progression/LevelUp.h"
+#include "progression/Player.h"
+#include "progression/Skill.h"
+#include "ui/FoldoutMenu.h"
+#include "ui/GameMenu.h"
+#include "ui/Hud.h"
+#include "ui/StatsMenu.h"
+#include "ui/Tooltip.h"
+
+constexpr int kShopOfferSlots = 3;    // shop offers (checked against the shop rules)
+constexpr int kUpgradeOfferSlots = 4; // item-upgrade offers
+
+// The offers of the open offer screen. The objects are swapped with the player's (a bought item or a
+// taken skill goes back here), so nothing is created during play.
+struct OfferStock {
+    MenuRequest kind = kMenuNone;
+    Skill levelUp[kLevelUpOffers];
+    int levelUpCount = 0;
+    Item shop[kShopOfferSlots];
+    Skill scroll;
+    int scrollOffer = -1; // the shop offer that carries the scroll
+    ItemUpgrade upgrades[kUpgradeOfferSlots];
+    // A level-up skill offer's description, wrapped to the offer's width.
+    char wrapped[kLevelUpOffers][kMaxOfferLines][TextLabel::kMaxChars + 1] = {};
+};
+
+// The texts the statistics screen's view points at.
+struct StatsTexts {
+    char items[kItemSlots][ItemDescription::kMaxLines * 64] = {};
+    char traits[2][128] = {};
+    char modeLine[48] = {};
+};
+
+struct Screens {
+    static constexpr int kMaxWaitingOffers = 8;
+
+    Hud hud;
+    GameMenu gameMenu;
+    StatsMenu stats;
+    FoldoutMenu foldout;
+    Tooltip monsterTooltip;
+    OfferStock offers;
+    StatsTexts statsTexts;
+    HudView hudView; // refilled every frame, kept here so the frame builds no large record on the stack
+    OfferView offerView;
+    StatsView statsView;
+    // Offers raised while another offer screen was open, oldest first.
+    MenuRequest waiting[kMaxWaitingOffers] = {};
+    int waitingCount = 0;
+    // Offer screens opened and confirmed since start-up, by MenuRequest (the simulator's coverage).
+    long long opened[3] = {}, confirmed[3] = {};
+
+    void setFonts(BitmapFont* mainFont, BitmapFont* scoreFont) {
+        hud.setFonts(mainFont, scoreFont);
+        stats.setFont(mainFont);
+        foldout.setFont(mainFont);
+        monsterTooltip.setFont(mainFont);
+    }
+    bool pushWaiting(MenuRequest r) {
+        if (waitingCount >= kMaxWaitingOffers)
+            return false;
+        waiting[waitingCount++] = r;
+        return true;
+    }
+    MenuRequest popWaiting() {
+        if (waitingCount == 0)
+            return kMenuNone;
+        const MenuRequest r = waiting[0];
+        for (int i = 1; i < waitingCount; ++i)
+            waiting[i - 1] = waiting[i];
+        --waitingCount;
+        return r;
+    }
+};

@@ -1,0 +1,125 @@
+// The in-game pause menu: its fades, the button rules (act on release inside the pressed button),
+// and the debug button's place.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/ui/UiTestUtil.h"
+#include "ui/GameMenu.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// A menu opened and run until its fade-in has ended.
+std::unique_ptr<GameMenu> openMenu(bool debug) {
+    auto m = std::make_unique<GameMenu>();
+    m->open(debug);
+    for (int i = 0; i < 20; ++i)
+        m->update(noTouch(), kDt);
+    EXPECT_FALSE(m->fading());
+    return m;
+}
+
+GameMenuActionKind pressAndRelease(GameMenu& m, Vec2 press, Vec2 release) {
+    m.update(down(press.x, press.y), kDt);
+    m.update(down(release.x, release.y), kDt);
+    return m.update(up(release.x, release.y), kDt).kind;
+}
+
+TEST(GameMenu, EachButtonActsOnAReleaseInsideIt) {
+    const struct {
+        GameMenuButton button;
+        bool debug;
+        GameMenuActionKind expected;
+    } cases[] = {
+        {GameMenuButton::Resume, false, GameMenuActionKind::Resume},
+        {GameMenuButton::Settings, false, GameMenuActionKind::Settings},
+        {GameMenuButton::Title, false, GameMenuActionKind::Title},
+        {GameMenuButton::Debug, true, GameMenuActionKind::Debug},
+        {GameMenuButton::Title, true, GameMenuActionKind::Title},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.button) * 10 + c.debug);
+        auto m = openMenu(c.debug);
+        const Vec2 p = m->buttonTapPoint(c.button);
+        EXPECT_EQ(pressAndRelease(*m, p, p), c.expected);
+    }
+}
+
+TEST(GameMenu, APressMovedOffItsButtonDoesNothingAndRestoresTheButton) {
+    auto m = openMenu(false);
+    const Vec2 p = m->buttonTapPoint(GameMenuButton::Settings);
+    const GameMenuAction pressed = m->update(down(p.x, p.y), kDt);
+    EXPECT_TRUE(pressed.sounds.has(kSoundClick)) << "a press clicks";
+    EXPECT_EQ(m->pieceAlpha(m->pressed), GameMenu::kPressedAlpha) << "the pressed button dims";
+    const int piece = m->pressed;
+    EXPECT_EQ(m->update(up(0.5f, 1.3f), kDt).kind, GameMenuActionKind::None);
+    EXPECT_EQ(m->pieceAlpha(piece), 255);
+    EXPECT_EQ(m->pressed, -1);
+    EXPECT_TRUE(m->visible);
+}
+
+TEST(GameMenu, PressesDuringTheFadesAreIgnored) {
+    GameMenu m;
+    m.open(false);
+    const Vec2 p = m.buttonTapPoint(GameMenuButton::Title);
+    EXPECT_EQ(pressAndRelease(m, p, p), GameMenuActionKind::None) << "while fading in";
+    EXPECT_EQ(m.pressed, -1);
+
+    auto open = openMenu(false);
+    const Vec2 r = open->buttonTapPoint(GameMenuButton::Resume);
+    ASSERT_EQ(pressAndRelease(*open, r, r), GameMenuActionKind::Resume);
+    EXPECT_TRUE(open->fading());
+    EXPECT_EQ(pressAndRelease(*open, p, p), GameMenuActionKind::None) << "while fading out";
+    GameMenuActionKind last = GameMenuActionKind::None;
+    for (int i = 0; i < 20 && open->visible; ++i)
+        last = open->update(noTouch(), kDt).kind;
+    EXPECT_EQ(last, GameMenuActionKind::Closed);
+    EXPECT_FALSE(open->visible);
+}
+
+TEST(GameMenu, AHeldPressDoesNotPressAgainAndAReleaseWithoutAPressDoesNothing) {
+    auto m = openMenu(false);
+    const Vec2 p = m->buttonTapPoint(GameMenuButton::Settings);
+    EXPECT_EQ(m->update(up(p.x, p.y), kDt).kind, GameMenuActionKind::None) << "no press before it";
+    // A press held since before the menu was still starts nothing.
+    auto held = std::make_unique<GameMenu>();
+    held->open(false);
+    for (int i = 0; i < 20; ++i)
+        held->update(down(p.x, p.y), kDt);
+    EXPECT_EQ(held->update(up(p.x, p.y), kDt).kind, GameMenuActionKind::None);
+}
+
+TEST(GameMenu, TheDebugButtonTakesTheThirdPlaceAndTheFrameGrows) {
+    auto plain = openMenu(false);
+    auto debug = openMenu(true);
+    EXPECT_FALSE(plain->buttonShown(GameMenuButton::Debug));
+    EXPECT_TRUE(debug->buttonShown(GameMenuButton::Debug));
+    const float step = 34.0f / 320.0f;
+    EXPECT_NEAR(plain->buttonTapPoint(GameMenuButton::Title).y, (191.0f + 13.0f) / 320.0f, 1e-5f);
+    EXPECT_NEAR(debug->buttonTapPoint(GameMenuButton::Debug).y, (191.0f + 13.0f) / 320.0f, 1e-5f);
+    EXPECT_NEAR(debug->buttonTapPoint(GameMenuButton::Title).y, (191.0f + 13.0f) / 320.0f + step, 1e-5f);
+    float l, t, r, bottomPlain, bottomDebug;
+    plain->pieceRect(7, l, t, r, bottomPlain); // the bottom edge of the frame
+    debug->pieceRect(7, l, t, r, bottomDebug);
+    EXPECT_NEAR(bottomDebug - bottomPlain, step, 1e-5f);
+    // Every shown button lies inside the frame.
+    for (const auto* m : {plain.get(), debug.get()}) {
+        float fl, ft, fr, fb;
+        m->pieceRect(0, fl, ft, fr, fb);
+        float bl, bt, br, bb;
+        m->pieceRect(8, bl, bt, br, bb);
+        for (int b = 0; b < kGameMenuButtons; ++b) {
+            if (!m->buttonShown(GameMenuButton(b)))
+                continue;
+            const Vec2 p = m->buttonTapPoint(GameMenuButton(b));
+            EXPECT_GT(p.x, fl);
+            EXPECT_LT(p.x, br);
+            EXPECT_GT(p.y, ft);
+            EXPECT_LT(p.y, bt);
+        }
+    }
+}
+
+} // namespace

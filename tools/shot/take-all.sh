@@ -1,0 +1,11 @@
+#!/bin/sh
+# Takes every screenshot of the scripts in this folder into DIR (default: shots), with the
+# murkholt-shot of the build folder BUILD (default: build).
+set -e
+here=$(dirname "$0")
+dir=${1:-shots}
+build=${2:-build}
+mkdir -p "$dir"
+for script in board-trace game-menu stats tooltip offer-levelup offer-shop offer-upgrade; do
+    "$build/murkholt-shot" --seed 7 --frames 20 "$dir/$script.png" "$here/$script.txt"
+done
