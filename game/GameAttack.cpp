@@ -262,7 +262,11 @@ void Game::drawEnemyAttack() {
         if (f <= 0.0f)
             return;
         q.setAlpha(static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * static_cast<float>(peak)));
+        // A flat colour: without texturing off, the quad (which has no texture coordinates of
+        // its own) would sample the bound sheet at the previous quad's coordinates.
+        glDisable(GL_TEXTURE_2D);
         q.draw();
+        glEnable(GL_TEXTURE_2D);
     };
     flash(effects.redFlash, a.redFlash, 90);
     flash(effects.yellowFlash, a.yellowFlash, 90);

@@ -113,10 +113,12 @@ float scoreTotals(const ScoreFacts& f, const BotCell* cells, const PathTotals& p
     score += 0.3f * static_cast<float>(hurt);
     score += f.healWeight * static_cast<float>(heal < f.missingHealth ? heal : f.missingHealth);
     score += 0.3f * static_cast<float>(kinds[Potion]);
-    score += 2.0f * static_cast<float>(repair < f.missingArmour ? repair : f.missingArmour);
+    // Armour restored and length weigh more than they once did: with every distinct path state
+    // searched, lighter weights let short greedy paths win, and the bot survived fewer turns.
+    score += 3.0f * static_cast<float>(repair < f.missingArmour ? repair : f.missingArmour);
     score += 0.8f * static_cast<float>(kinds[Shield]);
     score += 1.2f * static_cast<float>(kinds[Coin]);
-    score += 0.2f * static_cast<float>(count);
+    score += 0.6f * static_cast<float>(count);
     return score;
 }
 
