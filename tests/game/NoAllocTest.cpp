@@ -46,8 +46,11 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         const long long actedBefore = actions();
         // Every blocked point breaks, and the armour is topped up, so attacks break armour.
         pl.armourBreakChance = 101;
-        // A special monster comes with the next skull, so the window sees specials act.
+        // A special monster comes with the next skull, so the window sees specials act: a Healer,
+        // which heals its neighbours every turn (a kind drawn at random may have no action at all).
         h.game().specialCountdown = 0;
+        h.game().favouredSpecial = SpecialHealer;
+        h.game().favouredPercent = 100;
         int played = 0, armourBreaks = 0;
         long allocations;
         {
@@ -56,6 +59,8 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
                  ++i) {
                 if (pl.armour == 0)
                     pl.armour = pl.maxArmour = pl.maxArmour > 0 ? pl.maxArmour : 3;
+                // Health topped up too, so the hard modes do not end the game before the window is full.
+                pl.health = pl.health > 100 ? pl.health : 100;
                 const int armour = pl.armour;
                 played += h.playBotTurn() ? 1 : 0;
                 armourBreaks += pl.armour < armour;
@@ -80,7 +85,7 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         EXPECT_GT(actions(), actedBefore) << "special monsters acting";
         // The window must cover every kind of play, not just idle frames.
         const PlayCounters& after = h.counters;
-        EXPECT_GT(played, 10);
+        EXPECT_GT(played, 10) << "modal " << static_cast<int>(h.game().modal) << " turn " << h.game().turn;
         EXPECT_GT(after.frames - before.frames, 500);
         EXPECT_GT(after.framesTracing - before.framesTracing, 2 * played) << "paths traced";
         EXPECT_GT(after.turns - before.turns, 10) << "paths resolved";
