@@ -1,7 +1,7 @@
 // Pure rules of the enemies' attack, the end of the turn and the death check.
 #include "game/AttackRules.h"
 
-#include "game/AchievementEvents.h"
+#include "game/AchievementIds.h"
 #include "game/RandomStreams.h"
 
 namespace attackrules {
@@ -183,7 +183,7 @@ bool runEndTurn(EndTurnHost& host) {
 DeathResult checkDeath(const DeathFacts& f) {
     DeathResult r;
     r.health = f.health;
-    auto event = [&r](int id) {
+    auto event = [&r](AchievementId id) {
         if (r.eventCount < DeathResult::kMaxEvents)
             r.events[r.eventCount++] = id;
     };
@@ -192,22 +192,22 @@ DeathResult checkDeath(const DeathFacts& f) {
         return r;
     }
     if (f.sprint && f.sprintSurvived) {
-        event(kEventSurvivor);
-        event(kEventMissionAccomplished);
+        event(AchievementId::Survivor);
+        event(AchievementId::MissionAccomplished);
         r.verdict = DeathVerdict::Survived;
         return r;
     }
     if (f.health > 0)
         return r;
     if (f.mortalEnemyOnBoard)
-        event(kEventNemesis);
+        event(AchievementId::Nemesis);
     if (f.lastStandActive || (f.byThrownEnemy && f.lastStandPrevious)) {
         r.health = f.fullHealth;
-        event(kEventBackFromTheDead);
+        event(AchievementId::BackFromTheDead);
         r.verdict = DeathVerdict::LastStand;
         return r;
     }
-    event(kEventMissionAccomplished);
+    event(AchievementId::MissionAccomplished);
     r.verdict = DeathVerdict::Died;
     return r;
 }

@@ -5,6 +5,8 @@
 // the death check itself with Last Stand.
 #pragma once
 
+#include "game/AchievementIds.h"
+
 #include "game/SpecialRules.h"
 #include "gfx/SoundIds.h"
 
@@ -195,7 +197,7 @@ struct DeathResult {
     DeathVerdict verdict = DeathVerdict::Alive;
     int health = 0; // health afterwards
     static constexpr int kMaxEvents = 3;
-    int events[kMaxEvents] = {}; // achievement events, in order, amount 1 each
+    AchievementId events[kMaxEvents] = {}; // achievement events, in order, amount 1 each
     int eventCount = 0;
 
     bool ended() const {

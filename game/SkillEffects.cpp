@@ -112,7 +112,9 @@ class Cast {
         out.push(Change{kind, at, to, value, extra});
     }
     void sound(SoundId id) { change(ChangeKind::Sound, {}, {}, id); }
-    void event(int id, int amount = 1) { change(ChangeKind::Achievement, {}, {}, id, amount); }
+    void event(AchievementId id, int amount = 1) {
+        change(ChangeKind::Achievement, {}, {}, static_cast<int>(id), amount);
+    }
     void touched() { out.effect = true; }
 
     // The start of every collecting skill; `rearm` for all but Banish,
@@ -161,7 +163,7 @@ class Cast {
         for (int k = kMarkSlashCast; k <= kMarkWishCast; ++k)
             if (!marks.on[k])
                 return;
-        event(kEventShockAndAwe);
+        event(AchievementId::ShockAndAwe);
     }
     void clearMark(SkillMark m) {
         marks.on[m] = false;
@@ -280,7 +282,7 @@ void teleport(Cast& a) {
     a.change(ChangeKind::NoSkulls);
     a.endCollecting(true);
     if (special)
-        a.event(kEventBraveSirRobin);
+        a.event(AchievementId::BraveSirRobin);
 }
 
 // Each potion or sword that passes `keep`, in column-major order, gets variant `kind`.
@@ -329,7 +331,7 @@ void slash(Cast& a) {
     }
     a.endCollecting();
     if (normal == kBoard)
-        a.event(kEventSlasher);
+        a.event(AchievementId::Slasher);
 }
 
 void hack(Cast& a) {
@@ -350,7 +352,7 @@ void hack(Cast& a) {
 void wish(Cast& a) {
     a.sound(kSoundAbility);
     if (countWhere(a.b, normalEnemy) >= kWishEnemies)
-        a.event(kEventWishUponAStar);
+        a.event(AchievementId::WishUponAStar);
     wishCollectAll(a);
     if (!a.ctx.state.fromScroll) {
         a.change(ChangeKind::RemoveSkill);

@@ -13,14 +13,6 @@ using specialrules::Cell;
 using specialrules::CellFacts;
 constexpr int kBoard = specialrules::kBoard;
 
-// Achievement events raised by casts, named after the achievement they advance.
-enum SkillEvent : int {
-    kEventSlasher = 60,       // one Slash hit a row of six normal enemies
-    kEventShockAndAwe = 63,   // Slash, Fireball, Charge and Wish cast in one turn
-    kEventWishUponAStar = 64, // Wish cast with 20 or more normal enemies on the board
-    kEventBraveSirRobin = 65, // Teleport cast with a special monster on the board
-};
-
 constexpr int kWishEnemies = 20; // normal enemies on the board for the Wish event
 constexpr int kHasteTries = 10;
 constexpr int kNoSound = -1; // a refusal plays nothing: the button simply stays charged

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "game/AchievementEvents.h"
+#include "game/AchievementIds.h"
 #include "game/RandomStreams.h"
 #include "game/SpecialData.h"
 #include "gfx/MathUtil.h"
@@ -335,7 +335,8 @@ void unstable(Action& a) {
     a.change(ChangeKind::NoSkulls, a.self());
     if (a.b.mortalEnemy == SpecialUnstable) {
         a.change(ChangeKind::NoSwords, a.self());
-        a.change(ChangeKind::Achievement, a.self(), {}, kEventUnforeseen, 1);
+        a.change(ChangeKind::Achievement, a.self(), {},
+                 static_cast<int>(AchievementId::UnforeseenConsequences), 1);
     }
     a.sound(kSoundTeleport);
 }
@@ -424,7 +425,7 @@ void devourer(Action& a) {
         int n = RandomStreams::randomInt(0, stats - 1, kStreamCombat);
         n = n < 0 ? 0 : (n >= stats ? stats - 1 : n);
         a.change(ChangeKind::Devour, a.self(), {}, slot, n);
-        a.change(ChangeKind::Achievement, a.self(), {}, kEventNomNom, 1);
+        a.change(ChangeKind::Achievement, a.self(), {}, static_cast<int>(AchievementId::NomNom), 1);
     }
     a.setCountdown(kDevourerCountdown);
     a.sound(kSoundShatter);
@@ -570,19 +571,19 @@ KillReward specialKillReward(int special, int mortalEnemy, int race) {
         k.experience = c - k.gold;
         break;
     }
-    auto event = [&k](int id, int amount) {
+    auto event = [&k](AchievementId id, int amount) {
         if (k.eventCount < KillReward::kMaxEvents) {
             k.events[k.eventCount] = id;
             k.amounts[k.eventCount++] = amount;
         }
     };
-    event(kEventBloodlust, 1);
+    event(AchievementId::Bloodlust, 1);
     if (special == SpecialChaotic && mortalEnemy == SpecialChaotic)
-        event(kEventCantTouchThis, 1);
+        event(AchievementId::CantTouchThis, 1);
     else if (special == SpecialGolden)
-        event(kEventJackpot, 1);
+        event(AchievementId::Jackpot, 1);
     if (race == kRaceChangeling) {
-        event(kEventTearsInRain, 2);
+        event(AchievementId::TearsInTheRain, 2);
         k.rechargeRandomSkill = true;
     }
     return k;

@@ -5,6 +5,8 @@
 // its tiles, so every rule is testable on a hand-set board.
 #pragma once
 
+#include "game/AchievementIds.h"
+
 #include "game/PathRules.h"
 #include "game/Types.h"
 
@@ -107,7 +109,7 @@ SpawnEffects spawnEffects(const SpawnFacts& f);
 struct KillReward {
     int gold = 0, experience = 0, potions = 0, shields = 0; // reward units from its cell
     static constexpr int kMaxEvents = 3;
-    int events[kMaxEvents] = {}; // achievement events, in order
+    AchievementId events[kMaxEvents] = {}; // achievement events, in order
     int amounts[kMaxEvents] = {};
     int eventCount = 0;
     bool rechargeRandomSkill = false; // race 9: one held skill, drawn on stream 5, is fully recharged

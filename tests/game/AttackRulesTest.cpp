@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BoardFacts.h"
-#include "game/AchievementEvents.h"
+#include "game/AchievementIds.h"
 #include "game/AttackRules.h"
 
 using namespace attackrules;
@@ -285,7 +285,7 @@ TEST(DeathCheck, Table) {
         DeathFacts f;
         DeathVerdict verdict;
         int health;
-        std::vector<int> events;
+        std::vector<AchievementId> events;
     };
     const Case cases[] = {
         {"alive", {false, false, false, 5, 40, true, false, false, false}, DeathVerdict::Alive, 5, {}},
@@ -298,32 +298,32 @@ TEST(DeathCheck, Table) {
          {false, false, false, 0, 40, false, false, false, false},
          DeathVerdict::Died,
          0,
-         {kEventMissionAccomplished}},
+         {AchievementId::MissionAccomplished}},
         {"dead with the mortal enemy on the board",
          {false, false, false, 0, 40, true, false, false, false},
          DeathVerdict::Died,
          0,
-         {kEventNemesis, kEventMissionAccomplished}},
+         {AchievementId::Nemesis, AchievementId::MissionAccomplished}},
         {"Last Stand refills",
          {false, false, false, 0, 45, true, true, false, false},
          DeathVerdict::LastStand,
          45,
-         {kEventNemesis, kEventBackFromTheDead}},
+         {AchievementId::Nemesis, AchievementId::BackFromTheDead}},
         {"last turn's Last Stand covers a thrown enemy",
          {false, false, false, 0, 45, false, false, true, true},
          DeathVerdict::LastStand,
          45,
-         {kEventBackFromTheDead}},
+         {AchievementId::BackFromTheDead}},
         {"last turn's Last Stand does not cover other deaths",
          {false, false, false, 0, 45, false, false, true, false},
          DeathVerdict::Died,
          0,
-         {kEventMissionAccomplished}},
+         {AchievementId::MissionAccomplished}},
         {"Sprint survived, even at 0 health",
          {false, true, true, 0, 40, false, true, false, false},
          DeathVerdict::Survived,
          0,
-         {kEventSurvivor, kEventMissionAccomplished}},
+         {AchievementId::Survivor, AchievementId::MissionAccomplished}},
         {"the survived flag means nothing outside the Sprint",
          {false, false, true, 3, 40, false, false, false, false},
          DeathVerdict::Alive,
@@ -335,7 +335,7 @@ TEST(DeathCheck, Table) {
         const DeathResult r = checkDeath(c.f);
         EXPECT_EQ(r.verdict, c.verdict);
         EXPECT_EQ(r.health, c.health);
-        EXPECT_EQ(std::vector<int>(r.events, r.events + r.eventCount), c.events);
+        EXPECT_EQ(std::vector<AchievementId>(r.events, r.events + r.eventCount), c.events);
         EXPECT_EQ(r.ended(), c.verdict == DeathVerdict::Died || c.verdict == DeathVerdict::Survived ||
                                  c.verdict == DeathVerdict::AlreadyOver);
     }

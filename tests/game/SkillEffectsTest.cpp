@@ -97,8 +97,8 @@ int indexOf(const SkillOutcome& o, ChangeKind kind, int value = -1) {
     return -1;
 }
 
-bool hasEvent(const SkillOutcome& o, int id) {
-    return indexOf(o, ChangeKind::Achievement, id) >= 0;
+bool hasEvent(const SkillOutcome& o, AchievementId id) {
+    return indexOf(o, ChangeKind::Achievement, static_cast<int>(id)) >= 0;
 }
 
 const Pic kMixed = {{
@@ -463,7 +463,7 @@ TEST_F(SkillEffects, SlashOfSixNormalEnemiesReportsItsEvent) {
         RandomStreams::seedWith(seed);
         const int row = peekInt(0, 5, kCombat);
         const SkillOutcome o = castEffect(context(kSkillSlash, rows));
-        EXPECT_EQ(hasEvent(o, kEventSlasher), row != 5) << "row " << row;
+        EXPECT_EQ(hasEvent(o, AchievementId::Slasher), row != 5) << "row " << row;
     }
 }
 
@@ -559,8 +559,8 @@ TEST_F(SkillEffects, CollectingSkillsResetCountsRefillAndClearNewTiles) {
     const SkillOutcome t = castEffect(context(kSkillTeleport, rows));
     EXPECT_EQ(changesOf(t, ChangeKind::Collect).size(), 36u);
     EXPECT_LT(indexOf(t, ChangeKind::NoSkulls), indexOf(t, ChangeKind::Refill));
-    EXPECT_TRUE(hasEvent(t, kEventBraveSirRobin));
-    EXPECT_FALSE(hasEvent(castEffect(context(kSkillTeleport, kMixed)), kEventBraveSirRobin));
+    EXPECT_TRUE(hasEvent(t, AchievementId::BraveSirRobin));
+    EXPECT_FALSE(hasEvent(castEffect(context(kSkillTeleport, kMixed)), AchievementId::BraveSirRobin));
 }
 
 // ---- marks ----
@@ -585,7 +585,7 @@ TEST_F(SkillEffects, HackAndSlashTogetherCollectAllWithoutARowDraw) {
         EXPECT_EQ(changesOf(o2, ChangeKind::Collect).size(), 35u) << "all but the Boss";
         EXPECT_EQ(cells(o2, ChangeKind::Collect).find("3,2"), std::string::npos);
         EXPECT_EQ(indexOf(o2, ChangeKind::RemoveSkill), -1);
-        EXPECT_FALSE(hasEvent(o2, kEventWishUponAStar));
+        EXPECT_FALSE(hasEvent(o2, AchievementId::WishUponAStar));
         EXPECT_LT(indexOf(o2, ChangeKind::CollectAllOn), indexOf(o2, ChangeKind::Collect));
         EXPECT_GT(indexOf(o2, ChangeKind::CollectAllOff), indexOf(o2, ChangeKind::Refill));
         for (int i = 0; i < o2.count; ++i)
@@ -605,12 +605,12 @@ TEST_F(SkillEffects, TheFourthOfSlashFireballChargeWishReportsOnce) {
         SkillContext ctx = context(four[last], kMixed);
         for (int i = 0; i < 4; ++i)
             ctx.marks.on[markOf[i]] = i != last;
-        EXPECT_TRUE(hasEvent(castEffect(ctx), kEventShockAndAwe));
+        EXPECT_TRUE(hasEvent(castEffect(ctx), AchievementId::ShockAndAwe));
         ctx.marks.on[markOf[last]] = true; // cast again: nothing new completed
-        EXPECT_FALSE(hasEvent(castEffect(ctx), kEventShockAndAwe));
+        EXPECT_FALSE(hasEvent(castEffect(ctx), AchievementId::ShockAndAwe));
         ctx.marks.on[markOf[(last + 1) % 4]] = false; // one of the others missing
         ctx.marks.on[markOf[last]] = false;
-        EXPECT_FALSE(hasEvent(castEffect(ctx), kEventShockAndAwe));
+        EXPECT_FALSE(hasEvent(castEffect(ctx), AchievementId::ShockAndAwe));
     }
 }
 
@@ -665,10 +665,10 @@ TEST_F(SkillEffects, WishCollectsAllButSpecialsAndLeavesItsSlot) {
     SkillContext ctx = context(kSkillWish, rows);
     SkillOutcome o = castEffect(ctx);
     EXPECT_EQ(changesOf(o, ChangeKind::Collect).size(), 35u);
-    EXPECT_TRUE(hasEvent(o, kEventWishUponAStar)) << "20 normal enemies";
+    EXPECT_TRUE(hasEvent(o, AchievementId::WishUponAStar)) << "20 normal enemies";
     EXPECT_GT(indexOf(o, ChangeKind::RemoveSkill), indexOf(o, ChangeKind::Refill));
     ctx.board.at(Cell{0, 0}).special = SpecialBoss; // 19 normal enemies
-    EXPECT_FALSE(hasEvent(castEffect(ctx), kEventWishUponAStar));
+    EXPECT_FALSE(hasEvent(castEffect(ctx), AchievementId::WishUponAStar));
     ctx.state.fromScroll = true;
     EXPECT_EQ(indexOf(castEffect(ctx), ChangeKind::RemoveSkill), -1) << "a scroll holds no slot";
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/AchievementEvents.h"
+#include "game/AchievementIds.h"
 #include "game/RandomStreams.h"
 #include "game/SpecialData.h"
 #include "game/SpecialRules.h"
@@ -355,26 +355,36 @@ TEST(SpecialKill, Events) {
     struct Case {
         const char* what;
         int special, mortalEnemy, race;
-        std::vector<int> events;
+        std::vector<AchievementId> events;
         bool recharge;
     };
     const Case cases[] = {
-        {"every special", SpecialBoss, SpecialNone, 0, {kEventBloodlust}, false},
-        {"a Golden", SpecialGolden, SpecialNone, 0, {kEventBloodlust, kEventJackpot}, false},
+        {"every special", SpecialBoss, SpecialNone, 0, {AchievementId::Bloodlust}, false},
+        {"a Golden",
+         SpecialGolden,
+         SpecialNone,
+         0,
+         {AchievementId::Bloodlust, AchievementId::Jackpot},
+         false},
         {"the mortal Chaotic",
          SpecialChaotic,
          SpecialChaotic,
          2,
-         {kEventBloodlust, kEventCantTouchThis},
+         {AchievementId::Bloodlust, AchievementId::CantTouchThis},
          false},
-        {"a Chaotic of another race", SpecialChaotic, SpecialNone, 0, {kEventBloodlust}, false},
-        {"race 9 shapeshifts", SpecialBoss, SpecialUnstable, 9, {kEventBloodlust, kEventTearsInRain}, true},
+        {"a Chaotic of another race", SpecialChaotic, SpecialNone, 0, {AchievementId::Bloodlust}, false},
+        {"race 9 shapeshifts",
+         SpecialBoss,
+         SpecialUnstable,
+         9,
+         {AchievementId::Bloodlust, AchievementId::TearsInTheRain},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RandomStreams::seedWith(9u);
         const KillReward k = specialKillReward(c.special, c.mortalEnemy, c.race);
-        EXPECT_EQ(std::vector<int>(k.events, k.events + k.eventCount), c.events);
+        EXPECT_EQ(std::vector<AchievementId>(k.events, k.events + k.eventCount), c.events);
         EXPECT_EQ(k.rechargeRandomSkill, c.recharge);
     }
 }
