@@ -62,6 +62,15 @@ void Game::raiseOffer(MenuRequest request) {
     e.kind = RuleEventKind::OfferReady;
     e.offer = request;
     ruleEvents.push(e);
+    buildOffers(request);
+    // Until the offer screens are hosted the offers are taken at once, so a game goes on.
+    for (int n = 0; n < kLevelUpOffers && offerSet.kind == request; ++n) {
+        int choice = offerPick == OfferPick::Preferred ? preferredOffer(offerSet, player) : -1;
+        for (int i = 0; choice < 0 && i < offerSet.count; ++i)
+            if (offerSet.open(i))
+                choice = i;
+        applyOffer(request, choice);
+    }
 }
 
 void Game::raiseTutorial(TutorialBubble bubble, Vec2 target) {
@@ -76,7 +85,7 @@ void Game::applyRuleEvents() {
     for (const RuleEvent& e : ruleEvents) {
         switch (e.kind) {
         case RuleEventKind::OfferReady:
-            // Until the offer screens exist the banked offer stays in the player's bars.
+            // Until the offer screens exist raiseOffer has already taken the offers.
             break;
         case RuleEventKind::TutorialSituation:
             // Until the bubbles exist a tutorial situation passes unexplained.

@@ -10,6 +10,7 @@
 #include "game/PathRules.h"
 #include "game/RandomStreams.h"
 #include "headless/StateHash.h"
+#include "progression/SkillRules.h"
 
 namespace {
 
@@ -195,6 +196,8 @@ Headless::Headless() : game_(new Game(kHeadlessWidth, kHeadlessHeight)) {
     // The portrait layout without the info panel: board coordinates are the press coordinates scaled.
     game_->setPanelLayout(PanelNone);
     game_->panelLayoutChanged = false;
+    // Headless play takes offers by the documented preference of preferredOffer.
+    game_->offerPick = Game::OfferPick::Preferred;
 }
 
 Headless::~Headless() {
@@ -211,6 +214,12 @@ void Headless::newGame(uint32_t seed, int specialMode, int difficulty) {
     RandomStreams::seedWith(seed);
     g.newGame();
     g.turnState.touchPhase = TouchPhase::None;
+    const int n =
+        startSkillCount < 0 ? 0 : (startSkillCount > kHeldSkillSlots ? kHeldSkillSlots : startSkillCount);
+    for (int i = 0; i < n; ++i)
+        setUpSkillOffer(g.player.skills[i], startSkills[i], nullptr, g.sprintMode());
+    if (n > 0)
+        g.player.skillCount = n;
 }
 
 bool Headless::setBoard(const char* picture) {
