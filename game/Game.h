@@ -482,6 +482,7 @@ class Game : public GameRequests {
         skillrules::SkillOutcome outcome;
         bool restoreNoSkulls = false; // a Teleport's no-skulls rule ends with its refill
         bool noSkullsBefore = false;
+        bool casting = false; // a cast's changes are being applied: a cast inside it is refused
     };
     SkillScratch skillScratch;
     // The simulator's coverage, summed over games: casts per skill and those that changed the board or

@@ -94,6 +94,10 @@ bool Game::castScroll(int kind) {
 
 bool Game::castSkillKind(int kind, int slot) {
     using namespace skillrules;
+    // The scratch holds the change list being applied; nothing a change does casts again, and should
+    // that ever change, the inner cast is refused rather than overwriting the list.
+    if (skillScratch.casting)
+        return false;
     const bool fromScroll = slot < 0;
     SkillContext& ctx = skillScratch.context;
     ctx = SkillContext{};
@@ -126,6 +130,7 @@ bool Game::castSkillKind(int kind, int slot) {
     // The charge is spent first: a Wish leaves the slots during its own changes.
     if (!fromScroll)
         spendSkillCharge(player.skills[slot]);
+    skillScratch.casting = true;
     bool effect = false;
     skillScratch.restoreNoSkulls = false;
     for (int pass = 0, guard = 0; guard < kMaxPasses; ++guard) {
@@ -151,6 +156,7 @@ bool Game::castSkillKind(int kind, int slot) {
         for (int i = 0; i < skillScratch.outcome.count; ++i)
             applySkillChange(skillScratch.outcome.changes[i], slot);
     }
+    skillScratch.casting = false;
     if (kind >= 0 && kind < kSkillCount) {
         ++progressTally.cast[kind];
         progressTally.effect[kind] += effect ? 1 : 0;
