@@ -90,8 +90,9 @@ void Game::start(bool soundOnAtStart) {
     currentClassChanged = true;
     started = true;
 
-    // No title screen yet: play starts at once with a Classic game.
-    newClassicGame();
+    // No title screen yet: play starts at once, in the saved game when there is one.
+    if (!resumeGame())
+        newClassicGame();
 }
 
 void Game::newGame() {
@@ -133,6 +134,7 @@ void Game::newGame() {
     offerSet.close();
     turnState.newTilesNoSkulls = true;
     turnState.collectAllRefill = false;
+    turnState.saveDue = false;
 
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
@@ -202,9 +204,9 @@ void Game::newTutorialGame() {
 bool Game::resumeGame() {
     if (saveBuffer.empty())
         return false;
-    newGame();
     if (!readSavedGame())
         return false;
     layoutCells();
+    hudReset();
     return true;
 }

@@ -154,6 +154,8 @@ class Game : public GameRequests {
     void enterPlay(bool specialModeFlag, bool tutorial);
     // Class data, saved game and per-game class state (files come later).
     void readClassData();
+    // Serialises the ten class records into classBuffer for App to write.
+    void writeClassData();
     void resetClassesForGame();
     bool readSavedGame();
     void writeSavedGame();

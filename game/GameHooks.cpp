@@ -2,6 +2,9 @@
 // game. Each does the least that keeps a game playable until its screen or file
 // exists.
 #include "game/Game.h"
+#include "game/SaveConvert.h"
+#include "game/SavedGame.h"
+#include "progression/ClassFile.h"
 
 // ---- App's requests ----
 
@@ -148,9 +151,64 @@ void Game::drawScreens() {
 
 // ---- persistent data ----
 
-void Game::readClassData() {}
-void Game::resetClassesForGame() {}
-bool Game::readSavedGame() {
-    return false;
+void Game::readClassData() {
+    // App hands over only class data its reader accepts; a fault here still changes nothing.
+    if (classBuffer.empty())
+        return;
+    classBuffer.rewind();
+    readClassFile(classBuffer, classes);
+    classBuffer.rewind();
 }
-void Game::writeSavedGame() {}
+
+void Game::writeClassData() {
+    classBuffer.reset();
+    writeClassFile(classes, classBuffer);
+    classBuffer.written = true;
+}
+
+void Game::resetClassesForGame() {}
+
+bool Game::readSavedGame() {
+    static SavedGameRecord rec; // large; resuming is never re-entered
+    saveBuffer.rewind();
+    const bool ok = ::readSavedGame(saveBuffer, rec);
+    saveBuffer.rewind();
+    if (!ok)
+        return false;
+    // The game's setting comes first, so the reset starts the board, the player and the special
+    // schedule for this mode, difficulty and class; the stored state then replaces what it holds.
+    modeActive = rec.modeActive;
+    if (rec.modeActive)
+        mode = rec.mode; // a Classic game leaves the chosen special mode alone
+    if (difficulty != rec.difficulty) {
+        difficulty = rec.difficulty;
+        difficultyChanged = true;
+    }
+    if (rec.hasClassPart()) {
+        if (currentClass != rec.currentClass) {
+            currentClass = rec.currentClass;
+            currentClassChanged = true;
+        }
+        saveconvert::savedToClass(rec.classPart, classes[currentClass]);
+    } else if (currentClass != kClassAdventurer) {
+        currentClass = kClassAdventurer; // files before classes existed were the Adventurer's
+        currentClassChanged = true;
+    }
+    newGame();
+    return saveconvert::savedToGame(rec, *this);
+}
+
+void Game::writeSavedGame() {
+    static SavedGameRecord rec; // large; filled in place at every end of turn
+    rec = SavedGameRecord();
+    saveconvert::gameToSaved(*this, rec);
+    saveBuffer.reset();
+    if (!::writeSavedGame(rec, saveBuffer)) {
+        // Never hand App a cut record: the file keeps the last whole one.
+        saveBuffer.written = false;
+        return;
+    }
+    saveBuffer.written = true;
+    for (int n = itemsWithManyStats(rec); n > 0; --n)
+        queueAchievement(AchievementId::ArmedAndDangerous, 100);
+}

@@ -472,6 +472,11 @@ void Game::useTrophy(Tile& t) {
     for (auto& r : board)
         for (Tile& x : r)
             x.isNew = false;
+    // The board changed without a turn: the saved game and the class records follow it.
+    if (!gameOver) {
+        writeSavedGame();
+        writeClassData();
+    }
 }
 
 // ---- reward units ----

@@ -62,10 +62,14 @@ bool Game::checkDeath() {
     case attackrules::DeathVerdict::Survived:
         break;
     }
-    // Game over: the class statistics and the score record are taken by their screens; until the
-    // game-over screen exists the board stops and the next release starts a new game.
+    // Game over: the class statistics are counted and stored, and the saved game is removed. The
+    // score record is taken by its screen; until the game-over screen exists the board stops and
+    // the next release starts a new game.
     gameOver = true;
     endVerdict = r.verdict;
+    if (currentClass >= 0 && currentClass < kClassCount)
+        classes[currentClass].countFinishedGame(gameKills, !modeActive, difficulty, score());
+    writeClassData();
     saveBuffer.reset();
     saveBuffer.written = true;
     return true;
@@ -221,7 +225,12 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
         turnState.tilesSpawnedThisTurn = turnState.skullsSpawnedThisTurn = 0;
         break;
     case EndTurnStep::SaveGame:
-        writeSavedGame();
+        // Units launched by the end of the turn (an enemy killed by poison or fire) credit the
+        // player when they land; the saved game waits for them, so it holds what they bring.
+        if (effects.tokensLive())
+            turnState.saveDue = true;
+        else
+            writeSavedGame();
         break;
     }
 }

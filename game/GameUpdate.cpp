@@ -94,6 +94,11 @@ void Game::updateFrame(float dt) {
             pathBonusShown = false;
         if (advanceTokens(dt))
             return;
+        if (turnState.saveDue && !effects.tokensLive()) {
+            turnState.saveDue = false;
+            if (!gameOver)
+                writeSavedGame();
+        }
         effects.advance(dt);
         if (advancePreviews(dt))
             return;

@@ -142,11 +142,7 @@ TileOutcome Tile::makeSpecial(const TileFacts& f, bool hunterMadeFlag) {
         special = f.favouredSpecial;
     countdown = 0;
     const TileOutcome outcome = rollEnemy(f);
-    auraOn = special != SpecialNone && special == f.mortalEnemy;
-    if (auraOn) {
-        auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, RandomStream::Cosmetic);
-        aura.rotation = 0.0f;
-    }
+    showMortalAura(special != SpecialNone && special == f.mortalEnemy);
     updatePicture();
     refreshLabels(f.halvePoisonedAttack);
     hunterMade = hunterMadeFlag;
@@ -257,6 +253,14 @@ void Tile::setFrozen(bool on) {
         overlay.setAlpha(255);
     } else if (!burning) {
         overlayOn = false;
+    }
+}
+
+void Tile::showMortalAura(bool on) {
+    auraOn = on;
+    if (on) {
+        auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, RandomStream::Cosmetic);
+        aura.rotation = 0.0f;
     }
 }
 
@@ -536,11 +540,7 @@ void Tile::load(ByteBuffer& buffer, int version, int mortalEnemy, bool halvePois
         }
         if (hasPoison())
             poisonTint = 1.0f;
-        auraOn = special != SpecialNone && special == mortalEnemy;
-        if (auraOn) {
-            aura.rotation = 0.0f;
-            auraSpeed = RandomStreams::randomFloat(kMortalMinSpin, kMortalMaxSpin, RandomStream::Cosmetic);
-        }
+        showMortalAura(special != SpecialNone && special == mortalEnemy);
     } else {
         attack = defence = health = maxHealth = 0;
     }

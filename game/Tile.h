@@ -73,6 +73,8 @@ class Tile : public Quad {
     void makeExplosive();
     void setFrozen(bool on);
     void setBurning(bool on, int damage, bool byPlayer);
+    // The spinning aura of the race's mortal enemy (its speed is a cosmetic draw).
+    void showMortalAura(bool on);
     // Rewrites the labels from the given values; halvePoisonedAttack shows a poisoned enemy's
     // attack halved, as the race sees it.
     void refreshLabels(int attackValue, int defenceValue, int healthValue, bool halvePoisonedAttack);

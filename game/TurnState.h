@@ -53,6 +53,9 @@ struct TurnState {
     // Rules for the tiles generated next: no skulls (or, with noSwords, no swords instead).
     bool newTilesNoSkulls = false, newTilesNoSwords = false;
     bool collectAllRefill = false; // a collect-all skill's refill is in progress
+    // The turn has ended but reward units it sent out still fly: the saved game is written when
+    // the last one has been credited.
+    bool saveDue = false;
 
     // A release or cancel not yet consumed by a frame.
     bool releaseWaiting() const {

@@ -9,6 +9,7 @@
 
 #include "game/PathRules.h"
 #include "game/RandomStreams.h"
+#include "game/SavedGame.h"
 #include "headless/StateHash.h"
 #include "progression/SkillRules.h"
 
@@ -202,6 +203,60 @@ Headless::Headless() : game_(new Game(kHeadlessWidth, kHeadlessHeight)) {
 
 Headless::~Headless() {
     delete game_;
+}
+
+namespace {
+
+// The options settings.ini keeps between runs, as App would read them into a fresh game.
+void copyStoredSettings(const GameRequests& from, GameRequests& to) {
+    to.soundOn = from.soundOn;
+    to.volume = from.volume;
+    to.debugMode = from.debugMode;
+    to.altSelect = from.altSelect;
+    to.grind = from.grind;
+    to.fullscreen = from.fullscreen;
+    to.difficulty = from.difficulty;
+    to.mode = from.mode;
+    to.scorePage = from.scorePage;
+    std::memcpy(to.playerName, from.playerName, sizeof to.playerName);
+    to.clockOn = from.clockOn;
+    to.dimming = from.dimming;
+    to.currentClass = from.currentClass;
+    to.trophyCountdown = from.trophyCountdown;
+}
+
+// A file's bytes as App reads them at start-up.
+void copyFileBytes(const ByteBuffer& from, ByteBuffer& to) {
+    to.reset();
+    to.pushBytes(from.data(), from.length());
+    to.rewind();
+    to.written = false;
+}
+
+} // namespace
+
+bool Headless::restartFrom(const Game& from) {
+    Game* fresh = new Game(kHeadlessWidth, kHeadlessHeight);
+    fresh->fixedSeed = true;
+    fresh->useFixedFrameTime = true;
+    copyStoredSettings(from, *fresh);
+    copyFileBytes(from.saveBuffer, fresh->saveBuffer);
+    copyFileBytes(from.classBuffer, fresh->classBuffer);
+    // As App: a saved game its reader rejects is not handed to the game.
+    static SavedGameRecord check;
+    if (!fresh->saveBuffer.empty() && !readSavedGame(fresh->saveBuffer, check))
+        fresh->saveBuffer.reset();
+    fresh->saveBuffer.rewind();
+    const bool hadSave = !fresh->saveBuffer.empty();
+    fresh->start(false);
+    fresh->setPanelLayout(PanelNone);
+    fresh->panelLayoutChanged = false;
+    fresh->turnState.touchPhase = TouchPhase::None;
+    delete game_;
+    game_ = fresh;
+    for (bool& b : tokenWasActive_)
+        b = false;
+    return hadSave;
 }
 
 void Headless::newGame(uint32_t seed, int specialMode, int difficulty) {

@@ -65,6 +65,12 @@ class Headless {
     // GameMode; difficulty 0..3.
     void newGame(uint32_t seed, int specialMode = -1, int difficulty = DifficultyNormal);
 
+    // Replaces the game with a fresh one started as App starts after a restart: the saved game and
+    // the class data `from` last handed App as its files, and its stored settings. The random
+    // streams are left as the fresh game's start leaves them (streams 1..5 from the saved game when
+    // it resumed). True when the fresh game resumed a saved game.
+    bool restartFrom(const Game& from);
+
     // Rewrites the board from a picture of 36 whitespace-separated cells, row 0 first. A cell is a kind
     // letter followed by optional modifiers:
     //   P potion, K skull, C coin, S shield, W sword, T trophy tile, X chain tile;

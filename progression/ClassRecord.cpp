@@ -36,6 +36,16 @@ void ClassRecord::initNew(int c) {
     levelUpPoolCount = 0;
 }
 
+void ClassRecord::countFinishedGame(int kills, bool classic, int gameDifficulty, int score) {
+    ++gamesPlayed;
+    enemiesKilled += kills > 0 ? kills : 0;
+    if (!classic || gameDifficulty < DifficultyNormal || gameDifficulty > DifficultyHarder)
+        return;
+    int& best = bestScores[gameDifficulty - DifficultyNormal];
+    if (score > best)
+        best = score;
+}
+
 bool ClassRecord::hasPerk(int p) const {
     if (p < 0 || p == kEmptySlot)
         return false;

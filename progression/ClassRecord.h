@@ -106,6 +106,9 @@ struct ClassRecord {
 
     // The record a new program start holds for class c (0..9; out of range gives the Adventurer).
     void initNew(int c);
+    // A game with this class ended: one game more, its kills added, and for a Classic game at
+    // Normal, Hard or Harder the best score of that difficulty raised to the game's score.
+    void countFinishedGame(int kills, bool classic, int gameDifficulty, int score);
     bool hasPerk(int p) const;
     bool hasFlaw(int f) const;
     int perkCount() const;

@@ -49,6 +49,37 @@ TEST_F(SimTool, SameArgumentsPrintTheSameGames) {
     }
 }
 
+// Only the per-game lines.
+std::string gameLines(const std::string& text) {
+    std::istringstream in(text);
+    std::string line, kept;
+    while (std::getline(in, line))
+        if (line.rfind("game ", 0) == 0)
+            kept += line + "\n";
+    return kept;
+}
+
+// The save check restarts a second copy of each game from its saved game after every turn; it
+// passes, and the games it reports are the ones a plain run plays.
+TEST_F(SimTool, CheckSavesPassesAndReportsThePlainGames) {
+    for (const char* args : {"--seed 1 --games 2 --max-turns 50", "--seed 4 --games 1 --mode 0",
+                             "--seed 2 --games 1 --mode 1 --max-turns 60"}) {
+        SCOPED_TRACE(args);
+        const SimRun plain = runSim(args);
+        const SimRun checked = runSim(std::string(args) + " --check-saves");
+        ASSERT_EQ(plain.exitCode, 0) << plain.output;
+        ASSERT_EQ(checked.exitCode, 0) << checked.output;
+        EXPECT_FALSE(gameLines(plain.output).empty());
+        EXPECT_EQ(gameLines(checked.output), gameLines(plain.output));
+        long long resumes = -1;
+        const size_t at = checked.output.find("event 7 saved-game resume count=");
+        ASSERT_NE(at, std::string::npos) << checked.output;
+        std::sscanf(checked.output.c_str() + at, "event 7 saved-game resume count=%lld", &resumes);
+        EXPECT_GT(resumes, 10);
+        EXPECT_EQ(plain.output.find("event 7"), std::string::npos) << "only the check counts resumes";
+    }
+}
+
 // The bot's mean line is the mean of the per-game lines' turns and scores.
 TEST_F(SimTool, BotMeanLineAveragesTheGames) {
     const SimRun r = runSim("--seed 3 --games 3 --max-turns 40");

@@ -8,6 +8,7 @@
 
 #include "game/SpecialData.h"
 #include "headless/Headless.h"
+#include "headless/SaveCheck.h"
 #include "progression/SkillData.h"
 
 namespace {
@@ -19,6 +20,7 @@ struct Options {
     int difficulty = DifficultyNormal;
     int maxTurns = 300;
     bool turnHashes = false;
+    bool checkSaves = false;
     int favouredSpecial = 0; // 0: none
     int favouredPercent = 25;
     int skills[kHeldSkillSlots] = {}; // --skills: the held skills of every game
@@ -63,21 +65,23 @@ void printWord(const char* name) {
 }
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
-                 "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P]\n"
-                 "                    [--skills N,N,.. | --skills all]\n"
-                 "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
-                 "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
-                 "                      uses the board stream, so the games differ from plain runs\n"
-                 "  --skills N,N,..     every game starts holding these one to four skills (0..41), ready\n"
-                 "  --skills all        game i holds skills 4i..4i+3 (mod 42), so 21 games hold every skill\n"
-                 "The bot casts every held skill that can be cast before each path, through the entry a\n"
-                 "skill button uses. Offers are taken at once by a fixed preference: a new skill, then\n"
-                 "+ Health, + Vitality, + Damage, + Strength, then a skill upgrade, then + Defence,\n"
-                 "+ Dexterity, + Luck, + Charisma; in the shop the scroll, else the item gaining the most\n"
-                 "stat points; as an item upgrade Weapon Damage, Armour, Health, Base Damage, Regenerate,\n"
-                 "Life Leech, Repair, then the others.\n");
+    std::fprintf(
+        stderr, "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
+                "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P] [--check-saves]\n"
+                "                    [--skills N,N,.. | --skills all]\n"
+                "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
+                "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
+                "                      uses the board stream, so the games differ from plain runs\n"
+                "  --check-saves       a second copy of each game is saved and restarted from its files at\n"
+                "                      every end of turn; fails naming seed and turn when the copies differ\n"
+                "  --skills N,N,..     every game starts holding these one to four skills (0..41), ready\n"
+                "  --skills all        game i holds skills 4i..4i+3 (mod 42), so 21 games hold every skill\n"
+                "The bot casts every held skill that can be cast before each path, through the entry a\n"
+                "skill button uses. Offers are taken at once by a fixed preference: a new skill, then\n"
+                "+ Health, + Vitality, + Damage, + Strength, then a skill upgrade, then + Defence,\n"
+                "+ Dexterity, + Luck, + Charisma; in the shop the scroll, else the item gaining the most\n"
+                "stat points; as an item upgrade Weapon Damage, Armour, Health, Base Damage, Regenerate,\n"
+                "Life Leech, Repair, then the others.\n");
 }
 
 // Parses a whole decimal number in [lo, hi]; false for anything else.
@@ -99,6 +103,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
         long long n = 0;
         if (!std::strcmp(a, "--turn-hashes")) {
             o.turnHashes = true;
+            continue;
+        }
+        if (!std::strcmp(a, "--check-saves")) {
+            o.checkSaves = true;
             continue;
         }
         if (!v)
@@ -146,10 +154,16 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
-    Headless h;
+    // With --check-saves the uninterrupted copy of the save check is the game reported on.
+    static SaveCheck check;
+    static Headless plain;
+    Headless& h = o.checkSaves ? check.uninterrupted() : plain;
     Game& g = h.game();
     g.favouredSpecial = o.favouredSpecial;
     g.favouredPercent = o.favouredSpecial ? o.favouredPercent : 0;
+    check.favouredSpecial = o.favouredSpecial;
+    check.favouredPercent = o.favouredPercent;
+    long long resumes = 0;
     static const char* const kKindNames[kOrdinaryKinds] = {"potion", "skull", "coin", "shield", "sword"};
     long long totalTurns = 0;
     long long totalScore = 0;
@@ -170,17 +184,33 @@ int main(int argc, char** argv) {
     for (int i = 0; i < o.games; ++i) {
         const uint32_t seed = o.seed + static_cast<uint32_t>(i);
         printer.seed = seed;
-        if (o.allSkills) {
-            rotatingSkills(i, h.startSkills);
-            h.startSkillCount = kHeldSkillSlots;
-        } else {
-            for (int j = 0; j < o.skillCount; ++j)
-                h.startSkills[j] = o.skills[j];
-            h.startSkillCount = o.skillCount;
+        // Both copies of a save check start with the same skills.
+        for (Headless* copy : {&h, &check.resumed()}) {
+            if (o.allSkills) {
+                rotatingSkills(i, copy->startSkills);
+                copy->startSkillCount = kHeldSkillSlots;
+            } else {
+                for (int j = 0; j < o.skillCount; ++j)
+                    copy->startSkills[j] = o.skills[j];
+                copy->startSkillCount = o.skillCount;
+            }
         }
         char why[160] = {};
-        const BotEnd end = h.playBotGame(seed, o.mode, o.difficulty, o.maxTurns,
-                                         o.turnHashes ? &printer : nullptr, why, sizeof why);
+        BotEnd end;
+        if (o.checkSaves) {
+            const SaveCheckResult r = check.play(seed, o.mode, o.difficulty, o.maxTurns);
+            if (!r.ok) {
+                std::fflush(stdout);
+                std::fprintf(stderr, "save check failed: seed %" PRIu32 " turn %d: %s\n", seed, r.turn,
+                             r.why);
+                return 1;
+            }
+            resumes += r.resumes;
+            end = r.end;
+        } else {
+            end = h.playBotGame(seed, o.mode, o.difficulty, o.maxTurns, o.turnHashes ? &printer : nullptr,
+                                why, sizeof why);
+        }
         if (end == BotEnd::Invariant) {
             std::fflush(stdout);
             std::fprintf(stderr, "invariant violated: seed %" PRIu32 " turn %d: %s\n", seed, g.turn, why);
@@ -217,6 +247,8 @@ int main(int argc, char** argv) {
     std::printf("event 4 refused-path count=%lld\n", c.refusedPaths);
     std::printf("event 5 refill tiles=%lld\n", c.tilesRefilled);
     std::printf("event 6 special-on-board turns=%lld\n", c.specialTurns);
+    if (o.checkSaves)
+        std::printf("event 7 saved-game resume count=%lld\n", resumes);
     std::printf("frames 0 tracing count=%lld\n", c.framesTracing);
     std::printf("frames 1 flying count=%lld\n", c.framesFlying);
     std::printf("frames 2 falling count=%lld\n", c.framesFalling);

@@ -1,0 +1,191 @@
+// The saved game's round trip under play: an uninterrupted copy against one restarted every turn.
+#include "headless/SaveCheck.h"
+
+#include <algorithm>
+
+#include <cinttypes>
+#include <cstdio>
+#include <iterator>
+
+#include "game/RandomStreams.h"
+#include "headless/StateHash.h"
+
+namespace {
+
+// The random streams are one set for the whole program; each copy keeps its own states between
+// its turns.
+struct StreamStates {
+    uint32_t s[RandomStreams::kStreams] = {};
+    void take() {
+        for (int i = 0; i < RandomStreams::kStreams; ++i)
+            s[i] = RandomStreams::getState(i);
+    }
+    void put() const {
+        for (int i = 0; i < RandomStreams::kStreams; ++i)
+            RandomStreams::setState(i, s[i]);
+    }
+};
+
+void favour(Game& g, int special, int percent) {
+    g.favouredSpecial = special;
+    g.favouredPercent = special ? percent : 0;
+}
+
+uint64_t tileHash(const Tile& t) {
+    StateHasher h;
+    hashTile(h, t);
+    return h.h;
+}
+
+uint64_t playerHash(const Player& p) {
+    StateHasher h;
+    hashPlayer(h, p);
+    return h.h;
+}
+
+// Names the first part of the rules state in which the two games differ.
+void describeDifference(const Game& a, const Game& b, char* out, int capacity) {
+    for (int r = 0; r < Game::kBoardSize; ++r)
+        for (int c = 0; c < Game::kBoardSize; ++c)
+            if (tileHash(a.tileAt(c, r)) != tileHash(b.tileAt(c, r))) {
+                const Tile& x = a.tileAt(c, r);
+                const Tile& y = b.tileAt(c, r);
+                std::snprintf(
+                    out, capacity,
+                    "cell %d,%d: kind %d/%d health %d/%d attack %d/%d special %d/%d countdown %d/%d", c, r,
+                    x.kind, y.kind, x.health, y.health, x.attack, y.attack, x.special, y.special, x.countdown,
+                    y.countdown);
+                return;
+            }
+    if (playerHash(a.player) != playerHash(b.player)) {
+        const Player& x = a.player;
+        const Player& y = b.player;
+        for (int i = 0; i < kHeldSkillSlots; ++i) {
+            const Skill& u = x.skills[i];
+            const Skill& v = y.skills[i];
+            if (i < std::max(x.skillCount, y.skillCount) &&
+                (u.kind != v.kind || u.level != v.level || u.cooldown != v.cooldown ||
+                 u.charge != v.charge)) {
+                std::snprintf(out, capacity,
+                              "player: skill slot %d kind %d/%d level %d/%d cooldown %d/%d charge %d/%d", i,
+                              u.kind, v.kind, u.level, v.level, u.cooldown, v.cooldown, u.charge, v.charge);
+                return;
+            }
+        }
+        std::snprintf(out, capacity, "player: health %d/%d armour %d/%d xp %d/%d gold %d/%d upgrades %d/%d",
+                      x.health, y.health, x.armour, y.armour, x.totalXp(), y.totalXp(), x.totalGold(),
+                      y.totalGold(), x.totalUpgrades(), y.totalUpgrades());
+        return;
+    }
+    const int fields[][2] = {{a.turn, b.turn},
+                             {a.poisonOnPlayer, b.poisonOnPlayer},
+                             {a.gameKills, b.gameKills},
+                             {a.specialCountdown, b.specialCountdown},
+                             {a.trophiesDropped, b.trophiesDropped},
+                             {a.pretzelScore, b.pretzelScore},
+                             {a.pathBonus, b.pathBonus},
+                             {a.skillFlags.lastStandPrevious, b.skillFlags.lastStandPrevious},
+                             {static_cast<int>(a.endVerdict), static_cast<int>(b.endVerdict)}};
+    static const char* const kNames[] = {
+        "turn",         "poisonOnPlayer", "gameKills",         "specialCountdown", "trophiesDropped",
+        "pretzelScore", "pathBonus",      "lastStandPrevious", "endVerdict"};
+    for (int i = 0; i < static_cast<int>(std::size(fields)); ++i)
+        if (fields[i][0] != fields[i][1]) {
+            std::snprintf(out, capacity, "%s %d/%d", kNames[i], fields[i][0], fields[i][1]);
+            return;
+        }
+    std::snprintf(out, capacity, "the random streams");
+}
+
+bool ended(const Game& g) {
+    return g.gameOver || g.sprintSurvived || g.player.health <= 0;
+}
+
+// Frames until an ending game is over, with that copy's random streams.
+void settle(Headless& h, StreamStates& streams) {
+    constexpr int kMaxFrames = 2000;
+    streams.put();
+    for (int n = 0; n < kMaxFrames && !h.game().gameOver; ++n)
+        h.frame();
+    streams.take();
+}
+
+} // namespace
+
+SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, int maxTurns) {
+    SaveCheckResult r;
+    StreamStates sa, sb;
+    favour(a_.game(), favouredSpecial, favouredPercent);
+    favour(b_.game(), favouredSpecial, favouredPercent);
+    a_.newGame(seed, specialMode, difficulty);
+    sa.take();
+    b_.newGame(seed, specialMode, difficulty);
+    sb.take();
+    for (;;) {
+        const Game& ga = a_.game();
+        if (ga.turn >= maxTurns || ended(ga) || isOfferScreen(ga.modal))
+            break;
+        sa.put();
+        const bool movedA = a_.playBotTurn();
+        sa.take();
+        const uint64_t ha = a_.stateHash();
+        sb.put();
+        const bool movedB = b_.playBotTurn();
+        sb.take();
+        const uint64_t hb = b_.stateHash();
+        r.turn = a_.game().turn;
+        if (movedA != movedB || ha != hb) {
+            r.ok = false;
+            char part[112] = {};
+            describeDifference(a_.game(), b_.game(), part, sizeof part);
+            std::snprintf(r.why, sizeof r.why, "the resumed game differs (uninterrupted/resumed) in %s",
+                          part);
+            return r;
+        }
+        if (!movedA) {
+            r.end = ended(a_.game()) ? BotEnd::Died : BotEnd::NoMove;
+            break;
+        }
+        const Game& gb = b_.game();
+        if (ended(ga) || ended(gb)) {
+            // Health reached 0: the game's end may still be a few frames away (the attack's
+            // sequence finishes first). The restarted copy plays those frames and must then have
+            // removed its saved game; the uninterrupted one stays as a plain run leaves it.
+            settle(b_, sb);
+            if (!gb.gameOver || !gb.saveBuffer.empty()) {
+                r.ok = false;
+                std::snprintf(r.why, sizeof r.why, "the game ended after turn %d but left a saved game",
+                              r.turn);
+                return r;
+            }
+            break;
+        }
+        // Quit and start again from the files: the cosmetic stream is not stored, so the fresh
+        // copy carries on with the one it had, which keeps the pictures' draws in step.
+        if (!b_.restartFrom(gb)) {
+            r.ok = false;
+            std::snprintf(r.why, sizeof r.why, "no saved game to resume after turn %d", r.turn);
+            return r;
+        }
+        ++r.resumes;
+        favour(b_.game(), favouredSpecial, favouredPercent);
+        const uint32_t cosmetic = sb.s[0];
+        sb.take();
+        sb.s[0] = cosmetic;
+        if (b_.game().turn != r.turn) {
+            r.ok = false;
+            std::snprintf(r.why, sizeof r.why, "the resumed game is at turn %d, not %d", b_.game().turn,
+                          r.turn);
+            return r;
+        }
+    }
+    const Game& ga = a_.game();
+    if (ga.sprintSurvived)
+        r.end = BotEnd::Survived;
+    else if (ended(ga))
+        r.end = BotEnd::Died;
+    else if (isOfferScreen(ga.modal))
+        r.end = BotEnd::OfferScreen;
+    r.turn = ga.turn;
+    return r;
+}

@@ -1,0 +1,27 @@
+// The save check: a bot game restarted from its own saved game after every turn plays exactly as
+// the same game played without a break, in every mode, up to its end.
+#include <gtest/gtest.h>
+
+#include "headless/SaveCheck.h"
+
+TEST(SaveCheck, AGameRestartedEveryTurnPlaysAsTheUninterruptedOne) {
+    struct Case {
+        const char* name;
+        uint32_t seed;
+        int specialMode;
+        int difficulty;
+    } cases[] = {{"Classic", 4, -1, DifficultyNormal},
+                 {"Classic Harder", 9, -1, DifficultyHarder},
+                 {"Rudazad Ireroz", 2, ModeRudazadIreroz, DifficultyNormal},
+                 {"Rizered Eded", 3, ModeRizeredEded, DifficultyHard}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        static SaveCheck check; // two games: too large for the stack
+        const SaveCheckResult r = check.play(c.seed, c.specialMode, c.difficulty, 400);
+        EXPECT_TRUE(r.ok) << "turn " << r.turn << ": " << r.why;
+        EXPECT_GT(r.turn, 10);
+        EXPECT_GE(r.resumes, r.turn - 1) << "restarted after every turn but the last";
+        EXPECT_TRUE(r.end == BotEnd::Died || r.end == BotEnd::Survived) << "played to the game's end";
+        EXPECT_TRUE(check.resumed().game().saveBuffer.empty()) << "the ended game left no saved game";
+    }
+}
