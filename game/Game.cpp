@@ -121,7 +121,6 @@ void Game::newGame() {
     turnState.moveCommitted = false;
     gameOver = false;
     endVerdict = attackrules::DeathVerdict::Alive;
-    lastStandPrevious = false;
     attackAnim = AttackAnimation();
     // The once-per-turn sounds and marks are keyed by turn, which starts again at 0.
     explosionSoundTurn = poisonSoundTurn = tileConversionTurn = -1;
@@ -133,6 +132,8 @@ void Game::newGame() {
         specialCountdown = hasFlaw(kFlawZealous) ? 49 : 50;
 
     skillFlags.clear();
+    skillrules::clearMarks(skillMarks);
+    offerSet.close();
     turnState.newTilesNoSkulls = true;
     turnState.collectAllRefill = false;
     turnState.saveDue = false;

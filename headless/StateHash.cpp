@@ -91,7 +91,14 @@ uint64_t rulesStateHash(const Game& g) {
     h.i(g.trophiesDropped);
     h.i(g.pretzelScore);
     h.i(g.pathBonus);
-    h.i(g.lastStandPrevious ? 1 : 0);
+    h.i(g.skillFlags.lastStandPrevious ? 1 : 0);
+    // The flag skills' flags with their carry-overs, and the marks casts left this turn.
+    for (bool f : g.skillFlags.active)
+        h.b(f);
+    for (bool f : g.skillFlags.next)
+        h.b(f);
+    for (bool m : g.skillMarks.on)
+        h.b(m);
     h.i(static_cast<int>(g.endVerdict));
     // Stream 0 is cosmetic and left out, so a change to a picture choice does not move the hashes.
     for (int s = 1; s < RandomStreams::kStreams; ++s)
