@@ -226,7 +226,6 @@ void App::flushRequests() {
             writePrefFile(kScoreTableFileNames[t], g->scoreBuffer);
         g->scoreBuffer.written = false;
     }
-    g->scoreTablesWaiting = 0;
 
     // The saved game (an empty marked buffer removes the file: game over) and the class data.
     // The trophy countdown is stored with them, so the stored count always matches the files.
@@ -267,21 +266,24 @@ void App::resize(int w, int h) {
 void App::touchBegan(float x, float y, bool fromMouse) {
     Game* g = gamePtr.get();
     float lx, ly;
-    if (g && toLogical(g->viewportX, g->viewportY, g->viewportWidth, g->viewportHeight, x, y, lx, ly))
+    if (g && toLogical(g->layout.viewportX, g->layout.viewportY, g->layout.viewportWidth,
+                       g->layout.viewportHeight, x, y, lx, ly))
         g->touchBegan(lx, ly, fromMouse);
 }
 
 void App::touchMoved(float x, float y) {
     Game* g = gamePtr.get();
     float lx, ly;
-    if (g && toLogical(g->viewportX, g->viewportY, g->viewportWidth, g->viewportHeight, x, y, lx, ly))
+    if (g && toLogical(g->layout.viewportX, g->layout.viewportY, g->layout.viewportWidth,
+                       g->layout.viewportHeight, x, y, lx, ly))
         g->touchMoved(lx, ly);
 }
 
 void App::hoverMoved(float x, float y) {
     Game* g = gamePtr.get();
     float lx, ly;
-    if (g && toLogical(g->viewportX, g->viewportY, g->viewportWidth, g->viewportHeight, x, y, lx, ly))
+    if (g && toLogical(g->layout.viewportX, g->layout.viewportY, g->layout.viewportWidth,
+                       g->layout.viewportHeight, x, y, lx, ly))
         g->hoverMoved(lx, ly);
 }
 
@@ -302,7 +304,7 @@ void App::mouseLeft() {
 
 void App::wheel(float v) {
     Game* g = gamePtr.get();
-    if (g && g->achievementsOpen() && !g->achievementsDragging())
+    if (g && g->modal == ModalScreen::Achievements)
         g->scrollAchievements(v * kWheelStep);
 }
 
@@ -310,11 +312,12 @@ bool App::back() {
     Game* g = gamePtr.get();
     if (g == nullptr)
         return true;
-    if (!g->settingsOpen() && !g->achievementsOpen()) {
-        if (g->titleShowing())
+    const ModalScreen top = g->modal;
+    if (top != ModalScreen::Settings && top != ModalScreen::Achievements) {
+        if (top == ModalScreen::Title)
             return false;
-        if (!g->highScoresShowing() && !g->classScreenShowing() && !g->introShowing() &&
-            !g->gameOverShowing()) {
+        if (top != ModalScreen::HighScores && top != ModalScreen::ClassScreen && top != ModalScreen::Intro &&
+            top != ModalScreen::GameOver) {
             if (!config.noMenuOnBack)
                 g->toggleGameMenu();
             return true;

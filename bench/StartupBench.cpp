@@ -201,8 +201,8 @@ int runPlay(double seconds) {
     auto cellPixel = [&g](int c, int r, float& px, float& py) {
         const float x = 0.0859f + 0.165625f * static_cast<float>(c);
         const float y = 0.2708f + 0.165625f * static_cast<float>(r);
-        px = static_cast<float>(g.viewportX) + x * static_cast<float>(g.viewportWidth);
-        py = static_cast<float>(g.viewportY) + y * static_cast<float>(g.viewportWidth);
+        px = static_cast<float>(g.layout.viewportX) + x * static_cast<float>(g.layout.viewportWidth);
+        py = static_cast<float>(g.layout.viewportY) + y * static_cast<float>(g.layout.viewportWidth);
     };
     const uint64_t end = host::monotonicNs() + static_cast<uint64_t>(seconds * 1e9);
     int frame = 0, games = 1;

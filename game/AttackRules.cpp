@@ -223,4 +223,22 @@ const char* endName(DeathVerdict v) {
     }
 }
 
+const char* deathCauseName(DeathCause c) {
+    static constexpr char kNames[][16] = {
+        "none",           // 0
+        "attack",         // 1
+        "poison",         // 2
+        "special-action", // 3
+        "thrown-enemy",   // 4
+        "fleeing-moved",  // 5
+        "acid-potion",    // 6
+        "burning-path",   // 7
+        "spiky-path",     // 8
+        "other",          // 9
+    };
+    static_assert(sizeof kNames / sizeof kNames[0] == kDeathCauses, "one name per death cause");
+    const int i = static_cast<int>(c);
+    return i >= 0 && i < kDeathCauses ? kNames[i] : "";
+}
+
 } // namespace attackrules

@@ -209,4 +209,22 @@ DeathResult checkDeath(const DeathFacts& f);
 // How a game ended, as the sim names it: "died" or "survived" ("" otherwise).
 const char* endName(DeathVerdict v);
 
+// What took the player's last health, as the caller of the death check knows it.
+enum class DeathCause : int {
+    None,          // no death (or the game was survived)
+    Attack,        // the enemies' attack
+    Poison,        // the player's poison at the end of the turn
+    SpecialAction, // a special monster's action (an Assassin, a mortal Thief ...)
+    ThrownEnemy,   // an enemy thrown by a Brute
+    FleeingMoved,  // a Fleeing monster forced down by the refill
+    AcidPotion,    // an acid potion
+    BurningPath,   // the fire of burning tiles in the path
+    SpikyPath,     // a path through a Spiky monster
+    Other,         // any other loss of health
+};
+constexpr int kDeathCauses = 10;
+
+// "attack", "poison", "special-action" ...; "" for an unknown value.
+const char* deathCauseName(DeathCause c);
+
 } // namespace attackrules

@@ -10,11 +10,6 @@ namespace {
 constexpr float kFlashTime = 0.25f;
 constexpr float kSparkTime = 0.35f;
 
-void setPicture(Quad& q, atlas::CellId id) {
-    const atlas::TexRect r = atlas::texRect(id);
-    q.setTexRect(r.u0, r.v0, r.u1, r.v1);
-}
-
 } // namespace
 
 void Effects::addHitFlash(Vec2 at) {
@@ -26,7 +21,7 @@ void Effects::addHitFlash(Vec2 at) {
     f->duration = kFlashTime;
     f->quad = Quad{};
     f->quad.setSize(board::kCellSize, board::kCellSize);
-    setPicture(f->quad, atlas::kHitFlash);
+    atlas::setPicture(f->quad, atlas::kHitFlash);
     f->quad.position = at;
     f->quad.setAlpha(200);
 }
@@ -43,7 +38,7 @@ void Effects::addSpark(Vec2 at, uint32_t colour) {
     s->alpha = 1.0f;
     s->quad = Quad{};
     s->quad.setSize(0.08f, 0.08f);
-    setPicture(s->quad, atlas::kSpark);
+    atlas::setPicture(s->quad, atlas::kSpark);
     s->quad.setColour(colour);
     s->quad.position = at;
 }

@@ -1,5 +1,5 @@
 // Enemy values: the per-difficulty table of normal enemy values and the
-// multipliers of the special monsters.
+// Rudazad Ireroz column. The special multipliers live in the special table.
 #include <climits>
 #include <cmath>
 
@@ -32,56 +32,6 @@ static_assert(sizeof kDifficultyTable / sizeof kDifficultyTable[0] == Difficulty
 // The Rudazad Ireroz values, rolled again from the same A.
 constexpr DifficultyRow kSprintRow = {0, 20, 12, 1, 10, 6, 0, 8, 4, 4, 0, 0, 0};
 
-// How a special kind changes the rolled values: attack x attackMul / attackDiv
-// (attackMul 0 sets it to 0), defence x defenceMul (or the player's armour),
-// health x healthMul / healthDiv, and the countdown it starts with.
-struct SpecialScale {
-    int attackMul, attackDiv;
-    int defenceMul;
-    bool defenceIsArmour;
-    int healthMul, healthDiv;
-    int countdown;
-};
-
-constexpr SpecialScale kUsual = {2, 1, 2, false, 4, 1, 0};
-
-constexpr SpecialScale kSpecialScales[] = {
-    {1, 1, 1, false, 1, 1, 0},  // 0 None
-    {3, 1, 3, false, 6, 1, 0},  // 1 Boss
-    {2, 1, 1, false, 3, 1, 0},  // 2 Spiky
-    {0, 1, 6, false, 6, 1, 5},  // 3 Golden
-    kUsual,                     // 4 Healer
-    {2, 1, 10, false, 1, 2, 0}, // 5 Invisible
-    kUsual,                     // 6 Acidic
-    kUsual,                     // 7 Flaming
-    kUsual,                     // 8 Freezing
-    {1, 1, 2, false, 4, 1, 0},  // 9 Poisonous
-    {1, 1, 2, false, 6, 1, 5},  // 10 Kamikaze
-    kUsual,                     // 11 Overseer
-    kUsual,                     // 12 Corrosive
-    kUsual,                     // 13 Thief
-    kUsual,                     // 14 Chaotic
-    kUsual,                     // 15 Mage
-    {3, 1, 2, false, 3, 1, 0},  // 16 Assassin
-    {2, 1, 1, true, 4, 1, 0},   // 17 Doppelganger
-    kUsual,                     // 18 Alchemist
-    {4, 1, 1, false, 5, 1, 5},  // 19 Unstable
-    kUsual,                     // 20 Vampire
-    kUsual,                     // 21 Vengeful
-    kUsual,                     // 22 Trampling
-    kUsual,                     // 23 Greasy
-    kUsual,                     // 24 Alpha
-    kUsual,                     // 25 Magnetic
-    kUsual,                     // 26 Brute
-    {2, 1, 4, false, 3, 1, 0},  // 27 Armoured
-    {2, 1, 2, false, 4, 1, 5},  // 28 Devourer
-    kUsual,                     // 29 Defiler
-    {1, 2, 1, false, 5, 1, 0},  // 30 Meat Shield
-    kUsual,                     // 31 Fleeing
-    kUsual,                     // 32 Lich
-};
-static_assert(sizeof kSpecialScales / sizeof kSpecialScales[0] == kSpecialKinds, "one row per special kind");
-
 // r(A / lo, A / hi) at least min, one draw from stream 1.
 int rollRange(int a, int lo, int hi, int min) {
     const int v = RandomStreams::randomInt(a / lo, a / hi, RandomStream::Board);
@@ -95,8 +45,8 @@ int saturatingAdd(int a, int b) {
 
 } // namespace
 
-EnemyRoll rollEnemyValues(int turn, int difficulty, int level, bool sprint, bool rizered) {
-    if (rizered)
+EnemyRoll rollEnemyValues(int turn, int difficulty, int level, bool sprint, bool normalColumn) {
+    if (normalColumn)
         difficulty = DifficultyNormal;
     if (difficulty < DifficultyEasy)
         difficulty = DifficultyEasy;
@@ -133,15 +83,4 @@ EnemyRoll rollEnemyValues(int turn, int difficulty, int level, bool sprint, bool
         roll.health = rollRange(a, kSprintRow.healthLo, kSprintRow.healthHi, kSprintRow.healthMin);
     }
     return roll;
-}
-
-void applySpecialScale(int special, int& attack, int& defence, int& health, int& countdown,
-                       int playerArmour) {
-    if (special <= SpecialNone || special >= kSpecialKinds)
-        return;
-    const SpecialScale& s = kSpecialScales[special];
-    attack = s.attackMul == 0 ? 0 : attack * s.attackMul / s.attackDiv;
-    defence = s.defenceIsArmour ? playerArmour : defence * s.defenceMul;
-    health = health * s.healthMul / s.healthDiv;
-    countdown = s.countdown;
 }

@@ -15,8 +15,6 @@ const uint32_t kHealthColour = rgba(255, 70, 60, 255);
 } // namespace
 
 Game::Game(int width, int height) {
-    drawableWidth = width;
-    drawableHeight = height;
     screens.setFonts(&mainFont, &scoreFont);
     for (int cell = 0; cell < kCells; ++cell) {
         Tile& t = board[cell / kBoardSize][cell % kBoardSize];
@@ -30,8 +28,8 @@ Game::Game(int width, int height) {
         t.healthLabel = &set[2];
         t.countdownLabel = &set[3];
     }
-    layoutCells();
-    computeViewport();
+    board.layoutCells(modeTable().boardOffsetY);
+    layout.resize(width, height, panelLayout);
 }
 
 bool Game::loadFonts(const char* mainPath, const char* menuPath, const char* scorePath) {
@@ -57,7 +55,7 @@ void Game::start(bool soundOnAtStart) {
             idle.random.state = seed;
     }
     soundOn = soundOnAtStart;
-    layoutCells();
+    board.layoutCells(modeTable().boardOffsetY);
 
     // Preview numbers, the enemy-attack overlays and the armour-break picture.
     for (PreviewNumber& p : effects.previews)
@@ -74,8 +72,7 @@ void Game::start(bool soundOnAtStart) {
     const atlas::CellId halves[2] = {atlas::kArmourBreakLeft, atlas::kArmourBreakRight};
     for (int i = 0; i < 2; ++i) {
         const atlas::Cell& cell = atlas::cell(halves[i]);
-        const atlas::TexRect r = atlas::texRect(halves[i]);
-        effects.armourBreakHalves[i].setTexRect(r.u0, r.v0, r.u1, r.v1);
+        atlas::setPicture(effects.armourBreakHalves[i], halves[i]);
         effects.armourBreakHalves[i].setSize(cell.rect.w / 320.0f, cell.rect.h / 320.0f);
     }
 
@@ -100,7 +97,7 @@ void Game::start(bool soundOnAtStart) {
 void Game::newGame() {
     if (!fixedSeed)
         RandomStreams::seedFromClock();
-    layoutCells();
+    board.layoutCells(modeTable().boardOffsetY);
     resetClassesForGame();
 
     sprintSurvived = false;
@@ -121,15 +118,13 @@ void Game::newGame() {
     turnState.moveCommitted = false;
     gameOver = false;
     endVerdict = attackrules::DeathVerdict::Alive;
+    endCause = attackrules::DeathCause::None;
     attackAnim = AttackAnimation();
     // The once-per-turn sounds and marks are keyed by turn, which starts again at 0.
     explosionSoundTurn = poisonSoundTurn = tileConversionTurn = -1;
 
     specialsEnabled = true;
-    if (sprintMode())
-        specialCountdown = 200;
-    else
-        specialCountdown = hasFlaw(kFlawZealous) ? 49 : 50;
+    specialCountdown = specialrules::startingCountdown(modeTable().sprintSchedule, hasFlaw(kFlawZealous));
 
     skillFlags.clear();
     skillrules::clearMarks(skillMarks);
@@ -141,7 +136,7 @@ void Game::newGame() {
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
             Tile& t = board[r][c];
-            t.position = cellCentre[r][c];
+            t.position = board.cellCentre[r][c];
             t.collected = false;
             t.isNew = false;
             t.selected = false;
@@ -155,7 +150,9 @@ void Game::newGame() {
     turnState.newTilesNoSkulls = false;
     turnState.newTilesNoSwords = false;
 
-    player.reset(&currentClassRecord(), modeActive ? mode : -1, difficulty);
+    const moderules::ModeRules& rules = modeTable();
+    player.reset(&currentClassRecord(), modeActive ? mode : -1, difficulty,
+                 {rules.rewardRate, rules.startMaxHealth, rules.itemsAddMaxHealth});
 
     turnState.enemyPhase = EnemyPhase::Idle;
     turnState.boardIdle = true;
@@ -164,7 +161,7 @@ void Game::newGame() {
     ruleEvents.clear();
     path.clear();
     passedOver.clear();
-    fallingTiles.clear();
+    board.fallingTiles.clear();
     effects.tokens.clear();
     effects.hitFlashes.clear();
     effects.popups.clear();
@@ -173,7 +170,7 @@ void Game::newGame() {
     effects.darkAlpha = 0.0f;
     effects.armourBreakProgress = 1.0f;
     pathBonusShown = false;
-    stopIdle();
+    idle.stop(board);
     hudReset();
 }
 
@@ -208,7 +205,7 @@ bool Game::resumeGame() {
         return false;
     if (!readSavedGame())
         return false;
-    layoutCells();
+    board.layoutCells(modeTable().boardOffsetY);
     hudReset();
     return true;
 }

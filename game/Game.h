@@ -8,8 +8,12 @@
 #include "game/AchievementIds.h"
 #include "game/AttackAnimation.h"
 #include "game/AttackRules.h"
+#include "game/Board.h"
 #include "game/Effects.h"
 #include "game/GameRequests.h"
+#include "game/IdleAnimation.h"
+#include "game/Layout.h"
+#include "game/ModeRules.h"
 #include "game/ReuseList.h"
 #include "game/RuleEvents.h"
 #include "game/Screens.h"
@@ -30,35 +34,6 @@
 
 // The kinds of reward unit that fly from a collected tile to the status strip.
 enum RewardUnit : int { kUnitPotion = 0, kUnitExperience = 1, kUnitGold = 2, kUnitShield = 3 };
-
-// The xorshift generator of the idle animation (cosmetic, outside the six streams).
-struct IdleRandom {
-    uint32_t state = 2463534242u;
-    uint32_t next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    }
-};
-
-enum class IdleEffect : int {
-    None,
-    Wobble, // one cell wobbles
-    Shake,  // a row or a column shakes
-};
-
-// The idle effect shown after the board has waited a while.
-struct IdleAnimation {
-    float timer = 0.0f; // seconds the board has been idle
-    IdleEffect effect = IdleEffect::None;
-    int cell = 0; // wobbling cell 0..35
-    int line = 0; // 0..5 a row, 6..11 a column
-    int step = 0; // key or shake step
-    float stepTime = 0.0f;
-    float offsets[6] = {}; // shake offsets of the line's tiles
-    IdleRandom random;
-};
 
 class Game : public GameRequests {
   public:
@@ -100,11 +75,8 @@ class Game : public GameRequests {
 
     // Requests App passes on to the achievements, scores, progress code and text entry.
     void applyAchievementEvents();
-    void serialiseAchievements();
     void importProgress(const char* text);
     void setClockText(const char* text);
-    // Serialises the next waiting high-score table into scoreBuffer; false when none waits.
-    bool takeWaitingScoreTable();
     void debugKeyS();
     void debugKeyA();
     void scrollAchievements(float amount);
@@ -113,15 +85,6 @@ class Game : public GameRequests {
     void deleteChar();
     void typeChar(char c);
     void showNotification(const char* text);
-    // Which screen is on top, as App asks it.
-    bool settingsOpen() const { return modal == ModalScreen::Settings; }
-    bool achievementsOpen() const { return modal == ModalScreen::Achievements; }
-    bool achievementsDragging() const { return false; }
-    bool titleShowing() const { return modal == ModalScreen::Title; }
-    bool highScoresShowing() const { return modal == ModalScreen::HighScores; }
-    bool classScreenShowing() const { return modal == ModalScreen::ClassScreen; }
-    bool introShowing() const { return modal == ModalScreen::Intro; }
-    bool gameOverShowing() const { return modal == ModalScreen::GameOver; }
     // A screen that covers the whole window (title, setup, high scores, intro).
     bool fullScreenShowing() const { return isFullScreen(modal); }
     // A game menu, statistics screen or offer screen is open over the board.
@@ -170,38 +133,18 @@ class Game : public GameRequests {
     // Skips the clock seeding of the next starts: the streams keep what the
     // caller seeded (headless play, tests).
     bool fixedSeed = false;
-    // Lays the cells out at their centres (boardOffsetY applied).
-    void layoutCells();
 
     // ---- board (generation, refill, gravity, swaps) ----
-    Tile& tileAt(int column, int row) { return board[row][column]; }
-    const Tile& tileAt(int column, int row) const { return board[row][column]; }
-    // Cell centre of (column, row) in board coordinates.
-    float cellX(int column) const;
-    float cellY(int row) const;
-    // Cell under a board point; false when the point is outside the board.
-    bool cellAt(float px, float py, int* column, int* row) const;
     void generateTile(Tile& tile);
     // Makes the tile a fresh one of that kind with this game's facts, and carries out what that
     // did: a new special schedules the next one, a crowd of specials counts for an achievement.
     void makeTile(Tile& tile, int kind);
     // Whether a special monster is due for the next skull (may set specialCountdown 0).
     bool specialDue();
-    bool sprintTurnDue() const;
     // Gravity and new tiles for every collected cell.
     void refill();
-    // Exchanges the contents of two cells; both fall to their new cell.
-    void swapCells(Tile& a, Tile& b);
-    void startFalling(Tile& t, float accel);
-    void advanceFalling(float dt);
-    bool anythingFalling() const { return fallingTiles.count > 0; }
     // Effective attack of a skull (a poisoned enemy's attack is halved for race 1).
     int effectiveAttack(const Tile& t) const;
-    bool skullCanAttack(const Tile& t) const;
-    bool anySkullCanAttack() const;
-    bool specialOnBoard(int special) const;
-    // Special monsters on the board.
-    int specialsOnBoard() const;
     // What a tile made in the cell of `tile` needs to know (all but whether a special is due).
     TileFacts tileFacts(const Tile& tile) const;
     // The race shows (and takes) a poisoned enemy's attack halved.
@@ -215,6 +158,9 @@ class Game : public GameRequests {
     int experienceLevel() const;
     bool sprintMode() const { return modeActive && mode == ModeRudazadIreroz; }
     bool rizeredMode() const { return modeActive && mode == ModeRizeredEded; }
+    moderules::PlayMode playMode() const { return moderules::playMode(modeActive, mode); }
+    // What the mode of this game changes: board offset, enemy values, rates, health, the end.
+    const moderules::ModeRules& modeTable() const { return moderules::modeRules(playMode()); }
     void queueAchievement(AchievementId id, int amount);
     // Sounds are queued whatever the volume: with sound off they play silently, so the cosmetic
     // stream sees the same variant draws either way.
@@ -225,13 +171,8 @@ class Game : public GameRequests {
     bool boardStep();
     // Advances the preview numbers; true when the game ended.
     bool advancePreviews(float dt);
-    // Sends the leech, burn and spiky numbers of a resolved path to the
-    // health display (burn and spiky first, as the resolution does).
-    void launchPreviewFlights();
     // Where preview number `slot` shows above the press.
     Vec2 previewPosition(int slot) const;
-    void updateIdle(float dt);
-    void stopIdle();
     // Seconds of the frame; 1/60 s for the frames of headless play.
     float frameTime();
     bool useFixedFrameTime = false;
@@ -241,7 +182,8 @@ class Game : public GameRequests {
     // panel and screens, which draw little or nothing until they exist.
     void endTurn();
     void enemyAttackStep(float dt);
-    bool checkDeath();
+    // The death check; the cause names what took the last health when it ends the game.
+    bool checkDeath(attackrules::DeathCause cause = attackrules::DeathCause::Other);
     void specialKilled(Tile& t);
     void fleeingForcedDown(Tile& t);
     void hudUpdate(float dt, bool boardIdleNow);
@@ -257,26 +199,14 @@ class Game : public GameRequests {
     bool tutorialBubbleArmed(TutorialBubble bubble) const;
     void clearForecasts();
 
-    // ---- touch mapping and viewport ----
-    // Maps a position from App (x in viewport widths, y x 1.5 in viewport
-    // widths) to board coordinates for the current layout.
-    Vec2 mapTouch(float x, float y) const;
-    void computeViewport();
+    // ---- viewport ----
+    // Applies the whole viewport and its view to the drawing state.
     void applyViewTransform();
-    void setViewportPixels(int x, int y, int w, int h);
-    void setProjection(float left, float right, float top, float bottom);
-    void setHorizontalBox(float left, float top, float width, float height);
-    float wantedAspect() const;
 
     // ---- board and path ----
-    Tile board[kBoardSize][kBoardSize];
-    Vec2 cellCentre[kBoardSize][kBoardSize];
-    float tileSize = kTileSize;
-    float stepThreshold = kStepThreshold;
-    float boardOffsetY = 0.0f;
+    Board board; // the tiles, their cell centres and the falling tiles
     ReuseList<Tile*, kCells> path;
     ReuseList<Tile*, kCells> passedOver;
-    ReuseList<Tile*, kCells> fallingTiles;
 
     // ---- turn state ----
     int turn = 0;
@@ -332,11 +262,8 @@ class Game : public GameRequests {
     char clockText[32] = {};
 
     // ---- presentation ----
-    int drawableWidth = 0, drawableHeight = 0;
-    int viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
-    bool panelOnTop = false, panelAtBottom = false, horizontalLayout = false;
+    Layout layout; // the viewport of the panel layout and the touch mapping
     Quad fullScreenQuads[2];
-    float viewTop = 0.0f, viewBottom = 1.5f; // logical y range of the portrait view
     double lastFrameSeconds = -1.0;
     bool started = false;
 
@@ -360,8 +287,6 @@ class Game : public GameRequests {
     int closedPath(bool collect);
     // Overlaps of the current path's diagonal steps (Rizered Eded).
     int countPathOverlaps() const;
-    // Rizered Eded path bonus and tier of n overlaps.
-    void setOverlapBonus(int overlaps);
     // Drops the whole path without a turn (the press left the board band).
     void cancelPath();
     // Counted length: path tiles that are not passed over.
@@ -441,6 +366,8 @@ class Game : public GameRequests {
     SpecialTally specialTally;
     // How the last game ended (Died or Survived), Alive while it runs.
     attackrules::DeathVerdict endVerdict = attackrules::DeathVerdict::Alive;
+    // What ended the last game when it died (None while it runs or when it was survived).
+    attackrules::DeathCause endCause = attackrules::DeathCause::None;
 
     // ---- the enemies' attack (GameAttack.cpp) ----
     // The attack number reached the armour display.

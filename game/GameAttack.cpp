@@ -6,6 +6,7 @@
 
 #include "game/AttackRules.h"
 #include "game/Game.h"
+#include "game/LayoutGeometry.h"
 #include "game/RandomStreams.h"
 #include "gfx/GlShim.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr Vec2 kAttackNumberAt{0.5f, 0.6675f};
 constexpr Vec2 kPoisonNumberAt{0.5f, 0.7175f};
-constexpr Vec2 kArmourDisplay{0.5f, 1.290625f};
-constexpr Vec2 kHealthDisplay{0.8625f, 1.29375f};
 constexpr float kNumberScale = 0.3f;
 constexpr float kArmourScale = 0.8f;
 constexpr float kHealthScale = 0.2f;
@@ -46,7 +45,7 @@ void Game::flyAttackNumber(bool toArmour, Vec2 from, float fromScale) {
     FlyingNumber& n = attackAnim.attack;
     n.shown = true;
     n.start = n.position = from;
-    n.target = toArmour ? kArmourDisplay : kHealthDisplay;
+    n.target = toArmour ? layout::kArmourDisplay : layout::kHealthDisplay;
     n.progress = 0.0f;
     n.speed = 1.0f;
     n.arc = RandomStreams::randomFloat(0.4f, toArmour ? 1.0f : 0.8f, RandomStream::Cosmetic);
@@ -73,9 +72,9 @@ void Game::enemyAttackStep(float dt) {
         turnState.poisonAttack = sum.poison;
         for (auto& row : board)
             for (Tile& t : row)
-                if (skullCanAttack(t)) {
-                    effects.addSpark(cellCentre[t.row][t.column], rgba(255, 60, 40, 255));
-                    effects.addSpark(cellCentre[t.row][t.column], rgba(255, 200, 60, 255));
+                if (Board::skullCanAttack(t, halvesPoisonedAttack())) {
+                    effects.addSpark(board.cellCentre[t.row][t.column], rgba(255, 60, 40, 255));
+                    effects.addSpark(board.cellCentre[t.row][t.column], rgba(255, 200, 60, 255));
                 }
         a = AttackAnimation();
         a.sparkFade = 1.0f;
@@ -111,7 +110,7 @@ void Game::enemyAttackStep(float dt) {
         for (int i = 0; i < strikes.count; ++i) {
             const attackrules::Strike& s = strikes.strikes[i];
             Tile& t = board[s.at.row][s.at.column];
-            effects.addPopup(cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 90, 255),
+            effects.addPopup(board.cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 90, 255),
                              kPopupAttack);
             damageEnemy(t, s.amount, false);
         }
@@ -162,10 +161,10 @@ void Game::absorbAttack() {
     f.poisonAttack = turnState.poisonAttack;
     f.armour = player.armour;
     f.armourBreakChance = player.armourBreakChance;
-    f.defilerOnBoard = specialOnBoard(SpecialDefiler);
+    f.defilerOnBoard = board.specialOnBoard(SpecialDefiler);
     const attackrules::AbsorbResult r = attackrules::absorbAttack(f);
 
-    effects.addPopup(kArmourDisplay, -r.blocked, rgba(173, 177, 255, 255), kPopupAttack);
+    effects.addPopup(layout::kArmourDisplay, -r.blocked, rgba(173, 177, 255, 255), kPopupAttack);
     turnState.attackTotal = r.attackLeft;
     turnState.poisonAttack = r.poisonAttack;
     if (r.fullyAbsorbed) {
@@ -191,9 +190,9 @@ void Game::absorbAttack() {
                 const int before = t.attack;
                 t.attack = attackrules::bluntedAttack(t.attack, player.blunting);
                 t.refreshLabels(halve);
-                effects.addPopup(cellCentre[t.row][t.column], t.attack - before, rgba(200, 200, 200, 255),
-                                 kPopupAttack);
-                effects.addHitFlash(cellCentre[t.row][t.column]);
+                effects.addPopup(board.cellCentre[t.row][t.column], t.attack - before,
+                                 rgba(200, 200, 200, 255), kPopupAttack);
+                effects.addHitFlash(board.cellCentre[t.row][t.column]);
                 blunted = true;
             }
         if (blunted)
@@ -209,7 +208,7 @@ void Game::absorbAttack() {
             const attackrules::Strike& s = strikes.strikes[i];
             Tile& t = board[s.at.row][s.at.column];
             const bool spiky = t.special == SpecialSpiky;
-            effects.addPopup(cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 255, 255),
+            effects.addPopup(board.cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 255, 255),
                              kPopupAttack);
             if (damageEnemy(t, s.amount, false) && spiky)
                 queueAchievement(AchievementId::Touche, 1);
@@ -223,7 +222,7 @@ void Game::absorbAttack() {
 
 void Game::attackReachesHealth() {
     playSound(kSoundDamage);
-    effects.addPopup(kHealthDisplay, -turnState.attackTotal, rgba(255, 60, 60, 255), kPopupAttack);
+    effects.addPopup(layout::kHealthDisplay, -turnState.attackTotal, rgba(255, 60, 60, 255), kPopupAttack);
     attackrules::HealthHitFacts f;
     f.attackTotal = turnState.attackTotal;
     f.poisonAttack = turnState.poisonAttack;
@@ -245,7 +244,7 @@ void Game::attackReachesHealth() {
                 attackrules::vampireHeal(t.health, t.maxHealth, effectiveAttack(t), vampireMortal);
             if (!v.healed)
                 continue;
-            effects.addPopup(cellCentre[t.row][t.column], v.health - t.health, rgba(100, 255, 100, 255),
+            effects.addPopup(board.cellCentre[t.row][t.column], v.health - t.health, rgba(100, 255, 100, 255),
                              kPopupAttack);
             t.health = v.health;
             t.maxHealth = v.maxHealth;
@@ -263,7 +262,11 @@ void Game::drawEnemyAttack() {
         if (f <= 0.0f)
             return;
         q.setAlpha(static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * static_cast<float>(peak)));
+        // A flat colour: without texturing off, the quad (which has no texture coordinates of
+        // its own) would sample the bound sheet at the previous quad's coordinates.
+        glDisable(GL_TEXTURE_2D);
         q.draw();
+        glEnable(GL_TEXTURE_2D);
     };
     flash(effects.redFlash, a.redFlash, 90);
     flash(effects.yellowFlash, a.yellowFlash, 90);

@@ -19,6 +19,21 @@ const uint32_t kPreviewColours[kPreviewCount] = {
     rgba(255, 70, 60, 255),   // spiky
 };
 
+// Points the drawing at a rectangle of the window, given with y from the top.
+void setViewportPixels(const Layout& l, PixelRect r) {
+    const PixelRect gl = l.fromBottom(r);
+    glViewport(gl.x, gl.y, gl.width, gl.height);
+}
+
+// The logical units the current viewport shows.
+void setProjection(float left, float right, float top, float bottom) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrthof(left, right, bottom, top, -10.0f, 10.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
 void bindSheet(int slot) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, slot);
@@ -36,6 +51,18 @@ void Game::drawNumber(int value, Vec2 centre, float size, uint32_t colour) {
     numberLabel.draw();
 }
 
+void Game::applyViewTransform() {
+    setViewportPixels(layout, layout.viewport());
+    const ViewBox v = layout.wholeView(panelLayout, fullScreenShowing());
+    setProjection(v.left, v.right, v.top, v.bottom);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
 void Game::draw() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -44,19 +71,22 @@ void Game::draw() {
         if (!fullScreenShowing()) {
             // Board on the left half; the status strip and the info panel in
             // three bands on the right.
-            setHorizontalBox(0.0f, 0.0f, kHorizontalHalf, kHorizontalHeight);
+            setViewportPixels(layout, layout.horizontalBox(0.0f, 0.0f, kHorizontalHalf, kHorizontalHeight));
             setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin,
                           kBoardTop - kHorizontalMargin, kBoardTop - kHorizontalMargin + kHorizontalHeight);
             drawBoardLayers(false);
-            setHorizontalBox(kHorizontalHalf, 0.0f, kHorizontalHalf, kStripTop);
+            setViewportPixels(layout,
+                              layout.horizontalBox(kHorizontalHalf, 0.0f, kHorizontalHalf, kStripTop));
             setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, -kHorizontalMargin,
                           kStripTop - kHorizontalMargin);
             drawHud();
-            setHorizontalBox(kHorizontalHalf, kStripTop, kHorizontalHalf, kPanelTop - kStripTop);
+            setViewportPixels(layout, layout.horizontalBox(kHorizontalHalf, kStripTop, kHorizontalHalf,
+                                                           kPanelTop - kStripTop));
             setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, kStripViewTop,
                           kStripViewTop + kPanelTop - kStripTop);
             drawHud();
-            setHorizontalBox(kHorizontalHalf, kPanelTop, kHorizontalHalf, kHorizontalHeight - kPanelTop);
+            setViewportPixels(layout, layout.horizontalBox(kHorizontalHalf, kPanelTop, kHorizontalHalf,
+                                                           kHorizontalHeight - kPanelTop));
             setProjection(-kHorizontalMargin, kHorizontalHalf - kHorizontalMargin, 1.5f - kHorizontalMargin,
                           1.5f - kHorizontalMargin + kHorizontalHeight - kPanelTop);
             drawInfoPanel();
@@ -161,7 +191,7 @@ void Game::drawBoardLayers(bool withStrip) {
 }
 
 void Game::drawOverlays() {
-    if (panelLayout != PanelHorizontal && (panelOnTop || panelAtBottom) && boardShowing())
+    if (panelLayout != PanelHorizontal && (layout.panelOnTop || layout.panelAtBottom) && boardShowing())
         drawInfoPanel();
     drawScreens();
 }

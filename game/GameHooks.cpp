@@ -27,7 +27,6 @@ void Game::queueAchievement(AchievementId id, int amount) {
     achievementEvents[achievementEventCount++] = {id, amount};
 }
 
-void Game::serialiseAchievements() {}
 void Game::importProgress(const char*) {}
 
 void Game::setClockText(const char* text) {
@@ -35,11 +34,6 @@ void Game::setClockText(const char* text) {
     for (; text && text[i] && i < static_cast<int>(sizeof clockText) - 1; ++i)
         clockText[i] = text[i];
     clockText[i] = '\0';
-}
-
-bool Game::takeWaitingScoreTable() {
-    scoreTablesWaiting = 0;
-    return false;
 }
 
 void Game::debugKeyS() {}

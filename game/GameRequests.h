@@ -78,7 +78,6 @@ struct GameRequests {
     // by App in the same frame, which then clears the mark.
     bool achievementsChanged = false;
     ByteBuffer achievementBuffer{kAchievementBytes}; // serialised achievements
-    uint8_t scoreTablesWaiting = 0;                  // bit t set: table t (0..5) waits to be written
     ByteBuffer scoreBuffer{kScoreBytes};
     int scoreBufferTable = -1; // table number of what scoreBuffer holds, 0..5
     ByteBuffer saveBuffer{kSaveBytes};

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/Game.h"
+#include "game/LayoutGeometry.h"
 #include "game/PathRules.h"
 #include "game/RandomStreams.h"
 #include "gfx/Atlas.h"
@@ -19,9 +20,8 @@ constexpr int kSubMana = 1;
 constexpr int kSubAcid = 2;
 constexpr int kSubThrown = 3;
 
-// Where the units fly on the status strip (the bars and the gold box are placed by the strip's layout).
-constexpr Vec2 kHealthDisplay{0.8625f, 1.29375f};
-constexpr Vec2 kArmourDisplay{0.5f, 1.290625f};
+// Where the units fly on the status strip (the bars and the gold box are placed by the strip's layout;
+// the health and armour displays are in game/LayoutGeometry.h).
 constexpr float kXpBarY = 1.446875f;
 constexpr float kUpgradeBarY = 1.390625f;
 constexpr float kSkillButtonX[4] = {0.1015625f, 0.2859375f, 0.4703125f, 0.6546875f};
@@ -45,11 +45,6 @@ int tileKindOfUnit(int unitKind) {
     default:
         return Skull;
     }
-}
-
-void setPicture(Quad& q, atlas::CellId id) {
-    const atlas::TexRect r = atlas::texRect(id);
-    q.setTexRect(r.u0, r.v0, r.u1, r.v1);
 }
 
 bool onBorder(const Tile& t) {
@@ -86,7 +81,7 @@ bool Game::resolvePath() {
         for (const Tile* t : path)
             swordsOnly = swordsOnly && (t->kind == Sword || isPassedOver(t));
         if (swordsOnly)
-            raiseTutorial(TutorialBubble::SwordsAlone, cellCentre[path[0]->row][path[0]->column]);
+            raiseTutorial(TutorialBubble::SwordsAlone, board.cellCentre[path[0]->row][path[0]->column]);
     }
     if (hadSkull)
         playSound(kSoundAttackHit);
@@ -172,7 +167,7 @@ void Game::collectPath() {
         const bool special = t.isSpecialSkull();
         if (!damageEnemy(t, h, true))
             continue;
-        raiseTutorial(TutorialBubble::Kills, cellCentre[t.row][t.column]);
+        raiseTutorial(TutorialBubble::Kills, board.cellCentre[t.row][t.column]);
         if (cls == pathrules::kUppercut)
             queueAchievement(AchievementId::RightInTheKisser, 2);
         // A special shot by an arrow across a tile the arrow could not hit.
@@ -192,19 +187,24 @@ void Game::collectPath() {
         const int b = countPathOverlaps();
         if (b > 5)
             queueAchievement(AchievementId::Pretzels, 1);
-        if (pathBonus > 0) {
-            const int k = overlapPaths;
-            overlapRecord = std::max(overlapRecord, b);
-            overlapAverage = (overlapAverage * k + 10 * b) / (k + 1);
-            overlapPaths = k + 1;
-            if (b >= 5) {
+        moderules::PretzelStats before;
+        before.score = pretzelScore;
+        before.paths = overlapPaths;
+        before.average = overlapAverage;
+        before.record = overlapRecord;
+        const moderules::PretzelPath scored = moderules::scorePretzelPath(before, pathBonus, b);
+        if (scored.scored) {
+            if (scored.popupTier > 0) {
                 const Tile& last = *path[path.count - 1];
-                effects.addPopup(cellCentre[last.row][last.column], pathBonus, rgba(255, 220, 60, 255),
+                effects.addPopup(board.cellCentre[last.row][last.column], pathBonus, rgba(255, 220, 60, 255),
                                  kPopupTier);
             }
-            if (b >= 15)
+            if (scored.legendary)
                 queueAchievement(AchievementId::PretzelLegend, 1);
-            pretzelScore += pathBonus;
+            pretzelScore = scored.stats.score;
+            overlapPaths = scored.stats.paths;
+            overlapAverage = scored.stats.average;
+            overlapRecord = scored.stats.record;
             pathBonus = 0;
             overlapTier = 0;
         }
@@ -251,7 +251,7 @@ int Game::damageClass(const Tile& t) const {
     f.confusedEarly = hasFlaw(kFlawConfused) && turn < 5;
     f.race = race();
     f.mortalEnemy = mortalEnemy();
-    f.meatShieldOnBoard = specialOnBoard(SpecialMeatShield);
+    f.meatShieldOnBoard = board.specialOnBoard(SpecialMeatShield);
     return pathrules::damageClass(f);
 }
 
@@ -260,17 +260,17 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
     // steal, piercing draws, poison and kill counts); collectTile pays its rewards only once.
     if (t.kind != Skull || t.isPhylactery())
         return false;
-    const Vec2 at = cellCentre[t.row][t.column];
+    const Vec2 at = board.cellCentre[t.row][t.column];
     if (skillFlags.active[SkillFlag::Steal] && direct) {
         launchUnit(t, kUnitGold, false, at);
-        raiseTutorial(TutorialBubble::Coins, cellCentre[t.row][t.column]);
+        raiseTutorial(TutorialBubble::Coins, board.cellCentre[t.row][t.column]);
     }
 
     const int d = std::max(0, amount - t.defence);
     const int after = t.health - d;
     if (after > 0) {
         if (d > 0) {
-            effects.addHitFlash(cellCentre[t.row][t.column]);
+            effects.addHitFlash(board.cellCentre[t.row][t.column]);
             t.health = after;
         }
         // Armour piercing: every point the defence blocked may break a point of it.
@@ -281,7 +281,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
                 ++pierced;
         if (pierced > 0) {
             t.defence = std::max(0, t.defence - pierced);
-            effects.addHitFlash(cellCentre[t.row][t.column]);
+            effects.addHitFlash(board.cellCentre[t.row][t.column]);
             effects.addPopup(at, -pierced, rgba(173, 177, 255, 255), kPopupDefence);
         }
         if (direct) {
@@ -314,7 +314,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
         t.lethalOn = false;
         t.updatePicture();
         t.refreshLabels(halvesPoisonedAttack());
-        effects.addHitFlash(cellCentre[t.row][t.column]);
+        effects.addHitFlash(board.cellCentre[t.row][t.column]);
         return false;
     }
     ++gameKills;
@@ -335,10 +335,10 @@ void Game::collectTile(Tile& t, int reason) {
     t.lethalOn = false;
     if (reason >= 0 && reason < kOrdinaryKinds)
         turnState.collectedThisTurn[reason] += 1;
-    const Vec2 at = cellCentre[t.row][t.column];
+    const Vec2 at = board.cellCentre[t.row][t.column];
 
     if (t.kind == Skull && t.special == SpecialKamikaze) {
-        effects.addHitFlash(cellCentre[t.row][t.column]);
+        effects.addHitFlash(board.cellCentre[t.row][t.column]);
         explode(t, false);
         if (reason == kReasonNothing)
             return;
@@ -350,7 +350,7 @@ void Game::collectTile(Tile& t, int reason) {
         if (reason == kReasonNothing || reason == Sword || t.kind == SpecialTile)
             return;
         if (t.kind == Skull)
-            effects.addHitFlash(cellCentre[t.row][t.column]);
+            effects.addHitFlash(board.cellCentre[t.row][t.column]);
     }
 
     if (t.isSpecialSkull()) {
@@ -386,11 +386,11 @@ void Game::collectTile(Tile& t, int reason) {
 
     launchUnit(t, reason, false, at);
     if (reason == kUnitGold)
-        raiseTutorial(TutorialBubble::Coins, cellCentre[t.row][t.column]);
+        raiseTutorial(TutorialBubble::Coins, board.cellCentre[t.row][t.column]);
     else if (reason == kUnitPotion)
-        raiseTutorial(TutorialBubble::Potions, cellCentre[t.row][t.column]);
+        raiseTutorial(TutorialBubble::Potions, board.cellCentre[t.row][t.column]);
     else if (reason == kUnitShield)
-        raiseTutorial(TutorialBubble::Shields, cellCentre[t.row][t.column]);
+        raiseTutorial(TutorialBubble::Shields, board.cellCentre[t.row][t.column]);
 
     // The fourth and later tiles of a kind in a turn may give a bonus unit.
     const int n = turnState.collectedThisTurn[reason];
@@ -416,7 +416,7 @@ void Game::collectTile(Tile& t, int reason) {
     if (chance >= RandomStreams::randomInt(1, 100, RandomStream::Rules)) {
         effects.addSpark(at, rgba(255, 230, 120, 255));
         Token* bonus = launchUnit(t, reason, true, at);
-        raiseTutorial(TutorialBubble::BonusTiles, cellCentre[t.row][t.column]);
+        raiseTutorial(TutorialBubble::BonusTiles, board.cellCentre[t.row][t.column]);
         if (NumberEffect* p = takeFree(effects.popups)) {
             *p = NumberEffect{};
             p->active = true;
@@ -442,7 +442,7 @@ void Game::explode(Tile& centre, bool withCentre) {
         explosionSoundTurn = turn;
         playSound(kSoundExplosion);
     }
-    effects.addSpark(cellCentre[centre.row][centre.column], rgba(255, 160, 60, 255));
+    effects.addSpark(board.cellCentre[centre.row][centre.column], rgba(255, 160, 60, 255));
     const int c0 = centre.column, r0 = centre.row;
     for (int c = c0 - 1; c <= c0 + 1; ++c)
         for (int r = r0 - 1; r <= r0 + 1; ++r) {
@@ -450,10 +450,10 @@ void Game::explode(Tile& centre, bool withCentre) {
                 continue;
             if (c == c0 && r == r0 && !withCentre)
                 continue;
-            Tile& t = tileAt(c, r);
+            Tile& t = board.tileAt(c, r);
             if (t.collected || t.isSpecialSkull())
                 continue;
-            effects.addSpark(cellCentre[r][c], rgba(255, 200, 80, 255));
+            effects.addSpark(board.cellCentre[r][c], rgba(255, 200, 80, 255));
             collectTile(t, kReasonOwnKind);
         }
 }
@@ -498,7 +498,7 @@ Token* Game::launchUnit(const Tile& t, int unitKind, bool bonus, Vec2 from, int 
     k.progress = 0.0f;
     k.setSize(kUnitSize, kUnitSize);
     if (unitKind == kUnitExperience) {
-        setPicture(k, atlas::kExperienceToken);
+        atlas::setPicture(k, atlas::kExperienceToken);
     } else if (tileKindOfUnit(unitKind) == t.kind) {
         float u0, v0, u1, v1;
         t.texRect(&u0, &v0, &u1, &v1);
@@ -506,8 +506,8 @@ Token* Game::launchUnit(const Tile& t, int unitKind, bool bonus, Vec2 from, int 
         k.setColour(t.vertices[0].colour);
         k.setAlpha(255);
     } else {
-        setPicture(k, atlas::tilePicture(tileKindOfUnit(unitKind),
-                                         RandomStreams::randomInt(0, 7, RandomStream::Cosmetic)));
+        atlas::setPicture(k, atlas::tilePicture(tileKindOfUnit(unitKind),
+                                                RandomStreams::randomInt(0, 7, RandomStream::Cosmetic)));
     }
     const Vec2 to = unitDestination(k);
     k.startDistance = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y));
@@ -527,10 +527,10 @@ Vec2 Game::unitDestination(const Token& unit) const {
     case kUnitPotion:
         if (unit.subKind == kSubMana && unit.value >= 0 && unit.value < 4)
             return {kSkillButtonX[unit.value], kSkillButtonY};
-        return kHealthDisplay;
+        return layout::kHealthDisplay;
     case kUnitExperience:
         if (unit.subKind == kSubThrown)
-            return kHealthDisplay;
+            return layout::kHealthDisplay;
         return {kBarLeft + kBarWidth * static_cast<float>(std::clamp(player.xpBar, 0, 100)) / 100.0f,
                 kXpBarY};
     case kUnitGold: {
@@ -539,8 +539,8 @@ Vec2 Game::unitDestination(const Token& unit) const {
                 kGoldBottom - kGoldCoinStep * static_cast<float>(g % 20 + 1)};
     }
     default:
-        if (player.armour < player.maxArmour && !specialOnBoard(SpecialCorrosive))
-            return kArmourDisplay;
+        if (player.armour < player.maxArmour && !board.specialOnBoard(SpecialCorrosive))
+            return layout::kArmourDisplay;
         return {kBarLeft + kBarWidth * static_cast<float>(std::clamp(player.upgradeBar, 0, 100)) / 100.0f,
                 kUpgradeBarY};
     }
@@ -585,7 +585,7 @@ bool Game::advanceTokens(float dt) {
     }
     trimInactive(effects.tokens);
 
-    if (sprintMode() && !turnState.boardIdle && !effects.tokensLive() && !anythingFalling())
+    if (sprintMode() && !turnState.boardIdle && !effects.tokensLive() && !board.anythingFalling())
         clearSprintPoints();
     return false;
 }
@@ -598,12 +598,12 @@ bool Game::unitArrived(Token& unit) {
     }
     switch (unit.unitKind) {
     case kUnitPotion: {
-        const bool poisonLocked = mortalEnemy() == SpecialPoisonous && specialOnBoard(SpecialPoisonous);
+        const bool poisonLocked = mortalEnemy() == SpecialPoisonous && board.specialOnBoard(SpecialPoisonous);
         if (unit.subKind == kSubAcid) {
             playSound(kSoundDamage);
             player.drinkPotion(kPotionAcid, -1, skillFlags.active[SkillFlag::BoostHealth], poisonLocked,
                                poisonOnPlayer);
-            checkDeath();
+            checkDeath(attackrules::DeathCause::AcidPotion);
         } else if (unit.subKind == kSubMana) {
             playSound(kSoundPotion);
             player.drinkPotion(kPotionMana, unit.value, skillFlags.active[SkillFlag::BoostHealth],
@@ -619,7 +619,7 @@ bool Game::unitArrived(Token& unit) {
         if (unit.subKind == kSubThrown) {
             playSound(kSoundDamage);
             player.health = std::max(0, player.health - std::max(0, unit.value));
-            checkDeath();
+            checkDeath(attackrules::DeathCause::ThrownEnemy);
         } else {
             playSound(kSoundXp);
             raiseTutorial(TutorialBubble::ExperienceBar, {0.5f, 1.446875f});
@@ -632,7 +632,7 @@ bool Game::unitArrived(Token& unit) {
         request = player.creditGold(skillFlags.active[SkillFlag::BoostGold]);
         break;
     default: {
-        const bool corrosive = specialOnBoard(SpecialCorrosive);
+        const bool corrosive = board.specialOnBoard(SpecialCorrosive);
         const bool repairs = player.armour < player.maxArmour && !corrosive;
         playSound(repairs ? kSoundShield : kSoundUp);
         if (repairs)
@@ -653,22 +653,22 @@ bool Game::unitArrived(Token& unit) {
 // ---- Rudazad Ireroz points ----
 
 void Game::updateSprintPoints() {
-    const float xpPoint = player.xpBoost + 1.0f;
-    const float goldPoint =
-        (player.goldBoost + 1.0f) * (skillFlags.active[SkillFlag::BoostGold] ? 2.0f : 1.0f);
-    const float shieldPoint =
-        (player.upgradeBoost + 1.0f) * (skillFlags.active[SkillFlag::BoostArmour] ? 2.0f : 1.0f);
-    const int regularShields = sprintUnits[0][kUnitShield];
-    const int bonusShields = sprintUnits[1][kUnitShield];
-    const int neededFromBonus = std::max(0, sprintShieldsNeeded - regularShields);
-    const int spareRegular = std::max(0, regularShields - sprintShieldsNeeded);
-    const int spareBonus = std::max(0, bonusShields - neededFromBonus);
-    pathBonus = static_cast<int>(static_cast<float>(sprintUnits[0][kUnitExperience]) * xpPoint +
-                                 static_cast<float>(sprintUnits[0][kUnitGold]) * goldPoint +
-                                 static_cast<float>(spareRegular) * shieldPoint);
-    overlapTier = static_cast<int>(static_cast<float>(sprintUnits[1][kUnitExperience]) * xpPoint +
-                                   static_cast<float>(sprintUnits[1][kUnitGold]) * goldPoint +
-                                   static_cast<float>(spareBonus) * shieldPoint);
+    moderules::SprintUnitFacts f;
+    constexpr int kUnitOf[moderules::kSprintUnitKinds] = {kUnitPotion, kUnitExperience, kUnitGold,
+                                                          kUnitShield};
+    for (int k = 0; k < moderules::kSprintUnitKinds; ++k) {
+        f.regular[k] = sprintUnits[0][kUnitOf[k]];
+        f.bonus[k] = sprintUnits[1][kUnitOf[k]];
+    }
+    f.shieldsToFillArmour = sprintShieldsNeeded;
+    f.xpBoost = player.xpBoost;
+    f.goldBoost = player.goldBoost;
+    f.upgradeBoost = player.upgradeBoost;
+    f.boostGold = skillFlags.active[SkillFlag::BoostGold];
+    f.boostArmour = skillFlags.active[SkillFlag::BoostArmour];
+    const moderules::SprintPoints p = moderules::sprintPoints(f);
+    pathBonus = p.regular;
+    overlapTier = p.bonus;
 }
 
 void Game::clearSprintPoints() {

@@ -203,8 +203,8 @@ void Game::openOfferScreen(MenuRequest kind) {
     // The offers are drawn here, when their screen opens (not when the bar filled): a second full bar
     // waiting behind an open screen draws its offers from the player as the first choice left him.
     buildOffers(kind);
-    fillOfferView(offerSet, screens.offerTexts, player, fontsLoaded ? &mainFont : nullptr, horizontalLayout,
-                  screens.offerView);
+    fillOfferView(offerSet, screens.offerTexts, player, fontsLoaded ? &mainFont : nullptr,
+                  layout.horizontalLayout, screens.offerView);
     playAll(*this, screens.foldout.open(screens.offerView));
     ++screens.opened[kind];
     screens.hud.tooltip.hide();

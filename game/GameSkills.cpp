@@ -47,12 +47,12 @@ void Game::gatherSkillBoard(skillrules::SkillBoard& b) const {
     gatherSpecialBoard(b.facts);
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c)
-            b.magicSword[r][c] = board[r][c].kind == Sword && board[r][c].magicSword;
+            b.magicSword[r][c] = board.tiles[r][c].kind == Sword && board.tiles[r][c].magicSword;
 }
 
 BoardFacts Game::boardFacts() const {
     BoardFacts f;
-    for (const auto& row : board)
+    for (const auto& row : board.tiles)
         for (const Tile& t : row) {
             if (t.collected)
                 continue;
@@ -110,7 +110,7 @@ bool Game::castSkillKind(int kind, int slot) {
         s.charge = skill.charge;
         s.cooldown = skill.cooldown;
         // A scroll is cast as part of buying it: the shop is still open and the turn may be resolving.
-        s.tilesFalling = anythingFalling();
+        s.tilesFalling = board.anythingFalling();
         s.pathHeld = turnState.touchPhase != TouchPhase::None || !path.empty();
         s.screenOpen = modal != ModalScreen::None;
         s.enemyAttack = turnState.enemyPhase != EnemyPhase::Idle;
@@ -176,8 +176,9 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
                             ch.kind == ChangeKind::Swap || ch.kind == ChangeKind::Ignite;
     if (cellChange && !onBoard(ch.at))
         return;
-    Tile& t = board[std::clamp(ch.at.row, 0, kBoardSize - 1)][std::clamp(ch.at.column, 0, kBoardSize - 1)];
-    const Vec2 at = cellCentre[t.row][t.column];
+    Tile& t =
+        board.tiles[std::clamp(ch.at.row, 0, kBoardSize - 1)][std::clamp(ch.at.column, 0, kBoardSize - 1)];
+    const Vec2 at = board.cellCentre[t.row][t.column];
     const bool halve = halvesPoisonedAttack();
     const bool held = slot >= 0 && slot < std::clamp(player.skillCount, 0, kHeldSkillSlots);
     switch (ch.kind) {
@@ -270,7 +271,7 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
         break;
     case ChangeKind::Swap:
         if (onBoard(ch.to))
-            swapCells(t, board[ch.to.row][ch.to.column]);
+            board.swapCells(t, board.tiles[ch.to.row][ch.to.column]);
         break;
     case ChangeKind::Ignite:
         t.setBurning(true, ch.value, true);
@@ -289,7 +290,7 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
         }
         break;
     case ChangeKind::ClearNew:
-        for (auto& row : board)
+        for (auto& row : board.tiles)
             for (Tile& x : row)
                 x.isNew = false;
         break;

@@ -66,7 +66,7 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
     if (!onBoard(ch.at))
         return;
     Tile& t = board[ch.at.row][ch.at.column];
-    const Vec2 at = cellCentre[ch.at.row][ch.at.column];
+    const Vec2 at = board.cellCentre[ch.at.row][ch.at.column];
     const bool halve = halvesPoisonedAttack();
     switch (ch.kind) {
     case ChangeKind::Remove:
@@ -74,7 +74,7 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
         break;
     case ChangeKind::Swap:
         if (onBoard(ch.to))
-            swapCells(t, board[ch.to.row][ch.to.column]);
+            board.swapCells(t, board[ch.to.row][ch.to.column]);
         break;
     case ChangeKind::HealFull:
         t.health = t.maxHealth;
@@ -229,7 +229,7 @@ void Game::specialKilled(Tile& t) {
     if (kindOfSpecial >= 1 && kindOfSpecial < kSpecialKinds)
         ++specialTally.killed[kindOfSpecial];
     const specialrules::KillReward k = specialrules::specialKillReward(kindOfSpecial, mortalEnemy(), race());
-    const Vec2 at = cellCentre[t.row][t.column];
+    const Vec2 at = board.cellCentre[t.row][t.column];
     for (int i = 0; i < k.gold; ++i)
         launchUnit(t, kUnitGold, false, at);
     for (int i = 0; i < k.experience; ++i)
@@ -251,5 +251,12 @@ void Game::specialKilled(Tile& t) {
     }
 }
 
-// The trophy schedule arrives with the classes; a kill leaves it as it is until then.
-void Game::trophyScheduleAfterKill() {}
+// A kill moves the trophy countdown on (not on Easy); in Rudazad Ireroz only about half the kills count.
+// The trophy tile itself and the grind rate's cap arrive with the classes.
+void Game::trophyScheduleAfterKill() {
+    if (difficulty == DifficultyEasy)
+        return;
+    if (moderules::trophyCountdownDrops(playMode()) && trophyCountdown > 0)
+        --trophyCountdown;
+    trophyCountdownChanged = true;
+}

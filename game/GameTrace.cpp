@@ -81,7 +81,7 @@ int Game::countedLength() const {
 
 int Game::pathBaseDamage() const {
     int d = player.effectiveBaseDamage();
-    if (mortalEnemy() == SpecialFreezing && specialOnBoard(SpecialFreezing))
+    if (mortalEnemy() == SpecialFreezing && board.specialOnBoard(SpecialFreezing))
         d /= 2;
     return d;
 }
@@ -97,7 +97,7 @@ bool Game::startPath(int col, int row) {
     pathHasSpiky = false;
     bool pathStarted = false;
     if (path.empty() && col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize) {
-        Tile& t = tileAt(col, row);
+        Tile& t = board.tileAt(col, row);
         if (!t.collected && !(t.frozen && t.kind != Skull)) {
             pathHasSkull = false;
             if (t.kind == Skull && !t.isPhylactery()) {
@@ -155,18 +155,18 @@ void Game::extendPath() {
     for (int step = 0; step < kMaxStepsPerFrame && !path.empty(); ++step) {
         Tile* last = path[path.count - 1];
         int pc = -1, pr = -1;
-        if (cellAt(touchX, touchY, &pc, &pr) && pc == last->column && pr == last->row)
+        if (board.cellAt(touchX, touchY, &pc, &pr) && pc == last->column && pr == last->row)
             return;
-        const float top = kBoardTop + boardOffsetY;
+        const float top = kBoardTop + board.offsetY;
         if (touchY < top || touchY > top + 1.0f) {
             if (pathrules::pressCancels(touchY))
                 cancelPath();
             return;
         }
         pathrules::Cell next;
-        if (!pathrules::stepToward({last->column, last->row}, touchX, touchY, boardOffsetY, next))
+        if (!pathrules::stepToward({last->column, last->row}, touchX, touchY, board.offsetY, next))
             return;
-        Tile& cand = tileAt(next.column, next.row);
+        Tile& cand = board.tileAt(next.column, next.row);
         const int at = pathIndexOf(&cand);
         const bool backtrack = at >= 0;
         if (backtrack) {
@@ -245,7 +245,7 @@ void Game::markLethal() {
         if (t->kind != Skull)
             continue;
         const int cls = damageClass(*t);
-        const Vec2 c = cellCentre[t->row][t->column];
+        const Vec2 c = board.cellCentre[t->row][t->column];
         if (cls == pathrules::kNormal) {
             t->lethalOn = std::max(0, damagePreview - t->defence) >= t->health;
         } else if (cls == pathrules::kUppercut) {
@@ -311,6 +311,7 @@ void Game::updateForecast() {
         }
     }
     in.sprint = sprintMode();
+    in.factor = modeTable().forecastFactor;
     in.cockyNothing = hasFlaw(kFlawCocky) && path.count <= 3;
     in.potionHealth = player.effectivePotionHealth();
     in.shieldArmour = player.effectiveShieldArmour();
@@ -338,8 +339,11 @@ void Game::recomputeForecast() {
     closedPath(false);
     updateForecast();
     dimTiles();
-    if (rizeredMode())
-        setOverlapBonus(countPathOverlaps());
+    if (rizeredMode()) {
+        const moderules::PathBonus b = moderules::overlapBonus(countPathOverlaps());
+        pathBonus = b.bonus;
+        overlapTier = b.tier;
+    }
 }
 
 void Game::recomputeMarkers() {
@@ -372,7 +376,7 @@ int Game::closedPath(bool collect) {
     const int n = pathrules::closedPathCells(cells, path.count, inside, kCells);
     int collected = 0;
     for (int i = 0; i < n; ++i) {
-        Tile& t = tileAt(inside[i].column, inside[i].row);
+        Tile& t = board.tileAt(inside[i].column, inside[i].row);
         if (!collect) {
             closedMarks[t.row][t.column] = true;
             continue;
@@ -392,22 +396,6 @@ int Game::countPathOverlaps() const {
     for (int i = 0; i < path.count; ++i)
         cells[i] = {path[i]->column, path[i]->row};
     return pathrules::countOverlaps(cells, path.count);
-}
-
-void Game::setOverlapBonus(int n) {
-    if (n >= 15) {
-        pathBonus = 100;
-        overlapTier = 3;
-    } else if (n >= 10) {
-        pathBonus = 3 * n;
-        overlapTier = 2;
-    } else if (n >= 5) {
-        pathBonus = 2 * n;
-        overlapTier = 1;
-    } else {
-        pathBonus = n;
-        overlapTier = 0;
-    }
 }
 
 // ---- drawing ----
@@ -445,8 +433,8 @@ void Game::drawClosedMarks() {
                 continue;
             Quad mark;
             mark.useTexCoords = false;
-            mark.setSize(tileSize * 0.8f, tileSize * 0.8f);
-            mark.position = cellCentre[row][col];
+            mark.setSize(board.tileSize * 0.8f, board.tileSize * 0.8f);
+            mark.position = board.cellCentre[row][col];
             mark.setColour(rgba(80, 130, 255, 90));
             mark.draw();
         }
@@ -465,7 +453,7 @@ void Game::drawTrail() {
         uint8_t alphas[kCells + 1];
         int n = 0;
         for (int i = 0; i < path.count; ++i) {
-            points[n] = cellCentre[path[i]->row][path[i]->column];
+            points[n] = board.cellCentre[path[i]->row][path[i]->column];
             alphas[n++] = ribbonAlpha(i, path.count);
         }
         if (pointer) {

@@ -14,35 +14,62 @@ namespace {
 constexpr int kReasonOwnKind = 5;
 constexpr int kPopupTurn = 0;
 
-// Runs the game's end-of-turn steps in the order attackrules gives, with its death checks.
+// Runs the game's end-of-turn steps in the order attackrules gives, with its death checks. A check
+// names what the step before it could have taken health by: the first check follows the enemies'
+// attack, the others the player's poison and the special monsters' actions.
 class EndTurnAdapter : public attackrules::EndTurnHost {
   public:
     explicit EndTurnAdapter(Game& game) : g(game) {}
-    void runStep(attackrules::EndTurnStep step) override { g.runEndTurnStep(step); }
-    bool checkDeath() override { return g.checkDeath(); }
+    void runStep(attackrules::EndTurnStep step) override {
+        last = step;
+        ran = true;
+        g.runEndTurnStep(step);
+    }
+    bool checkDeath() override { return g.checkDeath(causeAfter()); }
 
   private:
+    attackrules::DeathCause causeAfter() const {
+        using attackrules::DeathCause;
+        using attackrules::EndTurnStep;
+        if (!ran)
+            return DeathCause::Other;
+        switch (last) {
+        case EndTurnStep::AdvanceTurn:
+            return DeathCause::Attack;
+        case EndTurnStep::PlayerPoison:
+            return DeathCause::Poison;
+        case EndTurnStep::CheckAfterSpecials:
+            return DeathCause::SpecialAction;
+        default:
+            return DeathCause::Other;
+        }
+    }
+
     Game& g;
+    attackrules::EndTurnStep last = attackrules::EndTurnStep::AdvanceTurn;
+    bool ran = false;
 };
 
 } // namespace
 
 void Game::fleeingForcedDown(Tile& t) {
     player.health = specialrules::healthAfterFleeingForcedDown(player.health, effectiveAttack(t));
-    effects.addPopup(cellCentre[t.row][t.column], -effectiveAttack(t), rgba(255, 90, 90, 255), kPopupTurn);
+    effects.addPopup(board.cellCentre[t.row][t.column], -effectiveAttack(t), rgba(255, 90, 90, 255),
+                     kPopupTurn);
     playSound(kSoundAttackHit);
     playSound(kSoundDamage);
-    checkDeath();
+    checkDeath(attackrules::DeathCause::FleeingMoved);
 }
 
-bool Game::checkDeath() {
+bool Game::checkDeath(attackrules::DeathCause cause) {
     attackrules::DeathFacts f;
     f.alreadyOver = gameOver;
-    f.sprint = sprintMode();
+    f.sprint = modeTable().lastTurn > 0;
+    f.byThrownEnemy = cause == attackrules::DeathCause::ThrownEnemy;
     f.sprintSurvived = sprintSurvived;
     f.health = player.health;
     f.fullHealth = player.effectiveMaxHealth();
-    f.mortalEnemyOnBoard = mortalEnemy() != SpecialNone && specialOnBoard(mortalEnemy());
+    f.mortalEnemyOnBoard = mortalEnemy() != SpecialNone && board.specialOnBoard(mortalEnemy());
     f.lastStandActive = skillFlags.active[SkillFlag::LastStand];
     f.lastStandPrevious = skillFlags.lastStandPrevious;
     const attackrules::DeathResult r = attackrules::checkDeath(f);
@@ -67,6 +94,7 @@ bool Game::checkDeath() {
     // the next release starts a new game.
     gameOver = true;
     endVerdict = r.verdict;
+    endCause = r.verdict == attackrules::DeathVerdict::Survived ? attackrules::DeathCause::None : cause;
     if (currentClass >= 0 && currentClass < kClassCount)
         classes[currentClass].countFinishedGame(gameKills, !modeActive, difficulty, score());
     writeClassData();
@@ -88,7 +116,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
         ++turn;
         break;
     case EndTurnStep::ChargeSkills: {
-        const unsigned ready = chargeSkills(player, specialOnBoard(SpecialMage));
+        const unsigned ready = chargeSkills(player, board.specialOnBoard(SpecialMage));
         for (int i = 0; i < kHeldSkillSlots; ++i)
             if (ready & (1u << i))
                 playSound(kSoundAbilityReady);
@@ -105,7 +133,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
         for (int c = 0; c < kBoardSize; ++c)
             for (int r = 0; r < kBoardSize; ++r) {
                 Tile& t = board[r][c];
-                const Vec2 at = cellCentre[r][c];
+                const Vec2 at = board.cellCentre[r][c];
                 if (t.frozen) {
                     t.setFrozen(false);
                     effects.addSpark(at, rgba(100, 230, 255, 255));
@@ -163,7 +191,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                     t.poisonTintTarget = false;
                 if (amount <= 0 || t.isPhylactery())
                     continue;
-                effects.addPopup(cellCentre[r][c], -amount, rgba(120, 255, 80, 255), kPopupTurn);
+                effects.addPopup(board.cellCentre[r][c], -amount, rgba(120, 255, 80, 255), kPopupTurn);
                 t.health -= amount;
                 if (t.health > 0) {
                     t.refreshLabels(halve);
@@ -188,7 +216,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
             for (int r = 0; r < kBoardSize; ++r) {
                 Tile& t = board[r][c];
                 if (t.kind == Skull && !t.collected && t.special == SpecialNone && t.health < t.defence) {
-                    effects.addPopup(cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
+                    effects.addPopup(board.cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
                     ++gameKills;
                     collectTile(t, kReasonOwnKind);
                     queueAchievement(AchievementId::AnotherOneBitesTheDust, 2);
@@ -220,7 +248,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
         break;
     case EndTurnStep::ClearMoveAndSprint:
         turnState.moveCommitted = false;
-        sprintSurvived = sprintMode() && turn == 100;
+        sprintSurvived = modeTable().lastTurn > 0 && turn == modeTable().lastTurn;
         turnState.killsThisTurn = turnState.killHealth = 0;
         turnState.tilesSpawnedThisTurn = turnState.skullsSpawnedThisTurn = 0;
         break;
@@ -237,7 +265,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
 
 int Game::score() const {
     moderules::ScoreFacts f;
-    f.mode = moderules::playMode(modeActive, mode);
+    f.mode = playMode();
     f.xpBanked = player.xpBanked;
     f.xpBar = player.xpBar;
     f.goldBanked = player.goldBanked;

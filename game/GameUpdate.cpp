@@ -1,22 +1,12 @@
 // The per-frame driver: modal screens, the board step with its turn phases,
 // animations, the preview numbers' flight and the idle animation.
 #include "game/Game.h"
+#include "game/LayoutGeometry.h"
 #include "game/RandomStreams.h"
 
 namespace {
 
-constexpr float kIdleDelay = 8.0f;  // seconds of waiting before an idle effect
-constexpr float kWobbleKey = 0.15f; // seconds per key of the wobble curve
-constexpr float kShakeStep = 0.05f; // seconds per shake step
-constexpr int kShakeSteps = 8;
-constexpr float kShakeSize = 0.012f; // largest shake offset, board units
-constexpr float kWobbleKeys[5] = {0.0f, 0.014f, -0.012f, 0.006f, 0.0f};
-constexpr Vec2 kHealthDisplay = {0.8625f, 1.29375f};
 constexpr float kPreviewAccel = 10.0f; // speed gained per second
-
-float smoothStep(float t) {
-    return t * t * (3.0f - 2.0f * t);
-}
 
 } // namespace
 
@@ -40,6 +30,20 @@ void finishTouchFrame(Game& g) {
     g.touchFromMouse = g.turnState.waitingPress.fromMouse;
 }
 
+// The g.idle effect runs while the g.board waits for the g.player and nothing else moves.
+void updateIdle(Game& g, float dt) {
+    bool numbersFlying = false;
+    for (const PreviewNumber& p : g.effects.previews)
+        numbersFlying = numbersFlying || p.flying;
+    const bool waiting = g.turnState.boardIdle && g.turnState.enemyPhase == EnemyPhase::Idle &&
+                         g.turnState.touchPhase == TouchPhase::None && g.path.empty() &&
+                         !g.board.anythingFalling() && !g.effects.tokensLive() && !g.effects.sparksLive() &&
+                         !numbersFlying && !g.fullScreenShowing() && !g.inGameMenuOpen() &&
+                         !g.overlayShowing() && g.player.health > 0 && !g.gameOver;
+    if (const Tile* wobbling = g.idle.update(dt, waiting, g.board))
+        g.playSound(selectionSound(*wobbling));
+}
+
 } // namespace
 
 void Game::update() {
@@ -56,7 +60,7 @@ void Game::updateWith(float dt) {
 
 void Game::updateFrame(float dt) {
     updateNotifier(dt);
-    updateIdle(dt);
+    updateIdle(*this, dt);
 
     if (updateModalScreens(dt)) {
         finishTouchFrame(*this);
@@ -77,7 +81,7 @@ void Game::updateFrame(float dt) {
         if (tutorialBubbleArmed(TutorialBubble::TracePath)) {
             const int row = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
             const int column = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
-            raiseTutorial(TutorialBubble::TracePath, cellCentre[row][column]);
+            raiseTutorial(TutorialBubble::TracePath, board.cellCentre[row][column]);
         }
         if (effects.armourBreakProgress < 1.0f) {
             effects.armourBreakProgress += 2.0f * dt;
@@ -89,8 +93,8 @@ void Game::updateFrame(float dt) {
         for (auto& row : board)
             for (Tile& t : row)
                 t.update(dt, mouseHeld, halve);
-        advanceFalling(dt);
-        if (!anythingFalling() && path.empty() && pathBonusShown)
+        board.advanceFalling(dt);
+        if (!board.anythingFalling() && path.empty() && pathBonusShown)
             pathBonusShown = false;
         if (advanceTokens(dt))
             return;
@@ -110,7 +114,7 @@ void Game::updateFrame(float dt) {
 }
 
 bool Game::boardStep() {
-    if (anythingFalling() || effects.tokensLive() || effects.sparksLive())
+    if (board.anythingFalling() || effects.tokensLive() || effects.sparksLive())
         return false;
     if (gameOver) {
         // Until the game-over screen exists, a release after a game ended starts the next one.
@@ -123,7 +127,7 @@ bool Game::boardStep() {
         if (enemyAttackRunning(turnState.enemyPhase))
             return false;
         if (turnState.enemyPhase == EnemyPhase::Idle) {
-            if ((turn <= 4 && hasPerk(kPerkUnexpected)) || !anySkullCanAttack()) {
+            if ((turn <= 4 && hasPerk(kPerkUnexpected)) || !board.anySkullCanAttack(halvesPoisonedAttack())) {
                 turnState.enemyPhase = EnemyPhase::EndOfTurn;
             } else {
                 turnState.enemyPhase = EnemyPhase::Darken;
@@ -176,7 +180,7 @@ bool Game::boardStep() {
     if (!path.empty()) {
         int c = -1, r = -1;
         const Tile* last = path[path.count - 1];
-        if (cellAt(touchX, touchY, &c, &r) && c == last->column && r == last->row) {
+        if (board.cellAt(touchX, touchY, &c, &r) && c == last->column && r == last->row) {
             recomputeMarkers();
         } else {
             extendPath();
@@ -186,16 +190,9 @@ bool Game::boardStep() {
     }
 
     int c = 0, r = 0;
-    if (cellAt(touchX, touchY, &c, &r))
+    if (board.cellAt(touchX, touchY, &c, &r))
         startPath(c, r);
     return false;
-}
-
-void Game::launchPreviewFlights() {
-    effects.launchPreviewFlight(kPreviewBurn, burnPreview, previewPosition(kPreviewBurn));
-    effects.launchPreviewFlight(kPreviewSpiky, spikyPreview, previewPosition(kPreviewSpiky));
-    effects.launchPreviewFlight(kPreviewLeech, leechPreview, previewPosition(kPreviewLeech));
-    leechPreview = 0;
 }
 
 Vec2 Game::previewPosition(int slot) const {
@@ -214,7 +211,7 @@ bool Game::advancePreviews(float dt) {
             p.progress = 1.0f;
         const float t = p.progress;
         const float lift = (0.25f - (0.5f - t) * (0.5f - t)) * p.heightFactor;
-        p.position = mix2(p.start, kHealthDisplay, t);
+        p.position = mix2(p.start, layout::kHealthDisplay, t);
         p.position.y -= lift;
         const float t5 = t * t * t * t * t;
         p.scale = 0.1f + (1.0f - 0.1f) * t5;
@@ -241,93 +238,9 @@ bool Game::advancePreviews(float dt) {
         } else {
             player.health -= value;
         }
-        if (checkDeath())
+        if (checkDeath(i == kPreviewBurn ? attackrules::DeathCause::BurningPath
+                                         : attackrules::DeathCause::SpikyPath))
             return true;
     }
     return false;
-}
-
-void Game::stopIdle() {
-    idle.timer = 0.0f;
-    if (idle.effect != IdleEffect::None) {
-        for (auto& row : board)
-            for (Tile& t : row)
-                t.idleOffsetX = t.idleOffsetY = 0.0f;
-    }
-    idle.effect = IdleEffect::None;
-}
-
-void Game::updateIdle(float dt) {
-    bool numbersFlying = false;
-    for (const PreviewNumber& p : effects.previews)
-        numbersFlying = numbersFlying || p.flying;
-    const bool waiting = turnState.boardIdle && turnState.enemyPhase == EnemyPhase::Idle &&
-                         turnState.touchPhase == TouchPhase::None && path.empty() && !anythingFalling() &&
-                         !effects.tokensLive() && !effects.sparksLive() && !numbersFlying &&
-                         !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing() &&
-                         player.health > 0 && !gameOver;
-    if (!waiting) {
-        stopIdle();
-        return;
-    }
-    if (idle.effect == IdleEffect::None) {
-        idle.timer += dt;
-        if (idle.timer < kIdleDelay)
-            return;
-        idle.step = 0;
-        idle.stepTime = 0.0f;
-        if ((idle.random.next() & 1u) == 0) {
-            idle.effect = IdleEffect::Wobble;
-            idle.cell = static_cast<int>(idle.random.next() % kCells);
-            const Tile& t = board[idle.cell / kBoardSize][idle.cell % kBoardSize];
-            playSound(selectionSound(t));
-        } else {
-            idle.effect = IdleEffect::Shake;
-            idle.line = static_cast<int>(idle.random.next() % 12);
-        }
-    }
-
-    idle.stepTime += dt;
-    if (idle.effect == IdleEffect::Wobble) {
-        Tile& t = board[idle.cell / kBoardSize][idle.cell % kBoardSize];
-        while (idle.stepTime >= kWobbleKey && idle.step < 4) {
-            idle.stepTime -= kWobbleKey;
-            ++idle.step;
-        }
-        if (idle.step >= 4) {
-            t.idleOffsetX = 0.0f;
-            idle.effect = IdleEffect::None;
-            idle.timer = 0.0f;
-            return;
-        }
-        const float f = smoothStep(idle.stepTime / kWobbleKey);
-        t.idleOffsetX = kWobbleKeys[idle.step] + (kWobbleKeys[idle.step + 1] - kWobbleKeys[idle.step]) * f;
-        return;
-    }
-
-    // A row (line 0..5) or a column (6..11) shakes.
-    bool newStep = idle.step == 0 && idle.stepTime <= dt;
-    while (idle.stepTime >= kShakeStep) {
-        idle.stepTime -= kShakeStep;
-        ++idle.step;
-        newStep = true;
-    }
-    for (int i = 0; i < kBoardSize; ++i) {
-        Tile& t = idle.line < kBoardSize ? board[idle.line][i] : board[i][idle.line - kBoardSize];
-        if (idle.step >= kShakeSteps) {
-            t.idleOffsetX = t.idleOffsetY = 0.0f;
-            continue;
-        }
-        if (!newStep)
-            continue;
-        const float size = kShakeSize * (1.0f - 0.125f * static_cast<float>(idle.step));
-        const float rx = static_cast<float>(idle.random.next() % 2001) / 1000.0f - 1.0f;
-        const float ry = static_cast<float>(idle.random.next() % 2001) / 1000.0f - 1.0f;
-        t.idleOffsetX = rx * size;
-        t.idleOffsetY = ry * size;
-    }
-    if (idle.step >= kShakeSteps) {
-        idle.effect = IdleEffect::None;
-        idle.timer = 0.0f;
-    }
 }

@@ -2,6 +2,8 @@
 // player touches is where it was drawn.
 #pragma once
 
+#include "gfx/MathUtil.h"
+
 namespace layout {
 
 constexpr float kPortraitAspect = 2.0f / 3.0f;  // no info panel: 1 x 1.5
@@ -23,5 +25,10 @@ constexpr float kStripBandTop = 0.203125f;  // portrait y of the strip band's to
 constexpr float kScreenScaleX = 2.9575071f; // a portrait screen centred in the horizontal box
 constexpr float kScreenOffsetX = 0.97875357f;
 constexpr float kScreenScaleY = 1.3597734f;
+
+// The status strip's displays, in portrait board coordinates: where reward units, preview numbers
+// and the attack number fly to.
+constexpr Vec2 kHealthDisplay{0.8625f, 1.29375f};
+constexpr Vec2 kArmourDisplay{0.5f, 1.290625f};
 
 } // namespace layout

@@ -197,7 +197,7 @@ int shieldsToFillArmour(int armour, int maxArmour, int perShield) {
 
 Forecast forecast(const ForecastInput& in) {
     Forecast out;
-    float c = in.sprint ? 2.0f : 1.0f;
+    const float c = static_cast<float>(in.factor);
     int potions = in.cockyNothing ? 0 : in.plainPotions;
     int shields = in.cockyNothing ? 0 : in.shields;
     int coins = in.cockyNothing ? 0 : in.coins;

@@ -98,7 +98,8 @@ struct ForecastInput {
     int lethalSkulls = 0;
     int shields = 0; // not broken
     int coins = 0;
-    bool sprint = false;       // Rudazad Ireroz: every forecast doubles
+    bool sprint = false;       // Rudazad Ireroz: the path's points are forecast too
+    int factor = 1;            // the mode's forecast factor (2 in Rudazad Ireroz)
     bool cockyNothing = false; // a three-tile path under the Cocky flaw
     int potionHealth = 0;      // base + bonus
     int shieldArmour = 0;      // base + bonus

@@ -274,7 +274,7 @@ void gameToSaved(const Game& g, SavedGameRecord& rec) {
     rec.trophiesDropped = g.trophiesDropped;
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c)
-            tileToSaved(g.tileAt(c, r), rec.tiles[r * Game::kBoardSize + c]);
+            tileToSaved(g.board.tileAt(c, r), rec.tiles[r * Game::kBoardSize + c]);
     rec.turn = g.turn;
     rec.gameKills = g.gameKills;
     rec.poisonOnPlayer = g.poisonOnPlayer;
@@ -299,7 +299,7 @@ bool savedToGame(const SavedGameRecord& rec, Game& g) {
     const bool halve = g.halvesPoisonedAttack();
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c)
-            savedToTile(rec.tiles[r * Game::kBoardSize + c], g.tileAt(c, r), mortal, halve);
+            savedToTile(rec.tiles[r * Game::kBoardSize + c], g.board.tileAt(c, r), mortal, halve);
     g.turn = rec.turn;
     g.gameKills = rec.gameKills;
     g.poisonOnPlayer = rec.poisonOnPlayer;

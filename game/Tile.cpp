@@ -6,6 +6,7 @@
 
 #include "app/ByteBuffer.h"
 #include "game/RandomStreams.h"
+#include "game/SpecialRules.h"
 #include "gfx/Atlas.h"
 #include "gfx/GlShim.h"
 #include "gfx/TextLabel.h"
@@ -18,11 +19,6 @@ constexpr float kTintSpeed = 3.0f; // poison tint, fraction per second
 constexpr float kMortalMinSpin = 30.0f, kMortalMaxSpin = 45.0f;
 
 const uint32_t kWhite = rgba(255, 255, 255, 255);
-
-void setCell(Quad& q, atlas::CellId id) {
-    const atlas::TexRect r = atlas::texRect(id);
-    q.setTexRect(r.u0, r.v0, r.u1, r.v1);
-}
 
 uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
     return static_cast<uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t +
@@ -101,43 +97,40 @@ TileOutcome Tile::setKind(int newKind, const TileFacts& f) {
 }
 
 TileOutcome Tile::rollEnemy(const TileFacts& f) {
-    TileOutcome outcome;
-    const EnemyRoll roll = rollEnemyValues(f.turn, f.difficulty, f.level, f.sprint, f.rizered);
-    attack = roll.attack;
-    defence = roll.defence;
-    health = roll.health;
-
-    if (special == SpecialNone) {
-        if (f.sneaky)
-            health += 1; // "All enemies have +1 health"
-    } else {
-        if (f.specialsEnabled) {
-            int gap = roll.gap;
-            if (f.zealous)
-                gap = gap - 1 < 1 ? 1 : gap - 1; // specials one turn earlier
-            outcome.scheduledSpecial = true;
-            outcome.nextSpecialIn = f.sprint ? 200 : gap;
-        }
-        if (defence == 0)
-            defence = 1;
-        applySpecialScale(special, attack, defence, health, countdown, f.playerArmour);
-        if (f.noisy)
-            health = toInt(static_cast<float>(health) * 1.05f); // +5% health
-    }
-    if (f.mortalEnemy == SpecialInvisible && f.invisibleElsewhere)
-        defence *= 2;
-    maxHealth = health;
+    const EnemyRoll roll = rollEnemyValues(f.turn, f.difficulty, f.level, f.sprintValues, f.normalColumn);
+    specialrules::ValueFacts v;
+    v.special = special;
+    v.attack = roll.attack;
+    v.defence = roll.defence;
+    v.health = roll.health;
+    v.gap = roll.gap;
+    v.playerArmour = f.playerArmour;
+    v.extraHealth = f.sneaky;
+    v.tougherSpecials = f.noisy;
+    v.earlierSpecials = f.zealous;
+    v.sprint = f.sprintSchedule;
+    v.specialsEnabled = f.specialsEnabled;
+    v.invisibleGuard = f.mortalEnemy == SpecialInvisible && f.invisibleElsewhere;
+    const specialrules::EnemyValues values = specialrules::enemyValues(v);
+    attack = values.attack;
+    defence = values.defence;
+    health = values.health;
+    maxHealth = values.maxHealth;
+    if (special != SpecialNone)
+        countdown = values.countdown;
     refreshLabels(f.halvePoisonedAttack);
+    TileOutcome outcome;
+    outcome.scheduledSpecial = values.resetsSchedule;
+    outcome.nextSpecialIn = values.specialCountdown;
     return outcome;
 }
 
 TileOutcome Tile::makeSpecial(const TileFacts& f, bool hunterMadeFlag) {
-    special = RandomStreams::randomInt(1, 32, RandomStream::Board);
-    if (f.mortalChance) {
-        const int chance = f.intimidating ? 5 : 10; // out of 200
-        if (chance >= RandomStreams::randomInt(1, 200, RandomStream::Board))
-            special = f.mortalEnemy;
-    }
+    specialrules::KindFacts roll;
+    roll.adventurer = !f.mortalChance;
+    roll.halfMortalChance = f.intimidating;
+    roll.mortalEnemy = f.mortalEnemy;
+    special = specialrules::rollSpecialKind(roll);
     if (f.favouredSpecial > SpecialNone && f.favouredSpecial < kSpecialKinds && f.favouredPercent > 0 &&
         RandomStreams::randomInt(1, 100, RandomStream::Board) <= f.favouredPercent)
         special = f.favouredSpecial;
@@ -199,39 +192,39 @@ void Tile::updatePicture() {
     uint32_t colour = kWhite;
     if (kind == Potion) {
         if (manaPotion)
-            setCell(*this, atlas::manaPotionPicture(variant));
+            atlas::setPicture(*this, atlas::manaPotionPicture(variant));
         else if (acidPotion)
-            setCell(*this, atlas::acidPotionPicture(variant));
+            atlas::setPicture(*this, atlas::acidPotionPicture(variant));
         else if (explosivePotion)
-            setCell(*this, atlas::explosivePotionPicture(variant));
+            atlas::setPicture(*this, atlas::explosivePotionPicture(variant));
         else
-            setCell(*this, atlas::tilePicture(kind, variant));
+            atlas::setPicture(*this, atlas::tilePicture(kind, variant));
     } else if (kind == Skull) {
         if (isPhylactery()) {
-            setCell(*this, atlas::kPhylactery);
+            atlas::setPicture(*this, atlas::kPhylactery);
         } else if (special >= 1 && special <= 32) {
-            setCell(*this, atlas::specialPicture(special));
+            atlas::setPicture(*this, atlas::specialPicture(special));
         } else {
-            setCell(*this, atlas::tilePicture(kind, variant));
+            atlas::setPicture(*this, atlas::tilePicture(kind, variant));
         }
     } else if (kind == Sword) {
         if (broken)
-            setCell(*this, atlas::kBrokenSword);
+            atlas::setPicture(*this, atlas::kBrokenSword);
         else if (arrow)
-            setCell(*this, atlas::kArrow);
+            atlas::setPicture(*this, atlas::kArrow);
         else
-            setCell(*this, atlas::tilePicture(kind, variant));
+            atlas::setPicture(*this, atlas::tilePicture(kind, variant));
         if (magicSword && !broken && !arrow)
             colour = rgba(150, 150, 255, 255);
     } else if (kind == Shield) {
         if (broken)
-            setCell(*this, atlas::kBrokenShield);
+            atlas::setPicture(*this, atlas::kBrokenShield);
         else
-            setCell(*this, atlas::tilePicture(kind, variant));
+            atlas::setPicture(*this, atlas::tilePicture(kind, variant));
     } else if (kind == SpecialTile) {
-        setCell(*this, specialTileType == Trophy ? atlas::kTrophy : atlas::kChain);
+        atlas::setPicture(*this, specialTileType == Trophy ? atlas::kTrophy : atlas::kChain);
     } else if (kind >= 0 && kind < kOrdinaryKinds) {
-        setCell(*this, atlas::tilePicture(kind, variant));
+        atlas::setPicture(*this, atlas::tilePicture(kind, variant));
     }
     if (kind == Skull && poisonTint > 0.0f) {
         colour = rgba(lerpByte(255, 169, poisonTint), lerpByte(255, 76, poisonTint),
@@ -239,8 +232,8 @@ void Tile::updatePicture() {
     }
     setColour(colour);
     if (auraOn)
-        setCell(aura, atlas::kMortalAura);
-    setCell(lethalMark, atlas::kLethalMark);
+        atlas::setPicture(aura, atlas::kMortalAura);
+    atlas::setPicture(lethalMark, atlas::kLethalMark);
 }
 
 void Tile::setFrozen(bool on) {
@@ -250,7 +243,7 @@ void Tile::setFrozen(bool on) {
         burnIsPlayers = false;
         burnDamage = 0;
         overlayOn = true;
-        setCell(overlay, atlas::kFrozenOverlay);
+        atlas::setPicture(overlay, atlas::kFrozenOverlay);
         overlay.setAlpha(255);
     } else if (!burning) {
         overlayOn = false;
@@ -272,7 +265,7 @@ void Tile::setBurning(bool on, int damage, bool byPlayer) {
         burnIsPlayers = byPlayer;
         frozen = false;
         overlayOn = true;
-        setCell(overlay, atlas::kBurningOverlay);
+        atlas::setPicture(overlay, atlas::kBurningOverlay);
         overlay.setAlpha(200);
     } else {
         burning = false;

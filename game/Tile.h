@@ -18,8 +18,9 @@ struct TileFacts {
     int turn = 0;
     int difficulty = DifficultyNormal;
     int level = 0;                // the player's experience level L
-    bool sprint = false;          // a Rudazad Ireroz game
-    bool rizered = false;         // a Rizered Eded game
+    bool sprintValues = false;    // the values are rolled again from the Rudazad Ireroz column
+    bool normalColumn = false;    // the values come from the Normal column whatever the difficulty
+    bool sprintSchedule = false;  // specials come on the special turns, not on the countdown
     bool specialDue = false;      // this skull becomes a special monster
     bool specialsEnabled = false; // a new special monster schedules the next one
     bool sneaky = false;          // flaw: every enemy has +1 health
@@ -159,7 +160,7 @@ class Tile : public Quad {
 // The sound of pressing or passing a tile of that kind.
 SoundId selectionSound(const Tile& t);
 
-// Enemy values of one roll, before special multipliers.
+// Enemy values of one roll, before the special rules (specialrules::enemyValues).
 struct EnemyRoll {
     int attack, defence, health, gap;
 };
@@ -167,9 +168,5 @@ struct EnemyRoll {
 // The enemy values for turn T and a difficulty, drawing from stream 1 in the
 // order attack, defence, health, gap (then the sprint draws). level is the
 // player's experience level L; sprint selects the Rudazad Ireroz values;
-// rizered forces the Normal column.
-EnemyRoll rollEnemyValues(int turn, int difficulty, int level, bool sprint, bool rizered);
-
-// The special kind's multipliers on freshly rolled values; sets the countdown
-// of the kinds that have one. playerArmour is the Doppelganger's defence.
-void applySpecialScale(int special, int& attack, int& defence, int& health, int& countdown, int playerArmour);
+// normalColumn forces the Normal column.
+EnemyRoll rollEnemyValues(int turn, int difficulty, int level, bool sprint, bool normalColumn);

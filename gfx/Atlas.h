@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+class Quad;
+
 namespace atlas {
 
 constexpr int kSheetPixels = 1024;
@@ -210,6 +212,9 @@ inline int cellCount() {
 // Normalised texture coordinates of a cell or of any pixel rectangle.
 TexRect texRect(const Rect& r);
 TexRect texRect(CellId id);
+// Shows cell `id` of the sheet on the quad (with Quad, in gfx/Quad.cpp: the asset tool reads the
+// table without quads).
+void setPicture(Quad& q, CellId id);
 
 // The icon grids (skill area of "tiles", items of "icons") have a pitch of
 // 50.03 pixels; this is the one place it is rounded to whole pixels.

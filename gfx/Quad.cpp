@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "gfx/Atlas.h"
 #include "gfx/GlShim.h"
 
 uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -89,4 +90,9 @@ bool Quad::contains(float x, float y) const {
     const float left = scale.x * vertices[0].x + position.x, right = scale.x * vertices[3].x + position.x;
     const float top = scale.y * vertices[0].y + position.y, bottom = scale.y * vertices[3].y + position.y;
     return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+void atlas::setPicture(Quad& q, CellId id) {
+    const TexRect r = texRect(id);
+    q.setTexRect(r.u0, r.v0, r.u1, r.v1);
 }

@@ -113,10 +113,12 @@ float scoreTotals(const ScoreFacts& f, const BotCell* cells, const PathTotals& p
     score += 0.3f * static_cast<float>(hurt);
     score += f.healWeight * static_cast<float>(heal < f.missingHealth ? heal : f.missingHealth);
     score += 0.3f * static_cast<float>(kinds[Potion]);
-    score += 2.0f * static_cast<float>(repair < f.missingArmour ? repair : f.missingArmour);
+    // Armour restored and length weigh more than they once did: with every distinct path state
+    // searched, lighter weights let short greedy paths win, and the bot survived fewer turns.
+    score += 3.0f * static_cast<float>(repair < f.missingArmour ? repair : f.missingArmour);
     score += 0.8f * static_cast<float>(kinds[Shield]);
     score += 1.2f * static_cast<float>(kinds[Coin]);
-    score += 0.2f * static_cast<float>(count);
+    score += 0.6f * static_cast<float>(count);
     return score;
 }
 
@@ -222,7 +224,7 @@ struct PathSearch {
         : best(out), maxBest(maxOut), facts(g, threat) {
         pathrules::JoinTile join[Game::kCells];
         for (int i = 0; i < Game::kCells; ++i) {
-            const Tile& t = g.tileAt(i % Game::kBoardSize, i / Game::kBoardSize);
+            const Tile& t = g.board.tileAt(i % Game::kBoardSize, i / Game::kBoardSize);
             board[i] = botCellOf(t);
             join[i] = joinTileOf(t);
             arrow[i] = join[i].kind == Sword && join[i].arrow;
@@ -251,7 +253,8 @@ struct PathSearch {
     }
 
     bool canStart(const Game& g, int cell) const {
-        const pathrules::JoinTile j = joinTileOf(g.tileAt(cell % Game::kBoardSize, cell / Game::kBoardSize));
+        const pathrules::JoinTile j =
+            joinTileOf(g.board.tileAt(cell % Game::kBoardSize, cell / Game::kBoardSize));
         return j.kind != SpecialTile && pathrules::canJoin(j, nullptr, nullptr, true);
     }
 
@@ -329,8 +332,9 @@ int Headless::enemyThreat() const {
     int threat = 0;
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c)
-            if (g.tileAt(c, r).kind == Skull && !g.tileAt(c, r).isNew && !g.tileAt(c, r).frozen)
-                threat += g.tileAt(c, r).attack;
+            if (g.board.tileAt(c, r).kind == Skull && !g.board.tileAt(c, r).isNew &&
+                !g.board.tileAt(c, r).frozen)
+                threat += g.board.tileAt(c, r).attack;
     return threat;
 }
 
@@ -342,7 +346,7 @@ float Headless::scoreWithThreat(const int (*cells)[2], int count, int threat) co
     const ScoreFacts facts(*game_, threat);
     BotCell board[Game::kCells];
     for (int i = 0; i < Game::kCells; ++i)
-        board[i] = botCellOf(game_->tileAt(i % Game::kBoardSize, i / Game::kBoardSize));
+        board[i] = botCellOf(game_->board.tileAt(i % Game::kBoardSize, i / Game::kBoardSize));
     PathTotals totals = {};
     for (int i = 0; i < count; ++i) {
         const int cell = cells[i][1] * Game::kBoardSize + cells[i][0];
@@ -362,7 +366,7 @@ int Headless::findPaths(BotPath* out, int maxPaths) const {
 bool Headless::specialOnBoard() const {
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c)
-            if (game_->tileAt(c, r).kind == Skull && game_->tileAt(c, r).special != SpecialNone)
+            if (game_->board.tileAt(c, r).kind == Skull && game_->board.tileAt(c, r).special != SpecialNone)
                 return true;
     return false;
 }
@@ -371,7 +375,7 @@ int Headless::explosivesOnBoard() const {
     int n = 0;
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c)
-            n += game_->tileAt(c, r).kind == Potion && game_->tileAt(c, r).explosivePotion;
+            n += game_->board.tileAt(c, r).kind == Potion && game_->board.tileAt(c, r).explosivePotion;
     return n;
 }
 

@@ -291,7 +291,7 @@ bool Headless::setBoard(const char* picture) {
     if (*p)
         return false; // more than 36 cells
     for (int i = 0; i < Game::kCells; ++i)
-        applyCell(game_->tileAt(i % Game::kBoardSize, i / Game::kBoardSize), cells[i],
+        applyCell(game_->board.tileAt(i % Game::kBoardSize, i / Game::kBoardSize), cells[i],
                   game_->halvesPoisonedAttack());
     return true;
 }
@@ -303,7 +303,7 @@ bool Headless::boardPicture(char* out, int capacity) const {
     out[0] = '\0';
     for (int r = 0; r < Game::kBoardSize; ++r) {
         for (int c = 0; c < Game::kBoardSize; ++c) {
-            const Tile& t = game_->tileAt(c, r);
+            const Tile& t = game_->board.tileAt(c, r);
             char cell[64];
             int n = 0;
             char letter = '?';
@@ -354,8 +354,8 @@ bool Headless::boardPicture(char* out, int capacity) const {
 }
 
 void Headless::cellToTouch(int column, int row, float* x, float* y) const {
-    *x = game_->cellX(column);
-    *y = game_->cellY(row) / kPortraitYScale;
+    *x = game_->board.cellX(column);
+    *y = game_->board.cellY(row) / kPortraitYScale;
 }
 
 void Headless::frame(float dt) {
@@ -385,14 +385,14 @@ void Headless::frame(float dt) {
     }
     counters.framesTracing += g.turnState.touchPhase == TouchPhase::Held && g.path.count > 0;
     counters.framesFlying += flying;
-    counters.framesFalling += g.anythingFalling();
+    counters.framesFalling += g.board.anythingFalling();
     counters.framesEnemyAttack += enemyAttackRunning(g.turnState.enemyPhase);
 }
 
 bool Headless::idle() const {
     const Game& g = *game_;
     if (!g.turnState.boardIdle || g.turnState.enemyPhase != EnemyPhase::Idle ||
-        g.turnState.touchPhase != TouchPhase::None || g.anythingFalling())
+        g.turnState.touchPhase != TouchPhase::None || g.board.anythingFalling())
         return false;
     for (const Token& t : g.effects.tokens)
         if (t.active)
@@ -410,6 +410,18 @@ int Headless::advanceUntilIdle(float dt, int maxFrames) {
         frame(dt);
     }
     return idle() ? maxFrames : -1;
+}
+
+bool Headless::advanceToDeathCheck(float dt, int maxFrames) {
+    Game& g = *game_;
+    for (int n = 0; n < maxFrames; ++n) {
+        if (g.gameOver || g.player.health > 0)
+            return true;
+        if (g.modal != ModalScreen::None)
+            return false;
+        frame(dt);
+    }
+    return g.gameOver || g.player.health > 0;
 }
 
 bool Headless::pressPath(const int (*cells)[2], int count, float dt) {
@@ -469,7 +481,7 @@ bool Headless::checkInvariants(char* why, int capacity) const {
     const Game& g = *game_;
     for (int r = 0; r < Game::kBoardSize; ++r) {
         for (int c = 0; c < Game::kBoardSize; ++c) {
-            const Tile& t = g.tileAt(c, r);
+            const Tile& t = g.board.tileAt(c, r);
             const bool ordinary = t.kind >= 0 && t.kind < kOrdinaryKinds;
             const bool special =
                 t.kind == SpecialTile && (t.specialTileType == Chain || t.specialTileType == Trophy);
@@ -533,20 +545,27 @@ BotEnd Headless::playBotGame(uint32_t seed, int specialMode, int difficulty, int
     if (!checkInvariants(why, whyCapacity))
         return BotEnd::Invariant;
     while (g.turn < maxTurns) {
+        if (g.player.health <= 0)
+            advanceToDeathCheck();
         if (g.sprintSurvived)
             return BotEnd::Survived;
         if (g.player.health <= 0 || g.gameOver)
             return BotEnd::Died;
         if (isOfferScreen(g.modal))
             return BotEnd::OfferScreen;
-        if (!playBotTurn())
+        if (!playBotTurn()) {
+            if (g.player.health <= 0)
+                advanceToDeathCheck();
             return g.player.health <= 0 || g.gameOver ? BotEnd::Died : BotEnd::NoMove;
+        }
         // Checked on the last turn too: a death leaves health at 0, never below, and the board refilled.
         if (!checkInvariants(why, whyCapacity))
             return BotEnd::Invariant;
         if (hook)
             hook->turnPlayed(g.turn, stateHash());
     }
+    if (g.player.health <= 0)
+        advanceToDeathCheck();
     if (g.sprintSurvived)
         return BotEnd::Survived;
     return g.player.health <= 0 || g.gameOver ? BotEnd::Died : BotEnd::MaxTurns;

@@ -100,6 +100,10 @@ class Headless {
     // Advances frames until idle, an offer screen opens, or health reaches 0; frames taken, or -1 when
     // maxFrames passed first.
     int advanceUntilIdle(float dt = 1.0f / 60.0f, int maxFrames = kDefaultMaxFrames);
+    // With health at 0, plays frames until the death check that follows has run (the game ends, or
+    // Last Stand saves it), so the game records how it ended. False when it did not come within
+    // maxFrames or a screen opened first.
+    bool advanceToDeathCheck(float dt = 1.0f / 60.0f, int maxFrames = kDefaultMaxFrames);
 
     // The bot: legal paths of three or more tiles, best first (kills when enemies threaten, otherwise what
     // the player lacks). Writes up to maxPaths and returns how many. Deterministic for a given state.

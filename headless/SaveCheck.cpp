@@ -47,9 +47,9 @@ uint64_t playerHash(const Player& p) {
 void describeDifference(const Game& a, const Game& b, char* out, int capacity) {
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c)
-            if (tileHash(a.tileAt(c, r)) != tileHash(b.tileAt(c, r))) {
-                const Tile& x = a.tileAt(c, r);
-                const Tile& y = b.tileAt(c, r);
+            if (tileHash(a.board.tileAt(c, r)) != tileHash(b.board.tileAt(c, r))) {
+                const Tile& x = a.board.tileAt(c, r);
+                const Tile& y = b.board.tileAt(c, r);
                 std::snprintf(
                     out, capacity,
                     "cell %d,%d: kind %d/%d health %d/%d attack %d/%d special %d/%d countdown %d/%d", c, r,

@@ -82,7 +82,7 @@ uint64_t rulesStateHash(const Game& g) {
     StateHasher h;
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c)
-            hashTile(h, g.tileAt(c, r));
+            hashTile(h, g.board.tileAt(c, r));
     hashPlayer(h, g.player);
     h.i(g.turn);
     h.i(g.poisonOnPlayer);
@@ -99,6 +99,8 @@ uint64_t rulesStateHash(const Game& g) {
         h.b(f);
     for (bool m : g.skillMarks.on)
         h.b(m);
+    // The death's cause only reports how the game ended, and the player's mode rates follow from the
+    // mode: neither is hashed.
     h.i(static_cast<int>(g.endVerdict));
     // Stream 0 is cosmetic and left out, so a change to a picture choice does not move the hashes.
     for (int s = 1; s < RandomStreams::kStreams; ++s)

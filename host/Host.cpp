@@ -172,6 +172,16 @@ void settleDecoding(HostContext& ctx) {
 
 } // namespace
 
+bool hostWantsNativeFramebuffer(const char* renderDriver, const char* framebufferHint,
+                                const char* videoDriver) {
+    if (!renderDriver || SDL_strcasecmp(renderDriver, "software") != 0 || framebufferHint || !videoDriver)
+        return false;
+    for (const char* own : {"x11", "offscreen", "dummy", "windows"})
+        if (SDL_strcmp(videoDriver, own) == 0)
+            return true;
+    return false;
+}
+
 uint64_t hostTicksNs() {
     uint64_t counter = SDL_GetPerformanceCounter();
     uint64_t freq = SDL_GetPerformanceFrequency();
@@ -239,6 +249,10 @@ bool hostStartUp(HostContext& ctx) {
     }
     ctx.sdlStarted = true;
     ctx.startup.mark(host::StartupMark::SdlInit);
+    if (hostWantsNativeFramebuffer(SDL_GetHint(SDL_HINT_RENDER_DRIVER),
+                                   SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION),
+                                   SDL_GetCurrentVideoDriver()))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     SDL_Rect usable;
     bool haveUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0;

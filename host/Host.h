@@ -76,6 +76,15 @@ void hostShutDown(HostContext& ctx);
 // Runs the step until it returns false, then the shutdown.
 void hostRunLoop(HostContext& ctx, bool (*step)(HostContext&), void (*shutdown)(HostContext&));
 
+// Whether the window's framebuffer should be the video driver's own rather than a texture of an
+// accelerated renderer: only when the software renderer is asked for (renderDriver "software"),
+// nobody chose the framebuffer (framebufferHint null), and the video driver has a framebuffer of
+// its own (x11, offscreen, dummy, windows). Otherwise SDL draws the software renderer's picture
+// through OpenGL, loading a GL driver (a CPU rasteriser with tens of megabytes of code where no
+// GPU is present) only to copy a picture to the window.
+bool hostWantsNativeFramebuffer(const char* renderDriver, const char* framebufferHint,
+                                const char* videoDriver);
+
 // Monotonic nanoseconds from the performance counter.
 uint64_t hostTicksNs();
 // Sleeps for ns: the system's sleep until shortly before the deadline, a short spin for the rest.

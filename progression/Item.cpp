@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kItemStream = 2;
-constexpr int kUpgradeStream = 4;
 constexpr int kClimbTiers = 10;                          // an improvement climbs 1 to 10 ranks
 constexpr int kLastClimbTier = kItemAdjectiveCount - 12; // from here the rank stays
 constexpr float kMaxBoost = 2.0f;
@@ -111,13 +109,13 @@ bool helmetMayGrow(const Player& p, int k) {
 }
 
 float itemRoll() {
-    return RandomStreams::randomFloat(0.0f, 1.0f, kItemStream);
+    return RandomStreams::randomFloat(0.0f, 1.0f, RandomStream::Items);
 }
 
 void drawIconAndNoun(Item& item, int slot) {
     const int lo = itemSlotFirstIcon(slot);
-    item.icon = RandomStreams::randomInt(lo, lo + kItemIconsPerSlot - 1, kItemStream);
-    item.noun = RandomStreams::randomInt(0, itemNounCount(item.icon) - 1, kItemStream);
+    item.icon = RandomStreams::randomInt(lo, lo + kItemIconsPerSlot - 1, RandomStream::Items);
+    item.noun = RandomStreams::randomInt(0, itemNounCount(item.icon) - 1, RandomStream::Items);
 }
 
 } // namespace
@@ -266,7 +264,7 @@ int drawUpgradeStat(const Player& p, int slot, bool allowQuicken) {
         if (k == kStatQuicken && !allowQuicken)
             continue;
         if (k == kStatBlunting &&
-            (p.specialMode == 0 || RandomStreams::randomInt(0, p.blunting, kUpgradeStream) != 0))
+            (p.specialMode == 0 || RandomStreams::randomInt(0, p.blunting, RandomStream::Upgrades) != 0))
             continue;
         if ((k == kStatHealth && p.rizeredEded()) || (k == kStatLifeLeech && p.lifeLeech > 24) ||
             (k == kStatBoostXp && p.xpBoost >= kMaxBoost) ||
@@ -278,7 +276,7 @@ int drawUpgradeStat(const Player& p, int slot, bool allowQuicken) {
         kinds[count++] = k;
     }
     // Every slot keeps at least three kinds after the removals; the guard only keeps the index inside.
-    const int n = RandomStreams::randomInt(0, count - 1, kUpgradeStream);
+    const int n = RandomStreams::randomInt(0, count - 1, RandomStream::Upgrades);
     return count > 0 ? kinds[std::clamp(n, 0, count - 1)] : all.kinds[0];
 }
 
@@ -286,15 +284,15 @@ void makeImprovedItem(Item& n, const Item& h, const Player& p) {
     const int slot = (h.slot >= 0 && h.slot < kItemSlots) ? h.slot : kSlotWeapon;
     n.slot = slot;
     const int lo = itemSlotFirstIcon(slot);
-    n.icon = RandomStreams::randomInt(lo, lo + kItemIconsPerSlot - 1, kItemStream);
+    n.icon = RandomStreams::randomInt(lo, lo + kItemIconsPerSlot - 1, RandomStream::Items);
     const int t = std::clamp(h.tier, -1, kItemAdjectiveCount - 1);
     if (t < kLastClimbTier) {
-        n.tier = n.adjective = RandomStreams::randomInt(t + 1, t + kClimbTiers, kItemStream);
+        n.tier = n.adjective = RandomStreams::randomInt(t + 1, t + kClimbTiers, RandomStream::Items);
     } else {
         n.tier = t;
-        n.adjective = RandomStreams::randomInt(t, kItemAdjectiveCount - 1, kItemStream);
+        n.adjective = RandomStreams::randomInt(t, kItemAdjectiveCount - 1, RandomStream::Items);
     }
-    n.noun = RandomStreams::randomInt(0, itemNounCount(n.icon) - 1, kItemStream);
+    n.noun = RandomStreams::randomInt(0, itemNounCount(n.icon) - 1, RandomStream::Items);
 
     int* N = n.stats;
     const int* H = h.stats;

@@ -40,8 +40,9 @@ void Player::report(int id, int amount) {
         events[eventCount++] = PlayerEvent{id, amount};
 }
 
-void Player::reset(const ClassRecord* cls, int mode, int diff) {
+void Player::reset(const ClassRecord* cls, int mode, int diff, const ModeRates& rates) {
     classRecord = cls;
+    modeRates = rates;
     specialMode = mode;
     difficulty = diff;
     auto perk = [cls](int p) { return cls && cls->hasPerk(p); };
@@ -50,7 +51,7 @@ void Player::reset(const ClassRecord* cls, int mode, int diff) {
     strength = dexterity = vitality = luck = 1;
     level = 1;
     baseDamage = perk(kPerkStrong) ? 4 : 3;
-    maxHealth = rizeredEded() ? 100 : 40;
+    maxHealth = rates.startMaxHealth;
     if (perk(kPerkTough))
         maxHealth += 10;
     if (flaw(kFlawFrail))
@@ -87,7 +88,7 @@ void Player::recomputeFromItems() {
     const int oldMaxArmour = maxArmour;
     const int oldArmour = armour;
     const bool oldQuicken = quickenActive;
-    const bool rizered = rizeredEded();
+    const bool noHealthFromItems = !modeRates.itemsAddMaxHealth;
 
     weaponDamage = 0;
     maxArmour = 0;
@@ -114,7 +115,7 @@ void Player::recomputeFromItems() {
         goldBoost += kBoostPerPoint * static_cast<float>(s[kStatBoostGold]);
         strengthBonus += s[kStatBoostStrength];
         luckBonus += s[kStatBoostLuck];
-        if (!rizered)
+        if (!noHealthFromItems)
             maxHealthBonus += s[kStatHealth];
         maxArmour += s[kStatArmour];
         spikes += s[kStatSpikes];
@@ -133,7 +134,7 @@ void Player::recomputeFromItems() {
     armourPiercing = std::min(armourPiercing, kMaxPiercing);
     armourBreakChance = std::max(armourBreakChance, kMinBreakChance);
 
-    if (!rizered)
+    if (!noHealthFromItems)
         maxHealthBonus += 5 * vitalityBonus;
     baseDamageBonus += strengthBonus;
     potionHealthBonus = luckBonus;
@@ -198,7 +199,7 @@ void Player::onLevelUp() {
 }
 
 int Player::creditExperience() {
-    const int m = modeFactor();
+    const int m = modeRates.rewardRate;
     xpBar += 2 * m;
     xpFraction += static_cast<float>(m) * xpBoost;
     carryFraction(xpFraction, xpBar);
@@ -209,7 +210,7 @@ int Player::creditExperience() {
 }
 
 int Player::creditGold(bool boostGoldActive) {
-    const int m = modeFactor();
+    const int m = modeRates.rewardRate;
     goldBar += (boostGoldActive ? 4 : 2) * m;
     goldFraction += static_cast<float>(m) * goldBoost * (boostGoldActive ? 2.0f : 1.0f);
     carryFraction(goldFraction, goldBar);
@@ -222,7 +223,7 @@ int Player::creditShield(bool boostArmourActive, bool corrosiveOnBoard) {
         armour = std::min(armour, maxArmour);
         return kMenuNone;
     }
-    const int m = modeFactor();
+    const int m = modeRates.rewardRate;
     upgradeBar += (boostArmourActive ? 4 : 2) * m;
     upgradeFraction += static_cast<float>(m) * upgradeBoost * (boostArmourActive ? 2.0f : 1.0f);
     carryFraction(upgradeFraction, upgradeBar);
@@ -296,7 +297,7 @@ void Player::applyStatAmounts(const int* a, int choice) {
     raiseChance(bonusPotionChance, a[kAmountPotionChance]);
     raiseChance(bonusXpChance, a[kAmountXpChance]);
     raiseChance(bonusShieldChance, a[kAmountShieldChance]);
-    if (a[kAmountMaxHealth] > 0 && !rizeredEded()) {
+    if (a[kAmountMaxHealth] > 0 && modeRates.itemsAddMaxHealth) {
         maxHealth += a[kAmountMaxHealth];
         health += a[kAmountMaxHealth];
     }

@@ -77,9 +77,17 @@ class Player {
     PlayerEvent events[kMaxEvents] = {};
     int eventCount = 0;
 
+    // What the game's mode changes for the player, fixed at reset (the game takes it from its mode table).
+    struct ModeRates {
+        int rewardRate = 0;             // every reward unit counts this many times
+        int startMaxHealth = 0;         // maximum health at the start, before perks and flaws
+        bool itemsAddMaxHealth = false; // items, Vitality and a level-up's health choice raise it
+    };
+    ModeRates modeRates;
+
     // New-game reset: start values from the class and mode, five starting items (stream 2), recompute,
     // fractions cleared, no skills. specialMode -1 for Classic; cls may be null for a plain Adventurer.
-    void reset(const ClassRecord* cls, int specialMode, int difficulty);
+    void reset(const ClassRecord* cls, int specialMode, int difficulty, const ModeRates& rates);
     void recomputeFromItems();
 
     // One reward unit arrived. Each returns the screen a filled bar asks for, or kMenuNone.
@@ -105,7 +113,6 @@ class Player {
     int effectiveBaseDamage() const { return baseDamage + baseDamageBonus; }
     int effectivePotionHealth() const { return potionHealth + potionHealthBonus; }
     int effectiveShieldArmour() const { return shieldArmour + shieldArmourBonus; }
-    int modeFactor() const { return specialMode == 0 ? 2 : 1; }
     bool rizeredEded() const { return specialMode == 1; }
     int totalXp() const { return xpBanked + xpBar; }
     int totalGold() const { return goldBanked + goldBar; }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kItemStream = 2;
-constexpr int kUpgradeStream = 4;
 constexpr float kScrollChance = 0.25f;
 constexpr float kSaurenScrollChance = 0.5f;
 constexpr float kUnfilteredScrollChance = 0.1f;
@@ -56,18 +54,19 @@ ShopOffers drawShopOffers(const Player& p, const ClassRecord classes[kClassCount
     ShopOffers result;
     SlotSet free;
     for (int i = 0; i < kShopOffers; ++i) {
-        const int slot = free.take(RandomStreams::randomInt(0, free.count - 1, kItemStream));
+        const int slot = free.take(RandomStreams::randomInt(0, free.count - 1, RandomStream::Items));
         makeImprovedItem(offers[i], p.items[slot], p);
     }
     scroll.clear();
     const bool sauren = p.classRecord && p.classRecord->race == kRaceSauren;
-    if (RandomStreams::randomFloat(0.0f, 1.0f, kItemStream) >= (sauren ? kSaurenScrollChance : kScrollChance))
+    if (RandomStreams::randomFloat(0.0f, 1.0f, RandomStream::Items) >=
+        (sauren ? kSaurenScrollChance : kScrollChance))
         return result;
-    const int offer = RandomStreams::randomInt(0, kShopOffers - 1, kItemStream);
-    const float d = RandomStreams::randomFloat(0.0f, 1.0f, kItemStream);
+    const int offer = RandomStreams::randomInt(0, kShopOffers - 1, RandomStream::Items);
+    const float d = RandomStreams::randomFloat(0.0f, 1.0f, RandomStream::Items);
     int candidates[kSkillCount];
     const int count = scrollCandidates(p, classes, board, d >= kUnfilteredScrollChance, candidates);
-    const int n = RandomStreams::randomInt(0, count - 1, kItemStream); // drawn even with no candidate
+    const int n = RandomStreams::randomInt(0, count - 1, RandomStream::Items); // drawn even with no candidate
     if (count == 0)
         return result;
     result.scrollOffer = offer;
@@ -86,7 +85,7 @@ void buyShopOffer(Player& p, Item& offer) {
 void drawItemUpgradeOffers(const Player& p, ItemUpgrade offers[kItemUpgradeOffers]) {
     SlotSet free;
     for (int i = 0; i < kItemUpgradeOffers; ++i) {
-        const int slot = free.take(RandomStreams::randomInt(0, free.count - 1, kUpgradeStream));
+        const int slot = free.take(RandomStreams::randomInt(0, free.count - 1, RandomStream::Upgrades));
         const Item& item = p.items[slot];
         const int kind = drawUpgradeStat(p, slot, item.stats[kStatQuicken] == 0);
         setUpItemUpgrade(offers[i], p, slot, kind);

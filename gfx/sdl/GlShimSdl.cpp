@@ -47,6 +47,42 @@ SDL_BlendMode builtinMode(BlendKind kind) {
     }
 }
 
+// An axis-aligned rectangle of one colour, drawn with a texture of one colour, is cut to the
+// viewport (0..w, 0..h): the pixels inside are the same, and the software renderer, which
+// stretches the texture into a scratch picture the size of the whole rectangle before clipping,
+// no longer allocates and fills megabytes for an overlay that reaches far past the window.
+// Anything else (a turned quad, a colour gradient) is left as it is.
+void clipFlatRect(SDL_Vertex* v, int count, float w, float h) {
+    if (count != 4)
+        return;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = SDL_min(x0, v[i].position.x);
+        x1 = SDL_max(x1, v[i].position.x);
+        y0 = SDL_min(y0, v[i].position.y);
+        y1 = SDL_max(y1, v[i].position.y);
+    }
+    if (x0 >= 0.0f && y0 >= 0.0f && x1 <= w && y1 <= h)
+        return;
+    int corners = 0; // bit per corner: (x0,y0), (x1,y0), (x0,y1), (x1,y1)
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint p = v[i].position;
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1))
+            return;
+        const SDL_Color c = v[i].color, c0 = v[0].color;
+        if (c.r != c0.r || c.g != c0.g || c.b != c0.b || c.a != c0.a)
+            return;
+        corners |= 1 << ((p.x == x1 ? 1 : 0) + (p.y == y1 ? 2 : 0));
+    }
+    if (corners != 0xf)
+        return;
+    for (int i = 0; i < 4; ++i) {
+        SDL_FPoint& p = v[i].position;
+        p.x = SDL_clamp(p.x, 0.0f, w);
+        p.y = SDL_clamp(p.y, 0.0f, h);
+    }
+}
+
 class SdlBackend final : public GlShimBackend {
   public:
     explicit SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -122,6 +158,10 @@ class SdlBackend final : public GlShimBackend {
             for (int i = 0; i < vertexCount; ++i)
                 vertices_[i].tex_coord = kCorners[i % 4];
             tex = white_;
+            SDL_Rect viewport;
+            SDL_RenderGetViewport(renderer_, &viewport);
+            clipFlatRect(vertices_.data(), vertexCount, static_cast<float>(viewport.w),
+                         static_cast<float>(viewport.h));
         }
         // Textures are created with blending off, so the mode is set on every draw. Renderers that
         // refuse composed modes (the software one) get the nearest built-in mode instead.

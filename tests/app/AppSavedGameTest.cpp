@@ -89,7 +89,7 @@ TEST_F(AppSavedGame, AGameResumesAfterARestart) {
     first.turn = 23;
     first.player.health = 17;
     first.player.goldBar = 45;
-    first.tileAt(3, 4).setFrozen(true);
+    first.board.tileAt(3, 4).setFrozen(true);
     first.specialCountdown = 8;
     first.difficulty = DifficultyHard;
     std::strcpy(first.playerName, "Ilse");
@@ -97,7 +97,7 @@ TEST_F(AppSavedGame, AGameResumesAfterARestart) {
     const uint64_t state = rulesStateHash(first);
     uint64_t cells[Game::kCells];
     for (int i = 0; i < Game::kCells; ++i)
-        cells[i] = tileHash(first.tileAt(i % 6, i / 6));
+        cells[i] = tileHash(first.board.tileAt(i % 6, i / 6));
     const uint64_t player = playerHash(first.player);
     app->frame();
     ASSERT_TRUE(fs::exists(path("save")));
@@ -105,13 +105,13 @@ TEST_F(AppSavedGame, AGameResumesAfterARestart) {
 
     Game& second = restart();
     for (int i = 0; i < Game::kCells; ++i)
-        EXPECT_EQ(tileHash(second.tileAt(i % 6, i / 6)), cells[i]) << "cell " << i;
+        EXPECT_EQ(tileHash(second.board.tileAt(i % 6, i / 6)), cells[i]) << "cell " << i;
     EXPECT_EQ(playerHash(second.player), player);
     EXPECT_EQ(rulesStateHash(second), state) << "board, player, counters and streams 1..5";
     EXPECT_EQ(second.turn, 23);
     EXPECT_EQ(second.difficulty, DifficultyHard);
     EXPECT_STREQ(second.playerName, "Ilse");
-    EXPECT_TRUE(second.tileAt(3, 4).frozen);
+    EXPECT_TRUE(second.board.tileAt(3, 4).frozen);
     EXPECT_FALSE(second.gameOver);
     // Resuming writes nothing back: the file is the one the first run wrote.
     app->frame();

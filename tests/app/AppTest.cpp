@@ -383,7 +383,7 @@ TEST_F(AppFixture, PressesOutsideTheViewportStillReachTheGame) {
     ASSERT_TRUE(start());
     Game& g = *app->game();
     app->resize(900, 960); // wider than the portrait box: bars left and right
-    ASSERT_GT(g.viewportX, 0);
+    ASSERT_GT(g.layout.viewportX, 0);
     app->touchBegan(1.0f, 100.0f, true); // in the left bar
     EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Held);
     EXPECT_TRUE(g.touchFromMouse);
@@ -406,13 +406,14 @@ TEST_F(AppFixture, AReleaseAndANewPressInOneFrameResolveThePathFirst) {
     g.newClassicGame();
     g.setPanelLayout(PanelNone);
     for (int c = 0; c < 3; ++c)
-        g.tileAt(c, 0).setKind(Coin, 0, DifficultyNormal);
+        g.board.tileAt(c, 0).setKind(Coin, 0, DifficultyNormal);
     // App's drawable pixels of a cell centre in the portrait layout without a panel.
     auto pixelX = [&](int column) {
-        return static_cast<float>(g.viewportX) + g.cellX(column) * g.viewportWidth;
+        return static_cast<float>(g.layout.viewportX) + g.board.cellX(column) * g.layout.viewportWidth;
     };
     auto pixelY = [&](int row) {
-        return static_cast<float>(g.viewportY) + g.cellY(row) / 1.5f * static_cast<float>(g.viewportHeight);
+        return static_cast<float>(g.layout.viewportY) +
+               g.board.cellY(row) / 1.5f * static_cast<float>(g.layout.viewportHeight);
     };
 
     app->touchBegan(pixelX(0), pixelY(0), true);
@@ -433,7 +434,7 @@ TEST_F(AppFixture, AReleaseAndANewPressInOneFrameResolveThePathFirst) {
     EXPECT_TRUE(g.path.empty());
     EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Held) << "the waiting press starts on the next frame";
     int column = -1, row = -1;
-    ASSERT_TRUE(g.cellAt(g.touchX, g.touchY, &column, &row));
+    ASSERT_TRUE(g.board.cellAt(g.touchX, g.touchY, &column, &row));
     EXPECT_EQ(column, 4);
     EXPECT_EQ(row, 5);
 

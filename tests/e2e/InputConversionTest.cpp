@@ -70,8 +70,8 @@ TEST_F(Letterbox, BarsBesideTheBoard) {
     // 900 x 960 is wider than the 9:16 box: a 540-pixel viewport 180 pixels in.
     Game& g = startIn(900, 960);
     ASSERT_EQ(g.panelLayout, 1);
-    ASSERT_EQ(g.viewportWidth, 540);
-    ASSERT_EQ(g.viewportX, 180);
+    ASSERT_EQ(g.layout.viewportWidth, 540);
+    ASSERT_EQ(g.layout.viewportX, 180);
 
     mouse(SDL_MOUSEBUTTONDOWN, 180, 480);
     EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Held);
@@ -93,8 +93,8 @@ TEST_F(Letterbox, BarsBesideTheBoard) {
 TEST_F(Letterbox, BarsAboveAndBelowTheBoard) {
     // 540 x 1200 is narrower than 9:16: a 960-pixel-high viewport 120 pixels down.
     Game& g = startIn(540, 1200);
-    ASSERT_EQ(g.viewportHeight, 960);
-    ASSERT_EQ(g.viewportY, 120);
+    ASSERT_EQ(g.layout.viewportHeight, 960);
+    ASSERT_EQ(g.layout.viewportY, 120);
 
     mouse(SDL_MOUSEBUTTONDOWN, 0, 120);
     EXPECT_FLOAT_EQ(g.touchX, 0.0f);

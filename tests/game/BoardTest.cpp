@@ -6,6 +6,7 @@
 
 #include "game/Game.h"
 #include "game/RandomStreams.h"
+#include "game/SpecialRules.h"
 
 namespace {
 
@@ -21,16 +22,16 @@ class Board : public ::testing::Test {
 
     // Sets a cell's contents directly (a skull gets the turn-0 values).
     void put(int column, int row, int kind) {
-        Tile& t = game->tileAt(column, row);
+        Tile& t = game->board.tileAt(column, row);
         t.setKind(kind, 0, DifficultyNormal);
         t.collected = false;
         t.isNew = false;
     }
 
     void settle() {
-        for (int i = 0; i < 2000 && game->anythingFalling(); ++i)
-            game->advanceFalling(1.0f / 60.0f);
-        ASSERT_FALSE(game->anythingFalling());
+        for (int i = 0; i < 2000 && game->board.anythingFalling(); ++i)
+            game->board.advanceFalling(1.0f / 60.0f);
+        ASSERT_FALSE(game->board.anythingFalling());
     }
 
     std::unique_ptr<Game> game;
@@ -42,13 +43,13 @@ TEST_F(Board, FirstBoardHasNoSkullsAndEveryTileSitsInItsCell) {
         game->newGame();
         for (int r = 0; r < Game::kBoardSize; ++r)
             for (int c = 0; c < Game::kBoardSize; ++c) {
-                const Tile& t = game->tileAt(c, r);
+                const Tile& t = game->board.tileAt(c, r);
                 ASSERT_NE(t.kind, Skull) << "seed " << seed;
                 ASSERT_GE(t.kind, Potion);
                 ASSERT_LE(t.kind, Sword);
                 EXPECT_FALSE(t.collected);
-                EXPECT_FLOAT_EQ(t.position.x, game->cellCentre[r][c].x);
-                EXPECT_FLOAT_EQ(t.position.y, game->cellCentre[r][c].y);
+                EXPECT_FLOAT_EQ(t.position.x, game->board.cellCentre[r][c].x);
+                EXPECT_FLOAT_EQ(t.position.y, game->board.cellCentre[r][c].y);
             }
         EXPECT_FALSE(game->turnState.newTilesNoSkulls);
         EXPECT_TRUE(game->turnState.boardIdle);
@@ -67,7 +68,39 @@ TEST_F(Board, SpecialScheduleStartsByModeAndFlaw) {
         game->mode = ModeRudazadIreroz;
         game->newGame();
         EXPECT_EQ(game->specialCountdown, c.countdown) << "sprint " << c.sprint << " flaw " << c.flaw;
-        EXPECT_FLOAT_EQ(game->boardOffsetY, c.sprint ? Game::kModeOffsetY : 0.0f);
+        EXPECT_FLOAT_EQ(game->board.offsetY, c.sprint ? Game::kModeOffsetY : 0.0f);
+    }
+}
+
+// What each mode changes reaches a new game: the board's offset, the starting health, how much an
+// experience unit counts, and the enemy column (Rizered Eded rolls Normal values at any difficulty).
+TEST_F(Board, ANewGameTakesItsModesValues) {
+    struct Case {
+        const char* what;
+        bool modeActive;
+        int mode;
+        float offset;
+        int maxHealth, fullHealth;
+        int xpPerUnit;
+        int enemyDifficulty;
+    } cases[] = {
+        {"Classic", false, ModeRudazadIreroz, 0.0f, 40, 50, 2, DifficultyHarder},
+        {"Rudazad Ireroz", true, ModeRudazadIreroz, Game::kModeOffsetY, 40, 50, 4, DifficultyHarder},
+        {"Rizered Eded", true, ModeRizeredEded, Game::kModeOffsetY, 100, 100, 2, DifficultyNormal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->modeActive = c.modeActive;
+        game->mode = c.mode;
+        game->difficulty = DifficultyHarder;
+        game->newGame();
+        EXPECT_FLOAT_EQ(game->board.offsetY, c.offset);
+        EXPECT_EQ(game->player.maxHealth, c.maxHealth);
+        EXPECT_EQ(game->player.effectiveMaxHealth(), c.fullHealth);
+        game->player.xpBar = 0;
+        game->player.creditExperience();
+        EXPECT_EQ(game->player.xpBar, c.xpPerUnit);
+        EXPECT_EQ(game->tileFacts(game->board.tileAt(0, 0)).difficulty, c.enemyDifficulty);
     }
 }
 
@@ -80,7 +113,7 @@ TEST_F(Board, RestrictedDrawsNeverGiveTheBannedKind) {
         game->turnState.newTilesNoSkulls = c.noSkulls;
         game->turnState.newTilesNoSwords = c.noSwords;
         bool sawAllowed = false;
-        Tile& t = game->tileAt(3, 3);
+        Tile& t = game->board.tileAt(3, 3);
         for (int i = 0; i < 300; ++i) {
             game->generateTile(t);
             ASSERT_NE(t.kind, c.banned);
@@ -92,7 +125,7 @@ TEST_F(Board, RestrictedDrawsNeverGiveTheBannedKind) {
 
 TEST_F(Board, TreasureChamberMakesCoinsUnlessSkullsAreBanned) {
     game->skillFlags.active[SkillFlag::TreasureChamber] = true;
-    Tile& t = game->tileAt(1, 1);
+    Tile& t = game->board.tileAt(1, 1);
     const uint32_t before = RandomStreams::getState(1);
     for (int i = 0; i < 50; ++i) {
         game->generateTile(t);
@@ -127,12 +160,12 @@ TEST_F(Board, SprintTurnsMakeTheFirstTileASpecialSkull) {
         game->newGame();
         game->turn = c.turn;
         game->specialCountdown = 200 - c.turn - 1; // counted down, never 200 again before the special
-        Tile& first = game->tileAt(0, 0);
-        ASSERT_EQ(game->sprintTurnDue(), c.due);
+        Tile& first = game->board.tileAt(0, 0);
+        ASSERT_EQ(specialrules::sprintTurn(c.turn, c.flaw), c.due);
         game->generateTile(first);
         if (c.due) {
             // A Fleeing monster is moved to the bottom row of its column at once.
-            const Tile& made = first.kind == Skull ? first : game->tileAt(0, Game::kBoardSize - 1);
+            const Tile& made = first.kind == Skull ? first : game->board.tileAt(0, Game::kBoardSize - 1);
             EXPECT_EQ(made.kind, Skull);
             EXPECT_NE(made.special, SpecialNone);
             if (&made != &first) {
@@ -141,7 +174,7 @@ TEST_F(Board, SprintTurnsMakeTheFirstTileASpecialSkull) {
             EXPECT_EQ(game->specialCountdown, 200);
             // The rest of the turn follows the normal draw: no further special.
             for (int i = 0; i < 60; ++i) {
-                Tile& next = game->tileAt(1 + i % 5, 1);
+                Tile& next = game->board.tileAt(1 + i % 5, 1);
                 game->generateTile(next);
                 ASSERT_EQ(next.special, SpecialNone);
             }
@@ -159,7 +192,7 @@ TEST_F(Board, TreasureChamberGivesWayToASprintSkull) {
     game->skillFlags.active[SkillFlag::TreasureChamber] = true;
     game->turn = 14;
     game->specialCountdown = 150;
-    Tile& t = game->tileAt(2, 2);
+    Tile& t = game->board.tileAt(2, 2);
     game->generateTile(t);
     EXPECT_EQ(t.kind, Skull);
     EXPECT_NE(t.special, SpecialNone);
@@ -171,10 +204,10 @@ TEST_F(Board, RefillMovesTilesDownKeepingOrderAndLabels) {
     const int kinds[6] = {Skull, Coin, Potion, Shield, Sword, Potion};
     for (int r = 0; r < 6; ++r)
         put(2, r, kinds[r]);
-    TextLabelBase* skullLabel = game->tileAt(2, 0).attackLabel;
-    const Vec2 oldTop = game->tileAt(2, 0).position;
-    game->tileAt(2, 2).collected = true;
-    game->tileAt(2, 4).collected = true;
+    TextLabelBase* skullLabel = game->board.tileAt(2, 0).attackLabel;
+    const Vec2 oldTop = game->board.tileAt(2, 0).position;
+    game->board.tileAt(2, 2).collected = true;
+    game->board.tileAt(2, 4).collected = true;
 
     game->refill();
 
@@ -188,7 +221,7 @@ TEST_F(Board, RefillMovesTilesDownKeepingOrderAndLabels) {
     };
     for (const Expect& e : rows) {
         SCOPED_TRACE(testing::Message() << "row " << e.row);
-        const Tile& t = game->tileAt(2, e.row);
+        const Tile& t = game->board.tileAt(2, e.row);
         EXPECT_FALSE(t.collected);
         EXPECT_EQ(t.isNew, e.isNew);
         EXPECT_EQ(t.row, e.row);
@@ -201,23 +234,23 @@ TEST_F(Board, RefillMovesTilesDownKeepingOrderAndLabels) {
         EXPECT_EQ(t.falling, e.row != 5);
         if (e.row != 5) {
             EXPECT_FLOAT_EQ(t.fallAccel, static_cast<float>(e.row + 1) * 0.8f);
-            EXPECT_FLOAT_EQ(t.fallTarget.y, game->cellCentre[e.row][2].y);
+            EXPECT_FLOAT_EQ(t.fallTarget.y, game->board.cellCentre[e.row][2].y);
         }
     }
-    EXPECT_EQ(game->fallingTiles.count, 5);
-    EXPECT_EQ(game->tileAt(2, 2).attackLabel, skullLabel) << "the labels travel with the skull";
-    EXPECT_FLOAT_EQ(game->tileAt(2, 2).position.y, oldTop.y);
+    EXPECT_EQ(game->board.fallingTiles.count, 5);
+    EXPECT_EQ(game->board.tileAt(2, 2).attackLabel, skullLabel) << "the labels travel with the skull";
+    EXPECT_FLOAT_EQ(game->board.tileAt(2, 2).position.y, oldTop.y);
 
     // One frame: the speed grows first, then the position moves by it.
-    const float y0 = game->tileAt(2, 4).position.y;
-    game->advanceFalling(0.01f);
-    EXPECT_FLOAT_EQ(game->tileAt(2, 4).position.y, y0 + (1.0f + 4.0f * 0.01f) * 0.01f);
+    const float y0 = game->board.tileAt(2, 4).position.y;
+    game->board.advanceFalling(0.01f);
+    EXPECT_FLOAT_EQ(game->board.tileAt(2, 4).position.y, y0 + (1.0f + 4.0f * 0.01f) * 0.01f);
 
     settle();
     for (int r = 0; r < 6; ++r) {
-        const Tile& t = game->tileAt(2, r);
-        EXPECT_FLOAT_EQ(t.position.y, game->cellCentre[r][2].y);
-        EXPECT_FLOAT_EQ(t.position.x, game->cellCentre[r][2].x);
+        const Tile& t = game->board.tileAt(2, r);
+        EXPECT_FLOAT_EQ(t.position.y, game->board.cellCentre[r][2].y);
+        EXPECT_FLOAT_EQ(t.position.x, game->board.cellCentre[r][2].x);
         EXPECT_FALSE(t.falling);
         EXPECT_FLOAT_EQ(t.fallSpeed, 1.0f);
     }
@@ -225,13 +258,13 @@ TEST_F(Board, RefillMovesTilesDownKeepingOrderAndLabels) {
 
 TEST_F(Board, AFullyCollectedColumnGetsSixNewTilesStackedAbove) {
     for (int r = 0; r < 6; ++r)
-        game->tileAt(0, r).collected = true;
+        game->board.tileAt(0, r).collected = true;
     const int spawnedBefore = game->turnState.tilesSpawnedThisTurn;
     game->refill();
-    EXPECT_EQ(game->fallingTiles.count, 6);
+    EXPECT_EQ(game->board.fallingTiles.count, 6);
     EXPECT_EQ(game->turnState.tilesSpawnedThisTurn - spawnedBefore, 6);
     for (int r = 0; r < 6; ++r) {
-        const Tile& t = game->tileAt(0, r);
+        const Tile& t = game->board.tileAt(0, r);
         const int startRow = r - 6; // row 5 starts at -1, row 0 at -6
         EXPECT_FLOAT_EQ(t.position.y,
                         (static_cast<float>(startRow) + 0.5f) * Game::kTileSize + Game::kBoardTop)
@@ -242,22 +275,22 @@ TEST_F(Board, AFullyCollectedColumnGetsSixNewTilesStackedAbove) {
     // The other columns did not move.
     for (int c = 1; c < 6; ++c)
         for (int r = 0; r < 6; ++r)
-            EXPECT_FALSE(game->tileAt(c, r).falling);
+            EXPECT_FALSE(game->board.tileAt(c, r).falling);
     settle();
     for (int r = 0; r < 6; ++r)
-        EXPECT_FLOAT_EQ(game->tileAt(0, r).position.y, game->cellCentre[r][0].y);
+        EXPECT_FLOAT_EQ(game->board.tileAt(0, r).position.y, game->board.cellCentre[r][0].y);
 }
 
 TEST_F(Board, SwapExchangesContentsAndBothFallToTheirNewCells) {
     put(1, 1, Skull);
     put(4, 3, Coin);
-    Tile& a = game->tileAt(1, 1);
-    Tile& b = game->tileAt(4, 3);
+    Tile& a = game->board.tileAt(1, 1);
+    Tile& b = game->board.tileAt(4, 3);
     const int health = a.health;
     TextLabelBase* label = a.healthLabel;
     const Vec2 posA = a.position, posB = b.position;
 
-    game->swapCells(a, b);
+    game->board.swapCells(a, b);
 
     EXPECT_EQ(a.kind, Coin);
     EXPECT_EQ(b.kind, Skull);
@@ -270,10 +303,10 @@ TEST_F(Board, SwapExchangesContentsAndBothFallToTheirNewCells) {
     EXPECT_FLOAT_EQ(b.position.y, posA.y); // starts where the skull stood
     EXPECT_FLOAT_EQ(a.position.x, posB.x);
     settle();
-    EXPECT_FLOAT_EQ(a.position.x, game->cellCentre[1][1].x);
-    EXPECT_FLOAT_EQ(a.position.y, game->cellCentre[1][1].y);
-    EXPECT_FLOAT_EQ(b.position.x, game->cellCentre[3][4].x);
-    EXPECT_FLOAT_EQ(b.position.y, game->cellCentre[3][4].y);
+    EXPECT_FLOAT_EQ(a.position.x, game->board.cellCentre[1][1].x);
+    EXPECT_FLOAT_EQ(a.position.y, game->board.cellCentre[1][1].y);
+    EXPECT_FLOAT_EQ(b.position.x, game->board.cellCentre[3][4].x);
+    EXPECT_FLOAT_EQ(b.position.y, game->board.cellCentre[3][4].y);
 }
 
 TEST_F(Board, GeneratedVariantsFollowPerksAndFlaws) {
@@ -291,7 +324,7 @@ TEST_F(Board, GeneratedVariantsFollowPerksAndFlaws) {
             game->classes[0].perks[0] = withRule ? c.perk : kEmptySlot;
             game->classes[0].flaws[0] = withRule ? c.flaw : kEmptySlot;
             int seen = 0, ofKind = 0;
-            Tile& t = game->tileAt(5, 5);
+            Tile& t = game->board.tileAt(5, 5);
             for (int i = 0; i < 3000; ++i) {
                 game->generateTile(t);
                 if (t.kind != c.kind)
@@ -308,6 +341,57 @@ TEST_F(Board, GeneratedVariantsFollowPerksAndFlaws) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The gravity alone: every uncollected tile moves down over the collected ones, and the cells left
+// open at the top are reported column by column, bottom up, still collected (the rules that make
+// their new tiles count what is on the board, so a stale tile there must not count).
+TEST(BoardGravity, OpenCellsAreReportedBottomUpAndStayCollected) {
+    ::Board board;
+    board.layoutCells(0.0f);
+    for (auto& row : board)
+        for (Tile& t : row) {
+            t.setKind(Coin, 0, DifficultyNormal);
+            t.collected = false;
+        }
+    // Column 1: rows 2 and 4 collected; column 4: rows 0, 1 and 5 collected.
+    const int collectedCells[][2] = {{1, 2}, {1, 4}, {4, 0}, {4, 1}, {4, 5}};
+    for (const auto& cell : collectedCells)
+        board.tileAt(cell[0], cell[1]).collected = true;
+    board.tileAt(1, 3).setKind(Sword, 0, DifficultyNormal);
+
+    ::Board::Gravity g;
+    board.settle(g);
+    struct Open {
+        int column, row, above;
+    } expected[] = {{1, 1, -1}, {1, 0, -2}, {4, 2, -1}, {4, 1, -2}, {4, 0, -3}};
+    ASSERT_EQ(g.openCount, 5);
+    EXPECT_EQ(g.fledCount, 0);
+    for (int i = 0; i < g.openCount; ++i) {
+        SCOPED_TRACE(i);
+        const Tile& t = *g.open[i].tile;
+        EXPECT_EQ(t.column, expected[i].column);
+        EXPECT_EQ(t.row, expected[i].row);
+        EXPECT_EQ(g.open[i].above, expected[i].above);
+        EXPECT_FLOAT_EQ(g.open[i].accel, static_cast<float>(t.row + 1) * ::Board::kFallAccelPerRow);
+        EXPECT_TRUE(t.collected);
+    }
+    EXPECT_EQ(board.tileAt(1, 4).kind, Sword) << "the sword fell from row 3 to row 4";
+    for (int r = 2; r < 6; ++r)
+        EXPECT_FALSE(board.tileAt(1, r).collected);
+    for (int r = 3; r < 6; ++r)
+        EXPECT_FALSE(board.tileAt(4, r).collected);
+
+    board.dropIn(g.open[1]);
+    const Tile& top = board.tileAt(1, 0);
+    EXPECT_FALSE(top.collected);
+    EXPECT_TRUE(top.isNew);
+    EXPECT_TRUE(top.falling);
+    EXPECT_FLOAT_EQ(top.position.y, -1.5f * board::kCellSize + board::kTop);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "game/Game.h"
 #include "game/RandomStreams.h"
+#include "game/SpecialRules.h"
 #include "game/Tile.h"
 
 namespace {
@@ -133,12 +134,17 @@ TEST(EnemyRoll, SpecialMultipliers) {
         {SpecialHealer, 20, 10, 80, 0},    {SpecialLich, 20, 10, 80, 0},
     };
     for (const auto& c : cases) {
-        int attack = 10, defence = 5, health = 20, countdown = 0;
-        applySpecialScale(c.special, attack, defence, health, countdown, 7);
-        EXPECT_EQ(attack, c.attack) << "special " << c.special;
-        EXPECT_EQ(defence, c.defence) << "special " << c.special;
-        EXPECT_EQ(health, c.health) << "special " << c.special;
-        EXPECT_EQ(countdown, c.countdown) << "special " << c.special;
+        specialrules::ValueFacts f;
+        f.special = c.special;
+        f.attack = 10;
+        f.defence = 5;
+        f.health = 20;
+        f.playerArmour = 7;
+        const specialrules::EnemyValues v = specialrules::enemyValues(f);
+        EXPECT_EQ(v.attack, c.attack) << "special " << c.special;
+        EXPECT_EQ(v.defence, c.defence) << "special " << c.special;
+        EXPECT_EQ(v.health, c.health) << "special " << c.special;
+        EXPECT_EQ(v.countdown, c.countdown) << "special " << c.special;
     }
 }
 
@@ -155,7 +161,7 @@ class EnemyOnBoard : public ::testing::Test {
 };
 
 TEST_F(EnemyOnBoard, FlawAddsOneHealthToNormalEnemiesAndLabelsFollow) {
-    Tile& t = game->tileAt(2, 3);
+    Tile& t = game->board.tileAt(2, 3);
     RandomStreams::seedWith(77);
     game->makeTile(t, Skull);
     EXPECT_EQ(t.health, 4);
@@ -175,7 +181,7 @@ TEST_F(EnemyOnBoard, DueSpecialResetsTheScheduleAndGetsDefenceBeforeMultiplying)
     game->specialCountdown = 0;
     game->soundOn = true;
     game->soundQueue.clear();
-    Tile& t = game->tileAt(0, 0);
+    Tile& t = game->board.tileAt(0, 0);
     game->makeTile(t, Skull);
     ASSERT_NE(t.special, SpecialNone);
     EXPECT_GT(game->specialCountdown, 0);

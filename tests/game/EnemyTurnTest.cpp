@@ -68,8 +68,8 @@ TEST_F(EnemyTurn, TheAttackMeetsArmourThenHealth) {
         g().poisonOnPlayer = c.poisonBefore;
         // Wounded Vampires would show whether they drank.
         for (int col = 0; col < 6; ++col)
-            if (g().tileAt(col, 0).special == SpecialVampire)
-                g().tileAt(col, 0).health = 3;
+            if (g().board.tileAt(col, 0).special == SpecialVampire)
+                g().board.tileAt(col, 0).health = 3;
         endPlayersTurn();
         h.frame(kDt);
         ASSERT_EQ(g().turnState.enemyPhase, EnemyPhase::Darken);
@@ -80,8 +80,8 @@ TEST_F(EnemyTurn, TheAttackMeetsArmourThenHealth) {
         EXPECT_EQ(g().player.armour, c.armourAfter);
         EXPECT_EQ(g().poisonOnPlayer, c.poisonAfter);
         for (int col = 0; col < 6; ++col)
-            if (g().tileAt(col, 0).special == SpecialVampire) {
-                EXPECT_EQ(g().tileAt(col, 0).health, 3) << "a fully absorbed attack feeds no Vampire";
+            if (g().board.tileAt(col, 0).special == SpecialVampire) {
+                EXPECT_EQ(g().board.tileAt(col, 0).health, 3) << "a fully absorbed attack feeds no Vampire";
             }
     }
 }
@@ -89,7 +89,7 @@ TEST_F(EnemyTurn, TheAttackMeetsArmourThenHealth) {
 TEST_F(EnemyTurn, AVampireDrinksItsAttackWhenTheAttackReachesHealth) {
     // Also when new: only the attackers are limited to old skulls.
     board(topRow("K9a2@20 K9a3 S P S P").c_str());
-    g().tileAt(0, 0).health = 4;
+    g().board.tileAt(0, 0).health = 4;
     g().player.armour = 0;
     g().player.health = 30;
     g().player.blunting = g().player.spikes = 0;
@@ -97,7 +97,7 @@ TEST_F(EnemyTurn, AVampireDrinksItsAttackWhenTheAttackReachesHealth) {
     for (int i = 0; i < 4000 && g().turnState.enemyPhase != EnemyPhase::EndOfTurn; ++i)
         h.frame(kDt);
     EXPECT_EQ(g().player.health, 25);
-    EXPECT_EQ(g().tileAt(0, 0).health, 6);
+    EXPECT_EQ(g().board.tileAt(0, 0).health, 6);
 }
 
 TEST_F(EnemyTurn, CounterattackHitsEverySkullAndSparesThePlayer) {
@@ -148,26 +148,77 @@ TEST_F(EnemyTurn, TheEndOfTurnChecksDeathAfterPoisonAndAfterTheSpecials) {
     }
 }
 
+// Every way of dying is named by the check that finds it; a thrown enemy that arrives in the turn
+// after Last Stand was active is still caught by it.
+TEST_F(EnemyTurn, ADeathNamesWhatTookTheLastHealth) {
+    using attackrules::DeathCause;
+    struct Case {
+        const char* what;
+        const char* row0;
+        const char* row5;
+        int health, poison;
+        bool lastStand;   // active in the turn that ends
+        bool attackFirst; // the enemies attack before the end of the turn
+        bool over;
+        DeathCause cause;
+    } cases[] = {
+        {"the attack", "K5a6 P S P S P", "P S P S P S", 3, 0, false, true, true, DeathCause::Attack},
+        {"poison", "P S P S P S", "P S P S P S", 3, 3, false, false, true, DeathCause::Poison},
+        {"an Assassin in the bottom row", "P S P S P S", "K9a2@16 S P S P S", 3, 0, false, false, true,
+         DeathCause::SpecialAction},
+        {"an enemy thrown by a Brute", "K9a1@26 K7a1 P S P S", "P S P S P S", 5, 0, false, false, true,
+         DeathCause::ThrownEnemy},
+        {"a thrown enemy after Last Stand", "K9a1@26 K7a1 P S P S", "P S P S P S", 5, 0, true, false, false,
+         DeathCause::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(4242);
+        board((std::string(c.row0) + "\nP S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\n" + c.row5 + "\n")
+                  .c_str());
+        g().player.armour = 0;
+        g().player.health = c.health;
+        g().player.regenerate = 0;
+        g().poisonOnPlayer = c.poison;
+        g().skillFlags.active[SkillFlag::LastStand] = c.lastStand;
+        if (c.attackFirst) {
+            endPlayersTurn();
+            runUntilIdle();
+        } else {
+            g().endTurn();
+        }
+        // Thrown enemies fly to the health display after the end of the turn.
+        for (int i = 0; i < 600 && !g().gameOver && g().effects.tokensLive(); ++i)
+            h.frame(kDt);
+        EXPECT_EQ(g().gameOver, c.over);
+        EXPECT_EQ(g().endCause, c.cause) << attackrules::deathCauseName(g().endCause);
+        if (!c.over) {
+            EXPECT_EQ(g().player.health, g().player.effectiveMaxHealth()) << "Last Stand refilled health";
+        }
+    }
+}
+
 TEST_F(EnemyTurn, SpecialsActAtTheEndOfTheTurnInColumnOrder) {
     // A Healer heals the wounded skulls; a Golden counts down and runs away at 0.
     board(topRow("K9@4 K9a1 K9@3 P S P").c_str());
-    g().tileAt(1, 0).health = 2;
-    g().tileAt(2, 0).countdown = 1;
+    g().board.tileAt(1, 0).health = 2;
+    g().board.tileAt(2, 0).countdown = 1;
     const long long acted = g().specialTally.acted[SpecialHealer];
     g().endTurn();
-    EXPECT_EQ(g().tileAt(1, 0).health, 9) << "the Healer healed its neighbour";
+    EXPECT_EQ(g().board.tileAt(1, 0).health, 9) << "the Healer healed its neighbour";
     EXPECT_EQ(g().specialTally.acted[SpecialHealer], acted + 1);
     bool golden = false;
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
-            golden = golden || (g().tileAt(c, r).special == SpecialGolden && g().tileAt(c, r).kind == Skull);
+            golden = golden || (g().board.tileAt(c, r).special == SpecialGolden &&
+                                g().board.tileAt(c, r).kind == Skull);
     EXPECT_FALSE(golden) << "the Golden ran away when its countdown ran out";
 }
 
 TEST_F(EnemyTurn, BurningAndPoisonedEnemiesDieThroughTheirDefence) {
     board(topRow("K2d9 K2d9 S P S P").c_str());
-    g().tileAt(0, 0).setBurning(true, 3, true);
-    g().tileAt(1, 0).poisonQueue[0] = 2;
+    g().board.tileAt(0, 0).setBurning(true, 3, true);
+    g().board.tileAt(1, 0).poisonQueue[0] = 2;
     const int kills = g().gameKills;
     g().endTurn();
     EXPECT_EQ(g().gameKills, kills + 2);

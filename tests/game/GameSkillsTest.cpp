@@ -110,11 +110,11 @@ TEST_F(GameSkills, ACastCarriesItsChangesOutAndSpendsTheCharge) {
     EXPECT_GT(p().armour, 0) << "the shield units arrived";
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
-            EXPECT_FALSE(g().tileAt(c, r).isNew) << "a cast before the move leaves no new tiles";
+            EXPECT_FALSE(g().board.tileAt(c, r).isNew) << "a cast before the move leaves no new tiles";
 
     ASSERT_TRUE(g().castSkill(1));
     for (int r = 0; r < 6; ++r)
-        EXPECT_NE(g().tileAt(5, r).kind, Sword) << "Golden Touch turned the swords into coins";
+        EXPECT_NE(g().board.tileAt(5, r).kind, Sword) << "Golden Touch turned the swords into coins";
 }
 
 TEST_F(GameSkills, ANewSkillTakenOnALevelUpIsReadyAtOnce) {
@@ -176,7 +176,7 @@ TEST_F(GameSkills, BoostGoldCastAfterTheReleaseDoublesTheRestOfTheTurnAndTheNext
         hold({kSkillBoostGold});
         const int goldBefore = p().totalGold();
         traceAndRelease({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
-        for (int i = 0; i < 600 && g().anythingFalling(); ++i)
+        for (int i = 0; i < 600 && g().board.anythingFalling(); ++i)
             h.frame();
         ASSERT_TRUE(g().effects.tokensLive()) << "the coins are still on their way";
         if (cast) {
@@ -210,7 +210,7 @@ TEST_F(GameSkills, HackThenSlashCollectsTheWholeBoardAndRemovesNoSkill) {
     int specials = 0;
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
-            specials += g().tileAt(c, r).special == SpecialMage;
+            specials += g().board.tileAt(c, r).special == SpecialMage;
     EXPECT_EQ(specials, 1) << "the special monster stayed";
 }
 
@@ -253,14 +253,14 @@ TEST_F(GameSkills, TheDragonkinBonusBurnsOneNormalEnemyAfterAButtonCastOnly) {
         board(picture);
         hold({kSkillBoostDamage});
         ASSERT_TRUE(g().castSkill(0));
-        EXPECT_EQ(g().tileAt(0, 0).burning, dragonkin);
+        EXPECT_EQ(g().board.tileAt(0, 0).burning, dragonkin);
         if (dragonkin) {
-            EXPECT_EQ(g().tileAt(0, 0).burnDamage, p().baseDamage);
+            EXPECT_EQ(g().board.tileAt(0, 0).burnDamage, p().baseDamage);
         }
         // A scroll never brings the bonus.
-        g().tileAt(0, 0).setBurning(false, 0, false);
+        g().board.tileAt(0, 0).setBurning(false, 0, false);
         ASSERT_TRUE(g().castScroll(kSkillBoostHealth));
-        EXPECT_FALSE(g().tileAt(0, 0).burning);
+        EXPECT_FALSE(g().board.tileAt(0, 0).burning);
     }
 }
 

@@ -116,7 +116,7 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         EXPECT_GT(armourBreaks, 0) << "armour breaks";
         EXPECT_GT(actions(), actedBefore)
             << "special monsters acting; turn " << g.turn << " played " << played << " countdown "
-            << g.specialCountdown << " specials " << g.specialsOnBoard();
+            << g.specialCountdown << " specials " << g.board.specialsOnBoard();
         // The window must cover every kind of play, not just idle frames.
         const PlayCounters& after = h.counters;
         EXPECT_GT(played, 10);

@@ -305,6 +305,7 @@ TEST(PathRules, ForecastTable) {
         in.xpBoost = 0.25f;
         cases.push_back({"lethal skulls", in, {0, 4, 0, 0, 0}});
         in.sprint = true;
+        in.factor = 2;
         cases.push_back({"sprint doubles and counts points", in, {0, 9, 0, 0, 2}});
     }
     {
@@ -319,6 +320,7 @@ TEST(PathRules, ForecastTable) {
     {
         ForecastInput in = base();
         in.sprint = true;
+        in.factor = 2;
         in.shields = 4; // one left over
         in.coins = 2;
         in.lethalSkulls = 1;

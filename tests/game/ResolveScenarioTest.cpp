@@ -40,7 +40,7 @@ class ResolveScenario : public ::testing::Test {
         int n = 0;
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 6; ++c)
-                n += g().tileAt(c, r).isNew;
+                n += g().board.tileAt(c, r).isNew;
         return n;
     }
     int liveUnits(int unitKind) {
@@ -119,7 +119,7 @@ TEST_F(ResolveScenario, ReleaseBelowThreeCountedTilesTakesNoTurn) {
     EXPECT_FALSE(g().turnState.moveCommitted);
     EXPECT_EQ(g().effects.tokens.count, 0);
     EXPECT_EQ(g().path.count, 0);
-    EXPECT_FALSE(g().tileAt(0, 0).selected);
+    EXPECT_FALSE(g().board.tileAt(0, 0).selected);
     char after[512];
     h.boardPicture(after, sizeof after);
     EXPECT_EQ(before, after);
@@ -170,7 +170,7 @@ TEST_F(ResolveScenario, ExplosivePotionSparesSpecials) {
     int bosses = 0;
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
-            bosses += g().tileAt(c, r).special == SpecialBoss;
+            bosses += g().board.tileAt(c, r).special == SpecialBoss;
     EXPECT_EQ(bosses, 1);
     EXPECT_EQ(g().gameKills, 0);
 }
@@ -186,7 +186,7 @@ TEST_F(ResolveScenario, KamikazeKilledInThePathExplodes) {
     int bosses = 0;
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
-            bosses += g().tileAt(c, r).special == SpecialBoss;
+            bosses += g().board.tileAt(c, r).special == SpecialBoss;
     EXPECT_EQ(bosses, 1);
 }
 
@@ -219,7 +219,7 @@ TEST_F(ResolveScenario, DamageToSkullsInThePath) {
         traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
         int kills = 0;
         for (int i = 0; i < 3; ++i) {
-            const Tile& t = g().tileAt(i, 0);
+            const Tile& t = g().board.tileAt(i, 0);
             if (c.health[i] < 0) {
                 EXPECT_TRUE(t.isNew) << "skull " << i << " was collected";
                 ++kills;
@@ -252,14 +252,14 @@ TEST_F(ResolveScenario, MeatShieldAbsorbsThePathsDamage) {
     // Three swords and no skull: the Meat Shield elsewhere still takes 6.
     board(withTopRow("W W W K20@30a0 S P"));
     traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
-    EXPECT_EQ(g().tileAt(3, 0).health, 14);
+    EXPECT_EQ(g().board.tileAt(3, 0).health, 14);
 
     // A skull in the path is shielded: no damage to it, the shield takes it all.
     h.newGame(777);
     board(withTopRow("W K5 W K20@30a0 S P"));
     traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
-    EXPECT_EQ(g().tileAt(1, 0).health, 5);
-    EXPECT_EQ(g().tileAt(3, 0).health, 13);
+    EXPECT_EQ(g().board.tileAt(1, 0).health, 5);
+    EXPECT_EQ(g().board.tileAt(3, 0).health, 13);
 }
 
 TEST_F(ResolveScenario, CockyFlawTakesTheRewardsOfThreeTilePaths) {
@@ -285,7 +285,7 @@ TEST_F(ResolveScenario, CockyFlawTakesTheRewardsOfThreeTilePaths) {
 TEST_F(ResolveScenario, LichBecomesAPhylacteryAndCoinsTakeIt) {
     board(withTopRow("W K2@32 W C P S"));
     traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
-    const Tile& lich = g().tileAt(1, 0);
+    const Tile& lich = g().board.tileAt(1, 0);
     EXPECT_TRUE(lich.isPhylactery());
     EXPECT_TRUE(lich.phylacteryFresh);
     EXPECT_EQ(lich.health, 1);
@@ -295,10 +295,10 @@ TEST_F(ResolveScenario, LichBecomesAPhylacteryAndCoinsTakeIt) {
 
     // Coins around a phylactery collect it.
     board(withTopRow("C K1@32 C S P S"));
-    g().tileAt(1, 0).countdown = 1;
+    g().board.tileAt(1, 0).countdown = 1;
     const long long lichKills = g().specialTally.killed[SpecialLich];
     traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
-    EXPECT_TRUE(g().tileAt(1, 0).isNew);
+    EXPECT_TRUE(g().board.tileAt(1, 0).isNew);
     // Taking the phylactery kills the Lich: the two coins and the special's reward (at least 5 of
     // its 15..25 units are gold).
     EXPECT_GE(liveUnits(2), 2 + 5);
@@ -328,7 +328,7 @@ TEST_F(ResolveScenario, KillsFeedVengefulAndBerserk) {
     EXPECT_EQ(g().turnState.killsThisTurn, 2);
     EXPECT_EQ(g().turnState.killHealth, 10);
     EXPECT_EQ(g().player.health, 20) << "Berserk heals the killed enemies' attack";
-    EXPECT_EQ(g().tileAt(4, 0).attack, 4) << "the Vengeful gains one attack per kill";
+    EXPECT_EQ(g().board.tileAt(4, 0).attack, 4) << "the Vengeful gains one attack per kill";
 }
 
 TEST_F(ResolveScenario, StealSendsAGoldUnitPerEnemyAttacked) {
@@ -402,7 +402,7 @@ TEST_F(ResolveScenario, RuneLeavesTheBoardAloneWhenTheReleaseTakesNoTurn) {
     EXPECT_TRUE(g().turnState.boardIdle);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
-            EXPECT_FALSE(g().tileAt(c, r).collected) << c << "," << r;
+            EXPECT_FALSE(g().board.tileAt(c, r).collected) << c << "," << r;
     EXPECT_EQ(g().effects.tokens.count, 0);
 }
 
@@ -427,7 +427,7 @@ TEST_F(ResolveScenario, FireAndSpikesCostHealthOnlyWhenTheReleaseTakesATurn) {
         h.newGame(777);
         board(withTopRow(c.row0));
         if (c.fire > 0)
-            g().tileAt(0, 0).setBurning(true, c.fire, c.players);
+            g().board.tileAt(0, 0).setBurning(true, c.fire, c.players);
         g().player.health = 30;
         Cells cells;
         for (int i = 0; i < c.length; ++i)
@@ -503,7 +503,7 @@ TEST_F(ResolveScenario, ARefillThatPullsAFleeingSkullDownHurtsThePlayer) {
         g().player.health = 30;
         traceAndRelease(c.path);
         EXPECT_EQ(g().player.health, 30 - c.lost);
-        EXPECT_EQ(g().tileAt(0, c.lost > 0 ? 1 : 0).special, SpecialFleeing);
+        EXPECT_EQ(g().board.tileAt(0, c.lost > 0 ? 1 : 0).special, SpecialFleeing);
     }
 }
 
@@ -540,8 +540,8 @@ TEST_F(ResolveScenario, CollectionReasons) {
         g().achievementEventCount = 0;
         for (int& n : g().turnState.collectedThisTurn)
             n = 0;
-        g().collectTile(g().tileAt(1, 1), c.reason);
-        EXPECT_TRUE(g().tileAt(1, 1).collected);
+        g().collectTile(g().board.tileAt(1, 1), c.reason);
+        EXPECT_TRUE(g().board.tileAt(1, 1).collected);
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(liveUnits(k), c.units[k]) << "unit kind " << k;
         for (int k = 0; k < 5; ++k)
@@ -549,7 +549,7 @@ TEST_F(ResolveScenario, CollectionReasons) {
         int taken = 0;
         for (int r = 0; r < 3; ++r)
             for (int col = 0; col < 3; ++col)
-                taken += (r != 1 || col != 1) && g().tileAt(col, r).collected;
+                taken += (r != 1 || col != 1) && g().board.tileAt(col, r).collected;
         EXPECT_EQ(taken, c.neighboursTaken);
         bool event73 = false;
         for (int i = 0; i < g().achievementEventCount; ++i)
@@ -580,7 +580,7 @@ TEST_F(ResolveScenario, DirectHitsPoisonAndStealIndirectOnesDoNot) {
         SCOPED_TRACE(c.what);
         h.newGame(777);
         board(withTopRow((std::string(c.skull) + " C C P S P").c_str()));
-        Tile& t = g().tileAt(0, 0);
+        Tile& t = g().board.tileAt(0, 0);
         if (t.special == SpecialLich)
             t.countdown = 1; // a phylactery
         g().player.poisonDamage = 2;
@@ -624,7 +624,7 @@ TEST_F(ResolveScenario, ResolutionOrderDecidesWhichTileEarnsTheBonus) {
         EXPECT_EQ(g().turnState.collectedThisTurn[Coin], 8) << "the path's own coins";
         // The first bonus popup sits on the fourth tile of the path.
         ASSERT_GE(g().effects.popups.count, 1);
-        const Vec2 fourth = g().cellCentre[around[3].second][around[3].first];
+        const Vec2 fourth = g().board.cellCentre[around[3].second][around[3].first];
         EXPECT_NEAR(g().effects.popups[0].position.x, fourth.x, 1e-4f);
         EXPECT_EQ(newTiles(), c.rune ? 9 : 8);
     }

@@ -31,15 +31,15 @@ void setUpRichGame(Headless& h) {
                            "S S S S S S "
                            "C C C C C C"));
     Game& g = h.game();
-    Tile& burning = g.tileAt(0, 2);
+    Tile& burning = g.board.tileAt(0, 2);
     burning.setBurning(true, 4, false);
     burning.poisonQueue[0] = 3;
     burning.poisonQueue[1] = 2;
     burning.hunterMade = true;
     burning.maxHealth = 12;
-    g.tileAt(2, 2).countdown = 3;
-    g.tileAt(2, 1).broken = true; // a broken sword
-    g.tileAt(2, 1).arrow = false;
+    g.board.tileAt(2, 2).countdown = 3;
+    g.board.tileAt(2, 1).broken = true; // a broken sword
+    g.board.tileAt(2, 1).arrow = false;
 
     Player& p = g.player;
     p.strength = 4;
@@ -114,8 +114,8 @@ TEST(SaveConvert, AResumedGameHoldsTheSameStateInEveryMode) {
         for (int cell = 0; cell < Game::kCells; ++cell) {
             SCOPED_TRACE(cell);
             StateHasher a, b;
-            hashTile(a, g.tileAt(cell % 6, cell / 6));
-            hashTile(b, r.tileAt(cell % 6, cell / 6));
+            hashTile(a, g.board.tileAt(cell % 6, cell / 6));
+            hashTile(b, r.board.tileAt(cell % 6, cell / 6));
             EXPECT_EQ(a.h, b.h);
         }
         EXPECT_EQ(rulesStateHash(r), before) << "board, player, counters and streams 1..5";
@@ -123,7 +123,7 @@ TEST(SaveConvert, AResumedGameHoldsTheSameStateInEveryMode) {
         EXPECT_EQ(r.mode, c.specialMode >= 0 ? c.specialMode : ModeRizeredEded)
             << "a Classic game leaves the chosen special mode alone";
         EXPECT_EQ(r.difficulty, c.difficulty);
-        EXPECT_EQ(r.boardOffsetY, c.specialMode >= 0 ? Game::kModeOffsetY : 0.0f);
+        EXPECT_EQ(r.board.offsetY, c.specialMode >= 0 ? Game::kModeOffsetY : 0.0f);
         EXPECT_EQ(r.player.level, 13);
         EXPECT_EQ(r.player.xpBar, 34);
         EXPECT_EQ(r.player.xpBanked, 1200);
@@ -137,8 +137,8 @@ TEST(SaveConvert, AResumedGameHoldsTheSameStateInEveryMode) {
         EXPECT_EQ(r.overlapRecord, 9);
         EXPECT_EQ(r.overlapPaths, 12);
         EXPECT_EQ(r.specialCountdown, 17);
-        EXPECT_TRUE(r.tileAt(0, 2).burning);
-        EXPECT_FALSE(r.tileAt(0, 2).burnIsPlayers) << "a stored fire is the monsters'";
+        EXPECT_TRUE(r.board.tileAt(0, 2).burning);
+        EXPECT_FALSE(r.board.tileAt(0, 2).burnIsPlayers) << "a stored fire is the monsters'";
         EXPECT_FALSE(r.turnState.saveDue);
         EXPECT_FALSE(r.saveBuffer.written) << "resuming writes nothing";
     }
@@ -208,7 +208,7 @@ TEST(SaveConvert, TheEndOfTurnSaveWaitsForUnitsInFlight) {
     ASSERT_TRUE(h.idle());
     const int xpBefore = g.player.totalXp();
     // An enemy killed during the end of the turn sends its experience off as the turn ends.
-    ASSERT_NE(g.launchUnit(g.tileAt(0, 0), kUnitExperience, false, g.cellCentre[0][0]), nullptr);
+    ASSERT_NE(g.launchUnit(g.board.tileAt(0, 0), kUnitExperience, false, g.board.cellCentre[0][0]), nullptr);
     g.saveBuffer.reset();
     g.saveBuffer.written = false;
     g.runEndTurnStep(attackrules::EndTurnStep::SaveGame);
@@ -325,10 +325,10 @@ TEST(SaveConvert, AnOldestLayoutGameResumesAsTheAdventurersWithTheNewGamesSchedu
     EXPECT_EQ(r.specialCountdown, 50) << "the oldest layout has no countdown: the new game's stays";
     EXPECT_EQ(r.difficulty, DifficultyHard);
     EXPECT_FALSE(r.modeActive);
-    EXPECT_EQ(r.tileAt(0, 0).kind, Skull);
-    EXPECT_EQ(r.tileAt(0, 0).maxHealth, 25);
-    EXPECT_EQ(r.tileAt(0, 0).poisonQueue[1], 2);
-    EXPECT_TRUE(r.tileAt(1, 0).explosivePotion);
+    EXPECT_EQ(r.board.tileAt(0, 0).kind, Skull);
+    EXPECT_EQ(r.board.tileAt(0, 0).maxHealth, 25);
+    EXPECT_EQ(r.board.tileAt(0, 0).poisonQueue[1], 2);
+    EXPECT_TRUE(r.board.tileAt(1, 0).explosivePotion);
     EXPECT_EQ(r.player.health, 66);
     EXPECT_EQ(r.player.maxHealth, 70);
     EXPECT_EQ(r.player.xpBar, 45);

@@ -234,27 +234,6 @@ TEST(SpecialValues, BossPerDifficultyFromAFixedState) {
     }
 }
 
-// The special table and the enemy-value code that scales rolls must agree on
-// every kind while both exist.
-TEST(SpecialData, ScalingAgreesWithTheEnemyRoll) {
-    for (int special = 1; special < kSpecialKinds; ++special) {
-        SCOPED_TRACE(specialName(special));
-        int attack = 7, defence = 3, health = 13, countdown = 0;
-        applySpecialScale(special, attack, defence, health, countdown, 9);
-        ValueFacts f;
-        f.special = special;
-        f.attack = 7;
-        f.defence = 3;
-        f.health = 13;
-        f.playerArmour = 9;
-        const EnemyValues v = enemyValues(f);
-        EXPECT_EQ(v.attack, attack);
-        EXPECT_EQ(v.defence, defence);
-        EXPECT_EQ(v.health, health);
-        EXPECT_EQ(v.countdown, countdown);
-    }
-}
-
 TEST(SpecialData, TableFacts) {
     std::set<std::string> names;
     int withAction = 0;

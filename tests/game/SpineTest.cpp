@@ -28,11 +28,11 @@ class Spine : public ::testing::Test {
 
     // Presses the centre of a cell (App's units in the portrait layout).
     void pressCell(int column, int row) {
-        game->touchBegan(game->cellX(column), game->cellY(row) / 1.5f, true);
+        game->touchBegan(game->board.cellX(column), game->board.cellY(row) / 1.5f, true);
     }
 
     void makeSkull(int column, int row, int attack, bool isNew) {
-        Tile& t = game->tileAt(column, row);
+        Tile& t = game->board.tileAt(column, row);
         t.setKind(Skull, 0, DifficultyNormal);
         t.attack = attack;
         t.isNew = isNew;
@@ -41,8 +41,8 @@ class Spine : public ::testing::Test {
     void clearSkulls() {
         for (int r = 0; r < Game::kBoardSize; ++r)
             for (int c = 0; c < Game::kBoardSize; ++c)
-                if (game->tileAt(c, r).kind == Skull)
-                    game->tileAt(c, r).setKind(Coin, 0, DifficultyNormal);
+                if (game->board.tileAt(c, r).kind == Skull)
+                    game->board.tileAt(c, r).setKind(Coin, 0, DifficultyNormal);
     }
 
     std::unique_ptr<Game> game;
@@ -56,9 +56,9 @@ TEST_F(Spine, PressesAreIgnoredWhileTilesFallOrTokensFlyOrSparksLive) {
         game->effects.tokens.clear();
         game->effects.sparks.clear();
         if (busy == Falling) {
-            game->tileAt(0, 0).collected = true;
+            game->board.tileAt(0, 0).collected = true;
             game->refill();
-            ASSERT_TRUE(game->anythingFalling());
+            ASSERT_TRUE(game->board.anythingFalling());
         } else if (busy == TokenFlying) {
             Token* t = game->effects.tokens.push();
             *t = Token();
@@ -125,10 +125,9 @@ TEST_F(Spine, LeechPreviewFliesToHealthAndHealsUpToTheMaximum) {
         game->player.health = cap + c.before;
         game->touchX = 0.5f;
         game->touchY = 0.8f;
-        game->leechPreview = c.leech;
-        game->launchPreviewFlights();
+        game->effects.launchPreviewFlight(kPreviewLeech, c.leech, game->previewPosition(kPreviewLeech), true);
         ASSERT_TRUE(game->effects.previews[kPreviewLeech].flying);
-        EXPECT_EQ(game->leechPreview, 0);
+        EXPECT_EQ(game->effects.previews[kPreviewLeech].value, c.leech);
         int frames = 0;
         while (game->effects.previews[kPreviewLeech].flying && frames < 600) {
             const float before = game->effects.previews[kPreviewLeech].progress;
@@ -160,7 +159,7 @@ TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
         game->player.health = c.health;
         game->burnPreview = c.slot == kPreviewBurn ? c.damage : 0;
         game->spikyPreview = c.slot == kPreviewSpiky ? c.damage : 0;
-        game->launchPreviewFlights();
+        game->effects.launchPreviewFlight(c.slot, c.damage, game->previewPosition(c.slot));
         bool ended = false;
         for (int i = 0; i < 120 && !ended; ++i)
             ended = game->advancePreviews(kDt);
@@ -178,7 +177,7 @@ TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
 
 TEST_F(Spine, RulesQueueTheirEventsForTheScreensUntilTheFrameEnds) {
     // A collected coin asks for the coins bubble at its cell; a full bar asks for its offer.
-    Tile& coin = game->tileAt(4, 2);
+    Tile& coin = game->board.tileAt(4, 2);
     coin.setKind(Coin, 0, DifficultyNormal);
     game->collectTile(coin, kUnitGold);
     game->raiseOffer(kMenuShop);
@@ -186,8 +185,8 @@ TEST_F(Spine, RulesQueueTheirEventsForTheScreensUntilTheFrameEnds) {
     const RuleEvent& bubble = game->ruleEvents[0];
     EXPECT_EQ(bubble.kind, RuleEventKind::TutorialSituation);
     EXPECT_EQ(bubble.bubble, TutorialBubble::Coins);
-    EXPECT_FLOAT_EQ(bubble.target.x, game->cellX(4));
-    EXPECT_FLOAT_EQ(bubble.target.y, game->cellY(2));
+    EXPECT_FLOAT_EQ(bubble.target.x, game->board.cellX(4));
+    EXPECT_FLOAT_EQ(bubble.target.y, game->board.cellY(2));
     EXPECT_EQ(game->ruleEvents[1].kind, RuleEventKind::OfferReady);
     EXPECT_EQ(game->ruleEvents[1].offer, kMenuShop);
     EXPECT_EQ(game->modal, ModalScreen::None) << "an event alone puts no screen on top";
@@ -228,8 +227,8 @@ TEST_F(Spine, IdleBoardStartsAnEffectAfterEightSecondsAndATouchStopsIt) {
     EXPECT_EQ(game->idle.timer, 0.0f);
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c) {
-            EXPECT_EQ(game->tileAt(c, r).idleOffsetX, 0.0f);
-            EXPECT_EQ(game->tileAt(c, r).idleOffsetY, 0.0f);
+            EXPECT_EQ(game->board.tileAt(c, r).idleOffsetX, 0.0f);
+            EXPECT_EQ(game->board.tileAt(c, r).idleOffsetY, 0.0f);
         }
 }
 
@@ -322,7 +321,7 @@ TEST_F(Spine, DrawingShowsEveryTileOnceAndKeepsTheStacksBalanced) {
         game->setPanelLayout(c.layout);
         game->newGame();
         for (int i = 0; i < c.collected; ++i)
-            game->tileAt(i, 2).collected = true;
+            game->board.tileAt(i, 2).collected = true;
         // The status strip's own draws from the sheet: drawn once, or in two bands side by side.
         backend.sheetDraws = 0;
         game->drawHud();
@@ -335,10 +334,10 @@ TEST_F(Spine, DrawingShowsEveryTileOnceAndKeepsTheStacksBalanced) {
         EXPECT_EQ(glShim().modelviewStack.size(), 1u);
         EXPECT_EQ(glShim().projectionStack.size(), 1u);
         // The frame ends in the letterboxed viewport (top-left origin).
-        EXPECT_EQ(backend.viewport[0], game->viewportX);
-        EXPECT_EQ(backend.viewport[1], game->viewportY);
-        EXPECT_EQ(backend.viewport[2], game->viewportWidth);
-        EXPECT_EQ(backend.viewport[3], game->viewportHeight);
+        EXPECT_EQ(backend.viewport[0], game->layout.viewportX);
+        EXPECT_EQ(backend.viewport[1], game->layout.viewportY);
+        EXPECT_EQ(backend.viewport[2], game->layout.viewportWidth);
+        EXPECT_EQ(backend.viewport[3], game->layout.viewportHeight);
     }
     glShimDetach();
 }

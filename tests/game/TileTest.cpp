@@ -68,14 +68,14 @@ const RecordCase kSetups[] = {
 TEST_F(TileRecord, EveryVariantSurvivesARoundTrip) {
     for (const RecordCase& s : kSetups) {
         SCOPED_TRACE(s.name);
-        Tile& a = game->tileAt(0, 0);
+        Tile& a = game->board.tileAt(0, 0);
         a.setKind(s.kind, 10, DifficultyNormal);
         s.apply(a);
         ByteBuffer buf(64);
         a.save(buf);
         EXPECT_EQ(buf.length(), s.bytes);
 
-        Tile& b = game->tileAt(5, 5);
+        Tile& b = game->board.tileAt(5, 5);
         b.setKind(s.kind == Skull ? Coin : Skull, 0, DifficultyNormal);
         b.kind = s.kind; // the caller restores the kind before the record
         buf.rewind();
@@ -115,7 +115,7 @@ TEST_F(TileRecord, ShieldOfAVersionZeroFileIsNeverBroken) {
     const uint8_t bytes[] = {0, 99};
     ByteBuffer buf(8);
     buf.pushBytes(bytes, 2);
-    Tile& t = game->tileAt(1, 1);
+    Tile& t = game->board.tileAt(1, 1);
     t.setKind(Shield, 0, DifficultyNormal);
     t.breakTile();
     t.load(buf, 0);
@@ -136,7 +136,7 @@ TEST_F(TileRecord, DamagedRecordsStayInBoundsAndInRange) {
     const uint8_t shortRecord[] = {0, 5, 0};
     ByteBuffer a(8);
     a.pushBytes(shortRecord, 3);
-    Tile& t = game->tileAt(2, 2);
+    Tile& t = game->board.tileAt(2, 2);
     t.kind = Skull;
     t.load(a, 3);
     EXPECT_TRUE(a.bad);
@@ -206,7 +206,7 @@ const PictureCase kPictures[] = {
 } // namespace
 
 TEST_F(TileRecord, PicturesFollowKindVariantAndSpecial) {
-    Tile& t = game->tileAt(2, 2);
+    Tile& t = game->board.tileAt(2, 2);
     for (const PictureCase& c : kPictures) {
         SCOPED_TRACE(c.name);
         t.setKind(c.kind, 0, DifficultyNormal);

@@ -92,8 +92,8 @@ TEST_F(TraceScenario, JoinRulesOnTheBoard) {
         board(withTopRow(c.row0).c_str());
         // A phylactery is a Lich whose countdown is 1.
         for (int col = 0; col < 6; ++col)
-            if (g().tileAt(col, 0).special == SpecialLich)
-                g().tileAt(col, 0).countdown = 1;
+            if (g().board.tileAt(col, 0).special == SpecialLich)
+                g().board.tileAt(col, 0).countdown = 1;
         Cells cells;
         for (int i = 0; i < c.pressed; ++i)
             cells.push_back({i, 0});
@@ -101,7 +101,7 @@ TEST_F(TraceScenario, JoinRulesOnTheBoard) {
         EXPECT_EQ(g().path.count, c.joined);
         EXPECT_EQ(g().passedOver.count, c.passedOver);
         for (int i = 0; i < c.joined; ++i)
-            EXPECT_TRUE(g().tileAt(i, 0).selected);
+            EXPECT_TRUE(g().board.tileAt(i, 0).selected);
         g().touchCancelled();
         h.frame();
         EXPECT_EQ(g().path.count, 0);
@@ -115,8 +115,8 @@ TEST_F(TraceScenario, PassedOverTileLeavesTooShortAPath) {
     release();
     h.advanceUntilIdle();
     EXPECT_EQ(g().turn, 0) << "counted length 2 takes no turn";
-    EXPECT_EQ(g().tileAt(2, 0).health, 9);
-    EXPECT_FALSE(g().tileAt(1, 0).collected);
+    EXPECT_EQ(g().board.tileAt(2, 0).health, 9);
+    EXPECT_FALSE(g().board.tileAt(1, 0).collected);
 }
 
 TEST_F(TraceScenario, ArrowHitsASkullPastACoin) {
@@ -127,10 +127,10 @@ TEST_F(TraceScenario, ArrowHitsASkullPastACoin) {
     EXPECT_EQ(g().damagePreview, 7);
     release();
     EXPECT_EQ(g().turn, 0);
-    EXPECT_EQ(g().tileAt(3, 0).health, 2) << "the skull was hit";
+    EXPECT_EQ(g().board.tileAt(3, 0).health, 2) << "the skull was hit";
     // The passed-over coin stays on the board (nothing above it fell).
-    EXPECT_EQ(g().tileAt(2, 0).kind, Coin);
-    EXPECT_FALSE(g().tileAt(2, 0).isNew);
+    EXPECT_EQ(g().board.tileAt(2, 0).kind, Coin);
+    EXPECT_FALSE(g().board.tileAt(2, 0).isNew);
     h.advanceUntilIdle();
     EXPECT_EQ(g().turn, 1);
     EXPECT_EQ(g().player.goldBar, 0);
@@ -148,15 +148,15 @@ TEST_F(TraceScenario, BacktrackingCutsThePathAndRecomputesPreviews) {
     EXPECT_EQ(g().damagePreview, 4);
     EXPECT_FALSE(g().pathHasSkull);
     for (int c = 2; c < 5; ++c) {
-        EXPECT_FALSE(g().tileAt(c, 0).selected);
-        EXPECT_FLOAT_EQ(g().tileAt(c, 0).scale.x, 1.0f);
-        EXPECT_FALSE(g().tileAt(c, 0).lethalOn);
+        EXPECT_FALSE(g().board.tileAt(c, 0).selected);
+        EXPECT_FLOAT_EQ(g().board.tileAt(c, 0).scale.x, 1.0f);
+        EXPECT_FALSE(g().board.tileAt(c, 0).lethalOn);
     }
 
     moveToCell(0, 0); // back to the first tile of the path
     EXPECT_EQ(pathCells(), (Cells{{0, 0}}));
     EXPECT_EQ(g().damagePreview, 2);
-    EXPECT_FLOAT_EQ(g().tileAt(0, 0).scale.x, 0.9f);
+    EXPECT_FLOAT_EQ(g().board.tileAt(0, 0).scale.x, 0.9f);
 
     moveToCell(1, 0);
     moveToCell(2, 0);
@@ -185,8 +185,8 @@ TEST_F(TraceScenario, CancelBand) {
     EXPECT_EQ(g().path.count, 0);
     EXPECT_EQ(g().passedOver.count, 0);
     for (int c = 0; c < 3; ++c) {
-        EXPECT_FALSE(g().tileAt(c, 0).selected);
-        EXPECT_FLOAT_EQ(g().tileAt(c, 0).scale.x, 1.0f);
+        EXPECT_FALSE(g().board.tileAt(c, 0).selected);
+        EXPECT_FLOAT_EQ(g().board.tileAt(c, 0).scale.x, 1.0f);
     }
     EXPECT_EQ(g().forecastGold, 0);
     release();
@@ -209,8 +209,8 @@ TEST_F(TraceScenario, PressOnAFrozenTileOrOffTheBoardStartsNothing) {
 TEST_F(TraceScenario, PreviewsLeechSpikyAndBurn) {
     board(withTopRow("W K20@2 W P S P").c_str());
     g().player.lifeLeech = 50;
-    g().tileAt(0, 0).setBurning(true, 3, false);
-    g().tileAt(2, 0).setBurning(true, 4, true); // the player's own fire costs nothing
+    g().board.tileAt(0, 0).setBurning(true, 3, false);
+    g().board.tileAt(2, 0).setBurning(true, 4, true); // the player's own fire costs nothing
     press({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_EQ(g().damagePreview, 7);
     EXPECT_EQ(g().leechPreview, 3); // trunc(7 x 50 / 100)
@@ -243,7 +243,7 @@ TEST_F(TraceScenario, LethalMarksMarkersAndForecast) {
         board(withTopRow(c.row0).c_str());
         g().classes[g().currentClass].race = c.race;
         press({{0, 0}, {1, 0}, {2, 0}});
-        EXPECT_EQ(g().tileAt(1, 0).lethalOn, c.lethal);
+        EXPECT_EQ(g().board.tileAt(1, 0).lethalOn, c.lethal);
         EXPECT_EQ(g().effects.markers.count, c.markers);
         EXPECT_EQ(g().forecastXp, c.lethal ? 2 : 0);
         g().touchCancelled();
@@ -255,7 +255,7 @@ TEST_F(TraceScenario, MeatShieldOffThePathIsMarkedWhenThePathWouldKillIt) {
     board(withTopRow("W W W K6@30 P S").c_str());
     press({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_EQ(g().damagePreview, 6);
-    EXPECT_TRUE(g().tileAt(3, 0).lethalOn);
+    EXPECT_TRUE(g().board.tileAt(3, 0).lethalOn);
 }
 
 TEST_F(TraceScenario, UppercutMarkerForTheDwarf) {
@@ -266,20 +266,20 @@ TEST_F(TraceScenario, UppercutMarkerForTheDwarf) {
     ASSERT_EQ(g().path.count, 3);
     EXPECT_EQ(g().effects.markers.count, 1);
     EXPECT_EQ(g().effects.markers[0].value, 9); // 7 and the weapon damage again
-    EXPECT_TRUE(g().tileAt(0, 1).lethalOn);
+    EXPECT_TRUE(g().board.tileAt(0, 1).lethalOn);
 }
 
 TEST_F(TraceScenario, DimmingFollowsTheLastTile) {
     board(withTopRow("C C W K9 P S").c_str());
     press({{0, 0}});
-    EXPECT_FALSE(g().tileAt(1, 0).dimmed);
-    EXPECT_TRUE(g().tileAt(2, 0).dimmed);
-    EXPECT_TRUE(g().tileAt(0, 1).dimmed);  // a potion
-    EXPECT_FALSE(g().tileAt(0, 0).dimmed); // the path's own tile
+    EXPECT_FALSE(g().board.tileAt(1, 0).dimmed);
+    EXPECT_TRUE(g().board.tileAt(2, 0).dimmed);
+    EXPECT_TRUE(g().board.tileAt(0, 1).dimmed);  // a potion
+    EXPECT_FALSE(g().board.tileAt(0, 0).dimmed); // the path's own tile
     g().touchCancelled();
     h.frame();
     for (int c = 0; c < 6; ++c)
-        EXPECT_FALSE(g().tileAt(c, 0).dimmed);
+        EXPECT_FALSE(g().board.tileAt(c, 0).dimmed);
 }
 
 TEST_F(TraceScenario, ClosedPathMarksOnlyWithRune) {
@@ -327,12 +327,12 @@ TEST_F(TraceScenario, SelectedTilesPopOnlyUnderAMousePress) {
         h.cellToTouch(0, 0, &x, &y);
         g().touchBegan(x, y, mouse);
         h.frame();
-        EXPECT_EQ(g().tileAt(0, 0).popTimer > 0.0f, mouse);
+        EXPECT_EQ(g().board.tileAt(0, 0).popTimer > 0.0f, mouse);
         moveToCell(1, 0);
-        EXPECT_EQ(g().tileAt(1, 0).popTimer > 0.0f, mouse);
+        EXPECT_EQ(g().board.tileAt(1, 0).popTimer > 0.0f, mouse);
         for (int i = 0; i < 12; ++i)
             h.frame();
-        EXPECT_FLOAT_EQ(g().tileAt(0, 0).popTimer, 0.0f) << "the pop lasts 0.15 s";
+        EXPECT_FLOAT_EQ(g().board.tileAt(0, 0).popTimer, 0.0f) << "the pop lasts 0.15 s";
         g().touchCancelled();
         h.frame();
     }
@@ -363,7 +363,7 @@ TEST_F(TraceScenario, ClosedPathMarksLieBetweenTheTilesAndTheOverlays) {
 
     board("C C C S P S\nC P C P S P\nC C C S P S\nP S P S P S\nS P S P S P\nP S P S P S\n");
     g().skillFlags.active[SkillFlag::Rune] = true;
-    g().tileAt(5, 5).setBurning(true, 2, false); // its overlay is drawn in the overlay layer
+    g().board.tileAt(5, 5).setBurning(true, 2, false); // its overlay is drawn in the overlay layer
     press({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}});
     ASSERT_TRUE(g().closedMarks[1][1]);
     backend.draws.clear();

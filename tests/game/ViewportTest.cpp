@@ -34,10 +34,10 @@ TEST(Viewport, EachLayoutLetterboxesToItsAspect) {
         auto g = makeGame(c.w, c.h, true);
         g->setPanelLayout(c.layout);
         SCOPED_TRACE(testing::Message() << "layout " << c.layout << " " << c.w << "x" << c.h);
-        EXPECT_EQ(g->viewportX, c.x);
-        EXPECT_EQ(g->viewportY, c.y);
-        EXPECT_EQ(g->viewportWidth, c.vw);
-        EXPECT_EQ(g->viewportHeight, c.vh);
+        EXPECT_EQ(g->layout.viewportX, c.x);
+        EXPECT_EQ(g->layout.viewportY, c.y);
+        EXPECT_EQ(g->layout.viewportWidth, c.vw);
+        EXPECT_EQ(g->layout.viewportHeight, c.vh);
     }
 }
 
@@ -45,12 +45,12 @@ TEST(Viewport, ResizeRecomputesAndAnEmptyDrawableGivesAnEmptyViewport) {
     auto g = makeGame(1000, 1000, true);
     g->setPanelLayout(PanelNone);
     g->resize(1200, 1000);
-    EXPECT_EQ(g->viewportX, 267);
-    EXPECT_EQ(g->viewportWidth, 666);
-    EXPECT_EQ(g->viewportHeight, 1000);
+    EXPECT_EQ(g->layout.viewportX, 267);
+    EXPECT_EQ(g->layout.viewportWidth, 666);
+    EXPECT_EQ(g->layout.viewportHeight, 1000);
     g->resize(0, 0);
-    EXPECT_EQ(g->viewportWidth, 0);
-    EXPECT_EQ(g->viewportHeight, 0);
+    EXPECT_EQ(g->layout.viewportWidth, 0);
+    EXPECT_EQ(g->layout.viewportHeight, 0);
 }
 
 TEST(Viewport, PanelLayoutIsClampedAndHorizontalNeedsADesktopWindow) {
@@ -62,8 +62,8 @@ TEST(Viewport, PanelLayoutIsClampedAndHorizontalNeedsADesktopWindow) {
         auto g = makeGame(900, 1600, c.desktop);
         g->setPanelLayout(c.asked);
         EXPECT_EQ(g->panelLayout, c.got) << "asked " << c.asked << " desktop " << c.desktop;
-        EXPECT_EQ(g->horizontalLayout, c.got == PanelHorizontal);
-        EXPECT_EQ(g->panelOnTop, c.got == PanelTop);
+        EXPECT_EQ(g->layout.horizontalLayout, c.got == PanelHorizontal);
+        EXPECT_EQ(g->layout.panelOnTop, c.got == PanelTop);
     }
 }
 
@@ -126,9 +126,9 @@ TEST(CellUnderPoint, BordersOfTheBoard) {
     };
     for (const Case& c : cases) {
         auto g = makeGame(900, 1600, true);
-        g->boardOffsetY = c.modeOffset ? Game::kModeOffsetY : 0.0f;
+        g->board.offsetY = c.modeOffset ? Game::kModeOffsetY : 0.0f;
         int col = -1, row = -1;
-        const bool hit = g->cellAt(c.px, c.py, &col, &row);
+        const bool hit = g->board.cellAt(c.px, c.py, &col, &row);
         SCOPED_TRACE(testing::Message() << "(" << c.px << ", " << c.py << ") offset " << c.modeOffset);
         EXPECT_EQ(hit, c.hit);
         if (hit && c.hit) {
@@ -142,15 +142,17 @@ TEST(CellUnderPoint, EveryCellCentreMapsBackToItsCell) {
     auto g = makeGame(900, 1600, true);
     for (bool lowered : {false, true}) {
         g->modeActive = lowered;
-        g->layoutCells();
+        g->board.layoutCells(g->modeTable().boardOffsetY);
         for (int r = 0; r < Game::kBoardSize; ++r)
             for (int c = 0; c < Game::kBoardSize; ++c) {
                 int col = -1, row = -1;
-                ASSERT_TRUE(g->cellAt(g->cellCentre[r][c].x, g->cellCentre[r][c].y, &col, &row));
+                ASSERT_TRUE(
+                    g->board.cellAt(g->board.cellCentre[r][c].x, g->board.cellCentre[r][c].y, &col, &row));
                 EXPECT_EQ(col, c);
                 EXPECT_EQ(row, r);
-                EXPECT_FLOAT_EQ(g->tileAt(c, r).position.y, (static_cast<float>(r) + 0.5f) * 0.165625f +
-                                                                0.246875f + (lowered ? 0.015625f : 0.0f));
+                EXPECT_FLOAT_EQ(g->board.tileAt(c, r).position.y, (static_cast<float>(r) + 0.5f) * 0.165625f +
+                                                                      0.246875f +
+                                                                      (lowered ? 0.015625f : 0.0f));
             }
     }
 }

@@ -44,12 +44,12 @@ TEST_F(HeadlessTest, PicturesRoundTripAndMalformedOnesLeaveTheBoardAlone) {
     const std::string first = picture(h);
     ASSERT_TRUE(h.setBoard(first.c_str()));
     EXPECT_EQ(picture(h), first);
-    EXPECT_EQ(h.game().tileAt(0, 0).health, 5);
-    EXPECT_EQ(h.game().tileAt(0, 0).attack, 2);
-    EXPECT_EQ(h.game().tileAt(0, 0).defence, 1);
-    EXPECT_EQ(h.game().tileAt(1, 0).special, 3);
-    EXPECT_TRUE(h.game().tileAt(2, 0).manaPotion);
-    EXPECT_EQ(h.game().tileAt(3, 1).specialTileType, Trophy);
+    EXPECT_EQ(h.game().board.tileAt(0, 0).health, 5);
+    EXPECT_EQ(h.game().board.tileAt(0, 0).attack, 2);
+    EXPECT_EQ(h.game().board.tileAt(0, 0).defence, 1);
+    EXPECT_EQ(h.game().board.tileAt(1, 0).special, 3);
+    EXPECT_TRUE(h.game().board.tileAt(2, 0).manaPotion);
+    EXPECT_EQ(h.game().board.tileAt(3, 1).specialTileType, Trophy);
 
     const char* bad[] = {
         "C C C",                                                                     // too few cells
@@ -84,7 +84,7 @@ TEST_F(HeadlessTest, ThreeCoinsTakeATurnAndFillTheGoldBar) {
     EXPECT_EQ(g.player.goldBar, 6);
     EXPECT_TRUE(h.idle());
     for (auto& c : cells)
-        EXPECT_FALSE(g.tileAt(c[0], c[1]).collected);
+        EXPECT_FALSE(g.board.tileAt(c[0], c[1]).collected);
     char why[128];
     EXPECT_TRUE(h.checkInvariants(why, sizeof why)) << why;
 }
@@ -260,7 +260,7 @@ struct PathEnumeration {
     explicit PathEnumeration(const Headless& headless) : h(headless) {
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 6; ++c) {
-                const Tile& t = h.game().tileAt(c, r);
+                const Tile& t = h.game().board.tileAt(c, r);
                 join[r][c] = {t.kind, t.specialTileType, t.frozen, t.arrow, t.isPhylactery()};
             }
         for (int r = 0; r < 6; ++r)
@@ -346,7 +346,7 @@ TEST_F(HeadlessTest, BotKillsAThreateningEnemyBeforeCollectingCoins) {
     ASSERT_GT(h.findPaths(paths, Headless::kBotCandidates), 0);
     bool hasSkull = false;
     for (int i = 0; i < paths[0].count; ++i)
-        hasSkull |= h.game().tileAt(paths[0].cells[i][0], paths[0].cells[i][1]).kind == Skull;
+        hasSkull |= h.game().board.tileAt(paths[0].cells[i][0], paths[0].cells[i][1]).kind == Skull;
     EXPECT_TRUE(hasSkull);
 }
 
@@ -380,18 +380,18 @@ TEST_F(HeadlessTest, InvariantsCatchCorruptState) {
         {"NaN fraction", [](Game& g) { g.player.goldFraction = std::nanf(""); }},
         {"whole fraction left", [](Game& g) { g.player.xpFraction = 1.0f; }},
         {"NaN boost", [](Game& g) { g.player.upgradeBoost = std::nanf(""); }},
-        {"tile left collected", [](Game& g) { g.tileAt(3, 4).collected = true; }},
-        {"kind 5", [](Game& g) { g.tileAt(0, 0).kind = 5; }},
+        {"tile left collected", [](Game& g) { g.board.tileAt(3, 4).collected = true; }},
+        {"kind 5", [](Game& g) { g.board.tileAt(0, 0).kind = 5; }},
         {"special tile without a type",
          [](Game& g) {
-             g.tileAt(1, 1).kind = SpecialTile;
-             g.tileAt(1, 1).specialTileType = SpecialTileNone;
+             g.board.tileAt(1, 1).kind = SpecialTile;
+             g.board.tileAt(1, 1).specialTileType = SpecialTileNone;
          }},
-        {"NaN tile position", [](Game& g) { g.tileAt(5, 5).position.y = std::nanf(""); }},
+        {"NaN tile position", [](Game& g) { g.board.tileAt(5, 5).position.y = std::nanf(""); }},
         {"dead skull on the board",
          [](Game& g) {
-             g.tileAt(2, 2).kind = Skull;
-             g.tileAt(2, 2).health = 0;
+             g.board.tileAt(2, 2).kind = Skull;
+             g.board.tileAt(2, 2).health = 0;
          }},
     };
     char why[160];

@@ -16,11 +16,12 @@ TEST(StateHash, RulesFieldsMoveTheHashAndPresentationDoesNot) {
         std::function<void(Game&)> change;
         bool moves;
     } cases[] = {
-        {"a tile's kind", [](Game& g) { g.tileAt(2, 3).kind = g.tileAt(2, 3).kind == Coin ? Shield : Coin; },
+        {"a tile's kind",
+         [](Game& g) { g.board.tileAt(2, 3).kind = g.board.tileAt(2, 3).kind == Coin ? Shield : Coin; },
          true},
-        {"a tile's countdown", [](Game& g) { g.tileAt(0, 0).countdown += 3; }, true},
-        {"a tile frozen", [](Game& g) { g.tileAt(5, 5).frozen = !g.tileAt(5, 5).frozen; }, true},
-        {"a tile's queued poison", [](Game& g) { g.tileAt(1, 4).poisonQueue[2] += 1; }, true},
+        {"a tile's countdown", [](Game& g) { g.board.tileAt(0, 0).countdown += 3; }, true},
+        {"a tile frozen", [](Game& g) { g.board.tileAt(5, 5).frozen = !g.board.tileAt(5, 5).frozen; }, true},
+        {"a tile's queued poison", [](Game& g) { g.board.tileAt(1, 4).poisonQueue[2] += 1; }, true},
         {"the player's health", [](Game& g) { g.player.health -= 1; }, true},
         {"an item stat", [](Game& g) { g.player.items[0].stats[0] += 1; }, true},
         {"the experience fraction", [](Game& g) { g.player.xpFraction += 0.25f; }, true},
@@ -29,8 +30,8 @@ TEST(StateHash, RulesFieldsMoveTheHashAndPresentationDoesNot) {
         {"the level-up stream", [](Game&) { RandomStreams::draw(RandomStream::LevelUp); }, true},
         {"a skill flag's carry-over", [](Game& g) { g.skillFlags.next[SkillFlag::BoostGold] = true; }, true},
         {"a cast's mark", [](Game& g) { g.skillMarks.on[skillrules::kMarkHack] = true; }, true},
-        {"a tile's position", [](Game& g) { g.tileAt(3, 3).position.x += 0.1f; }, false},
-        {"a tile's picture variant", [](Game& g) { g.tileAt(3, 3).variant ^= 1; }, false},
+        {"a tile's position", [](Game& g) { g.board.tileAt(3, 3).position.x += 0.1f; }, false},
+        {"a tile's picture variant", [](Game& g) { g.board.tileAt(3, 3).variant ^= 1; }, false},
         {"the cosmetic stream", [](Game&) { RandomStreams::draw(RandomStream::Cosmetic); }, false},
     };
     for (const Case& c : cases) {
@@ -53,8 +54,8 @@ TEST(StateHash, HashedRecordsHaveTheSizeTheHashWasWrittenFor) {
         const char* name;
         size_t size, expected;
     } records[] = {
-        {"Tile", sizeof(Tile), 680},    {"Player", sizeof(Player), 11496}, {"Item", sizeof(Item), 704},
-        {"Skill", sizeof(Skill), 1920}, {"Game", sizeof(Game), 1917368},
+        {"Tile", sizeof(Tile), 680},    {"Player", sizeof(Player), 11504}, {"Item", sizeof(Item), 704},
+        {"Skill", sizeof(Skill), 1920}, {"Game", sizeof(Game), 1917360},
     };
     for (const Record& r : records)
         EXPECT_EQ(r.size, r.expected) << r.name << " changed size: check what headless/StateHash.cpp feeds";

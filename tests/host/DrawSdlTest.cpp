@@ -287,6 +287,34 @@ TEST_P(DrawSdl, AnEmptyClipHidesTheDraw) {
     }
 }
 
+TEST_P(DrawSdl, AnOverlayReachingFarPastTheOutputCoversExactlyItsVisiblePart) {
+    // Dimming overlays are far larger than the window; what shows of them must not change when
+    // the backend cuts them to the viewport. Left: an overlay with its right edge at x 32 of the
+    // whole output; right: one covering everything, inside a viewport of the right half.
+    glDisable(GL_TEXTURE_2D);
+    Quad left = rectQuad(-40, -40, 0.5f, 40);
+    left.setColour(rgba(255, 0, 0, 128));
+    left.draw();
+    glViewport(kW / 2, 8, kW / 2, 48);
+    Quad all = rectQuad(-40, -40, 40, 40);
+    all.setColour(rgba(0, 255, 0, 255));
+    all.draw();
+    glViewport(0, 0, kW, kH);
+    const std::vector<uint8_t> px = pixels();
+    struct Case {
+        int x, y, r, g, b;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0, 0, 128, 0, 127, "overlay, top-left corner"}, {31, 95, 128, 0, 127, "overlay, last column"},
+        {32, 4, 0, 0, 255, "right of the overlay"},      {32, 87, 0, 255, 0, "viewport, bottom-left"},
+        {63, 40, 0, 255, 0, "viewport, top-right"},      {63, 39, 0, 0, 255, "above the viewport"},
+        {48, 88, 0, 0, 255, "below the viewport"},
+    };
+    for (const Case& c : cases)
+        expectPixel(px, c.x, c.y, c.r, c.g, c.b, 1, c.what);
+}
+
 TEST_P(DrawSdl, SteadyFramesAllocateNothing) {
     std::vector<uint8_t> tex(16 * 16 * 4, 200);
     ASSERT_TRUE(glShimUploadTexture(1, 16, 16, tex.data()));
@@ -312,10 +340,10 @@ TEST_P(DrawSdl, SteadyFramesAllocateNothing) {
     for (int i = 0; i < 10; ++i)
         frame();
     alloc_count::calls = 0;
-    alloc_count::counting = true;
+    alloc_count::countThisThread(true);
     for (int i = 0; i < 5; ++i)
         frame();
-    alloc_count::counting = false;
+    alloc_count::countThisThread(false);
     EXPECT_EQ(alloc_count::calls.load(), 0);
 }
 

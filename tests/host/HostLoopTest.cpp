@@ -255,8 +255,8 @@ TEST_F(HostLoop, FingersUseTheWindowPixelSizeAndOnlyTheTrackedFingerCounts) {
     ASSERT_TRUE(ctx->press.touchActive);
     EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Held);
     EXPECT_FALSE(game->touchFromMouse);
-    float expectX = (0.25f * static_cast<float>(pw) - static_cast<float>(game->viewportX)) /
-                    static_cast<float>(game->viewportWidth);
+    float expectX = (0.25f * static_cast<float>(pw) - static_cast<float>(game->layout.viewportX)) /
+                    static_cast<float>(game->layout.viewportWidth);
     EXPECT_NEAR(game->touchX, expectX, 1e-4f);
 
     finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
@@ -347,4 +347,30 @@ TEST_F(HostLoop, FullscreenSettingReachesTheWindowAtTheEndOfTheFrame) {
     ASSERT_TRUE(hostFrameStep(*ctx));
     EXPECT_FALSE(ctx->fullscreen);
     EXPECT_EQ(SDL_GetWindowFlags(ctx->window) & SDL_WINDOW_FULLSCREEN, 0u);
+}
+
+TEST(HostFramebuffer, OnlyTheSoftwareRendererOnADriverWithItsOwnFramebufferSkipsOpenGl) {
+    struct Case {
+        const char* renderDriver;
+        const char* framebufferHint;
+        const char* videoDriver;
+        bool native;
+    };
+    const Case cases[] = {
+        {"software", nullptr, "offscreen", true},
+        {"SOFTWARE", nullptr, "x11", true},
+        {"software", nullptr, "dummy", true},
+        {"software", nullptr, "wayland", false}, // no framebuffer of its own: SDL needs a texture
+        {"software", "1", "x11", false},         // the user's choice stands
+        {"software", "0", "x11", false},         // already chosen; nothing to set
+        {"opengl", nullptr, "x11", false},
+        {nullptr, nullptr, "offscreen", false}, // the default renderer draws through OpenGL anyway
+        {"software", nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.renderDriver ? c.renderDriver : "(none)") + " / " +
+                     (c.framebufferHint ? c.framebufferHint : "(none)") + " / " +
+                     (c.videoDriver ? c.videoDriver : "(none)"));
+        EXPECT_EQ(hostWantsNativeFramebuffer(c.renderDriver, c.framebufferHint, c.videoDriver), c.native);
+    }
 }

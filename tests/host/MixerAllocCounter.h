@@ -4,6 +4,10 @@
 #include <atomic>
 
 namespace alloc_count {
-extern thread_local bool counting; // count only calls made by the thread that set this
+// Starts (true) or stops counting the calls made by the calling thread; calls made by any other
+// thread are not counted. The counting thread is kept as an ordinary shared value rather than
+// a thread_local flag read from another file, which the sanitizer build's TLS access reported as
+// a store through a null pointer.
+void countThisThread(bool on);
 extern std::atomic<int> calls;
 } // namespace alloc_count

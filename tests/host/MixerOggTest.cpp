@@ -188,9 +188,9 @@ std::atomic<int> callbacks{0};
 
 // The mixer callback with allocation counting switched on for the audio thread only.
 void countingCallback(void* userdata, Uint8* stream, int len) {
-    alloc_count::counting = true;
+    alloc_count::countThisThread(true);
     mixerCallback(userdata, stream, len);
-    alloc_count::counting = false;
+    alloc_count::countThisThread(false);
     ++callbacks;
 }
 

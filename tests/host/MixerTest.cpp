@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -20,23 +21,104 @@
 #include "tests/host/MixerAllocCounter.h"
 
 namespace alloc_count {
-thread_local bool counting = false;
+namespace {
+std::atomic<std::thread::id> countedThread{}; // no thread: nothing is counted
+} // namespace
+void countThisThread(bool on) {
+    countedThread.store(on ? std::this_thread::get_id() : std::thread::id(), std::memory_order_relaxed);
+}
 std::atomic<int> calls{0};
 } // namespace alloc_count
 
+// The whole family of global allocation and release operators is replaced, so that every form of
+// new and delete in the program (plain, array, nothrow, aligned, sized) pairs malloc with free, or
+// aligned_alloc with free; replacing only some of them mixes this program's allocator with the
+// library's (or a sanitizer's) for the others.
+namespace {
+
+void* countedAlloc(std::size_t size) {
+    if (alloc_count::countedThread.load(std::memory_order_relaxed) == std::this_thread::get_id())
+        ++alloc_count::calls;
+    return std::malloc(size ? size : 1);
+}
+
+void* countedAlignedAlloc(std::size_t size, std::align_val_t align) {
+    if (alloc_count::countedThread.load(std::memory_order_relaxed) == std::this_thread::get_id())
+        ++alloc_count::calls;
+    const std::size_t a = static_cast<std::size_t>(align);
+    return std::aligned_alloc(a, ((size ? size : 1) + a - 1) / a * a);
+}
+
+void* orThrow(void* p) {
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+
+} // namespace
+
+// GCC sees the replaced new and delete inlined into one function and takes malloc and free
+// for a mismatched pair; they are this program's own pair.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    if (alloc_count::counting)
-        ++alloc_count::calls;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
+    return orThrow(countedAlloc(size));
+}
+void* operator new[](std::size_t size) {
+    return orThrow(countedAlloc(size));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return countedAlloc(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return countedAlloc(size);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    return orThrow(countedAlignedAlloc(size, align));
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return orThrow(countedAlignedAlloc(size, align));
+}
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return countedAlignedAlloc(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return countedAlignedAlloc(size, align);
 }
 void operator delete(void* p) noexcept {
     std::free(p);
 }
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
 void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 #pragma GCC diagnostic pop
@@ -157,13 +239,13 @@ TEST_F(MixerTest, CallbackAllocatesNothingOnceWarm) {
     std::vector<Uint8> buffer(4096 * 8);
     mixerCallback(&mixer, buffer.data(), static_cast<int>(buffer.size())); // warm-up
     alloc_count::calls = 0;
-    alloc_count::counting = true;
+    alloc_count::countThisThread(true);
     for (int i = 0; i < 50; ++i) {
         mixerCallback(&mixer, buffer.data(), static_cast<int>(buffer.size()) - (i % 3) * 1024);
         if (i % 10 == 0)
             mixer.playSound(ids[i % 8]);
     }
-    alloc_count::counting = false;
+    alloc_count::countThisThread(false);
     EXPECT_EQ(alloc_count::calls.load(), 0);
     EXPECT_GT(mixer.voices[7].position, 0u);
 }

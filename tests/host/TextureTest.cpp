@@ -68,6 +68,10 @@ TEST(Texture, PremultiplyAgreesAcrossBlockAndTail) {
 class TextureFiles : public ::testing::Test {
   protected:
     fs::path dir;
+    // Attached to the drawing layer by a test and detached in TearDown, so it lives as long as
+    // the fixture: a backend on the test body's stack would be gone when TearDown destroys the
+    // textures through it.
+    RecordingBackend backend;
     void SetUp() override {
         dir = fs::temp_directory_path() / ("murkholt-texture-" + std::to_string(::getpid()));
         fs::create_directories(dir);
@@ -95,7 +99,6 @@ class TextureFiles : public ::testing::Test {
 };
 
 TEST_F(TextureFiles, LoadsPremultipliedPixelsIntoTheSlot) {
-    RecordingBackend backend;
     glShimAttach(&backend);
     // 3 × 2: opaque red, half-transparent white, fully transparent green; second row varied.
     const std::vector<uint8_t> rgba = {255, 0,  0,  255, 255, 255, 255, 128, 0, 255, 0, 0,
@@ -119,7 +122,6 @@ TEST_F(TextureFiles, LoadsPremultipliedPixelsIntoTheSlot) {
 }
 
 TEST_F(TextureFiles, BadFilesAndSlotsFail) {
-    RecordingBackend backend;
     glShimAttach(&backend);
     const std::vector<uint8_t> rgba(4 * 4 * 4, 255);
     const std::string good = writePng("good.png", 4, 4, rgba);

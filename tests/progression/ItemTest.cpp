@@ -2,6 +2,8 @@
 // draw, value lines, item upgrades and lost steps, the short stat texts and the descriptions.
 #include <gtest/gtest.h>
 
+#include "tests/progression/ModeRatesFor.h"
+
 #include <cstring>
 #include <string>
 
@@ -18,7 +20,7 @@ constexpr int kSeeds = 2000;
 Player freshPlayer(int mode = kClassic, const ClassRecord* cls = nullptr) {
     RandomStreams::seedWith(31337);
     Player p;
-    p.reset(cls, mode, 1);
+    p.reset(cls, mode, 1, modeRatesFor(mode));
     return p;
 }
 

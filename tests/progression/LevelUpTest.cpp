@@ -2,6 +2,8 @@
 // amounts of the stat choices.
 #include <gtest/gtest.h>
 
+#include "tests/progression/ModeRatesFor.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -31,7 +33,7 @@ struct Classes {
 Player levelledPlayer(int mode, const ClassRecord* cls = nullptr, int level = 2) {
     RandomStreams::seedWith(777);
     Player p;
-    p.reset(cls, mode, 1);
+    p.reset(cls, mode, 1, modeRatesFor(mode));
     p.level = level;
     return p;
 }

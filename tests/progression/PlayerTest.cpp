@@ -2,6 +2,8 @@
 // values.
 #include <gtest/gtest.h>
 
+#include "tests/progression/ModeRatesFor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -19,7 +21,7 @@ constexpr int kClassic = -1, kSprint = 0, kRizered = 1;
 Player freshPlayer(int mode = kClassic, const ClassRecord* cls = nullptr) {
     RandomStreams::seedWith(12345);
     Player p;
-    p.reset(cls, mode, 1);
+    p.reset(cls, mode, 1, modeRatesFor(mode));
     return p;
 }
 
@@ -85,7 +87,7 @@ TEST(PlayerStart, SameSeedGivesSameItemsAndItemsDrawOnlyFromTheItemStream) {
     for (int s = 0; s < 6; ++s)
         before[s] = RandomStreams::getState(s);
     Player c;
-    c.reset(nullptr, kClassic, 1);
+    c.reset(nullptr, kClassic, 1, modeRatesFor(kClassic));
     for (int s = 0; s < 6; ++s) {
         if (s != 2) {
             EXPECT_EQ(before[s], RandomStreams::getState(s)) << "stream " << s;
@@ -505,7 +507,7 @@ TEST(PlayerLevelUp, LevelEventsFollowTheNewLevel) {
         SCOPED_TRACE(testing::Message() << "level " << c.newLevel << " difficulty " << c.difficulty);
         RandomStreams::seedWith(3);
         Player p;
-        p.reset(c.cls, kClassic, c.difficulty);
+        p.reset(c.cls, kClassic, c.difficulty, modeRatesFor(kClassic));
         p.skillCount = c.skills;
         p.level = c.newLevel - 1;
         p.xpBar = 98;

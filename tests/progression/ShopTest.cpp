@@ -2,6 +2,8 @@
 // the four single-stat upgrades.
 #include <gtest/gtest.h>
 
+#include "tests/progression/ModeRatesFor.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -27,7 +29,7 @@ struct Classes {
 Player freshPlayer(const ClassRecord* cls = nullptr, int mode = kClassic) {
     RandomStreams::seedWith(2718);
     Player p;
-    p.reset(cls, mode, 1);
+    p.reset(cls, mode, 1, modeRatesFor(mode));
     return p;
 }
 

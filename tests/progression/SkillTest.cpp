@@ -2,6 +2,8 @@
 // removal, flags and marks, tooltips.
 #include <gtest/gtest.h>
 
+#include "tests/progression/ModeRatesFor.h"
+
 #include <cstring>
 
 #include "game/RandomStreams.h"
@@ -16,7 +18,7 @@ constexpr int kClassic = -1;
 Player freshPlayer(const ClassRecord* cls = nullptr, int mode = kClassic) {
     RandomStreams::seedWith(4242);
     Player p;
-    p.reset(cls, mode, 1);
+    p.reset(cls, mode, 1, modeRatesFor(mode));
     return p;
 }
 

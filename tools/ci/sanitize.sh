@@ -19,6 +19,11 @@ targets=$(cmake --build "$build" --target help | sed -n 's/^\.\.\. \(test_[a-z0-
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$jobs" --target $targets
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1}
+# The renderer is SDL's software one drawing into the window's own framebuffer, so no OpenGL
+# driver is ever loaded: the GL driver's own allocations are reported as leaks from a library that
+# is unloaded before the report and so can not be told apart from ours. The leak check itself
+# stays on for everything the program does; the ordinary suite covers the OpenGL renderer.
+export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 exec ctest --test-dir "$build" --output-on-failure -j "$jobs"

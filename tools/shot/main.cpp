@@ -42,8 +42,8 @@ void runFrame(HostContext& ctx, std::vector<uint8_t>* capture, int& w, int& h) {
 }
 
 void toPixels(const Game& g, float x, float y, float& px, float& py) {
-    px = static_cast<float>(g.viewportX) + x * static_cast<float>(g.viewportWidth);
-    py = static_cast<float>(g.viewportY) + y * static_cast<float>(g.viewportWidth);
+    px = static_cast<float>(g.layout.viewportX) + x * static_cast<float>(g.layout.viewportWidth);
+    py = static_cast<float>(g.layout.viewportY) + y * static_cast<float>(g.layout.viewportWidth);
 }
 
 } // namespace

@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
     static const char* const kEndNames[] = {"died", "survived", "max-turns", "offer-screen", "no-move"};
     constexpr int kEndKinds = sizeof kEndNames / sizeof kEndNames[0];
     long long endCounts[kEndKinds] = {};
+    long long deathCounts[attackrules::kDeathCauses] = {};
     const auto started = std::chrono::steady_clock::now();
 
     // Prints every turn's state hash when asked.
@@ -223,6 +224,8 @@ int main(int argc, char** argv) {
         for (int k = 0; k < kEndKinds; ++k)
             if (!std::strcmp(endName, kEndNames[k]))
                 ++endCounts[k];
+        if (g.gameOver && g.endVerdict == attackrules::DeathVerdict::Died)
+            ++deathCounts[static_cast<int>(g.endCause)];
         std::printf("game %d seed %" PRIu32 " turns %d score %lld level %d kills %d end %s hash %016" PRIx64
                     "\n",
                     i, seed, g.turn, scoreOf(g), g.player.level, g.gameKills, botEndName(end), h.stateHash());
@@ -280,6 +283,10 @@ int main(int argc, char** argv) {
                     pt.itemBroken[s]);
     for (int k = 0; k < kEndKinds; ++k)
         std::printf("end %s count=%lld\n", kEndNames[k], endCounts[k]);
+    // What took the last health of the games that died (every cause printed, also at 0).
+    for (int k = 1; k < attackrules::kDeathCauses; ++k)
+        std::printf("death %s count=%lld\n",
+                    attackrules::deathCauseName(static_cast<attackrules::DeathCause>(k)), deathCounts[k]);
     std::printf("timing seconds=%.3f turns-per-second=%.1f\n", seconds,
                 seconds > 0.0 ? static_cast<double>(totalTurns) / seconds : 0.0);
     return 0;
