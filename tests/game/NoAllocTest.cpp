@@ -55,11 +55,18 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         // cast that collects a block and sets off explosions; then a Devourer's bite costs the weapon a step.
         Game& g = h.game();
         const Game::ProgressTally tallyBefore = g.progressTally;
-        int weaponBefore = 0;
+        int weaponBefore = 0, weaponAfter = 0;
+        // The weapon's stats summed: the bite takes a step off its first nonzero stat, whichever it is.
+        auto weaponTotal = [&pl] {
+            int n = 0;
+            for (int v : pl.items[kSlotWeapon].stats)
+                n += v;
+            return n;
+        };
         specialrules::Change bite;
         bite.kind = specialrules::ChangeKind::Devour;
         bite.value = kSlotWeapon;
-        bite.extra = 0; // the weapon's first nonzero stat: its Weapon Damage
+        bite.extra = 0; // the weapon's first nonzero stat
         constexpr int kCastTurn = 5;
         int played = 0, armourBreaks = 0;
         bool fireball = false;
@@ -83,8 +90,9 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
                         if (!h.playOfferScreen())
                             break;
                     }
-                    weaponBefore = pl.items[kSlotWeapon].stats[kStatWeaponDamage];
+                    weaponBefore = weaponTotal();
                     g.applySpecialChange(bite);
+                    weaponAfter = weaponTotal();
                 }
                 const int armour = pl.armour;
                 played += h.playBotTurn() ? 1 : 0;
@@ -110,7 +118,7 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         EXPECT_GT(g.progressTally.cast[kSkillFireball], tallyBefore.cast[kSkillFireball]);
         EXPECT_GT(g.progressTally.explosions, tallyBefore.explosions) << "explosions";
         EXPECT_EQ(g.progressTally.itemBroken[kSlotWeapon], tallyBefore.itemBroken[kSlotWeapon] + 1);
-        EXPECT_LT(pl.items[kSlotWeapon].stats[kStatWeaponDamage], weaponBefore) << "an item step lost";
+        EXPECT_LT(weaponAfter, weaponBefore) << "an item step lost";
         EXPECT_TRUE(h.game().gameOver) << "a death; modal " << static_cast<int>(h.game().modal) << " health "
                                        << pl.health << " turn " << h.game().turn;
         EXPECT_GT(armourBreaks, 0) << "armour breaks";
