@@ -399,3 +399,10 @@ void App::ctrlA() {
     if (gamePtr)
         gamePtr->debugKeyA();
 }
+
+bool App::skillKey(int slot) {
+    Game* g = gamePtr.get();
+    if (g == nullptr || g->wantsTextInput() || !g->boardShowing() || g->inGameMenuOpen())
+        return false;
+    return g->castSkill(slot);
+}

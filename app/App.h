@@ -54,6 +54,9 @@ class App {
     bool quitRequested() const;
     void ctrlS();
     void ctrlA();
+    // Keys 1 to 4 during play: cast the held skill in slot 0 to 3, as its button will. False when nothing
+    // was cast (no game on the board, text being typed, or the cast refused).
+    bool skillKey(int slot);
     bool reloadTextures();
 
     // Drawable pixels to the game's logical units through a viewport (x, y, width):

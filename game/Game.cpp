@@ -119,7 +119,6 @@ void Game::newGame() {
     gameOver = false;
     endVerdict = attackrules::DeathVerdict::Alive;
     endCause = attackrules::DeathCause::None;
-    lastStandPrevious = false;
     attackAnim = AttackAnimation();
     // The once-per-turn sounds and marks are keyed by turn, which starts again at 0.
     explosionSoundTurn = poisonSoundTurn = tileConversionTurn = -1;
@@ -128,6 +127,8 @@ void Game::newGame() {
     specialCountdown = specialrules::startingCountdown(modeTable().sprintSchedule, hasFlaw(kFlawZealous));
 
     skillFlags.clear();
+    skillrules::clearMarks(skillMarks);
+    offerSet.close();
     turnState.newTilesNoSkulls = true;
     turnState.collectAllRefill = false;
     turnState.saveDue = false;

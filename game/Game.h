@@ -17,7 +17,7 @@
 #include "game/ReuseList.h"
 #include "game/RuleEvents.h"
 #include "game/Screens.h"
-#include "game/SkillFlags.h"
+#include "game/SkillEffects.h"
 #include "game/SpecialRules.h"
 #include "game/Tile.h"
 #include "game/TurnState.h"
@@ -27,7 +27,9 @@
 #include "gfx/Quad.h"
 #include "gfx/TextLabel.h"
 #include "progression/ClassRecord.h"
+#include "progression/Offers.h"
 #include "progression/Player.h"
+#include "progression/SkillFlags.h"
 #include "ui/GameMenuScreen.h"
 
 // The kinds of reward unit that fly from a collected tile to the status strip.
@@ -102,13 +104,9 @@ class Game : public GameRequests {
     // Applies what a screen handed back.
     void applyScreenAction(ModalScreen screen, ScreenAction action);
     GameMenuView gameMenuView() const;
-    // Builds the offers of a level-up, shop or item upgrade and slides the offer screen in.
+    // Draws the offers of a level-up, shop or item upgrade into offerSet and slides the offer screen
+    // in; the choices are taken through applyOffer when it slides out.
     void openOfferScreen(MenuRequest kind);
-    // Applies offer `choice` (0..3) of the open offer screen; a level-up applies its two choices
-    // one after the other.
-    void applyOffer(MenuRequest kind, int choice);
-    // Casts the held skill in slot from its button.
-    void castSkill(int slot);
     // The settings screen, in its debug variant or not (the settings screen fills it).
     void openSettingsScreen(bool debugVariant);
     void openSetupScreen(bool specialModeFlag);
@@ -370,8 +368,6 @@ class Game : public GameRequests {
     attackrules::DeathVerdict endVerdict = attackrules::DeathVerdict::Alive;
     // What ended the last game when it died (None while it runs or when it was survived).
     attackrules::DeathCause endCause = attackrules::DeathCause::None;
-    // Last Stand was active in the previous turn (it still saves from a thrown enemy arriving late).
-    bool lastStandPrevious = false;
 
     // ---- the enemies' attack (GameAttack.cpp) ----
     // The attack number reached the armour display.
@@ -388,4 +384,50 @@ class Game : public GameRequests {
 
     // The score of the game so far, by the mode's formula.
     int score() const;
+
+    // ---- skills and offers (GameSkills.cpp) ----
+    // Casts the held skill in slot, as a press and release on its button does: fully charged, the board
+    // waiting (no tile falling, no path held, no screen open, no enemy attack, the game not over) and its
+    // target on the board; then the charge is spent and the Dragonkin bonus burns an enemy. False when the
+    // cast is refused, which changes nothing.
+    bool castSkill(int slot);
+    // A shop scroll of skill kind: only the effect (no charge, no Dragonkin bonus). False without a target.
+    bool castScroll(int kind);
+    // Takes offer `choice` of the waiting `kind` of offers (level-up, shop or item upgrade); -1 leaves
+    // without taking. A level-up takes two offers, one call each; the shop and the item-upgrade screen
+    // take one. A choice that is not open, or a kind that is not waiting, does nothing.
+    void applyOffer(MenuRequest kind, int choice);
+    // The offers of the screen that waits (kind kMenuNone when none does).
+    const OfferSet& offers() const { return offerSet; }
+    // Counts of the board the progression rules read (the shop's scroll, the cast conditions).
+    BoardFacts boardFacts() const;
+    void gatherSkillBoard(skillrules::SkillBoard& b) const;
+    // Carries out one change of a cast; slot is the cast skill's slot, -1 for a scroll.
+    void applySkillChange(const skillrules::Change& ch, int slot);
+    // The marks casts left this turn (Hack, Slash, Shock, Awe and the four of one achievement).
+    skillrules::TurnMarks skillMarks;
+    OfferSet offerSet;
+    // The cast's facts and change list, reused for every cast (no allocation).
+    struct SkillScratch {
+        skillrules::SkillContext context;
+        skillrules::SkillOutcome outcome;
+        bool restoreNoSkulls = false; // a Teleport's no-skulls rule ends with its refill
+        bool noSkullsBefore = false;
+        bool casting = false; // a cast's changes are being applied: a cast inside it is refused
+    };
+    SkillScratch skillScratch;
+    // The simulator's coverage, summed over games: casts per skill and those that changed the board or
+    // the player; stat choices offered and taken; items improved in the shop and steps lost to the
+    // Devourer, per slot; explosions.
+    struct ProgressTally {
+        long long cast[kSkillCount] = {}, effect[kSkillCount] = {};
+        long long statOffered[kStatChoiceCount] = {}, statTaken[kStatChoiceCount] = {};
+        long long itemImproved[kItemSlots] = {}, itemBroken[kItemSlots] = {};
+        long long explosions = 0; // explosive potions that went off
+    };
+    ProgressTally progressTally;
+
+  private:
+    bool castSkillKind(int kind, int slot);
+    void buildOffers(MenuRequest kind);
 };

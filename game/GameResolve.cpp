@@ -358,6 +358,7 @@ void Game::collectTile(Tile& t, int reason) {
         return;
     }
     if (t.kind == Potion && t.explosivePotion) {
+        ++progressTally.explosions;
         explode(t, true);
         return;
     }

@@ -1,5 +1,6 @@
 // The status strip and the screens over the board: their views filled from the game's state each
-// frame, the touch routed to the screen on top, the offers built and applied, and the drawing order
+// frame, the touch routed to the screen on top, the offers built when their screen opens and
+// taken when it closes, and the drawing order
 // board, strip, screen, tooltip.
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "game/ModeRules.h"
 #include "game/OfferContent.h"
 #include "game/SpecialData.h"
+#include "progression/SkillRules.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ void playAll(Game& g, const SoundList& sounds) {
 
 void fillHudView(const Game& g, HudView& v) {
     const Player& p = g.player;
+    const BoardFacts facts = g.boardFacts();
     v.health = p.health;
     v.maxHealth = p.effectiveMaxHealth();
     v.armour = p.armour;
@@ -67,7 +70,7 @@ void fillHudView(const Game& g, HudView& v) {
         k.name = skillNameOf(skill.kind);
         k.description = skillDescriptionOf(skill.kind);
         // The board is counted only for a charged skill, whose button can cast.
-        k.castable = skill.ready() && skillCastableOn(skill.kind, g.board.tiles, p.armour);
+        k.castable = skill.ready() && skillCastable(skill.kind, facts);
     }
     v.mode = g.sprintMode()    ? ScoreMode::RudazadIreroz
              : g.rizeredMode() ? ScoreMode::RizeredEded
@@ -197,26 +200,15 @@ void Game::applyRuleEvents() {
 void Game::openOfferScreen(MenuRequest kind) {
     if (kind == kMenuNone)
         return;
-    buildOffers(screens.offers, kind, player, classes, currentClass, board.tiles);
-    fillOfferView(screens.offers, player, fontsLoaded ? &mainFont : nullptr, layout.horizontalLayout,
-                  screens.offerView);
+    // The offers are drawn here, when their screen opens (not when the bar filled): a second full bar
+    // waiting behind an open screen draws its offers from the player as the first choice left him.
+    buildOffers(kind);
+    fillOfferView(offerSet, screens.offerTexts, player, fontsLoaded ? &mainFont : nullptr,
+                  layout.horizontalLayout, screens.offerView);
     playAll(*this, screens.foldout.open(screens.offerView));
     ++screens.opened[kind];
     screens.hud.tooltip.hide();
     modal = offerScreen(kind);
-}
-
-void Game::applyOffer(MenuRequest kind, int choice) {
-    // A shop offer's scroll is cast by the casting of skills; until then buying leaves it unused.
-    applyOfferChoice(screens.offers, kind, choice, player);
-}
-
-void Game::castSkill(int slot) {
-    // The button's side of a cast: a held, charged skill spends its charge and plays its sound. The
-    // effect on the board comes with the casting rules.
-    SoundId sound = kSoundClick;
-    if (spendButtonCast(player, slot, sound))
-        playSound(sound);
 }
 
 // ---- the game menu and the statistics screen ----
@@ -273,14 +265,15 @@ void Game::hudUpdate(float dt, bool boardIdleNow) {
         const FoldoutAction a = screens.foldout.update(touch, dt);
         playAll(*this, a.sounds);
         if (a.kind == FoldoutActionKind::Chosen) {
-            const MenuRequest kind = screens.offers.kind;
+            const MenuRequest kind = offerSet.kind;
             modal = ModalScreen::None;
             if (kind != kMenuNone)
                 ++screens.confirmed[kind];
             applyOffer(kind, a.choice.first);
             if (kind == kMenuLevelUp)
                 applyOffer(kind, a.choice.second);
-            screens.offers.kind = kMenuNone;
+            // Whatever the choices left open is left: the next screen draws its own offers.
+            applyOffer(kind, -1);
             const MenuRequest next = screens.popWaiting();
             if (next != kMenuNone)
                 openOfferScreen(next);
@@ -355,7 +348,7 @@ void Game::hudReset() {
     screens.stats.visible = false;
     screens.foldout.visible = false;
     screens.monsterTooltip.hide();
-    screens.offers.kind = kMenuNone;
+    offerSet.close();
     screens.waitingCount = 0;
 }
 

@@ -145,6 +145,7 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
             if (seen++ == ch.extra) {
                 loseItemStatStep(item, k, player);
                 player.recomputeFromItems();
+                ++progressTally.itemBroken[ch.value];
                 break;
             }
         }

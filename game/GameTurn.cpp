@@ -7,10 +7,7 @@
 #include "game/Game.h"
 #include "game/ModeRules.h"
 #include "game/RandomStreams.h"
-
-// From progression/SkillRules.h, whose skill-flag names clash with the game's own until the two
-// sets are one.
-unsigned chargeSkills(Player& p, bool mageOnBoard);
+#include "progression/SkillRules.h"
 
 namespace {
 
@@ -74,7 +71,7 @@ bool Game::checkDeath(attackrules::DeathCause cause) {
     f.fullHealth = player.effectiveMaxHealth();
     f.mortalEnemyOnBoard = mortalEnemy() != SpecialNone && board.specialOnBoard(mortalEnemy());
     f.lastStandActive = skillFlags.active[SkillFlag::LastStand];
-    f.lastStandPrevious = lastStandPrevious;
+    f.lastStandPrevious = skillFlags.lastStandPrevious;
     const attackrules::DeathResult r = attackrules::checkDeath(f);
     for (int i = 0; i < r.eventCount; ++i)
         queueAchievement(static_cast<AchievementId>(r.events[i]), 1);
@@ -126,12 +123,8 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
         break;
     }
     case EndTurnStep::ShiftSkillFlags:
-        for (SkillFlag f : {SkillFlag::Steal, SkillFlag::BoostDamage, SkillFlag::BoostArmour,
-                            SkillFlag::BoostHealth, SkillFlag::BoostGold, SkillFlag::Berserk})
-            skillFlags.shift(f);
-        // Counterattack ends with the turn; a cast still waiting in `next` keeps waiting.
-        skillFlags.active[SkillFlag::Counterattack] = false;
-        skillFlags.shift(SkillFlag::Rune);
+        skillFlags.shift(FlagStep::AfterCharge);
+        skillrules::clearMarks(skillMarks);
         for (int& n : turnState.collectedThisTurn)
             n = 0;
         break;
@@ -234,8 +227,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
         runSpecialActions();
         break;
     case EndTurnStep::ShiftLastStand:
-        lastStandPrevious = skillFlags.active[SkillFlag::LastStand];
-        skillFlags.shift(SkillFlag::LastStand);
+        skillFlags.shift(FlagStep::LastStand);
         break;
     case EndTurnStep::CheckAfterSpecials:
         break; // the death check runs after this step
@@ -246,8 +238,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 t.isNew = false;
         break;
     case EndTurnStep::ShiftTrapAndTreasure:
-        skillFlags.shift(SkillFlag::Trap);
-        skillFlags.shift(SkillFlag::TreasureChamber);
+        skillFlags.shift(FlagStep::AfterRefill);
         break;
     case EndTurnStep::TickSpecialCountdown:
         specialCountdown = specialrules::countdownAtEndOfTurn(specialCountdown);

@@ -1,5 +1,4 @@
-// Offers and skill texts for the screens: drawn from the progression rules, shown through the offer
-// screen's view, applied to the player.
+// Offers and skill texts for the screens: the waiting offers shown through the offer screen's view.
 #include "game/OfferContent.h"
 
 #include <cstdio>
@@ -12,50 +11,11 @@
 #include "progression/SkillData.h"
 #include "progression/SkillRules.h"
 
-static_assert(kShopOfferSlots == kShopOffers, "the stock holds every shop offer");
-static_assert(kUpgradeOfferSlots == kItemUpgradeOffers, "the stock holds every item-upgrade offer");
-
 namespace {
 
 constexpr float kOfferWrapWidth = 0.62f; // a level-up skill description's line width
 constexpr float kOfferLineSize = 0.09f;
 constexpr int kDescriptionLines = 2;
-
-// What the skill rules need to know of the board: counted kinds and the player's armour.
-BoardFacts countBoard(const BoardTiles& tiles, int playerArmour) {
-    BoardFacts f;
-    for (const auto& row : tiles)
-        for (const Tile& t : row) {
-            switch (t.kind) {
-            case Skull:
-                ++f.skulls;
-                if (t.special != SpecialNone)
-                    ++f.specialMonsters;
-                else
-                    ++f.normalEnemies;
-                break;
-            case Potion:
-                if (!t.manaPotion && !t.acidPotion && !t.explosivePotion)
-                    ++f.plainPotions;
-                break;
-            case Shield:
-                ++f.shields;
-                break;
-            case Sword:
-                ++f.swords;
-                if (!t.magicSword && !t.arrow)
-                    ++f.plainSwords;
-                break;
-            case Coin:
-                ++f.coins;
-                break;
-            default:
-                break;
-            }
-        }
-    f.playerArmour = playerArmour;
-    return f;
-}
 
 // Where each stat's text sits in an item's two lines, for the shop's colouring.
 void itemSpans(const Item& item, StatSpan* spans, int& count) {
@@ -74,14 +34,15 @@ void itemSpans(const Item& item, StatSpan* spans, int& count) {
 
 } // namespace
 
-void fillOfferView(OfferStock& o, const Player& p, const BitmapFont* font, bool horizontal, OfferView& v) {
+void fillOfferView(const OfferSet& o, OfferTexts& texts, const Player& p, const BitmapFont* font,
+                   bool horizontal, OfferView& v) {
     v = OfferView{};
     v.horizontal = horizontal;
     switch (o.kind) {
     case kMenuLevelUp:
         v.mode = FoldoutMode::LevelUp;
-        v.offerCount = o.levelUpCount;
-        for (int j = 0; j < o.levelUpCount; ++j) {
+        v.offerCount = o.count;
+        for (int j = 0; j < o.count; ++j) {
             const Skill& s = o.levelUp[j];
             OfferRowView& row = v.offers[j];
             row.lines[0] = s.name;
@@ -106,15 +67,16 @@ void fillOfferView(OfferStock& o, const Player& p, const BitmapFont* font, bool 
                 // second line with "..." (the whole text is in the skill's tooltip once held).
                 for (int k = 0; k < lines.count && n < kDescriptionLines; ++k, ++n) {
                     const bool cut = k == kDescriptionLines - 1 && lines.count > kDescriptionLines;
-                    std::snprintf(o.wrapped[j][n], sizeof o.wrapped[j][n], cut ? "%.*s..." : "%.*s",
+                    std::snprintf(texts.wrapped[j][n], sizeof texts.wrapped[j][n], cut ? "%.*s..." : "%.*s",
                                   TextLabel::kMaxChars - 3, lines.lines[k]);
                 }
             } else {
-                std::snprintf(o.wrapped[j][n++], sizeof o.wrapped[j][0], "%.*s", TextLabel::kMaxChars, text);
+                std::snprintf(texts.wrapped[j][n++], sizeof texts.wrapped[j][0], "%.*s", TextLabel::kMaxChars,
+                              text);
             }
             row.lineCount = 1;
             for (int k = 0; k < n; ++k)
-                row.lines[row.lineCount++] = o.wrapped[j][k];
+                row.lines[row.lineCount++] = texts.wrapped[j][k];
             if (n == 1)
                 row.lines[row.lineCount++] = "";
             row.lines[row.lineCount++] = s.lines[0];
@@ -172,52 +134,6 @@ void fillOfferView(OfferStock& o, const Player& p, const BitmapFont* font, bool 
     }
 }
 
-void buildOffers(OfferStock& o, MenuRequest kind, const Player& p, const ClassRecord* classes,
-                 int currentClass, const BoardTiles& board) {
-    o.kind = kind;
-    o.scrollOffer = -1;
-    switch (kind) {
-    case kMenuLevelUp: {
-        const LevelUpOffers drawn = drawLevelUpOffers(p, classes, currentClass);
-        o.levelUpCount = setUpLevelUpOffers(o.levelUp, drawn, p);
-        break;
-    }
-    case kMenuShop: {
-        const ShopOffers drawn = drawShopOffers(p, classes, countBoard(board, p.armour), o.shop, o.scroll);
-        o.scrollOffer = drawn.scrollOffer;
-        break;
-    }
-    case kMenuItemUpgrade:
-        drawItemUpgradeOffers(p, o.upgrades);
-        break;
-    case kMenuNone:
-        break;
-    }
-}
-
-void applyOfferChoice(OfferStock& o, MenuRequest kind, int choice, Player& p) {
-    switch (kind) {
-    case kMenuLevelUp:
-        if (choice < 0 || choice >= o.levelUpCount)
-            return;
-        if (!p.applyChoice(o.levelUp[choice]))
-            takeSkillOffer(p, o.levelUp[choice]);
-        break;
-    case kMenuShop:
-        if (choice < 0 || choice >= kShopOffers)
-            return;
-        buyShopOffer(p, o.shop[choice]);
-        break;
-    case kMenuItemUpgrade:
-        if (choice < 0 || choice >= kItemUpgradeOffers)
-            return;
-        applyItemUpgrade(p, o.upgrades[choice]);
-        break;
-    case kMenuNone:
-        break;
-    }
-}
-
 const char* skillNameOf(int kind) {
     const SkillInfo* info = skillInfo(kind);
     return info ? info->name : "";
@@ -226,21 +142,4 @@ const char* skillNameOf(int kind) {
 const char* skillDescriptionOf(int kind) {
     const SkillInfo* info = skillInfo(kind);
     return info ? info->description : "";
-}
-
-bool skillCastableOn(int kind, const BoardTiles& board, int playerArmour) {
-    return skillCastable(kind, countBoard(board, playerArmour));
-}
-
-bool spendButtonCast(Player& p, int slot, SoundId& sound) {
-    if (slot < 0 || slot >= p.skillCount || slot >= kHeldSkillSlots)
-        return false;
-    Skill& s = p.skills[slot];
-    const SkillInfo* info = skillInfo(s.kind);
-    if (!info || !s.ready())
-        return false;
-    spendSkillCharge(s);
-    s.usedThisTurn = true;
-    sound = info->sound;
-    return true;
 }

@@ -1,7 +1,6 @@
 // Screens: the status strip and the screens the game shows over the board (game menu, statistics,
-// the offer screen, the special monsters' tooltip), with the offer objects of the open offer screen
-// and the texts the screens' views point at. Game fills the views each frame from its state and
-// applies what the screens hand back (GameScreens.cpp).
+// the offer screen, the special monsters' tooltip), with the texts the screens' views point at. Game fills
+// the views each frame from its state and applies what the screens hand back (GameScreens.cpp).
 #pragma once
 
 #include "progression/Item.h"
@@ -14,19 +13,9 @@
 #include "ui/StatsMenu.h"
 #include "ui/Tooltip.h"
 
-constexpr int kShopOfferSlots = 3;    // shop offers (checked against the shop rules)
-constexpr int kUpgradeOfferSlots = 4; // item-upgrade offers
-
-// The offers of the open offer screen. The objects are swapped with the player's (a bought item or a
-// taken skill goes back here), so nothing is created during play.
-struct OfferStock {
-    MenuRequest kind = kMenuNone;
-    Skill levelUp[kLevelUpOffers];
-    int levelUpCount = 0;
-    Item shop[kShopOfferSlots];
-    Skill scroll;
-    int scrollOffer = -1; // the shop offer that carries the scroll
-    ItemUpgrade upgrades[kUpgradeOfferSlots];
+// The wrapped texts the open offer screen's view points at (the offers themselves are the game's
+// OfferSet).
+struct OfferTexts {
     // A level-up skill offer's description, wrapped to the offer's width.
     char wrapped[kLevelUpOffers][kMaxOfferLines][TextLabel::kMaxChars + 1] = {};
 };
@@ -46,7 +35,7 @@ struct Screens {
     StatsMenu stats;
     FoldoutMenu foldout;
     Tooltip monsterTooltip;
-    OfferStock offers;
+    OfferTexts offerTexts;
     StatsTexts statsTexts;
     HudView hudView; // refilled every frame, kept here so the frame builds no large record on the stack
     OfferView offerView;

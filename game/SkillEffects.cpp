@@ -150,7 +150,8 @@ class Cast {
             change(ChangeKind::ClearNew);
     }
     void flag(SkillFlag f) {
-        change(ChangeKind::SetFlag, {}, {}, f, f != kFlagCounterattack && ctx.moveCommitted ? 1 : 0);
+        change(ChangeKind::SetFlag, {}, {}, static_cast<int>(f),
+               f != SkillFlag::Counterattack && ctx.moveCommitted ? 1 : 0);
         change(ChangeKind::UsedThisTurn);
         touched();
     }
@@ -497,7 +498,7 @@ void effect(Cast& a) {
     switch (a.ctx.kind) {
     case kSkillSteal:
         a.sound(kSoundAbility);
-        a.flag(kFlagSteal);
+        a.flag(SkillFlag::Steal);
         break;
     case kSkillFreeze:
         freeze(a);
@@ -512,7 +513,7 @@ void effect(Cast& a) {
         break;
     case kSkillCounterattack:
         a.sound(kSoundAbility);
-        a.flag(kFlagCounterattack);
+        a.flag(SkillFlag::Counterattack);
         break;
     case kSkillShatter:
         shatter(a);
@@ -557,19 +558,19 @@ void effect(Cast& a) {
         break;
     case kSkillBoostDamage:
         a.sound(kSoundBoost);
-        a.flag(kFlagBoostDamage);
+        a.flag(SkillFlag::BoostDamage);
         break;
     case kSkillBoostGold:
         a.sound(kSoundBoost);
-        a.flag(kFlagBoostGold);
+        a.flag(SkillFlag::BoostGold);
         break;
     case kSkillBoostHealth:
         a.sound(kSoundBoost);
-        a.flag(kFlagBoostHealth);
+        a.flag(SkillFlag::BoostHealth);
         break;
     case kSkillBoostArmour:
         a.sound(kSoundBoost);
-        a.flag(kFlagBoostArmour);
+        a.flag(SkillFlag::BoostArmour);
         break;
     case kSkillExorcise:
         exorcise(a);
@@ -579,14 +580,14 @@ void effect(Cast& a) {
         break;
     case kSkillTrap:
         a.sound(kSoundAttackHit);
-        a.flag(kFlagTrap);
+        a.flag(SkillFlag::Trap);
         break;
     case kSkillBigGameHunter:
         bigGameHunter(a);
         break;
     case kSkillTreasureChamber:
         a.sound(kSoundDoorCreak);
-        a.flag(kFlagTreasureChamber);
+        a.flag(SkillFlag::TreasureChamber);
         break;
     case kSkillMagicSword:
         magicSword(a);
@@ -621,18 +622,18 @@ void effect(Cast& a) {
         break;
     case kSkillBerserk:
         a.sound(kSoundSkull);
-        a.flag(kFlagBerserk);
+        a.flag(SkillFlag::Berserk);
         break;
     case kSkillRune:
         a.sound(kSoundAbility);
-        a.flag(kFlagRune);
+        a.flag(SkillFlag::Rune);
         break;
     case kSkillGreed:
         greed(a);
         break;
     case kSkillLastStand:
         a.sound(kSoundAbility);
-        a.flag(kFlagLastStand);
+        a.flag(SkillFlag::LastStand);
         break;
     case kSkillCharge:
         charge(a);
@@ -722,7 +723,7 @@ CastCheck canCast(const SkillContext& ctx) {
         check.reason = CastRefusal::UnknownSkill;
     else if (!s.fromScroll && (s.cooldown < 0 ? s.charge != s.cooldown : s.charge < s.cooldown))
         check.reason = CastRefusal::NotReady;
-    else if (s.tilesFalling || s.screenOpen || s.enemyAttack || s.gameOver)
+    else if (s.tilesFalling || s.pathHeld || s.screenOpen || s.enemyAttack || s.gameOver)
         check.reason = CastRefusal::BoardBusy;
     else if (!hasTarget(ctx.kind, ctx.board, ctx.armour))
         check.reason = CastRefusal::NoTarget;
@@ -771,51 +772,6 @@ bool mageOnBoard(const SkillBoard& board) {
                 return true;
         }
     return false;
-}
-
-void castFlag(TurnFlags& f, SkillFlag flag, bool moveCommitted) {
-    if (flag < 0 || flag >= kFlagCount)
-        return;
-    f.active[flag] = true;
-    if (flag != kFlagCounterattack)
-        f.next[flag] = moveCommitted;
-}
-
-namespace {
-
-FlagStep stepOf(int flag) {
-    switch (flag) {
-    case kFlagLastStand:
-        return FlagStep::LastStand;
-    case kFlagTrap:
-    case kFlagTreasureChamber:
-        return FlagStep::AfterRefill;
-    default:
-        return FlagStep::AfterCharge;
-    }
-}
-
-} // namespace
-
-void shiftFlags(TurnFlags& f, FlagStep step) {
-    if (step == FlagStep::LastStand)
-        f.lastStandPrevious = f.active[kFlagLastStand];
-    for (int i = 0; i < kFlagCount; ++i) {
-        if (stepOf(i) != step)
-            continue;
-        f.active[i] = i == kFlagCounterattack ? false : f.next[i];
-        f.next[i] = false;
-    }
-}
-
-void endTurnFlags(TurnFlags& f) {
-    shiftFlags(f, FlagStep::AfterCharge);
-    shiftFlags(f, FlagStep::LastStand);
-    shiftFlags(f, FlagStep::AfterRefill);
-}
-
-bool lastStandSaves(const TurnFlags& f, bool thrownEnemy) {
-    return f.active[kFlagLastStand] || (thrownEnemy && f.lastStandPrevious);
 }
 
 void applyMark(TurnMarks& m, const Change& c) {

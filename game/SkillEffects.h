@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/SpecialRules.h"
+#include "progression/SkillFlags.h"
 
 namespace skillrules {
 
@@ -47,41 +48,12 @@ struct TurnMarks {
     bool on[kMarkCount] = {};
 };
 
-// The per-turn flags of the flag skills, each with its copy for the next turn.
-enum SkillFlag : int {
-    kFlagSteal = 0,
-    kFlagCounterattack, // has no next-turn copy
-    kFlagBoostDamage,
-    kFlagBoostGold,
-    kFlagBoostHealth,
-    kFlagBoostArmour,
-    kFlagTrap,
-    kFlagTreasureChamber,
-    kFlagBerserk,
-    kFlagRune,
-    kFlagLastStand,
-    kFlagCount
-};
-
-struct TurnFlags {
-    bool active[kFlagCount] = {};
-    bool next[kFlagCount] = {};     // carry-over into the next turn
-    bool lastStandPrevious = false; // Last Stand of the turn before (a thrown enemy arriving late)
-};
-
-// The end of a turn moves the flags on in three steps, so that each is still
-// set where the end of turn reads it.
-enum class FlagStep : int {
-    AfterCharge, // Steal, the boosts, Berserk and Rune move on; Counterattack ends
-    LastStand,   // Last Stand moves on, keeping the value it had as the previous-turn copy
-    AfterRefill, // Trap and Treasure Chamber move on (the end-of-turn refill still saw them)
-};
-
 // What the cast conditions look at besides the board.
 struct CastState {
     bool fromScroll = false; // a shop scroll: no charge is involved
     int charge = 0, cooldown = 0;
     bool tilesFalling = false; // the board's tiles are still moving
+    bool pathHeld = false;     // a path is being traced or its release waits for the board step
     bool screenOpen = false;   // an offer screen, a game menu or a tutorial bubble
     bool enemyAttack = false;  // the enemy-attack sequence or the end of turn is running
     bool gameOver = false;     // health reached 0
@@ -104,7 +76,7 @@ struct SkillContext {
 enum class CastRefusal : int {
     None,      // castable
     NotReady,  // the charge has not reached the cooldown
-    BoardBusy, // tiles fall, a screen is open, the enemies attack or the game is over
+    BoardBusy, // tiles fall, a path is held, a screen is open, the enemies attack or the game is over
     NoTarget,  // the board holds nothing the skill acts on
     UnknownSkill,
 };
@@ -151,7 +123,7 @@ enum class ChangeKind : int {
     NoSkulls,        // the coming refill (only that one) makes no skulls
     Refill,          // the gravity refill
     ClearNew,        // every tile loses its new-tile mark
-    SetFlag,         // flag `value` (SkillFlag) on; its next-turn copy = `extra`
+    SetFlag,         // flag `value` (SkillFlag) on; cast after the release (`extra` 1) it carries over
     UsedThisTurn,    // the cast skill shows as active this turn
     SetMark,         // mark `value` (SkillMark) on
     ClearMark,       // mark `value` off
@@ -210,19 +182,8 @@ int chargeAfterCast(int charge, int cooldown);
 // Whether a Mage special monster is on the board.
 bool mageOnBoard(const SkillBoard& board);
 
-// ---- flags and marks over the turn ----
+// ---- marks over the turn ----
 
-// A flag skill cast: the flag on, and its next-turn copy follows moveCommitted
-// (Counterattack never carries over).
-void castFlag(TurnFlags& f, SkillFlag flag, bool moveCommitted);
-// One step of the end of turn: the step's flags take their next-turn copies,
-// which are cleared.
-void shiftFlags(TurnFlags& f, FlagStep step);
-// The three steps in order.
-void endTurnFlags(TurnFlags& f);
-// Whether a death now is turned into a full heal: Last Stand of this turn, or
-// of the turn before for a thrown enemy that arrives in the next turn.
-bool lastStandSaves(const TurnFlags& f, bool thrownEnemy);
 // End of turn and a new game.
 inline void clearMarks(TurnMarks& m) {
     m = TurnMarks{};

@@ -85,11 +85,12 @@ TileOutcome Tile::setKind(int newKind, const TileFacts& f) {
     popTimer = 0.0f;
     setColour(kWhite);
     updatePicture();
+    // A poisoned enemy turned into another kind leaves its poison behind with its values.
+    poisonQueue[0] = poisonQueue[1] = poisonQueue[2] = 0;
     if (kind != Skull) {
         attack = defence = health = maxHealth = 0;
         return {};
     }
-    poisonQueue[0] = poisonQueue[1] = poisonQueue[2] = 0;
     if (f.specialDue)
         return makeSpecial(f, false);
     return rollEnemy(f);

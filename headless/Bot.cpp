@@ -379,11 +379,33 @@ int Headless::explosivesOnBoard() const {
     return n;
 }
 
+int Headless::castReadySkills(float dt) {
+    Game& g = *game_;
+    int cast = 0;
+    // A cast spends its charge (a Wish leaves the slots), so each pass over the slots casts at most once
+    // per held skill; the guard keeps the loop finite whatever happens.
+    for (int guard = 0; guard < 2 * kHeldSkillSlots; ++guard) {
+        bool any = false;
+        for (int slot = 0; slot < g.player.skillCount && slot < kHeldSkillSlots && !any; ++slot)
+            any = g.castSkill(slot);
+        if (!any)
+            break;
+        ++cast;
+        // A cast may fill a bar or enchant: the offer screens it opens are played like a turn's.
+        settle(dt);
+        if (!idle() || g.gameOver || g.player.health <= 0)
+            break;
+    }
+    return cast;
+}
+
 bool Headless::playBotTurn(float dt) {
     Game& g = *game_;
     if (g.gameOver)
         return false; // a release now would start a new game
     settle(dt);
+    if (botCasts && idle())
+        castReadySkills(dt);
     if (!idle())
         return false;
     BotPath candidates[kBotCandidates];

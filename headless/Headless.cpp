@@ -11,6 +11,7 @@
 #include "game/RandomStreams.h"
 #include "game/SavedGame.h"
 #include "headless/StateHash.h"
+#include "progression/SkillRules.h"
 
 namespace {
 
@@ -266,6 +267,12 @@ void Headless::newGame(uint32_t seed, int specialMode, int difficulty) {
     RandomStreams::seedWith(seed);
     g.newGame();
     g.turnState.touchPhase = TouchPhase::None;
+    const int n =
+        startSkillCount < 0 ? 0 : (startSkillCount > kHeldSkillSlots ? kHeldSkillSlots : startSkillCount);
+    for (int i = 0; i < n; ++i)
+        setUpSkillOffer(g.player.skills[i], startSkills[i], nullptr, g.sprintMode());
+    if (n > 0)
+        g.player.skillCount = n;
 }
 
 bool Headless::setBoard(const char* picture) {
@@ -575,7 +582,7 @@ bool Headless::playOfferScreen(float dt) {
     Game& g = *game_;
     if (!isOfferScreen(g.modal))
         return false;
-    const MenuRequest kind = g.screens.offers.kind;
+    const MenuRequest kind = g.offers().kind;
     if (kind == kMenuNone)
         return false;
     const long long confirmedBefore = g.screens.confirmed[kind];
@@ -585,10 +592,21 @@ bool Headless::playOfferScreen(float dt) {
         frame(dt);
     if (!menu.atRest())
         return false;
-    // The bot takes the first offers: two on a level-up, one otherwise.
-    tap(menu.offerTapPoint(0), dt);
-    if (kind == kMenuLevelUp)
-        tap(menu.offerTapPoint(1), dt);
+    // The bot taps the rows of the simulator's preference (preferredOffer): two on a level-up, the
+    // second chosen as if the first were taken, one otherwise. The screen applies them on confirm.
+    OfferSet& pick = pickScratch_;
+    pick = g.offers();
+    const int first = preferredOffer(pick, g.player);
+    if (first < 0)
+        return false;
+    tap(menu.offerTapPoint(first), dt);
+    if (kind == kMenuLevelUp) {
+        pick.taken[first] = true;
+        ++pick.takenCount;
+        const int second = preferredOffer(pick, g.player);
+        if (second >= 0)
+            tap(menu.offerTapPoint(second), dt);
+    }
     tap(menu.confirmTapPoint(), dt);
     for (int n = 0; n < kMaxFrames && g.screens.confirmed[kind] == confirmedBefore; ++n)
         frame(dt);

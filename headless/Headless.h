@@ -131,6 +131,15 @@ class Headless {
 
     PlayCounters counters;
 
+    // Skill kinds 0..41 every new game starts with, ready (none when startSkillCount is 0).
+    int startSkills[kHeldSkillSlots] = {};
+    int startSkillCount = 0;
+    // The bot casts every held skill that can be cast, slot by slot, before it traces its path.
+    bool botCasts = true;
+    // Casts the castable held skills through Game::castSkill (the entry a skill button uses), waiting
+    // for the board after each; returns how many were cast.
+    int castReadySkills(float dt = 1.0f / 60.0f);
+
     // Rules invariants after a turn: 36 valid, uncollected tiles; 0 <= health <= the effective maximum;
     // 0 <= armour <= maxArmour; bars 0..99; no NaN in the player's fractions and boosts or the tiles'
     // positions. False with a short reason in why (when given) on the first violation.
@@ -153,4 +162,5 @@ class Headless {
     bool tokenWasActive_[Effects::kMaxTokens] = {};
     int turnCollected_[kOrdinaryKinds] = {}; // most seen in the game's per-turn counts since the last reset
     int turnSpawned_ = 0;                    // the same for the tiles generated
+    OfferSet pickScratch_;                   // the offers as the bot's level-up choice sees them
 };

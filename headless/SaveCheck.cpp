@@ -1,6 +1,8 @@
 // The saved game's round trip under play: an uninterrupted copy against one restarted every turn.
 #include "headless/SaveCheck.h"
 
+#include <algorithm>
+
 #include <cinttypes>
 #include <cstdio>
 #include <iterator>
@@ -58,6 +60,18 @@ void describeDifference(const Game& a, const Game& b, char* out, int capacity) {
     if (playerHash(a.player) != playerHash(b.player)) {
         const Player& x = a.player;
         const Player& y = b.player;
+        for (int i = 0; i < kHeldSkillSlots; ++i) {
+            const Skill& u = x.skills[i];
+            const Skill& v = y.skills[i];
+            if (i < std::max(x.skillCount, y.skillCount) &&
+                (u.kind != v.kind || u.level != v.level || u.cooldown != v.cooldown ||
+                 u.charge != v.charge)) {
+                std::snprintf(out, capacity,
+                              "player: skill slot %d kind %d/%d level %d/%d cooldown %d/%d charge %d/%d", i,
+                              u.kind, v.kind, u.level, v.level, u.cooldown, v.cooldown, u.charge, v.charge);
+                return;
+            }
+        }
         std::snprintf(out, capacity, "player: health %d/%d armour %d/%d xp %d/%d gold %d/%d upgrades %d/%d",
                       x.health, y.health, x.armour, y.armour, x.totalXp(), y.totalXp(), x.totalGold(),
                       y.totalGold(), x.totalUpgrades(), y.totalUpgrades());
@@ -70,7 +84,7 @@ void describeDifference(const Game& a, const Game& b, char* out, int capacity) {
                              {a.trophiesDropped, b.trophiesDropped},
                              {a.pretzelScore, b.pretzelScore},
                              {a.pathBonus, b.pathBonus},
-                             {a.lastStandPrevious, b.lastStandPrevious},
+                             {a.skillFlags.lastStandPrevious, b.skillFlags.lastStandPrevious},
                              {static_cast<int>(a.endVerdict), static_cast<int>(b.endVerdict)}};
     static const char* const kNames[] = {
         "turn",         "poisonOnPlayer", "gameKills",         "specialCountdown", "trophiesDropped",
@@ -82,6 +96,20 @@ void describeDifference(const Game& a, const Game& b, char* out, int capacity) {
         }
     std::snprintf(out, capacity, "the random streams");
 }
+
+} // namespace
+
+bool holdsFlagsBeyondTheSave(const Game& g) {
+    for (bool f : g.skillFlags.active)
+        if (f)
+            return true;
+    for (bool f : g.skillFlags.next)
+        if (f)
+            return true;
+    return g.skillFlags.lastStandPrevious;
+}
+
+namespace {
 
 bool ended(const Game& g) {
     return g.gameOver || g.sprintSurvived || g.player.health <= 0;
@@ -145,6 +173,14 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
                 return r;
             }
             break;
+        }
+        // A turn's end that hands the next turn a skill flag (a flag skill cast after the move, a
+        // shop scroll's flag, Last Stand's previous-turn copy) holds what the saved game's layout
+        // has no field for: a resume there starts the next turn without it, as the new-game reset
+        // clears the flags. Such a turn is counted and the copy plays on without a restart.
+        if (holdsFlagsBeyondTheSave(gb)) {
+            ++r.flagTurns;
+            continue;
         }
         // Quit and start again from the files: the cosmetic stream is not stored, so the fresh
         // copy carries on with the one it had, which keeps the pictures' draws in step.

@@ -10,11 +10,16 @@
 
 struct SaveCheckResult {
     bool ok = true;
-    int turn = 0;    // the turn after which the copies differed, or the last turn played
-    int resumes = 0; // times the second copy was restarted from its saved game
+    int turn = 0;      // the turn after which the copies differed, or the last turn played
+    int resumes = 0;   // times the second copy was restarted from its saved game
+    int flagTurns = 0; // turn ends that handed the next turn a skill flag: no restart there
     BotEnd end = BotEnd::MaxTurns;
     char why[160] = {}; // what differed
 };
+
+// Whether the game holds a skill flag for the coming turn (or Last Stand's previous-turn copy),
+// which the saved game's layout has no field for.
+bool holdsFlagsBeyondTheSave(const Game& g);
 
 class SaveCheck {
   public:

@@ -91,7 +91,14 @@ uint64_t rulesStateHash(const Game& g) {
     h.i(g.trophiesDropped);
     h.i(g.pretzelScore);
     h.i(g.pathBonus);
-    h.i(g.lastStandPrevious ? 1 : 0);
+    h.i(g.skillFlags.lastStandPrevious ? 1 : 0);
+    // The flag skills' flags with their carry-overs, and the marks casts left this turn.
+    for (bool f : g.skillFlags.active)
+        h.b(f);
+    for (bool f : g.skillFlags.next)
+        h.b(f);
+    for (bool m : g.skillMarks.on)
+        h.b(m);
     // The death's cause only reports how the game ended, and the player's mode rates follow from the
     // mode: neither is hashed.
     h.i(static_cast<int>(g.endVerdict));

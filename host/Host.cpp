@@ -103,6 +103,10 @@ void handleKey(HostContext& ctx, AppPressSink& sink, const SDL_KeyboardEvent& k)
             app.ctrlA();
         return;
     }
+    if (key >= SDLK_1 && key <= SDLK_4 && !ctrl && !alt) {
+        app.skillKey(static_cast<int>(key - SDLK_1));
+        return;
+    }
     if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !alt) {
         app.enter();
         return;

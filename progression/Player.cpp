@@ -266,6 +266,11 @@ void Player::restoreFromTotals(int xpTotal, int upgradeTotal, int goldTotal, int
     split(goldTotal, goldBar, goldBanked);
     level = xpBanked / kBarSize + 1;
     xpFraction = upgradeFraction = goldFraction = 0.0f;
+    // The saved cooldowns already hold the shortening of the saved items' Quicken: the recomputation
+    // starts from the items' own Quicken so that it does not shorten them a second time.
+    quickenActive = false;
+    for (const Item& item : items)
+        quickenActive = quickenActive || item.stats[kStatQuicken] > 0;
     recomputeFromItems();
     armour = std::clamp(savedArmour, 0, std::max(maxArmour, 0));
     health = std::clamp(savedHealth, 0, std::max(effectiveMaxHealth(), 0));

@@ -6,6 +6,7 @@
 
 #include "gfx/SoundIds.h"
 #include "progression/Skill.h"
+#include "progression/SkillFlags.h"
 
 // What the board must hold for a skill to be cast.
 enum class SkillNeed : std::uint8_t {
@@ -20,22 +21,6 @@ enum class SkillNeed : std::uint8_t {
     SkullAndArmour,     // an enemy, and the player has armour
     NormalEnemyAndCoin, // a normal enemy and a coin
     Coin,               // any coin
-};
-
-// The per-turn flag a flag skill switches on; None for skills that act on the board at once.
-enum class SkillFlag : std::uint8_t {
-    None,
-    Steal,
-    Counterattack, // the only flag without a carry-over to the next turn
-    BoostDamage,
-    BoostGold,
-    BoostHealth,
-    BoostArmour,
-    Trap,
-    TreasureChamber,
-    Berserk,
-    Rune,
-    LastStand,
 };
 
 // Marks a cast leaves for the rest of the turn (bits of SkillMarks).

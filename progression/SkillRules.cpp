@@ -164,27 +164,6 @@ bool removeSkillAt(Player& p, int slot) {
     return true;
 }
 
-void SkillFlags::set(SkillFlag f, bool moveCommitted) {
-    if (f == SkillFlag::None)
-        return;
-    const int i = static_cast<int>(f);
-    active[i] = true;
-    if (f != SkillFlag::Counterattack)
-        carry[i] = carry[i] || moveCommitted;
-}
-
-void SkillFlags::endTurn() {
-    for (int i = 0; i < kCount; ++i) {
-        active[i] = carry[i];
-        carry[i] = false;
-    }
-}
-
-void SkillFlags::clear() {
-    for (int i = 0; i < kCount; ++i)
-        active[i] = carry[i] = false;
-}
-
 bool SkillMarks::set(std::uint8_t m) {
     const bool before = has(kQuartet);
     bits = static_cast<std::uint8_t>(bits | m);

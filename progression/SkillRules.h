@@ -57,20 +57,6 @@ void spendSkillCharge(Skill& skill);
 // The removed object is cleared and parked in the freed last slot. False for a slot not held.
 bool removeSkillAt(Player& p, int slot);
 
-// The per-turn flags of the flag skills with their carry-overs. A flag set after the move was released
-// also covers the next turn; Counterattack has no carry-over.
-struct SkillFlags {
-    static constexpr int kCount = static_cast<int>(SkillFlag::LastStand) + 1;
-    bool active[kCount] = {};
-    bool carry[kCount] = {};
-
-    bool on(SkillFlag f) const { return active[static_cast<int>(f)]; }
-    void set(SkillFlag f, bool moveCommitted);
-    // Every flag takes its carry-over, and the carry-overs are cleared.
-    void endTurn();
-    void clear();
-};
-
 // The marks casts leave for the rest of the turn (SkillMark bits).
 struct SkillMarks {
     std::uint8_t bits = 0;

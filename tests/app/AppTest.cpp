@@ -17,6 +17,7 @@
 #include "game/Game.h"
 #include "game/RandomStreams.h"
 #include "host/Platform.h"
+#include "progression/SkillRules.h"
 #include "ui/HighScoreTables.h"
 
 namespace fs = std::filesystem;
@@ -680,4 +681,27 @@ TEST_F(AppFixture, OlderScoresAreTakenOverIntoTableFiles) {
                   g.scoreTables.tables[t].count > 0)
             << kScoreTableFileNames[t];
     EXPECT_EQ(readPref("scores2"), readPrefSample("scores2")) << "the older file itself is left alone";
+}
+
+TEST_F(AppFixture, KeysOneToFourCastTheHeldSkillsDuringPlay) {
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    g.fixedSeed = true;
+    RandomStreams::seedWith(4242);
+    g.newClassicGame();
+    ASSERT_TRUE(g.boardShowing());
+    setUpSkillOffer(g.player.skills[0], kSkillBoostDamage, nullptr, false);
+    setUpSkillOffer(g.player.skills[1], kSkillBoostGold, nullptr, false);
+    g.player.skillCount = 2;
+    EXPECT_FALSE(app->skillKey(2)) << "no skill in the third slot";
+    g.modal = ModalScreen::GameMenu;
+    EXPECT_FALSE(app->skillKey(0)) << "not while a menu is open";
+    EXPECT_TRUE(g.player.skills[0].ready());
+    g.modal = ModalScreen::None;
+    EXPECT_TRUE(app->skillKey(0));
+    EXPECT_TRUE(g.skillFlags.active[SkillFlag::BoostDamage]);
+    EXPECT_EQ(g.player.skills[0].charge, 0);
+    EXPECT_FALSE(app->skillKey(0)) << "spent";
+    EXPECT_TRUE(app->skillKey(1));
+    EXPECT_TRUE(g.skillFlags.active[SkillFlag::BoostGold]);
 }

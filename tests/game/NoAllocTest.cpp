@@ -2,9 +2,12 @@
 // Every test in this binary shares the replaced operators; only allocations inside an open window count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gfx/GlShim.h"
 #include "gfx/NullBackend.h"
 #include "headless/Headless.h"
+#include "progression/SkillRules.h"
 #include "tests/AllocCounting.h"
 #include "tests/ui/UiTestUtil.h"
 
@@ -51,7 +54,25 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         h.game().specialCountdown = 0;
         h.game().favouredSpecial = SpecialHealer;
         h.game().favouredPercent = 100;
+        // A few turns into the window, an area skill ready in slot 0 over a board of explosive potions: a
+        // cast that collects a block and sets off explosions; then a Devourer's bite costs the weapon a step.
+        Game& g = h.game();
+        const Game::ProgressTally tallyBefore = g.progressTally;
+        int weaponBefore = 0, weaponAfter = 0;
+        // The weapon's stats summed: the bite takes a step off its first nonzero stat, whichever it is.
+        auto weaponTotal = [&pl] {
+            int n = 0;
+            for (int v : pl.items[kSlotWeapon].stats)
+                n += v;
+            return n;
+        };
+        specialrules::Change bite;
+        bite.kind = specialrules::ChangeKind::Devour;
+        bite.value = kSlotWeapon;
+        bite.extra = 0; // the weapon's first nonzero stat
+        constexpr int kCastTurn = 5;
         int played = 0, armourBreaks = 0;
+        bool fireball = false;
         long allocations;
         {
             CountingWindow w;
@@ -61,14 +82,33 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
                     pl.armour = pl.maxArmour = pl.maxArmour > 0 ? pl.maxArmour : 3;
                 // Health topped up too, so the hard modes do not end the game before the window is full.
                 pl.health = pl.health > 100 ? pl.health : 100;
+                if (i == kCastTurn && pl.health > 0 && !g.gameOver) {
+                    setUpSkillOffer(pl.skills[0], kSkillFireball, nullptr, g.sprintMode());
+                    pl.skillCount = std::max(pl.skillCount, 1);
+                    const bool pictured =
+                        h.setBoard("Pe Pe Pe Pe Pe Pe  Pe Pe Pe Pe Pe Pe  Pe Pe Pe Pe Pe Pe "
+                                   "Pe Pe Pe Pe Pe Pe  Pe Pe Pe Pe Pe Pe  Pe Pe Pe Pe Pe Pe");
+                    fireball = pictured && g.castSkill(0);
+                    // The potions it collects may fill a bar: the offer screens open and are played.
+                    for (int k = 0; k < 8; ++k) {
+                        h.advanceUntilIdle();
+                        if (!h.playOfferScreen())
+                            break;
+                    }
+                    weaponBefore = weaponTotal();
+                    g.applySpecialChange(bite);
+                    weaponAfter = weaponTotal();
+                }
                 const int armour = pl.armour;
                 played += h.playBotTurn() ? 1 : 0;
                 armourBreaks += pl.armour < armour;
             }
-            // And the game ends inside the window: poisoned at 1 health before every turn, since a
-            // potion the bot collects cures the poison.
+            // And the game ends inside the window (no Last Stand or healing skill cast to stop it):
+            // poisoned at 1 health before every turn, since potions and level-ups heal.
+            h.botCasts = false;
+            g.skillFlags.clear();
             for (int i = 0; i < 40 && !h.game().gameOver && h.game().modal == ModalScreen::None; ++i) {
-                pl.health = 1;
+                pl.health = std::min(pl.health, 1);
                 h.game().poisonOnPlayer = 1000;
                 if (!h.playBotTurn())
                     break;
@@ -79,10 +119,17 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
             allocations = w.count();
         }
         EXPECT_EQ(allocations, 0);
+        EXPECT_TRUE(fireball) << "an area skill cast";
+        EXPECT_GT(g.progressTally.cast[kSkillFireball], tallyBefore.cast[kSkillFireball]);
+        EXPECT_GT(g.progressTally.explosions, tallyBefore.explosions) << "explosions";
+        EXPECT_EQ(g.progressTally.itemBroken[kSlotWeapon], tallyBefore.itemBroken[kSlotWeapon] + 1);
+        EXPECT_LT(weaponAfter, weaponBefore) << "an item step lost";
         EXPECT_TRUE(h.game().gameOver) << "a death; modal " << static_cast<int>(h.game().modal) << " health "
                                        << pl.health << " turn " << h.game().turn;
         EXPECT_GT(armourBreaks, 0) << "armour breaks";
-        EXPECT_GT(actions(), actedBefore) << "special monsters acting";
+        EXPECT_GT(actions(), actedBefore)
+            << "special monsters acting; turn " << g.turn << " played " << played << " countdown "
+            << g.specialCountdown << " specials " << g.board.specialsOnBoard();
         // The window must cover every kind of play, not just idle frames.
         const PlayCounters& after = h.counters;
         EXPECT_GT(played, 10) << "modal " << static_cast<int>(h.game().modal) << " turn " << h.game().turn;

@@ -707,17 +707,17 @@ TEST_F(SkillEffects, FlagsCastAfterTheReleaseCoverTheNextTurn) {
         SoundId sound;
     };
     const Case cases[] = {
-        {kSkillSteal, kFlagSteal, kSoundAbility},
-        {kSkillCounterattack, kFlagCounterattack, kSoundAbility},
-        {kSkillBoostDamage, kFlagBoostDamage, kSoundBoost},
-        {kSkillBoostGold, kFlagBoostGold, kSoundBoost},
-        {kSkillBoostHealth, kFlagBoostHealth, kSoundBoost},
-        {kSkillBoostArmour, kFlagBoostArmour, kSoundBoost},
-        {kSkillTrap, kFlagTrap, kSoundAttackHit},
-        {kSkillTreasureChamber, kFlagTreasureChamber, kSoundDoorCreak},
-        {kSkillBerserk, kFlagBerserk, kSoundSkull},
-        {kSkillRune, kFlagRune, kSoundAbility},
-        {kSkillLastStand, kFlagLastStand, kSoundAbility},
+        {kSkillSteal, SkillFlag::Steal, kSoundAbility},
+        {kSkillCounterattack, SkillFlag::Counterattack, kSoundAbility},
+        {kSkillBoostDamage, SkillFlag::BoostDamage, kSoundBoost},
+        {kSkillBoostGold, SkillFlag::BoostGold, kSoundBoost},
+        {kSkillBoostHealth, SkillFlag::BoostHealth, kSoundBoost},
+        {kSkillBoostArmour, SkillFlag::BoostArmour, kSoundBoost},
+        {kSkillTrap, SkillFlag::Trap, kSoundAttackHit},
+        {kSkillTreasureChamber, SkillFlag::TreasureChamber, kSoundDoorCreak},
+        {kSkillBerserk, SkillFlag::Berserk, kSoundSkull},
+        {kSkillRune, SkillFlag::Rune, kSoundAbility},
+        {kSkillLastStand, SkillFlag::LastStand, kSoundAbility},
     };
     for (const Case& k : cases) {
         for (bool committed : {false, true}) {
@@ -727,18 +727,18 @@ TEST_F(SkillEffects, FlagsCastAfterTheReleaseCoverTheNextTurn) {
             const SkillOutcome o = castEffect(ctx);
             const auto set = changesOf(o, ChangeKind::SetFlag);
             ASSERT_EQ(set.size(), 1u);
-            EXPECT_EQ(set[0].value, k.flag);
-            const bool carries = committed && k.flag != kFlagCounterattack;
+            EXPECT_EQ(set[0].value, static_cast<int>(k.flag));
+            const bool carries = committed && k.flag != SkillFlag::Counterattack;
             EXPECT_EQ(set[0].extra, carries ? 1 : 0);
             EXPECT_GE(indexOf(o, ChangeKind::UsedThisTurn), 0);
             EXPECT_GE(indexOf(o, ChangeKind::Sound, k.sound), 0);
 
-            TurnFlags f;
-            castFlag(f, k.flag, committed);
+            SkillFlags f;
+            f.set(k.flag, committed);
             EXPECT_TRUE(f.active[k.flag]);
-            endTurnFlags(f);
+            f.endTurn();
             EXPECT_EQ(f.active[k.flag], carries) << "the next turn";
-            endTurnFlags(f);
+            f.endTurn();
             EXPECT_FALSE(f.active[k.flag]) << "the turn after";
         }
     }
@@ -750,33 +750,39 @@ TEST_F(SkillEffects, FlagsMoveOnAtTheirStepOfTheEndOfTurn) {
         FlagStep step;
     };
     const Case cases[] = {
-        {kFlagSteal, FlagStep::AfterCharge},           {kFlagCounterattack, FlagStep::AfterCharge},
-        {kFlagBoostDamage, FlagStep::AfterCharge},     {kFlagBoostGold, FlagStep::AfterCharge},
-        {kFlagBoostHealth, FlagStep::AfterCharge},     {kFlagBoostArmour, FlagStep::AfterCharge},
-        {kFlagBerserk, FlagStep::AfterCharge},         {kFlagRune, FlagStep::AfterCharge},
-        {kFlagLastStand, FlagStep::LastStand},         {kFlagTrap, FlagStep::AfterRefill},
-        {kFlagTreasureChamber, FlagStep::AfterRefill},
+        {SkillFlag::Steal, FlagStep::AfterCharge},
+        {SkillFlag::Counterattack, FlagStep::AfterCharge},
+        {SkillFlag::BoostDamage, FlagStep::AfterCharge},
+        {SkillFlag::BoostGold, FlagStep::AfterCharge},
+        {SkillFlag::BoostHealth, FlagStep::AfterCharge},
+        {SkillFlag::BoostArmour, FlagStep::AfterCharge},
+        {SkillFlag::Berserk, FlagStep::AfterCharge},
+        {SkillFlag::Rune, FlagStep::AfterCharge},
+        {SkillFlag::LastStand, FlagStep::LastStand},
+        {SkillFlag::Trap, FlagStep::AfterRefill},
+        {SkillFlag::TreasureChamber, FlagStep::AfterRefill},
     };
     const FlagStep order[] = {FlagStep::AfterCharge, FlagStep::LastStand, FlagStep::AfterRefill};
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.flag);
-        TurnFlags f;
-        castFlag(f, k.flag, false); // before the move: this turn only
+        SCOPED_TRACE(static_cast<int>(k.flag));
+        SkillFlags f;
+        f.set(k.flag, false); // before the move: this turn only
+        EXPECT_EQ(SkillFlags::stepOf(k.flag), k.step);
         for (FlagStep step : order) {
-            shiftFlags(f, step);
+            f.shift(step);
             const bool passed = static_cast<int>(step) >= static_cast<int>(k.step);
             EXPECT_EQ(f.active[k.flag], !passed) << "after step " << static_cast<int>(step);
         }
     }
     // Last Stand of the turn before still saves from a thrown enemy arriving now.
-    TurnFlags f;
-    castFlag(f, kFlagLastStand, false);
-    EXPECT_TRUE(lastStandSaves(f, false));
-    endTurnFlags(f);
-    EXPECT_FALSE(lastStandSaves(f, false));
-    EXPECT_TRUE(lastStandSaves(f, true));
-    endTurnFlags(f);
-    EXPECT_FALSE(lastStandSaves(f, true));
+    SkillFlags f;
+    f.set(SkillFlag::LastStand, false);
+    EXPECT_TRUE(f.lastStandSaves(false));
+    f.endTurn();
+    EXPECT_FALSE(f.lastStandSaves(false));
+    EXPECT_TRUE(f.lastStandSaves(true));
+    f.endTurn();
+    EXPECT_FALSE(f.lastStandSaves(true));
 }
 
 // ---- charge ----
@@ -880,9 +886,10 @@ TEST_F(SkillEffects, UnknownIdsChangeNothing) {
     applyMark(marks, Change{ChangeKind::Sound, {}, {}, kMarkHack, 0});
     for (bool m : marks.on)
         EXPECT_FALSE(m);
-    TurnFlags flags;
-    castFlag(flags, static_cast<SkillFlag>(kFlagCount), true);
-    castFlag(flags, static_cast<SkillFlag>(-1), true);
-    for (int i = 0; i < kFlagCount; ++i)
-        EXPECT_FALSE(flags.active[i] || flags.next[i]) << i;
+    SkillFlags flags;
+    flags.set(static_cast<SkillFlag>(SkillFlags::kCount), true);
+    flags.set(static_cast<SkillFlag>(255), true);
+    flags.set(SkillFlag::None, true);
+    for (int i = 0; i < SkillFlags::kCount; ++i)
+        EXPECT_FALSE(flags.active.flags[i] || flags.next.flags[i]) << i;
 }

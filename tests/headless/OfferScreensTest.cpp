@@ -66,9 +66,10 @@ TEST_F(OfferScreens, ALevelUpChosenByTouchRaisesTheChosenStatsWhenTheScreenHasSl
     ASSERT_TRUE(menu.atRest());
 
     // The stat choices among the offers (skills come first; a first level-up offers at most two).
-    const OfferStock& stock = g().screens.offers;
+    const OfferSet& stock = g().offers();
+    ASSERT_EQ(stock.kind, kMenuLevelUp) << "the offers are drawn when the screen opens";
     int picks[2] = {-1, -1}, n = 0;
-    for (int j = 0; j < stock.levelUpCount && n < 2; ++j)
+    for (int j = 0; j < stock.count && n < 2; ++j)
         if (stock.levelUp[j].isStatChoice())
             picks[n++] = j;
     ASSERT_EQ(n, 2) << "a first level-up offers at least two stat choices";
@@ -121,19 +122,27 @@ TEST_F(OfferScreens, OffersRaisedTogetherOpenOneAfterAnotherAndEachApplies) {
     h.frame(kDt);
     ASSERT_EQ(g().modal, ModalScreen::Shop);
     EXPECT_EQ(g().screens.waitingCount, 1);
-    const Item& offer = g().screens.offers.shop[0];
+    // The headless player buys the offer of the simulator's preference.
+    ASSERT_EQ(g().offers().kind, kMenuShop);
+    const int bought = preferredOffer(g().offers(), g().player);
+    ASSERT_GE(bought, 0);
+    const Item& offer = g().offers().shop[bought];
     const int slot = offer.slot;
     char name[sizeof offer.name];
     std::snprintf(name, sizeof name, "%s", offer.name);
     ASSERT_TRUE(h.playOfferScreen());
     EXPECT_STREQ(g().player.items[slot].name, name) << "the bought item is worn";
     ASSERT_EQ(g().modal, ModalScreen::ItemUpgrade) << "the waiting offer opens next";
-    const ItemUpgrade& up = g().screens.offers.upgrades[0];
+    ASSERT_EQ(g().offers().kind, kMenuItemUpgrade) << "drawn when its screen opened";
+    const int chosen = preferredOffer(g().offers(), g().player);
+    ASSERT_GE(chosen, 0);
+    const ItemUpgrade& up = g().offers().upgrades[chosen];
     const int upSlot = up.slot, kind = up.statKind, step = up.step;
     const int value = g().player.items[upSlot].stats[kind];
     ASSERT_TRUE(h.playOfferScreen());
     EXPECT_EQ(g().player.items[upSlot].stats[kind], value + step);
     EXPECT_EQ(g().modal, ModalScreen::None);
+    EXPECT_EQ(g().offers().kind, kMenuNone) << "nothing waits once the screens closed";
     EXPECT_EQ(g().screens.opened[kMenuShop], 1);
     EXPECT_EQ(g().screens.confirmed[kMenuItemUpgrade], 1);
 }

@@ -20,7 +20,9 @@ TEST(SaveCheck, AGameRestartedEveryTurnPlaysAsTheUninterruptedOne) {
         const SaveCheckResult r = check.play(c.seed, c.specialMode, c.difficulty, 400);
         EXPECT_TRUE(r.ok) << "turn " << r.turn << ": " << r.why;
         EXPECT_GT(r.turn, 10);
-        EXPECT_GE(r.resumes, r.turn - 1) << "restarted after every turn but the last";
+        EXPECT_GE(r.resumes + r.flagTurns, r.turn - 1)
+            << "restarted after every turn but the last and those handing a skill flag on";
+        EXPECT_GT(r.resumes, r.flagTurns) << "most turns end without a flag for the next";
         EXPECT_TRUE(r.end == BotEnd::Died || r.end == BotEnd::Survived) << "played to the game's end";
         EXPECT_TRUE(check.resumed().game().saveBuffer.empty()) << "the ended game left no saved game";
     }

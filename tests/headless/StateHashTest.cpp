@@ -28,6 +28,8 @@ TEST(StateHash, RulesFieldsMoveTheHashAndPresentationDoesNot) {
         {"the turn", [](Game& g) { ++g.turn; }, true},
         {"the special countdown", [](Game& g) { ++g.specialCountdown; }, true},
         {"the level-up stream", [](Game&) { RandomStreams::draw(RandomStream::LevelUp); }, true},
+        {"a skill flag's carry-over", [](Game& g) { g.skillFlags.next[SkillFlag::BoostGold] = true; }, true},
+        {"a cast's mark", [](Game& g) { g.skillMarks.on[skillrules::kMarkHack] = true; }, true},
         {"a tile's position", [](Game& g) { g.board.tileAt(3, 3).position.x += 0.1f; }, false},
         {"a tile's picture variant", [](Game& g) { g.board.tileAt(3, 3).variant ^= 1; }, false},
         {"the cosmetic stream", [](Game&) { RandomStreams::draw(RandomStream::Cosmetic); }, false},
@@ -53,7 +55,7 @@ TEST(StateHash, HashedRecordsHaveTheSizeTheHashWasWrittenFor) {
         size_t size, expected;
     } records[] = {
         {"Tile", sizeof(Tile), 680},    {"Player", sizeof(Player), 11504}, {"Item", sizeof(Item), 704},
-        {"Skill", sizeof(Skill), 1920}, {"Game", sizeof(Game), 1910240},
+        {"Skill", sizeof(Skill), 1920}, {"Game", sizeof(Game), 1917360},
     };
     for (const Record& r : records)
         EXPECT_EQ(r.size, r.expected) << r.name << " changed size: check what headless/StateHash.cpp feeds";

@@ -9,6 +9,7 @@
 #include "game/SpecialData.h"
 #include "headless/Headless.h"
 #include "headless/SaveCheck.h"
+#include "progression/SkillData.h"
 
 namespace {
 
@@ -22,18 +23,65 @@ struct Options {
     bool checkSaves = false;
     int favouredSpecial = 0; // 0: none
     int favouredPercent = 25;
+    int skills[kHeldSkillSlots] = {}; // --skills: the held skills of every game
+    int skillCount = 0;
+    bool allSkills = false; // --skills all: four-skill sets rotating over the games
 };
+
+// The skill set of game i under --skills all: four consecutive skill numbers, moving on by four each
+// game, so every 21 games hold every skill 0..41.
+void rotatingSkills(int game, int out[kHeldSkillSlots]) {
+    for (int j = 0; j < kHeldSkillSlots; ++j)
+        out[j] = (game * kHeldSkillSlots + j) % kSkillCount;
+}
+
+// "3,17,22,40": one to four distinct skill numbers 0..41; false for anything else.
+bool parseSkillList(const char* text, Options& o) {
+    o.skillCount = 0;
+    const char* p = text;
+    while (*p) {
+        char* end = nullptr;
+        const long v = std::strtol(p, &end, 10);
+        if (end == p || v < 0 || v >= kSkillCount || o.skillCount == kHeldSkillSlots)
+            return false;
+        for (int i = 0; i < o.skillCount; ++i)
+            if (o.skills[i] == v)
+                return false;
+        o.skills[o.skillCount++] = static_cast<int>(v);
+        if (*end == ',' && end[1] != '\0')
+            p = end + 1;
+        else if (*end == '\0')
+            p = end;
+        else
+            return false;
+    }
+    return o.skillCount > 0;
+}
+
+// A name as one word for the coverage lines: lower case, spaces as '-'.
+void printWord(const char* name) {
+    for (const char* c = name; *c; ++c)
+        std::putchar(*c == ' ' ? '-' : (*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c));
+}
 
 void usage() {
     std::fprintf(
-        stderr,
-        "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
-        "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P] [--check-saves]\n"
-        "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
-        "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
-        "                      uses the board stream, so the games differ from plain runs\n"
-        "  --check-saves       a second copy of each game is saved and restarted from its files at\n"
-        "                      every end of turn; fails naming seed and turn when the copies differ\n");
+        stderr, "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
+                "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P] [--check-saves]\n"
+                "                    [--skills N,N,.. | --skills all]\n"
+                "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
+                "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
+                "                      uses the board stream, so the games differ from plain runs\n"
+                "  --check-saves       a second copy of each game is saved and restarted from its files at\n"
+                "                      every end of turn; fails naming seed and turn when the copies differ\n"
+                "  --skills N,N,..     every game starts holding these one to four skills (0..41), ready\n"
+                "  --skills all        game i holds skills 4i..4i+3 (mod 42), so 21 games hold every skill\n"
+                "The bot casts every held skill that can be cast before each path, through the entry a\n"
+                "skill button uses. Offers are taken at once by a fixed preference: a new skill, then\n"
+                "+ Health, + Vitality, + Damage, + Strength, then a skill upgrade, then + Defence,\n"
+                "+ Dexterity, + Luck, + Charisma; in the shop the scroll, else the item gaining the most\n"
+                "stat points; as an item upgrade Weapon Damage, Armour, Health, Base Damage, Regenerate,\n"
+                "Life Leech, Repair, then the others.\n");
 }
 
 // Parses a whole decimal number in [lo, hi]; false for anything else.
@@ -78,6 +126,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.favouredSpecial = static_cast<int>(n);
         else if (!std::strcmp(a, "--favour-percent") && parseNumber(v, 0, 100, n))
             o.favouredPercent = static_cast<int>(n);
+        else if (!std::strcmp(a, "--skills") && !std::strcmp(v, "all"))
+            o.allSkills = true;
+        else if (!std::strcmp(a, "--skills") && parseSkillList(v, o))
+            o.allSkills = false;
         else if (!std::strcmp(a, "--max-turns") && parseNumber(v, 1, 100000000, n))
             o.maxTurns = static_cast<int>(n);
         else
@@ -111,7 +163,7 @@ int main(int argc, char** argv) {
     g.favouredPercent = o.favouredSpecial ? o.favouredPercent : 0;
     check.favouredSpecial = o.favouredSpecial;
     check.favouredPercent = o.favouredPercent;
-    long long resumes = 0;
+    long long resumes = 0, flagTurns = 0;
     static const char* const kKindNames[kOrdinaryKinds] = {"potion", "skull", "coin", "shield", "sword"};
     long long totalTurns = 0;
     long long totalScore = 0;
@@ -133,6 +185,17 @@ int main(int argc, char** argv) {
     for (int i = 0; i < o.games; ++i) {
         const uint32_t seed = o.seed + static_cast<uint32_t>(i);
         printer.seed = seed;
+        // Both copies of a save check start with the same skills.
+        for (Headless* copy : {&h, &check.resumed()}) {
+            if (o.allSkills) {
+                rotatingSkills(i, copy->startSkills);
+                copy->startSkillCount = kHeldSkillSlots;
+            } else {
+                for (int j = 0; j < o.skillCount; ++j)
+                    copy->startSkills[j] = o.skills[j];
+                copy->startSkillCount = o.skillCount;
+            }
+        }
         char why[160] = {};
         BotEnd end;
         if (o.checkSaves) {
@@ -144,6 +207,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             resumes += r.resumes;
+            flagTurns += r.flagTurns;
             end = r.end;
         } else {
             end = h.playBotGame(seed, o.mode, o.difficulty, o.maxTurns, o.turnHashes ? &printer : nullptr,
@@ -181,14 +245,14 @@ int main(int argc, char** argv) {
                                                      : 3]);
     }
     std::printf("event 0 bonus units=%lld\n", c.bonusUnits);
-    std::printf("event 1 explosion count=%lld\n", c.explosions);
+    std::printf("event 1 explosion count=%lld\n", g.progressTally.explosions);
     std::printf("event 2 kill count=%lld\n", c.kills);
     std::printf("event 3 level-up count=%lld\n", c.levelUps);
     std::printf("event 4 refused-path count=%lld\n", c.refusedPaths);
     std::printf("event 5 refill tiles=%lld\n", c.tilesRefilled);
     std::printf("event 6 special-on-board turns=%lld\n", c.specialTurns);
     if (o.checkSaves)
-        std::printf("event 7 saved-game resume count=%lld\n", resumes);
+        std::printf("event 7 saved-game resume count=%lld skipped-flag-turns=%lld\n", resumes, flagTurns);
     std::printf("frames 0 tracing count=%lld\n", c.framesTracing);
     std::printf("frames 1 flying count=%lld\n", c.framesFlying);
     std::printf("frames 2 falling count=%lld\n", c.framesFalling);
@@ -202,6 +266,21 @@ int main(int argc, char** argv) {
     for (int k = 0; k < 3; ++k)
         std::printf("screen %d %s opened=%lld confirmed=%lld\n", k, kScreenNames[k], g.screens.opened[k],
                     g.screens.confirmed[k]);
+    const Game::ProgressTally& pt = g.progressTally;
+    for (int k = 0; k < kSkillCount; ++k) {
+        std::printf("skill %d ", k);
+        printWord(skillInfo(k)->name);
+        std::printf(" cast=%lld effect=%lld\n", pt.cast[k], pt.effect[k]);
+    }
+    static const char* const kStatNames[kStatChoiceCount] = {"strength", "dexterity", "vitality", "luck",
+                                                             "damage",   "defence",   "health",   "charisma"};
+    for (int k = 0; k < kStatChoiceCount; ++k)
+        std::printf("stat %d %s offered=%lld taken=%lld\n", k, kStatNames[k], pt.statOffered[k],
+                    pt.statTaken[k]);
+    static const char* const kSlotNames[kItemSlots] = {"weapon", "helmet", "armour", "shield", "accessory"};
+    for (int s = 0; s < kItemSlots; ++s)
+        std::printf("item %d %s improved=%lld broken=%lld\n", s, kSlotNames[s], pt.itemImproved[s],
+                    pt.itemBroken[s]);
     for (int k = 0; k < kEndKinds; ++k)
         std::printf("end %s count=%lld\n", kEndNames[k], endCounts[k]);
     // What took the last health of the games that died (every cause printed, also at 0).

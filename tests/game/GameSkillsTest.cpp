@@ -1,0 +1,325 @@
+// Skills cast in play and offers taken, on hand-set boards: what Game::castSkill carries out on the real
+// tiles and slots, what it refuses, and how applyOffer puts a chosen offer into the player.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "headless/Headless.h"
+#include "progression/SkillRules.h"
+
+namespace {
+
+using Cells = std::vector<std::pair<int, int>>;
+
+// A board without skulls: potions, shields and coins in stripes, a column of swords.
+constexpr const char* kCalm = "P S C P S W\n"
+                              "S C P S C W\n"
+                              "C P S C P W\n"
+                              "P S C P S W\n"
+                              "S C P S C W\n"
+                              "C P S C P W\n";
+
+class GameSkills : public ::testing::Test {
+  protected:
+    void SetUp() override { h.newGame(4242); }
+    Game& g() { return h.game(); }
+    Player& p() { return h.game().player; }
+    void board(const char* picture) { ASSERT_TRUE(h.setBoard(picture)); }
+    // The player holds these skills, each fully charged.
+    void hold(std::initializer_list<int> kinds) {
+        int n = 0;
+        for (int k : kinds)
+            setUpSkillOffer(p().skills[n++], k, nullptr, false);
+        p().skillCount = n;
+    }
+    void traceAndRelease(const Cells& cells) {
+        float x, y;
+        h.cellToTouch(cells[0].first, cells[0].second, &x, &y);
+        g().touchBegan(x, y, false);
+        h.frame();
+        for (size_t i = 1; i < cells.size(); ++i) {
+            h.cellToTouch(cells[i].first, cells[i].second, &x, &y);
+            g().touchMoved(x, y);
+            h.frame();
+        }
+        ASSERT_EQ(g().path.count, static_cast<int>(cells.size())) << "the path was refused";
+        g().touchEnded();
+        h.frame();
+    }
+    int collectedThisTurn() {
+        int n = 0;
+        for (int k : g().turnState.collectedThisTurn)
+            n += k;
+        return n;
+    }
+    Headless h;
+};
+
+TEST_F(GameSkills, ARefusedCastChangesNothing) {
+    struct Case {
+        const char* what;
+        int kind;
+        const char* picture;
+        void (*prepare)(Game&);
+    };
+    const Case cases[] = {
+        {"not charged", kSkillRepair, kCalm, [](Game& g) { g.player.skills[0].charge -= 1; }},
+        {"no target: Heal without a plain potion", kSkillHeal,
+         "S S C C S W\nS C C S C W\nC C S C C W\nC S C C S W\nS C C S C W\nC C S C C W\n", [](Game&) {}},
+        {"no target: Explosive Armour without armour", kSkillExplosiveArmour,
+         "K S C P S W\nS C P S C W\nC P S C P W\nP S C P S W\nS C P S C W\nC P S C P W\n",
+         [](Game& g) { g.player.armour = 0; }},
+        {"a path is held", kSkillRepair, kCalm, [](Game& g) { g.turnState.touchPhase = TouchPhase::Held; }},
+        {"the enemies attack", kSkillRepair, kCalm,
+         [](Game& g) { g.turnState.enemyPhase = EnemyPhase::Darken; }},
+        {"a screen is open", kSkillRepair, kCalm, [](Game& g) { g.modal = ModalScreen::GameMenu; }},
+        {"the game is over", kSkillRepair, kCalm, [](Game& g) { g.gameOver = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        board(c.picture);
+        hold({c.kind});
+        c.prepare(g());
+        const uint64_t before = h.stateHash();
+        const int charge = p().skills[0].charge;
+        EXPECT_FALSE(g().castSkill(0));
+        EXPECT_EQ(h.stateHash(), before) << "no tile, player value or stream moved";
+        EXPECT_EQ(p().skills[0].charge, charge);
+        EXPECT_EQ(g().progressTally.cast[c.kind], 0);
+    }
+    // Slots that hold nothing.
+    SetUp();
+    board(kCalm);
+    hold({kSkillRepair});
+    for (int slot : {-1, 1, 4, 99})
+        EXPECT_FALSE(g().castSkill(slot)) << slot;
+}
+
+TEST_F(GameSkills, ACastCarriesItsChangesOutAndSpendsTheCharge) {
+    board(kCalm);
+    hold({kSkillRepair, kSkillGoldenTouch});
+    p().armour = 0;
+    ASSERT_TRUE(g().castSkill(0));
+    EXPECT_EQ(p().skills[0].charge, 0) << "spent";
+    EXPECT_EQ(g().turnState.collectedThisTurn[Shield], 10) << "every shield collected as a shield";
+    EXPECT_EQ(g().progressTally.effect[kSkillRepair], 1);
+    h.advanceUntilIdle();
+    EXPECT_GT(p().armour, 0) << "the shield units arrived";
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            EXPECT_FALSE(g().board.tileAt(c, r).isNew) << "a cast before the move leaves no new tiles";
+
+    ASSERT_TRUE(g().castSkill(1));
+    for (int r = 0; r < 6; ++r)
+        EXPECT_NE(g().board.tileAt(5, r).kind, Sword) << "Golden Touch turned the swords into coins";
+}
+
+TEST_F(GameSkills, ANewSkillTakenOnALevelUpIsReadyAtOnce) {
+    board(kCalm);
+    OfferSet& o = g().offerSet;
+    o.close();
+    o.kind = kMenuLevelUp;
+    o.count = 2;
+    setUpSkillOffer(o.levelUp[0], kSkillRepair, nullptr, false);
+    setUpStatChoice(o.levelUp[1], p(), kChoiceDamage);
+    const int baseDamage = p().baseDamage;
+    g().applyOffer(kMenuLevelUp, 0);
+    EXPECT_EQ(o.kind, kMenuLevelUp) << "a level-up takes two offers";
+    g().applyOffer(kMenuLevelUp, 0);
+    EXPECT_EQ(p().skillCount, 1) << "an offer already taken is not taken again";
+    g().applyOffer(kMenuLevelUp, 1);
+    EXPECT_EQ(o.kind, kMenuNone) << "closed after the second";
+    EXPECT_EQ(p().baseDamage, baseDamage + 2);
+    EXPECT_EQ(g().progressTally.statTaken[kChoiceDamage], 1);
+    ASSERT_EQ(p().skillCount, 1);
+    EXPECT_EQ(p().skills[0].kind, kSkillRepair);
+    EXPECT_TRUE(g().castSkill(0)) << "ready at once";
+}
+
+TEST_F(GameSkills, AnUpgradeKeepsTheChargeWithinTheNewCooldown) {
+    struct Case {
+        int charge, cooldown;
+        int chargeAfter, cooldownAfter;
+    };
+    const Case cases[] = {{15, 15, 14, 14}, {3, 15, 3, 14}, {0, 15, 0, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charge);
+        SetUp();
+        hold({kSkillHeal});
+        p().skills[0].cooldown = c.cooldown;
+        p().skills[0].charge = c.charge;
+        OfferSet& o = g().offerSet;
+        o.close();
+        o.kind = kMenuLevelUp;
+        o.count = 1;
+        setUpSkillOffer(o.levelUp[0], kSkillHeal, &p().skills[0], false);
+        g().applyOffer(kMenuLevelUp, 0);
+        EXPECT_EQ(o.kind, kMenuNone) << "no offer left open";
+        ASSERT_EQ(p().skillCount, 1);
+        EXPECT_EQ(p().skills[0].level, 2);
+        EXPECT_EQ(p().skills[0].cooldown, c.cooldownAfter);
+        EXPECT_EQ(p().skills[0].charge, c.chargeAfter);
+    }
+}
+
+TEST_F(GameSkills, BoostGoldCastAfterTheReleaseDoublesTheRestOfTheTurnAndTheNext) {
+    // The same turn twice: a path of six coins, with and without Boost Gold cast once the tiles have
+    // settled while the coins still fly.
+    int gold[2] = {};
+    for (bool cast : {false, true}) {
+        SCOPED_TRACE(cast);
+        SetUp();
+        board("C C C C C C\nP S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n");
+        hold({kSkillBoostGold});
+        const int goldBefore = p().totalGold();
+        traceAndRelease({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
+        for (int i = 0; i < 600 && g().board.anythingFalling(); ++i)
+            h.frame();
+        ASSERT_TRUE(g().effects.tokensLive()) << "the coins are still on their way";
+        if (cast) {
+            ASSERT_TRUE(g().castSkill(0));
+            EXPECT_TRUE(g().skillFlags.active[SkillFlag::BoostGold]);
+            EXPECT_TRUE(g().skillFlags.next[SkillFlag::BoostGold]) << "cast after the release";
+            EXPECT_TRUE(p().skills[0].usedThisTurn);
+        }
+        h.advanceUntilIdle();
+        gold[cast] = p().totalGold() - goldBefore;
+        EXPECT_EQ(g().skillFlags.active[SkillFlag::BoostGold], cast) << "the next turn too";
+        EXPECT_FALSE(g().skillFlags.next[SkillFlag::BoostGold]);
+    }
+    EXPECT_GT(gold[1], gold[0]);
+}
+
+TEST_F(GameSkills, HackThenSlashCollectsTheWholeBoardAndRemovesNoSkill) {
+    board("P S C P S W\nS C P S C W\nC P S K@15 P W\nP S C P S W\nS C P S C W\nC P S C P W\n");
+    hold({kSkillHack, kSkillSlash});
+    ASSERT_TRUE(g().castSkill(0));
+    EXPECT_TRUE(g().skillMarks.on[skillrules::kMarkHack]);
+    h.advanceUntilIdle();
+    ASSERT_TRUE(g().castSkill(1));
+    EXPECT_EQ(collectedThisTurn(), 35) << "every tile but the special monster";
+    EXPECT_FALSE(g().skillMarks.on[skillrules::kMarkHack]);
+    EXPECT_FALSE(g().skillMarks.on[skillrules::kMarkSlash]);
+    EXPECT_TRUE(g().skillMarks.on[skillrules::kMarkWishCast]);
+    EXPECT_EQ(p().skillCount, 2) << "no skill leaves the slots";
+    EXPECT_FALSE(g().turnState.collectAllRefill) << "the collect-all mark ends with its refill";
+    h.advanceUntilIdle();
+    int specials = 0;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            specials += g().board.tileAt(c, r).special == SpecialMage;
+    EXPECT_EQ(specials, 1) << "the special monster stayed";
+}
+
+TEST_F(GameSkills, WishLeavesTheSlotsAndTheSkillsAfterItMoveUp) {
+    board(kCalm);
+    hold({kSkillRepair, kSkillWish, kSkillBoostGold, kSkillTrap});
+    ASSERT_TRUE(g().castSkill(1));
+    ASSERT_EQ(p().skillCount, 3);
+    EXPECT_EQ(p().skills[0].kind, kSkillRepair);
+    EXPECT_EQ(p().skills[1].kind, kSkillBoostGold);
+    EXPECT_EQ(p().skills[2].kind, kSkillTrap);
+    EXPECT_EQ(p().skills[3].kind, -1);
+    EXPECT_TRUE(p().skills[1].ready()) << "the moved skills keep their charge";
+}
+
+TEST_F(GameSkills, AMageKeepsEverySkillFromChargingAtTheEndOfTheTurn) {
+    for (bool mage : {false, true}) {
+        SCOPED_TRACE(mage);
+        SetUp();
+        board(mage ? "P P P S K@15 S\nS C P S C W\nC P S C P W\nP S C P S W\nS C P S C W\nC P S C P W\n"
+                   : "P P P S C S\nS C P S C W\nC P S C P W\nP S C P S W\nS C P S C W\nC P S C P W\n");
+        hold({kSkillRepair, kSkillHeal});
+        p().skills[0].charge = 0;
+        p().skills[1].charge = 3;
+        const int turn = g().turn;
+        traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+        h.advanceUntilIdle();
+        ASSERT_EQ(g().turn, turn + 1);
+        EXPECT_EQ(p().skills[0].charge, mage ? 0 : 1);
+        EXPECT_EQ(p().skills[1].charge, mage ? 3 : 4);
+    }
+}
+
+TEST_F(GameSkills, TheDragonkinBonusBurnsOneNormalEnemyAfterAButtonCastOnly) {
+    const char* picture = "K5 S C P S W\nS C P S C W\nC P S C P W\nP S C P S W\nS C P S C W\nC P S C P W\n";
+    for (bool dragonkin : {false, true}) {
+        SCOPED_TRACE(dragonkin);
+        SetUp();
+        g().classes[g().currentClass].race = dragonkin ? kRaceDragonkin : kRaceElf;
+        board(picture);
+        hold({kSkillBoostDamage});
+        ASSERT_TRUE(g().castSkill(0));
+        EXPECT_EQ(g().board.tileAt(0, 0).burning, dragonkin);
+        if (dragonkin) {
+            EXPECT_EQ(g().board.tileAt(0, 0).burnDamage, p().baseDamage);
+        }
+        // A scroll never brings the bonus.
+        g().board.tileAt(0, 0).setBurning(false, 0, false);
+        ASSERT_TRUE(g().castScroll(kSkillBoostHealth));
+        EXPECT_FALSE(g().board.tileAt(0, 0).burning);
+    }
+}
+
+TEST_F(GameSkills, AShopScrollIsCastWhenItsOfferIsBought) {
+    board(kCalm);
+    OfferSet& o = g().offerSet;
+    o.close();
+    o.kind = kMenuShop;
+    o.count = kShopOffers;
+    for (int i = 0; i < kShopOffers; ++i)
+        makeImprovedItem(o.shop[i], p().items[i], p());
+    setUpSkillOffer(o.scroll, kSkillTreasure, nullptr, false);
+    o.scrollOffer = 1;
+    const int helmetTier = o.shop[1].tier;
+    g().applyOffer(kMenuShop, 1);
+    EXPECT_EQ(o.kind, kMenuNone);
+    EXPECT_EQ(p().items[kSlotHelmet].tier, helmetTier) << "bought";
+    EXPECT_EQ(g().progressTally.itemImproved[kSlotHelmet], 1);
+    EXPECT_EQ(g().turnState.collectedThisTurn[Coin], 10) << "the scroll's Treasure collected every coin";
+    EXPECT_EQ(p().skillCount, 0) << "a scroll is not held";
+    EXPECT_EQ(g().progressTally.cast[kSkillTreasure], 1);
+}
+
+TEST_F(GameSkills, EnchantOpensTheItemUpgradeScreenWhoseChoiceRaisesAnItemStat) {
+    board(kCalm);
+    hold({kSkillEnchant});
+    int before = 0;
+    for (const Item& it : p().items)
+        for (int s : it.stats)
+            before += s;
+    const int upgradesBanked = p().upgradesBanked;
+    ASSERT_TRUE(g().castSkill(0));
+    h.frame();
+    ASSERT_EQ(g().modal, ModalScreen::ItemUpgrade) << "the cast opens the item-upgrade screen";
+    ASSERT_EQ(g().offers().kind, kMenuItemUpgrade);
+    ASSERT_TRUE(h.playOfferScreen()) << "an offer chosen on the screen";
+    int after = 0;
+    for (const Item& it : p().items)
+        for (int s : it.stats)
+            after += s;
+    EXPECT_GT(after, before) << "one item stat went up";
+    EXPECT_EQ(p().upgradesBanked, upgradesBanked) << "no upgrade points were spent";
+    EXPECT_EQ(g().offers().kind, kMenuNone) << "nothing waits once the screen closed";
+    EXPECT_EQ(g().modal, ModalScreen::None);
+}
+
+TEST_F(GameSkills, ACastBeforeTheMoveOnlyCoversThisTurn) {
+    board("P P P S C S\nS C P S C W\nC P S C P W\nP S C P S W\nS C P S C W\nC P S C P W\n");
+    hold({kSkillBoostArmour, kSkillHack});
+    ASSERT_TRUE(g().castSkill(0));
+    ASSERT_TRUE(g().castSkill(1));
+    EXPECT_TRUE(g().skillFlags.active[SkillFlag::BoostArmour]);
+    EXPECT_FALSE(g().skillFlags.next[SkillFlag::BoostArmour]);
+    h.advanceUntilIdle();
+    traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
+    h.advanceUntilIdle();
+    EXPECT_FALSE(g().skillFlags.active[SkillFlag::BoostArmour]) << "gone with the turn";
+    EXPECT_FALSE(p().skills[0].usedThisTurn);
+    EXPECT_FALSE(g().skillMarks.on[skillrules::kMarkHack]) << "the marks end with the turn";
+}
+
+} // namespace
