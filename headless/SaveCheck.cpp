@@ -124,6 +124,15 @@ void settle(Headless& h, StreamStates& streams) {
     streams.take();
 }
 
+// A copy whose health reached 0 plays on to the death check, with its own random streams.
+void finishDeath(Headless& h, StreamStates& streams) {
+    if (h.game().player.health > 0)
+        return;
+    streams.put();
+    h.advanceToDeathCheck();
+    streams.take();
+}
+
 } // namespace
 
 SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, int maxTurns) {
@@ -157,11 +166,15 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
             return r;
         }
         if (!movedA) {
+            finishDeath(a_, sa);
             r.end = ended(a_.game()) ? BotEnd::Died : BotEnd::NoMove;
             break;
         }
         const Game& gb = b_.game();
         if (ended(ga) || ended(gb)) {
+            // The uninterrupted copy plays on to its death check as a plain run does, so the game
+            // reported is the plain run's game.
+            finishDeath(a_, sa);
             // Health reached 0: the game's end may still be a few frames away (the attack's
             // sequence finishes first). The restarted copy plays those frames and must then have
             // removed its saved game; the uninterrupted one stays as a plain run leaves it.
