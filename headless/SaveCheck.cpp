@@ -72,6 +72,59 @@ void describeDifference(const Game& a, const Game& b, char* out, int capacity) {
                 return;
             }
         }
+        struct Field {
+            const char* name;
+            int Player::*member;
+        };
+        static const Field kFields[] = {
+            {"maxHealth", &Player::maxHealth},
+            {"maxHealthBonus", &Player::maxHealthBonus},
+            {"maxArmour", &Player::maxArmour},
+            {"weaponDamage", &Player::weaponDamage},
+            {"baseDamage", &Player::baseDamage},
+            {"baseDamageBonus", &Player::baseDamageBonus},
+            {"armourBreakChance", &Player::armourBreakChance},
+            {"armourPiercing", &Player::armourPiercing},
+            {"poisonDamage", &Player::poisonDamage},
+            {"lifeLeech", &Player::lifeLeech},
+            {"spikes", &Player::spikes},
+            {"blunting", &Player::blunting},
+            {"regenerate", &Player::regenerate},
+            {"strength", &Player::strength},
+            {"dexterity", &Player::dexterity},
+            {"vitality", &Player::vitality},
+            {"luck", &Player::luck},
+            {"potionHealth", &Player::potionHealth},
+            {"shieldArmour", &Player::shieldArmour},
+            {"bonusCoinChance", &Player::bonusCoinChance},
+            {"bonusPotionChance", &Player::bonusPotionChance},
+            {"bonusXpChance", &Player::bonusXpChance},
+            {"bonusShieldChance", &Player::bonusShieldChance},
+            {"level", &Player::level},
+            {"skillCount", &Player::skillCount},
+        };
+        for (const Field& f : kFields)
+            if (x.*f.member != y.*f.member) {
+                std::snprintf(out, capacity, "player: %s %d/%d", f.name, x.*f.member, y.*f.member);
+                return;
+            }
+        for (int i = 0; i < kItemSlots; ++i) {
+            const Item& u = x.items[i];
+            const Item& v = y.items[i];
+            for (int k = 0; k < kItemStatCount; ++k)
+                if (u.stats[k] != v.stats[k] || u.icon != v.icon || u.adjective != v.adjective) {
+                    std::snprintf(out, capacity, "player: item %d stat %d %d/%d icon %d/%d adjective %d/%d",
+                                  i, k, u.stats[k], v.stats[k], u.icon, v.icon, u.adjective, v.adjective);
+                    return;
+                }
+        }
+        if (x.xpFraction != y.xpFraction || x.goldFraction != y.goldFraction ||
+            x.upgradeFraction != y.upgradeFraction) {
+            std::snprintf(out, capacity, "player: fractions xp %g/%g gold %g/%g upgrade %g/%g",
+                          double(x.xpFraction), double(y.xpFraction), double(x.goldFraction),
+                          double(y.goldFraction), double(x.upgradeFraction), double(y.upgradeFraction));
+            return;
+        }
         std::snprintf(out, capacity, "player: health %d/%d armour %d/%d xp %d/%d gold %d/%d upgrades %d/%d",
                       x.health, y.health, x.armour, y.armour, x.totalXp(), y.totalXp(), x.totalGold(),
                       y.totalGold(), x.totalUpgrades(), y.totalUpgrades());
@@ -197,12 +250,20 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
         }
         // Quit and start again from the files: the cosmetic stream is not stored, so the fresh
         // copy carries on with the one it had, which keeps the pictures' draws in step.
+        // The fractional carries of the rewards restart at 0 on a resume, as the rules say (the file
+        // has no field for them); the restarted copy is handed the ones it had, like the cosmetic
+        // stream, so that everything else is compared turn by turn.
+        const float fractions[3] = {gb.player.xpFraction, gb.player.goldFraction, gb.player.upgradeFraction};
         if (!b_.restartFrom(gb)) {
             r.ok = false;
             std::snprintf(r.why, sizeof r.why, "no saved game to resume after turn %d", r.turn);
             return r;
         }
         ++r.resumes;
+        Player& resumed = b_.game().player;
+        resumed.xpFraction = fractions[0];
+        resumed.goldFraction = fractions[1];
+        resumed.upgradeFraction = fractions[2];
         favour(b_.game(), favouredSpecial, favouredPercent);
         const uint32_t cosmetic = sb.s[0];
         sb.take();
