@@ -160,13 +160,17 @@ void Tile::breakTile() {
     updatePicture();
 }
 
+// A sword remade as an arrow or a magic sword is whole again: it strikes as its new kind, and a
+// sword is stored as one of plain, magic, broken or arrow.
 void Tile::makeArrow() {
     arrow = true;
+    broken = false;
     updatePicture();
 }
 
 void Tile::makeMagicSword() {
     magicSword = true;
+    broken = false;
     updatePicture();
 }
 

@@ -43,6 +43,17 @@ uint64_t playerHash(const Player& p) {
     return h.h;
 }
 
+// The tile's flags as bits, in the order collected, new, magic sword, arrow, mana, acid, explosive,
+// frozen, burning, broken, hunter-made.
+unsigned tileFlags(const Tile& t) {
+    const bool flags[] = {t.collected,       t.isNew,  t.magicSword, t.arrow,  t.manaPotion, t.acidPotion,
+                          t.explosivePotion, t.frozen, t.burning,    t.broken, t.hunterMade};
+    unsigned bits = 0;
+    for (int i = 0; i < static_cast<int>(std::size(flags)); ++i)
+        bits |= flags[i] ? 1u << i : 0u;
+    return bits;
+}
+
 // Names the first part of the rules state in which the two games differ.
 void describeDifference(const Game& a, const Game& b, char* out, int capacity) {
     for (int r = 0; r < Game::kBoardSize; ++r)
@@ -50,11 +61,13 @@ void describeDifference(const Game& a, const Game& b, char* out, int capacity) {
             if (tileHash(a.board.tileAt(c, r)) != tileHash(b.board.tileAt(c, r))) {
                 const Tile& x = a.board.tileAt(c, r);
                 const Tile& y = b.board.tileAt(c, r);
-                std::snprintf(
-                    out, capacity,
-                    "cell %d,%d: kind %d/%d health %d/%d attack %d/%d special %d/%d countdown %d/%d", c, r,
-                    x.kind, y.kind, x.health, y.health, x.attack, y.attack, x.special, y.special, x.countdown,
-                    y.countdown);
+                std::snprintf(out, capacity,
+                              "cell %d,%d: kind %d/%d health %d/%d attack %d/%d special %d/%d countdown "
+                              "%d/%d type %d/%d "
+                              "flags %03x/%03x",
+                              c, r, x.kind, y.kind, x.health, y.health, x.attack, y.attack, x.special,
+                              y.special, x.countdown, y.countdown, x.specialTileType, y.specialTileType,
+                              tileFlags(x), tileFlags(y));
                 return;
             }
     if (playerHash(a.player) != playerHash(b.player)) {
@@ -212,7 +225,7 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
         r.turn = a_.game().turn;
         if (movedA != movedB || ha != hb) {
             r.ok = false;
-            char part[112] = {};
+            char part[160] = {};
             describeDifference(a_.game(), b_.game(), part, sizeof part);
             std::snprintf(r.why, sizeof r.why, "the resumed game differs (uninterrupted/resumed) in %s",
                           part);

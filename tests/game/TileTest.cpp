@@ -39,6 +39,19 @@ const RecordCase kSetups[] = {
     {"magic sword", Sword, [](Tile& t) { t.makeMagicSword(); }, 2},
     {"broken sword", Sword, [](Tile& t) { t.breakTile(); }, 2},
     {"arrow", Sword, [](Tile& t) { t.makeArrow(); }, 2},
+    // A broken sword remade by a skill is whole again, so the record's one sword variant holds it.
+    {"broken sword made magic", Sword,
+     [](Tile& t) {
+         t.breakTile();
+         t.makeMagicSword();
+     },
+     2},
+    {"broken sword made an arrow", Sword,
+     [](Tile& t) {
+         t.breakTile();
+         t.makeArrow();
+     },
+     2},
     {"frozen coin", Coin, [](Tile& t) { t.setFrozen(true); }, 1},
     {"burning coin", Coin, [](Tile& t) { t.setBurning(true, 7, true); }, 2},
     {"trophy", SpecialTile, [](Tile& t) { t.makeSpecialTile(Trophy); }, 2},
