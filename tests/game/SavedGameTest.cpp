@@ -286,7 +286,7 @@ TEST(SavedGame, DamagedFilesAreRejectedWhole) {
         {"tile kind 7", with(kKinds + 1, 7 << 4 | 1)},
         {"a potion variant of 4", with(kFirstTile, 4)},
         {"a state of 3", with(kFirstTile + 1, 3)},
-        {"cut in the middle", std::vector<uint8_t>(good.begin(), good.begin() + 700)},
+        {"cut in the middle", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)},
         {"cut by one byte", std::vector<uint8_t>(good.begin(), good.end() - 1)},
         {"one byte too many",
          [&] {
