@@ -261,6 +261,14 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
             ++r.flagTurns;
             continue;
         }
+        // A save still waiting for the turn's last reward units to land is written when they have:
+        // the copy plays those frames first, as a player who quits a moment later would.
+        if (gb.turnState.saveDue) {
+            sb.put();
+            for (int n = 0; n < 600 && b_.game().turnState.saveDue; ++n)
+                b_.frame();
+            sb.take();
+        }
         // Quit and start again from the files: the cosmetic stream is not stored, so the fresh
         // copy carries on with the one it had, which keeps the pictures' draws in step.
         // The fractional carries of the rewards restart at 0 on a resume, as the rules say (the file

@@ -315,12 +315,14 @@ TEST_F(HostLoop, PacingWaitsForTheNextDeadlineWithoutCatchingUp) {
     ASSERT_TRUE(hostFrameStep(*ctx));
     EXPECT_GE(ctx->nextFrameNs, before);
 
-    // On time: the step returns no earlier than one period after the last deadline.
-    uint64_t start = hostTicksNs();
-    ctx->nextFrameNs = start;
+    // On time: the step returns no earlier than one period after the last deadline. The last
+    // deadline lies a few periods ahead, so a frame slowed by a loaded machine or a sanitizer
+    // build still finishes its work before it.
+    const uint64_t deadline = hostTicksNs() + 6 * kFramePeriodNs;
+    ctx->nextFrameNs = deadline;
     ASSERT_TRUE(hostFrameStep(*ctx));
-    EXPECT_EQ(ctx->nextFrameNs, start + kFramePeriodNs);
-    EXPECT_GE(hostTicksNs(), start + kFramePeriodNs);
+    EXPECT_EQ(ctx->nextFrameNs, deadline + kFramePeriodNs);
+    EXPECT_GE(hostTicksNs(), deadline + kFramePeriodNs);
 }
 
 TEST_F(HostLoop, WindowFollowsTheHorizontalLayoutBox) {
