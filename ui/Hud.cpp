@@ -138,7 +138,7 @@ void Hud::setFonts(BitmapFont* mainFont, BitmapFont* scoreFontIn) {
     font = mainFont;
     scoreFont = scoreFontIn;
     tooltip.setFont(mainFont);
-    TextLabel* counters[5] = {&baseLabel, &armourLabel, &weaponLabel, &healthLabel, &poisonLabel};
+    CounterLabel* counters[5] = {&baseLabel, &armourLabel, &weaponLabel, &healthLabel, &poisonLabel};
     const uint32_t colours[5] = {kWhite, kArmourColour, kWhite, kHealthColour, kPoisonColour};
     for (int i = 0; i < 5; ++i) {
         counters[i]->font = mainFont;
@@ -191,7 +191,7 @@ Vec2 Hud::unitDestination(int unitKind) {
     }
 }
 
-void Hud::layoutCounter(TextLabel& label, HudAnchor anchor, const char* text, Quad* icon) {
+void Hud::layoutCounter(TextLabelBase& label, HudAnchor anchor, const char* text, Quad* icon) {
     label.setText(text);
     const Vec2 p = hudBox(anchor).point;
     label.position = {p.x - label.width * label.scale.x * 0.5f, p.y};

@@ -105,14 +105,17 @@ class Hud {
     float highlightAlpha[kHudSkillSlots] = {};
     float highlightRed[kHudSkillSlots] = {255, 255, 255, 255};
 
-    TextLabel baseLabel, armourLabel, weaponLabel, healthLabel, poisonLabel;
-    TextLabel clockLabel, scoreLabel, turnLabel;
+    // Counters hold "%d/%d", "+%d" or "%d poison"; the turn line "Turn %d"; the clock App's text.
+    using CounterLabel = SizedTextLabel<24>;
+    CounterLabel baseLabel, armourLabel, weaponLabel, healthLabel, poisonLabel, turnLabel;
+    SizedTextLabel<32> clockLabel;
+    TextLabel scoreLabel;
 
   private:
     void handleTouch(const HudView& view, const TouchInput& touch, HudAction& action);
     void handleHover(const HudView& view, float dt, HudAction& action);
     void showSkillTooltip(const HudView& view, int slot);
-    void layoutCounter(TextLabel& label, HudAnchor anchor, const char* text, Quad* icon = nullptr);
+    void layoutCounter(TextLabelBase& label, HudAnchor anchor, const char* text, Quad* icon = nullptr);
     void layoutBar(Quad& fill, HudAnchor anchor, int value);
     void layoutVial(Quad& fill, int health, int maxHealth);
     void refreshSkills(const HudView& view);

@@ -53,6 +53,9 @@ struct StatsView {
     const char* traits[4] = {}; // perk and flaw names, one line each; null ends the list
 };
 
+// The longest row name a row's label holds.
+constexpr int kStatNameChars = 24;
+
 // A row's value text and whether items raise it (drawn green).
 struct StatRowText {
     char text[16];
@@ -93,7 +96,9 @@ class StatsMenu : public Menu {
     int selected = -1; // piece 10..15
     float fadeTimer = -1.0f;
     int descriptionCount = 0;
-    TextLabel names[kStatRows], values[kStatRows];
+    // Row names are the table's short names; values are a StatRowText.
+    SizedTextLabel<kStatNameChars> names[kStatRows];
+    SizedTextLabel<sizeof(StatRowText::text) - 1> values[kStatRows];
     TextLabel description[kMaxDescriptionLines];
     TextLabel modeLabel, scoreLabel;
 

@@ -1,6 +1,8 @@
 // The statistics screen: row texts and colours, slot selection, the growing frame, closing.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <memory>
 #include <string>
 
@@ -10,6 +12,11 @@
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
+
+TEST(StatsRows, EveryNameFitsItsLabel) {
+    for (int r = 0; r < kStatRows; ++r)
+        EXPECT_LE(std::strlen(statRowName(static_cast<StatRow>(r))), size_t(kStatNameChars)) << r;
+}
 
 TEST(StatsRows, ValuesAndGreenRule) {
     struct Case {
