@@ -72,6 +72,11 @@ TEST_F(GameSkills, ARefusedCastChangesNothing) {
          "K S C P S W\nS C P S C W\nC P S C P W\nP S C P S W\nS C P S C W\nC P S C P W\n",
          [](Game& g) { g.player.armour = 0; }},
         {"a path is held", kSkillRepair, kCalm, [](Game& g) { g.turnState.touchPhase = TouchPhase::Held; }},
+        {"tiles still fall", kSkillTeleport, kCalm,
+         [](Game& g) {
+             ASSERT_TRUE(g.castScroll(kSkillTeleport));
+             EXPECT_TRUE(g.board.anythingFalling());
+         }},
         {"the enemies attack", kSkillRepair, kCalm,
          [](Game& g) { g.turnState.enemyPhase = EnemyPhase::Darken; }},
         {"a screen is open", kSkillRepair, kCalm, [](Game& g) { g.modal = ModalScreen::GameMenu; }},
@@ -85,10 +90,13 @@ TEST_F(GameSkills, ARefusedCastChangesNothing) {
         c.prepare(g());
         const uint64_t before = h.stateHash();
         const int charge = p().skills[0].charge;
+        const auto casts = g().progressTally.cast[c.kind];
+        g().soundQueue.clear();
         EXPECT_FALSE(g().castSkill(0));
+        EXPECT_EQ(g().soundQueue.count, 0) << "a refusal plays nothing: the button stays charged";
         EXPECT_EQ(h.stateHash(), before) << "no tile, player value or stream moved";
         EXPECT_EQ(p().skills[0].charge, charge);
-        EXPECT_EQ(g().progressTally.cast[c.kind], 0);
+        EXPECT_EQ(g().progressTally.cast[c.kind], casts);
     }
     // Slots that hold nothing.
     SetUp();
@@ -224,6 +232,73 @@ TEST_F(GameSkills, WishLeavesTheSlotsAndTheSkillsAfterItMoveUp) {
     EXPECT_EQ(p().skills[2].kind, kSkillTrap);
     EXPECT_EQ(p().skills[3].kind, -1);
     EXPECT_TRUE(p().skills[1].ready()) << "the moved skills keep their charge";
+}
+
+// The sounds queued since the queue was last cleared, counted by id.
+int queued(const Game& g, SoundId id) {
+    int n = 0;
+    for (int i = 0; i < g.soundQueue.count; ++i)
+        n += g.soundQueue.ids[i] == id;
+    return n;
+}
+
+TEST_F(GameSkills, CollectingSkillsStartTheTurnsCountsAgainAndMostReArmTheExplosionSound) {
+    // An explosion has already played its sound this turn, and the turn has counted collected tiles. An
+    // explosive potion on the edge and a Kamikaze (it explodes when it goes) are on the board.
+    struct Case {
+        const char* what;
+        int kind;
+        bool rearms;
+    };
+    const Case cases[] = {
+        {"Charge", kSkillCharge, true},
+        {"Banish", kSkillBanish, false},
+        {"Teleport", kSkillTeleport, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        board("Pe S C P S W\nS C P S C W\nC P S K@10 P W\nP S C P S W\nS C P S C W\nC P S C P W\n");
+        hold({c.kind});
+        for (int& n : g().turnState.collectedThisTurn)
+            n = 50;
+        g().explosionSoundTurn = g().turn;
+        g().soundQueue.clear();
+        const long long explosions = g().progressTally.explosions;
+        ASSERT_TRUE(g().castSkill(0));
+        EXPECT_EQ(queued(g(), kSoundExplosion), c.rearms ? 1 : 0)
+            << "only a re-arming skill's first explosion plays the sound again";
+        if (c.kind == kSkillCharge) {
+            EXPECT_GT(g().progressTally.explosions, explosions) << "the edge's explosive potion went off";
+        }
+        for (int n : g().turnState.collectedThisTurn)
+            EXPECT_LT(n, 50) << "the counts start again from the skill's own tiles";
+    }
+    // With no explosion yet this turn, a Kamikaze banished plays the sound once.
+    SetUp();
+    board("P S C P S W\nS C P S C W\nC P S K@10 P W\nP S C P S W\nS C P S C W\nC P S C P W\n");
+    hold({kSkillBanish});
+    g().soundQueue.clear();
+    ASSERT_TRUE(g().castSkill(0));
+    EXPECT_EQ(queued(g(), kSoundExplosion), 1);
+}
+
+TEST_F(GameSkills, TilesBroughtInByACastCountAsNewOnlyAfterTheMove) {
+    // Repair before the move leaves no new tiles; the same cast while the move resolves keeps the marks of
+    // the tiles its refill brought in, so they count as this turn's new tiles.
+    for (bool committed : {false, true}) {
+        SCOPED_TRACE(committed);
+        SetUp();
+        board(kCalm);
+        hold({kSkillRepair});
+        g().turnState.moveCommitted = committed;
+        ASSERT_TRUE(g().castSkill(0));
+        int fresh = 0;
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                fresh += g().board.tileAt(c, r).isNew;
+        EXPECT_EQ(fresh, committed ? 10 : 0) << "the ten shields' cells were refilled";
+    }
 }
 
 TEST_F(GameSkills, AMageKeepsEverySkillFromChargingAtTheEndOfTheTurn) {
