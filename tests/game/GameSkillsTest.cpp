@@ -2,6 +2,7 @@
 // tiles and slots, what it refuses, and how applyOffer puts a chosen offer into the player.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -298,6 +299,37 @@ TEST_F(GameSkills, TilesBroughtInByACastCountAsNewOnlyAfterTheMove) {
             for (int c = 0; c < 6; ++c)
                 fresh += g().board.tileAt(c, r).isNew;
         EXPECT_EQ(fresh, committed ? 10 : 0) << "the ten shields' cells were refilled";
+    }
+}
+
+// Two answers to "can skill k be cast on this board" exist: the counted facts the shop filters its scroll
+// with, and the cell facts a cast checks. A scroll the shop offers must be castable when it is bought, so
+// the two agree on every board, variants of potions, swords and skulls included.
+TEST_F(GameSkills, TheShopsCastableSkillsAreTheOnesACastAccepts) {
+    const char* const cells[] = {"P", "Pm", "Px", "Pe", "K", "K@15", "K@4", "C", "S", "Sb", "W", "Wr", "Wg"};
+    const int kinds = static_cast<int>(std::size(cells));
+    uint32_t state = 12345;
+    auto next = [&state](int n) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 16) % static_cast<uint32_t>(n));
+    };
+    for (int round = 0; round < 300; ++round) {
+        // Mostly one kind of tile, so that boards lacking a kind come up often.
+        const int common = next(kinds);
+        std::string picture;
+        for (int i = 0; i < 36; ++i) {
+            picture += cells[next(3) > 0 ? common : next(kinds)];
+            picture += i % 6 == 5 ? "\n" : " ";
+        }
+        ASSERT_TRUE(h.setBoard(picture.c_str())) << picture;
+        p().armour = next(2) * 3;
+        skillrules::SkillBoard cellFacts;
+        g().gatherSkillBoard(cellFacts);
+        const BoardFacts counted = g().boardFacts();
+        for (int k = 0; k < kSkillCount; ++k)
+            ASSERT_EQ(skillCastable(k, counted), skillrules::hasTarget(k, cellFacts, p().armour))
+                << "skill " << k << " on\n"
+                << picture << "armour " << p().armour;
     }
 }
 
