@@ -333,6 +333,44 @@ TEST_F(GameSkills, TheShopsCastableSkillsAreTheOnesACastAccepts) {
     }
 }
 
+// Every skill, held and ready on a board that gives each one something to act on, is cast through the
+// button's entry, changes the board or the player, and leaves a whole, settled board behind.
+TEST_F(GameSkills, EverySkillCastInPlayActsAndTheBoardSettles) {
+    // Normal enemies with defence and attack above the floor (Shatter), one next to a coin (Greed), a
+    // special monster (Exorcise, Banish), plain potions, shields, coins and plain swords.
+    const char* const rich = "K5a3d2 C P S W P\n"
+                             "C K4a2d1 S P W C\n"
+                             "P S K@4 C W S\n"
+                             "W P C K3 S P\n"
+                             "S W P C K2a2 W\n"
+                             "C P W S P K3\n";
+    for (int k = 0; k < kSkillCount; ++k) {
+        SCOPED_TRACE(kSkillTable[k].name);
+        SetUp();
+        board(rich);
+        hold({k});
+        p().armour = 3;
+        ASSERT_TRUE(g().castSkill(0));
+        EXPECT_EQ(g().progressTally.effect[k], 1) << "the cast changed the board or the player";
+        for (int guard = 0; guard < 4; ++guard) {
+            ASSERT_GE(h.advanceUntilIdle(), 0);
+            if (!h.playOfferScreen())
+                break;
+        }
+        EXPECT_EQ(g().modal, ModalScreen::None);
+        EXPECT_FALSE(g().board.anythingFalling());
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                EXPECT_FALSE(g().board.tileAt(c, r).collected) << "a hole at " << c << "," << r;
+        if (k == kSkillWish) {
+            EXPECT_EQ(p().skillCount, 0) << "a Wish leaves its slot";
+        } else {
+            EXPECT_EQ(p().skillCount, 1);
+            EXPECT_FALSE(p().skills[0].ready()) << "the charge was spent";
+        }
+    }
+}
+
 TEST_F(GameSkills, AMageKeepsEverySkillFromChargingAtTheEndOfTheTurn) {
     for (bool mage : {false, true}) {
         SCOPED_TRACE(mage);
