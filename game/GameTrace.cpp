@@ -1,8 +1,7 @@
-// Path tracing: starting, extending and cutting back the path, the join rule,
-// the previews and forecasts, lethal marks, dimming, the closed-path test, the
-// overlap count and the trail with its markers.
+// Path tracing: starting, extending and cutting back the path, the path's damage, the previews
+// and forecasts, lethal marks and their markers, dimming and the closed-path test. The path itself
+// is the Trace part; BoardPainter draws its trail.
 #include <algorithm>
-#include <cmath>
 
 #include "game/Game.h"
 #include "game/PathRules.h"
