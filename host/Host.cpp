@@ -448,6 +448,7 @@ bool hostFrameStep(HostContext& ctx) {
     AppPressSink sink(app);
     ctx.press.afterFrame(sink);
 
+    ctx.startup.markOnce(host::StartupMark::FrameDrawn);
     SDL_RenderPresent(ctx.renderer);
     ctx.startup.markOnce(host::StartupMark::FirstPresent);
     settleDecoding(ctx);

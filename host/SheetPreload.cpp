@@ -11,7 +11,9 @@ static_assert(sizeof(kTextureSheets) / sizeof(kTextureSheets[0]) == SheetPreload
 
 void SheetPreload::decodeJob(void* arg) {
     Entry& e = *static_cast<Entry*>(arg);
+    e.decodeBegin = monotonicNs();
     e.image.decodeFile(e.path); // a failure leaves the picture empty; the upload reports it
+    e.decodeEnd = monotonicNs();
 }
 
 void SheetPreload::start(WorkQueue& q, const std::string& assetDir) {
@@ -23,13 +25,17 @@ void SheetPreload::start(WorkQueue& q, const std::string& assetDir) {
     }
 }
 
-bool SheetPreload::take(const std::string& path, DecodedImage& out) {
+bool SheetPreload::take(const std::string& path, DecodedImage& out, SheetTimes* times) {
     for (Entry& e : entries) {
         if (e.job < 0 || e.path != path)
             continue;
         queue->wait(e.job);
         e.job = -1;
         out = static_cast<DecodedImage&&>(e.image);
+        if (times) {
+            times->decodeBegin = e.decodeBegin;
+            times->decodeEnd = e.decodeEnd;
+        }
         return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/Image.h"
+#include "host/StartupTimes.h"
 
 namespace host {
 
@@ -19,13 +20,15 @@ class SheetPreload {
     void start(WorkQueue& queue, const std::string& assetDir);
     // For a preloaded path not taken yet: waits for its decoding (or does it here when no worker
     // has begun it), moves the picture into out (empty when decoding failed) and returns true.
-    bool take(const std::string& path, DecodedImage& out);
+    // When times is set, the worker's decoding begin and end go there.
+    bool take(const std::string& path, DecodedImage& out, SheetTimes* times = nullptr);
 
   private:
     struct Entry {
         std::string path;
         DecodedImage image;
         int job = -1; // -1: nothing queued or already taken
+        uint64_t decodeBegin = 0, decodeEnd = 0;
     };
     static void decodeJob(void* arg);
 
