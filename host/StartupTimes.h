@@ -8,17 +8,18 @@
 namespace host {
 
 enum class StartupMark {
-    Begin,        // start-up entered
-    SdlInit,      // SDL_Init returned
-    Window,       // the window exists
-    Renderer,     // the renderer exists and the drawing layer is bound to it
-    Sounds,       // the last sound was handed to the mixer
-    Sheets,       // the last sprite sheet is uploaded
-    GameAndFonts, // the game exists with its fonts, settings and files
-    Audio,        // the audio device is open
-    FrameDrawn,   // the first frame is drawn, before its present
-    FirstPresent, // the first frame was presented
-    SoundsReady,  // every sound is decoded and playable
+    Begin,         // start-up entered
+    SdlInit,       // SDL_Init returned
+    Window,        // the window exists
+    Renderer,      // the renderer exists and the drawing layer is bound to it
+    SheetsDecoded, // every sprite sheet is decoded
+    Sounds,        // the last sound was handed to the mixer
+    Sheets,        // the last sprite sheet is uploaded
+    GameAndFonts,  // the game exists with its fonts, settings and files
+    Audio,         // the audio device is open
+    FrameDrawn,    // the first frame is drawn, before its present
+    FirstPresent,  // the first frame was presented
+    SoundsReady,   // every sound is decoded and playable
     Count,
 };
 constexpr int kStartupMarks = static_cast<int>(StartupMark::Count);
