@@ -170,6 +170,7 @@ void printRow(const char* name, std::vector<double>& v) {
 int runPhaseTable(const char* self, int runs) {
     std::vector<double> ms[kPhaseCount];
     std::vector<double> sheetMs[host::kTimedSheets][kSheetRows];
+    std::vector<double> ratios;
     for (int r = 0; r < runs; ++r) {
         uint64_t marks[kRunValues];
         if (!spawnOnce(self, marks)) {
@@ -185,6 +186,9 @@ int runPhaseTable(const char* self, int runs) {
                 ms[i].push_back(msBetween(a, b));
         }
         const uint64_t renderer = at(StartupMark::Renderer);
+        const uint64_t window = at(StartupMark::Window), present = at(StartupMark::FirstPresent);
+        if (window != 0 && renderer > window && present != 0)
+            ratios.push_back(msBetween(renderer, present) / msBetween(window, renderer));
         for (int k = 0; k < host::kTimedSheets; ++k) {
             const uint64_t* t = &marks[1 + host::kStartupMarks + k * kSheetValues];
             const uint64_t decodeEnd = t[1], loadBegin = t[2], pictureReady = t[3], uploaded = t[4];
@@ -199,6 +203,12 @@ int runPhaseTable(const char* self, int runs) {
     std::printf("%-34s %9s %9s   (%d runs, ms)\n", "phase", "min", "median", runs);
     for (int i = 0; i < kPhaseCount; ++i)
         printRow(kPhases[i].name, ms[i]);
+    // The start-up goal: renderer to present against the renderer's own creation, in one run.
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("%-34s %9.2f %9.2f\n", "ratio to present / renderer", ratios.front(),
+                    ratios[ratios.size() / 2]);
+    }
     for (int k = 0; k < host::kTimedSheets; ++k) {
         for (int row = 0; row < kSheetRows; ++row) {
             char name[64];
