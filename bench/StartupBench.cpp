@@ -2,8 +2,8 @@
 // while running.
 //   bench_startup [runs]        starts the program `runs` times (default 7), each in a fresh
 //                               process, and prints every start-up phase with min and median
-//   bench_startup --start-stop  starts and shuts down at once, while the workers still decode
-//                               (for a run under AddressSanitizer)
+//   bench_startup --start-stop  starts, presents one frame and shuts down at once, while the
+//                               workers still decode the sounds (for a run under AddressSanitizer)
 //   bench_startup --first-frame F  writes the first frame's pixels as a PPM picture to F, to
 //                               compare the first picture of two builds
 //   bench_startup --play S      plays random paths for S seconds at the real frame pace, then
@@ -379,6 +379,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<HostContext> ctx = startGame(prefDir);
         if (!ctx)
             return 1;
+        hostFrameStep(*ctx); // the first present sets the sounds' decoding going
         const int pending = ctx->mixer.pendingSounds();
         hostShutDown(*ctx);
         removeDir(prefDir);
