@@ -2,8 +2,10 @@
 // while running.
 //   bench_startup [runs]        starts the program `runs` times (default 7), each in a fresh
 //                               process, and prints every start-up phase with min and median
-//   bench_startup --start-stop  starts and shuts down at once, while the workers still decode
-//                               (for a run under AddressSanitizer)
+//   bench_startup --start-stop  starts, presents one frame and shuts down at once, while the
+//                               workers still decode the sounds (for a run under AddressSanitizer)
+//   bench_startup --first-frame F  writes the first frame's pixels as a PPM picture to F, to
+//                               compare the first picture of two builds
 //   bench_startup --play S      plays random paths for S seconds at the real frame pace, then
 //                               prints the peak and current resident size
 //   bench_startup --idle S      leaves a fresh board alone for S seconds and prints the main
@@ -42,16 +44,27 @@ const Phase kPhases[] = {
     {"SDL init", StartupMark::Begin, StartupMark::SdlInit},
     {"window", StartupMark::SdlInit, StartupMark::Window},
     {"renderer", StartupMark::Window, StartupMark::Renderer},
-    {"sounds", StartupMark::Renderer, StartupMark::Sounds},
+    {"sheets decoded", StartupMark::Renderer, StartupMark::SheetsDecoded},
+    {"sounds", StartupMark::SheetsDecoded, StartupMark::Sounds},
     {"sheets", StartupMark::Sounds, StartupMark::Sheets},
     {"game and fonts", StartupMark::Sheets, StartupMark::GameAndFonts},
     {"audio device", StartupMark::GameAndFonts, StartupMark::Audio},
     {"first frame", StartupMark::Audio, StartupMark::FirstPresent},
+    {"  draw", StartupMark::Audio, StartupMark::FrameDrawn},
+    {"  present", StartupMark::FrameDrawn, StartupMark::FirstPresent},
     {"renderer to present", StartupMark::Renderer, StartupMark::FirstPresent},
     {"exec to present", StartupMark::Count, StartupMark::FirstPresent},
     {"exec to sounds ready", StartupMark::Count, StartupMark::SoundsReady},
 };
 constexpr int kPhaseCount = sizeof(kPhases) / sizeof(kPhases[0]);
+
+// Per sheet: when its worker finished decoding, counted from the renderer being ready (negative:
+// before), how long the main thread then waited for the picture, and its texture upload.
+constexpr int kSheetRows = 3;
+const char* const kSheetRowNames[kSheetRows] = {"decoded (from renderer)", "wait", "upload"};
+constexpr int kSheetValues = 5; // SheetTimes' fields in order
+// Numbers a run prints: the spawn time, the marks, the sheets' times.
+constexpr int kRunValues = 1 + host::kStartupMarks + host::kTimedSheets * kSheetValues;
 
 std::string makePrefDir() {
     char tmpl[] = "/tmp/murkholt-bench-XXXXXX";
@@ -94,6 +107,10 @@ int runOnce(uint64_t spawnNs) {
     std::printf("%llu", static_cast<unsigned long long>(spawnNs));
     for (int m = 0; m < host::kStartupMarks; ++m)
         std::printf(" %llu", static_cast<unsigned long long>(ctx->startup.at[m]));
+    for (const host::SheetTimes& t : ctx->startup.sheets) {
+        for (uint64_t v : {t.decodeBegin, t.decodeEnd, t.loadBegin, t.pictureReady, t.uploaded})
+            std::printf(" %llu", static_cast<unsigned long long>(v));
+    }
     std::printf("\n");
     hostShutDown(*ctx);
     removeDir(prefDir);
@@ -101,7 +118,7 @@ int runOnce(uint64_t spawnNs) {
 }
 
 // Starts this program with --once and reads its marks; false when the run failed.
-bool spawnOnce(const char* self, uint64_t (&marks)[host::kStartupMarks + 1]) {
+bool spawnOnce(const char* self, uint64_t (&marks)[kRunValues]) {
     int fds[2];
     if (pipe(fds) != 0)
         return false;
@@ -137,10 +154,25 @@ bool spawnOnce(const char* self, uint64_t (&marks)[host::kStartupMarks + 1]) {
     return true;
 }
 
+double msBetween(uint64_t a, uint64_t b) {
+    return static_cast<double>(static_cast<int64_t>(b - a)) / 1e6;
+}
+
+void printRow(const char* name, std::vector<double>& v) {
+    if (v.empty()) {
+        std::printf("%-34s %9s %9s\n", name, "-", "-");
+        return;
+    }
+    std::sort(v.begin(), v.end());
+    std::printf("%-34s %9.1f %9.1f\n", name, v.front(), v[v.size() / 2]);
+}
+
 int runPhaseTable(const char* self, int runs) {
     std::vector<double> ms[kPhaseCount];
+    std::vector<double> sheetMs[host::kTimedSheets][kSheetRows];
+    std::vector<double> ratios;
     for (int r = 0; r < runs; ++r) {
-        uint64_t marks[host::kStartupMarks + 1];
+        uint64_t marks[kRunValues];
         if (!spawnOnce(self, marks)) {
             std::fprintf(stderr, "run %d failed\n", r + 1);
             return 1;
@@ -151,20 +183,66 @@ int runPhaseTable(const char* self, int runs) {
         for (int i = 0; i < kPhaseCount; ++i) {
             const uint64_t a = at(kPhases[i].from), b = at(kPhases[i].to);
             if (a != 0 && b != 0)
-                ms[i].push_back(static_cast<double>(static_cast<int64_t>(b - a)) / 1e6);
+                ms[i].push_back(msBetween(a, b));
+        }
+        const uint64_t renderer = at(StartupMark::Renderer);
+        const uint64_t window = at(StartupMark::Window), present = at(StartupMark::FirstPresent);
+        if (window != 0 && renderer > window && present != 0)
+            ratios.push_back(msBetween(renderer, present) / msBetween(window, renderer));
+        for (int k = 0; k < host::kTimedSheets; ++k) {
+            const uint64_t* t = &marks[1 + host::kStartupMarks + k * kSheetValues];
+            const uint64_t decodeEnd = t[1], loadBegin = t[2], pictureReady = t[3], uploaded = t[4];
+            if (decodeEnd != 0)
+                sheetMs[k][0].push_back(msBetween(renderer, decodeEnd));
+            if (pictureReady != 0) {
+                sheetMs[k][1].push_back(msBetween(loadBegin, pictureReady));
+                sheetMs[k][2].push_back(msBetween(pictureReady, uploaded));
+            }
         }
     }
-    std::printf("%-22s %9s %9s   (%d runs, ms)\n", "phase", "min", "median", runs);
-    for (int i = 0; i < kPhaseCount; ++i) {
-        std::vector<double>& v = ms[i];
-        if (v.empty()) {
-            std::printf("%-22s %9s %9s\n", kPhases[i].name, "-", "-");
-            continue;
+    std::printf("%-34s %9s %9s   (%d runs, ms)\n", "phase", "min", "median", runs);
+    for (int i = 0; i < kPhaseCount; ++i)
+        printRow(kPhases[i].name, ms[i]);
+    // The start-up goal: renderer to present against the renderer's own creation, in one run.
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("%-34s %9.2f %9.2f\n", "ratio to present / renderer", ratios.front(),
+                    ratios[ratios.size() / 2]);
+    }
+    for (int k = 0; k < host::kTimedSheets; ++k) {
+        for (int row = 0; row < kSheetRows; ++row) {
+            char name[64];
+            std::snprintf(name, sizeof name, "%s %s", row == 0 ? kTextureSheets[k] : " ",
+                          kSheetRowNames[row]);
+            printRow(name, sheetMs[k][row]);
         }
-        std::sort(v.begin(), v.end());
-        std::printf("%-22s %9.1f %9.1f\n", kPhases[i].name, v.front(), v[v.size() / 2]);
     }
     return 0;
+}
+
+// Draws the first frame as start-up does and writes what the renderer holds before the present.
+int writeFirstFrame(const char* file) {
+    const std::string prefDir = makePrefDir();
+    std::unique_ptr<HostContext> ctx = startGame(prefDir);
+    if (!ctx)
+        return 1;
+    ctx->app->frame();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(ctx->renderer, &w, &h);
+    std::vector<uint8_t> rgb(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    const bool read =
+        w > 0 && h > 0 &&
+        SDL_RenderReadPixels(ctx->renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) == 0;
+    hostShutDown(*ctx);
+    removeDir(prefDir);
+    FILE* out = read ? std::fopen(file, "wb") : nullptr;
+    if (!out) {
+        std::fprintf(stderr, "cannot read or write the first frame\n");
+        return 1;
+    }
+    std::fprintf(out, "P6\n%d %d\n255\n", w, h);
+    const bool written = std::fwrite(rgb.data(), 1, rgb.size(), out) == rgb.size();
+    return std::fclose(out) == 0 && written ? 0 : 1;
 }
 
 long statusKb(const char* key) {
@@ -301,12 +379,15 @@ int main(int argc, char** argv) {
         std::unique_ptr<HostContext> ctx = startGame(prefDir);
         if (!ctx)
             return 1;
+        hostFrameStep(*ctx); // the first present sets the sounds' decoding going
         const int pending = ctx->mixer.pendingSounds();
         hostShutDown(*ctx);
         removeDir(prefDir);
         std::printf("shut down with %d sounds still pending\n", pending);
         return 0;
     }
+    if (argc == 3 && std::strcmp(argv[1], "--first-frame") == 0)
+        return writeFirstFrame(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--play") == 0)
         return runPlay(std::atof(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--idle") == 0)

@@ -5,12 +5,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <thread>
 
 #include "gfx/sdl/GlShimSdl.h"
+#include "host/HeapUse.h"
 #include "host/WindowFit.h"
 
 namespace {
@@ -165,9 +163,19 @@ void settleDecoding(HostContext& ctx) {
         return;
     ctx.decodingSettled = true;
     ctx.workers.stop();
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    host::returnFreedMemory();
+}
+
+// After the first present: large blocks get their own pages again, and the sounds, held back so
+// that the uploads and the first frame have both cores, are decoded.
+void endStartup(HostContext& ctx) {
+    if (!ctx.startupHeap)
+        return;
+    ctx.startupHeap = false;
+    host::setLargeBlocks(host::LargeBlocks::OwnPages);
+    host::keepFreedMemory(false);
+    host::returnFreedMemory();
+    ctx.workers.releaseHeld();
 }
 
 } // namespace
@@ -227,17 +235,18 @@ bool hostStartUp(HostContext& ctx) {
     const bool besideExe = !assetDir.empty() && std::filesystem::is_directory(assetDir, ec);
     if (!besideExe)
         assetDir = MURKHOLT_INSTALLED_ASSETS;
-#if defined(__GLIBC__)
-    // Blocks of a megabyte and more (a decoded sheet, a decoder's buffer) get pages of their
-    // own, which go back to the system the moment they are freed, instead of staying in the
-    // worker's heap; play itself allocates nothing.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
+    // Blocks of a megabyte and more (a decoder's buffer) get pages of their own, which go back
+    // to the system the moment they are freed; what the main heap frees stays there until the
+    // first present (host/HeapUse.h).
+    host::setLargeBlocks(host::LargeBlocks::OwnPages);
+    host::keepFreedMemory(true);
+    ctx.startupHeap = true;
     if (ctx.workers.start(host::WorkQueue::kMaxThreads) > 0) {
-        ctx.sheets.start(ctx.workers, assetDir);
-        ctx.platform.sheets = &ctx.sheets;
+        // The sound files first: they are registered first, and reading them is quick.
         ctx.soundFiles.start(ctx.workers, assetDir);
         ctx.platform.soundFiles = &ctx.soundFiles;
+        ctx.sheets.start(ctx.workers, assetDir);
+        ctx.platform.sheets = &ctx.sheets;
         ctx.mixer.workers = &ctx.workers;
     }
 
@@ -308,6 +317,12 @@ bool hostStartUp(HostContext& ctx) {
 
     int pw, ph;
     pixelSize(ctx, pw, ph);
+    // Every sheet decoded, the textures' storage comes from the main heap, onto the pages of the
+    // blocks the uploads free; the sounds queued from here on wait for the first present.
+    ctx.sheets.finishDecoding();
+    ctx.startup.mark(host::StartupMark::SheetsDecoded);
+    host::setLargeBlocks(host::LargeBlocks::MainHeap);
+    ctx.workers.holdNewJobs();
     ctx.app = std::make_unique<App>(&ctx.platform, ctx.config);
     if (!ctx.app->init(pw, ph)) {
         std::string message = "Cannot load the game's files from " + assetDir;
@@ -448,8 +463,10 @@ bool hostFrameStep(HostContext& ctx) {
     AppPressSink sink(app);
     ctx.press.afterFrame(sink);
 
+    ctx.startup.markOnce(host::StartupMark::FrameDrawn);
     SDL_RenderPresent(ctx.renderer);
     ctx.startup.markOnce(host::StartupMark::FirstPresent);
+    endStartup(ctx);
     settleDecoding(ctx);
 
     if (ctx.vsync && ctx.vsyncCheckFrames <= kVsyncCheckFrames) {
@@ -479,6 +496,7 @@ void hostShutDown(HostContext& ctx) {
     // Sounds still being decoded are finished, those not begun are dropped, and the workers
     // are joined before anything they write into goes away.
     ctx.workers.stop();
+    endStartup(ctx);
     ctx.app.reset(); // saves the settings and destroys the game
     ctx.mixer.close();
     if (ctx.drawingReady) {

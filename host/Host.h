@@ -59,6 +59,7 @@ struct HostContext {
     host::SheetPreload sheets;     // decoded while the window and the renderer are created
     host::SoundPreload soundFiles; // read and checked meanwhile; decoded after the sheets
     bool decodingSettled = false;  // the workers finished and what they freed went back to the system
+    bool startupHeap = false;      // until the first present: the start-up heap (host/HeapUse.h), sounds held
     // Start-up decoding of the sheets and sounds; last, so it stops before what it writes into.
     host::WorkQueue workers;
 };

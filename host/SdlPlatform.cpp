@@ -9,9 +9,19 @@
 #include "host/SoundPreload.h"
 
 bool SdlPlatform::loadTexture(int slot, const std::string& path) {
+    host::SheetTimes unused;
+    host::SheetTimes& t = times && slot >= 1 && slot <= host::kTimedSheets ? times->sheets[slot - 1] : unused;
+    t = host::SheetTimes{};
+    t.loadBegin = host::monotonicNs();
     DecodedImage image;
-    const bool ok =
-        sheets && sheets->take(path, image) ? image.uploadAndRelease(slot) : ::loadTexture(slot, path);
+    bool ok;
+    if (sheets && sheets->take(path, image, &t)) {
+        t.pictureReady = host::monotonicNs();
+        ok = image.uploadAndRelease(slot);
+    } else {
+        ok = ::loadTexture(slot, path);
+    }
+    t.uploaded = host::monotonicNs();
     if (times)
         times->mark(host::StartupMark::Sheets);
     return ok;

@@ -8,16 +8,18 @@
 namespace host {
 
 enum class StartupMark {
-    Begin,        // start-up entered
-    SdlInit,      // SDL_Init returned
-    Window,       // the window exists
-    Renderer,     // the renderer exists and the drawing layer is bound to it
-    Sounds,       // the last sound was handed to the mixer
-    Sheets,       // the last sprite sheet is uploaded
-    GameAndFonts, // the game exists with its fonts, settings and files
-    Audio,        // the audio device is open
-    FirstPresent, // the first frame was presented
-    SoundsReady,  // every sound is decoded and playable
+    Begin,         // start-up entered
+    SdlInit,       // SDL_Init returned
+    Window,        // the window exists
+    Renderer,      // the renderer exists and the drawing layer is bound to it
+    SheetsDecoded, // every sprite sheet is decoded
+    Sounds,        // the last sound was handed to the mixer
+    Sheets,        // the last sprite sheet is uploaded
+    GameAndFonts,  // the game exists with its fonts, settings and files
+    Audio,         // the audio device is open
+    FrameDrawn,    // the first frame is drawn, before its present
+    FirstPresent,  // the first frame was presented
+    SoundsReady,   // every sound is decoded and playable
     Count,
 };
 constexpr int kStartupMarks = static_cast<int>(StartupMark::Count);
@@ -29,8 +31,19 @@ inline uint64_t monotonicNs() {
                                      .count());
 }
 
+// One sprite sheet's way to its texture; 0: did not happen (decodeBegin and decodeEnd are 0 when
+// the load decoded the sheet itself).
+struct SheetTimes {
+    uint64_t decodeBegin = 0, decodeEnd = 0; // on a worker
+    uint64_t loadBegin = 0;                  // the main thread asks for the sheet
+    uint64_t pictureReady = 0;               // the decoded picture is in its hands
+    uint64_t uploaded = 0;                   // the texture holds it
+};
+constexpr int kTimedSheets = 6;
+
 struct StartupTimes {
     uint64_t at[kStartupMarks] = {}; // 0: not reached
+    SheetTimes sheets[kTimedSheets]; // by texture slot - 1
     // Records the time of m, replacing an earlier one ("the last sound", "the last sheet").
     void mark(StartupMark m) { at[static_cast<int>(m)] = monotonicNs(); }
     // Records m only the first time ("the first present").

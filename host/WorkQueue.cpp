@@ -29,10 +29,11 @@ int WorkQueue::add(JobFn fn, void* arg) {
     return job;
 }
 
-int WorkQueue::claimLocked() {
+int WorkQueue::claimLocked(bool worker) {
     while (nextScan_ < count_ && jobs_[nextScan_].state != State::Queued)
         ++nextScan_;
-    for (int i = nextScan_; i < count_; ++i) {
+    const int end = worker && heldFrom_ >= 0 ? heldFrom_ : count_;
+    for (int i = nextScan_; i < end; ++i) {
         if (jobs_[i].state == State::Queued) {
             jobs_[i].state = State::Running;
             return i;
@@ -53,12 +54,12 @@ void WorkQueue::runClaimed(int job, std::unique_lock<std::mutex>& lock) {
 void WorkQueue::workerLoop() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        const int job = claimLocked();
+        const int job = claimLocked(true);
         if (job >= 0) {
             runClaimed(job, lock);
             continue;
         }
-        if (closed_)
+        if (closed_ && heldFrom_ < 0)
             return;
         changed_.wait(lock);
     }
@@ -80,7 +81,7 @@ void WorkQueue::wait(int job) {
 void WorkQueue::waitAll() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        const int job = claimLocked();
+        const int job = claimLocked(false);
         if (job >= 0) {
             runClaimed(job, lock);
             continue;
@@ -92,6 +93,18 @@ void WorkQueue::waitAll() {
             return;
         changed_.wait(lock);
     }
+}
+
+void WorkQueue::holdNewJobs() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (heldFrom_ < 0)
+        heldFrom_ = count_;
+}
+
+void WorkQueue::releaseHeld() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    heldFrom_ = -1;
+    changed_.notify_all();
 }
 
 int WorkQueue::unfinished() {
@@ -116,6 +129,7 @@ void WorkQueue::stop() {
             if (jobs_[i].state == State::Queued)
                 jobs_[i].state = State::Dropped;
         }
+        heldFrom_ = -1;
         changed_.notify_all();
     }
     for (int i = 0; i < threads_; ++i) {

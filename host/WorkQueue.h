@@ -28,8 +28,12 @@ class WorkQueue {
     int add(JobFn fn, void* arg);
     // Returns once the job has run, running it here when no worker has taken it yet.
     void wait(int job);
-    // Returns once every queued job has run.
+    // Returns once every queued job has run (held ones included, run by the caller).
     void waitAll();
+    // Jobs added from now on are held: no worker starts them until releaseHeld(), while a
+    // waiter still runs them itself. Closing the queue does not end the workers before that.
+    void holdNewJobs();
+    void releaseHeld();
     // No more jobs: the workers end once the queue is empty.
     void close();
     // Jobs not yet started are dropped; waits for the running ones and joins the workers.
@@ -47,15 +51,17 @@ class WorkQueue {
     };
 
     void workerLoop();
-    // Claims the oldest queued job; -1 when none. The lock is held.
-    int claimLocked();
+    // Claims the oldest queued job (for a worker, the oldest not held); -1 when none. The lock
+    // is held.
+    int claimLocked(bool worker);
     void runClaimed(int job, std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
     std::condition_variable changed_; // a job was added, finished, or the queue closed
     Job jobs_[kMaxJobs];
-    int count_ = 0;    // jobs added
-    int nextScan_ = 0; // no queued job before this one
+    int count_ = 0;     // jobs added
+    int nextScan_ = 0;  // no queued job before this one
+    int heldFrom_ = -1; // jobs from this one on are held; -1: none
     bool closed_ = false;
     std::thread workers_[kMaxThreads];
     int threads_ = 0;

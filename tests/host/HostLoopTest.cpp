@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "game/Game.h"
+#include "gfx/GlShim.h"
 #include "host/Host.h"
 
 namespace fs = std::filesystem;
@@ -104,6 +105,26 @@ TEST_F(HostLoop, FramesRunUntilQuit) {
     push(quit);
     EXPECT_FALSE(hostFrameStep(*ctx));
     EXPECT_FALSE(ctx->running);
+}
+
+// Start-up leaves every sheet in its texture slot and the sounds queued but not decoded: no
+// worker takes them before the first present, which releases them; frames then go on until all
+// are playable.
+TEST_F(HostLoop, SoundsAreDecodedOnlyAfterTheFirstPresent) {
+    for (int slot = 1; slot <= 6; ++slot)
+        EXPECT_NE(glShim().textures[slot], nullptr) << "slot " << slot;
+    if (ctx->workers.threadCount() == 0)
+        GTEST_SKIP() << "no worker threads: the sounds were decoded during start-up";
+    const int queued = ctx->mixer.pendingSounds();
+    EXPECT_GT(queued, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(ctx->mixer.pendingSounds(), queued) << "held until the first present";
+    EXPECT_TRUE(ctx->startupHeap);
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_FALSE(ctx->startupHeap);
+    for (int i = 0; i < 600 && ctx->mixer.pendingSounds() > 0; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_EQ(ctx->mixer.pendingSounds(), 0);
 }
 
 TEST_F(HostLoop, GameQuitRequestEndsTheLoop) {

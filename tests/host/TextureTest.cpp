@@ -3,7 +3,9 @@
 
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,6 +62,13 @@ TEST(Texture, PremultiplyAgreesAcrossBlockAndTail) {
         std::vector<uint8_t> want = px;
         for (size_t i = 1; i <= count; ++i)
             premultiplyAlpha(&want[i * 4], 1);
+        // Into another buffer: the same pixels there, the source untouched.
+        const std::vector<uint8_t> source = px;
+        std::vector<uint8_t> copy(px.size(), 0xee);
+        premultiplyAlpha(&px[4], &copy[4], count);
+        EXPECT_EQ(px, source) << count << " pixels";
+        EXPECT_TRUE(std::equal(copy.begin() + 4, copy.end(), want.begin() + 4)) << count << " pixels";
+        EXPECT_EQ(copy[0], 0xee) << "nothing written before the start";
         premultiplyAlpha(&px[4], count);
         EXPECT_EQ(px, want) << count << " pixels";
     }
@@ -149,6 +158,49 @@ TEST_F(TextureFiles, BadFilesAndSlotsFail) {
     EXPECT_FALSE(loadTexture(1, good)) << "no renderer bound";
 }
 
+// A block adopted for the picture holds it when it fits; a picture too large for it (or no block)
+// stays in the decoder's buffer. Either way the pixels are the same, and the block goes with the
+// image: moved along, kept across a failed decode, freed on release (the sanitizer build sees a
+// leak or a double free).
+TEST_F(TextureFiles, AnAdoptedBlockHoldsThePictureWhenItFits) {
+    const std::vector<uint8_t> rgba = {255, 255, 255, 128, 17,  200, 99, 0,  12, 34, 56, 255,
+                                       1,   2,   3,   4,   250, 128, 64, 32, 0,  0,  0,  255};
+    const std::string path = writePng("block.png", 3, 2, rgba);
+    DecodedImage reference;
+    ASSERT_TRUE(reference.decodeFile(path));
+    const std::vector<uint8_t> want(reference.data(), reference.data() + 24);
+    struct Case {
+        const char* name;
+        size_t bytes; // 0: no block
+        bool inBlock;
+    };
+    const Case cases[] = {
+        {"no block", 0, false},
+        {"a pixel too small", 20, false},
+        {"exactly the picture", 24, true},
+        {"room to spare", 4096, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecodedImage image;
+        uint8_t* block = c.bytes ? static_cast<uint8_t*>(std::malloc(c.bytes)) : nullptr;
+        image.adoptBlock(block, c.bytes);
+        EXPECT_FALSE(image.decode(reinterpret_cast<const uint8_t*>("not a png"), 9));
+        EXPECT_EQ(image.blockStart(), block) << "a failed decode keeps the block";
+        ASSERT_TRUE(image.decodeFile(path));
+        EXPECT_EQ(image.data() == block, c.inBlock);
+        DecodedImage moved = static_cast<DecodedImage&&>(image);
+        EXPECT_EQ(image.blockStart(), nullptr);
+        EXPECT_EQ(moved.blockStart(), block);
+        ASSERT_EQ(moved.width, 3);
+        ASSERT_EQ(moved.height, 2);
+        EXPECT_EQ(std::vector<uint8_t>(moved.data(), moved.data() + 24), want);
+        moved.release();
+        EXPECT_TRUE(moved.empty());
+        EXPECT_EQ(moved.blockStart(), nullptr);
+    }
+}
+
 } // namespace
 
 // Sheets decoded on the workers are the pictures a direct load gives; a sheet that fails to decode
@@ -169,6 +221,8 @@ TEST_F(TextureFiles, PreloadedSheetsMatchDirectDecodingAndAFailureStaysAFailure)
     ASSERT_EQ(q.start(2), 2);
     host::SheetPreload preload;
     preload.start(q, dir.string());
+    preload.finishDecoding();
+    EXPECT_EQ(q.unfinished(), 0) << "every sheet decoded";
     for (int i = 0; i < host::SheetPreload::kSheets; ++i) {
         SCOPED_TRACE(kTextureSheets[i]);
         const std::string path = dir.string() + "/textures/" + kTextureSheets[i] + ".png";
@@ -177,6 +231,7 @@ TEST_F(TextureFiles, PreloadedSheetsMatchDirectDecodingAndAFailureStaysAFailure)
         ASSERT_EQ(direct.decodeFile(path), i != kBroken);
         ASSERT_EQ(fromWorker.empty(), i == kBroken);
         if (i != kBroken) {
+            EXPECT_EQ(fromWorker.data(), fromWorker.blockStart()) << "decoded into its heap block";
             ASSERT_EQ(fromWorker.width, 2);
             ASSERT_EQ(fromWorker.height, 2);
             EXPECT_EQ(std::vector<uint8_t>(fromWorker.data(), fromWorker.data() + 16),

@@ -102,3 +102,39 @@ TEST(WorkQueue, StopDropsQueuedJobsAndWaitsForTheRunningOne) {
     Counter c;
     EXPECT_EQ(q.add(countJob, &c), -1);
 }
+
+// Jobs added while the queue holds new ones stay unstarted by the workers, even once the queue is
+// closed, until they are released; a waiter still runs one itself, and stopping drops them.
+TEST(WorkQueue, HeldJobsWaitForTheReleaseUnlessSomeoneWaitsForThem) {
+    host::WorkQueue q;
+    ASSERT_EQ(q.start(2), 2);
+    Counter before;
+    const int first = q.add(countJob, &before);
+    q.wait(first);
+    q.holdNewJobs();
+    Counter held, waited;
+    ASSERT_GE(q.add(countJob, &held), 0);
+    const int waitedJob = q.add(countJob, &waited);
+    q.close(); // start-up closes the queue before the release
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(held.runs.load(), 0) << "no worker starts a held job";
+    q.wait(waitedJob);
+    EXPECT_EQ(waited.runs.load(), 1);
+    EXPECT_EQ(waited.ranOn, std::this_thread::get_id()) << "the waiter ran it";
+    EXPECT_EQ(q.unfinished(), 1);
+    q.releaseHeld();
+    for (int i = 0; i < 5000 && held.runs.load() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(held.runs.load(), 1) << "the closed queue's workers were still there";
+    EXPECT_NE(held.ranOn, std::this_thread::get_id());
+    q.stop();
+
+    host::WorkQueue dropped;
+    ASSERT_EQ(dropped.start(1), 1);
+    dropped.holdNewJobs();
+    Counter never;
+    ASSERT_GE(dropped.add(countJob, &never), 0);
+    dropped.stop(); // returns although the held job never started
+    EXPECT_EQ(never.runs.load(), 0);
+    EXPECT_EQ(dropped.unfinished(), 0);
+}
