@@ -148,6 +148,41 @@ TEST_F(EnemyTurn, TheEndOfTurnChecksDeathAfterPoisonAndAfterTheSpecials) {
     }
 }
 
+// A special's action that empties a cell (the Thief's stolen coin) and a later one that kills the
+// player in the same end of turn: the death check after the actions ends the game before the refill,
+// so the cell stays empty, and the harness's invariants accept the ended game's board.
+TEST_F(EnemyTurn, ADeathAfterTheSpecialsActStopsBeforeTheRefill) {
+    board("P C P S P S\n"
+          "S P S P S P\n"
+          "P S K9a1@13 S P S\n"
+          "S P S P S P\n"
+          "P S P S P S\n"
+          "K9a5@16 P S P S P\n");
+    g().player.health = 10;
+    g().player.regenerate = 0;
+    g().endTurn();
+    ASSERT_TRUE(g().gameOver);
+    EXPECT_EQ(g().endCause, attackrules::DeathCause::SpecialAction);
+    EXPECT_TRUE(g().board.tileAt(1, 0).collected) << "the stolen coin's cell was not refilled";
+    char why[160] = {};
+    EXPECT_TRUE(h.checkInvariants(why, sizeof why)) << why;
+}
+
+// A Golden whose countdown ends this turn but is killed by the path still gives its gold: its action
+// (and with it the run away) only comes at the end of the turn.
+TEST_F(EnemyTurn, AGoldenKilledInItsLastTurnStillGivesItsGold) {
+    board(topRow("K1a0@3 W W P S P").c_str());
+    g().board.tileAt(0, 0).countdown = 1;
+    g().player.health = 30;
+    const int goldBefore = g().player.totalGold();
+    const long long killedBefore = g().specialTally.killed[SpecialGolden];
+    const int cells[3][2] = {{0, 0}, {1, 0}, {2, 0}};
+    ASSERT_TRUE(h.trace(cells, 3, kDt));
+    EXPECT_EQ(g().specialTally.killed[SpecialGolden], killedBefore + 1);
+    EXPECT_GE(g().player.totalGold(), goldBefore + 15) << "15 to 25 gold units from the Golden";
+    EXPECT_EQ(g().turn, 1);
+}
+
 // Every way of dying is named by the check that finds it; a thrown enemy that arrives in the turn
 // after Last Stand was active is still caught by it.
 TEST_F(EnemyTurn, ADeathNamesWhatTookTheLastHealth) {
