@@ -496,7 +496,7 @@ bool Headless::checkInvariants(char* why, int capacity) const {
             if (std::isnan(t.position.x) || std::isnan(t.position.y) || std::isnan(t.scale.x) ||
                 std::isnan(t.scale.y))
                 return fail("tile (%d, %d) has a NaN position or scale", c, r);
-            if (t.kind == Skull && !t.isPhylactery() && t.health <= 0)
+            if (t.kind == Skull && !t.collected && !t.isPhylactery() && t.health <= 0)
                 return fail("skull at (%d, %d) lives with no health", c, r);
         }
     }
