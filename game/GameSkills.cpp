@@ -111,7 +111,7 @@ bool Game::castSkillKind(int kind, int slot) {
         s.cooldown = skill.cooldown;
         // A scroll is cast as part of buying it: the shop is still open and the turn may be resolving.
         s.tilesFalling = board.anythingFalling();
-        s.pathHeld = turnState.touchPhase != TouchPhase::None || !path.empty();
+        s.pathHeld = turnState.touchPhase != TouchPhase::None || !trace.path.empty();
         s.screenOpen = modal != ModalScreen::None;
         s.enemyAttack = turnState.enemyPhase != EnemyPhase::Idle;
     }
@@ -150,7 +150,7 @@ bool Game::castSkillKind(int kind, int slot) {
         ctx.marks = skillMarks;
     }
 
-    if (!fromScroll && race() == kRaceDragonkin) {
+    if (!fromScroll && setup().race() == kRaceDragonkin) {
         gatherSkillBoard(ctx.board);
         skillScratch.outcome = dragonkinBonus(ctx.board, player.baseDamage);
         for (int i = 0; i < skillScratch.outcome.count; ++i)
@@ -179,7 +179,7 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
     Tile& t =
         board.tiles[std::clamp(ch.at.row, 0, kBoardSize - 1)][std::clamp(ch.at.column, 0, kBoardSize - 1)];
     const Vec2 at = board.cellCentre[t.row][t.column];
-    const bool halve = halvesPoisonedAttack();
+    const bool halve = setup().halvesPoisonedAttack();
     const bool held = slot >= 0 && slot < std::clamp(player.skillCount, 0, kHeldSkillSlots);
     switch (ch.kind) {
     case ChangeKind::Sound:
@@ -316,7 +316,7 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
         tileConversionTurn = turn;
         break;
     case ChangeKind::Achievement:
-        queueAchievement(static_cast<AchievementId>(ch.value), ch.extra);
+        achievementQueue.push(static_cast<AchievementId>(ch.value), ch.extra, difficulty);
         break;
     }
 }
@@ -383,8 +383,8 @@ void Game::applyOffer(MenuRequest kind, int choice) {
         offerSet.close();
         if (scrollKind >= 0) {
             castScroll(scrollKind);
-            if (race() == kRaceSauren)
-                queueAchievement(AchievementId::StayAWhile, 1);
+            if (setup().race() == kRaceSauren)
+                achievementQueue.push(AchievementId::StayAWhile, 1, difficulty);
         }
         break;
     }

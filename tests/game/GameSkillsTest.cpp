@@ -45,7 +45,7 @@ class GameSkills : public ::testing::Test {
             g().touchMoved(x, y);
             h.frame();
         }
-        ASSERT_EQ(g().path.count, static_cast<int>(cells.size())) << "the path was refused";
+        ASSERT_EQ(g().trace.path.count, static_cast<int>(cells.size())) << "the path was refused";
         g().touchEnded();
         h.frame();
     }

@@ -156,7 +156,7 @@ TEST_F(OfferScreens, TheBoardWaitsUnderAnOfferScreenAndTheMenuKeyDoesNothing) {
     h.cellToTouch(0, 5, &x, &y);
     g().touchBegan(x, y, true);
     frames(3);
-    EXPECT_TRUE(g().path.empty()) << "no path starts under the screen";
+    EXPECT_TRUE(g().trace.path.empty()) << "no path starts under the screen";
     g().touchEnded();
     h.frame(kDt);
     g().toggleGameMenu();
