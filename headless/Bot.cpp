@@ -64,7 +64,7 @@ struct ScoreFacts {
         const float danger = (threat > 0 && p.health + p.armour <= 2 * threat + 5) ? 3.0f : 1.0f;
         killedAttackWeight = threat > 0 ? 4.0f * danger : 1.0f;
         healWeight = p.health * 2 < maxHealth ? 3.0f : 1.5f;
-        survival = g.sprintMode();
+        survival = g.setup().sprintMode();
         health = p.health;
         armour = p.armour;
         maxArmour = p.maxArmour;
