@@ -2,6 +2,7 @@
 // threatens, best first.
 #include "headless/Headless.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -42,6 +43,13 @@ struct ScoreFacts {
     int shieldArmour = 0;
     float killedAttackWeight = 1.0f; // per point of attack of a killed enemy that would attack
     float healWeight = 1.5f;         // per point of health restored
+    // Rudazad Ireroz is won by lasting to its last turn: a path after which this turn's attack would
+    // take the last health is avoided, and coins and shields, which buy and upgrade the items the
+    // later turns need, weigh more.
+    bool survival = false;
+    int health = 0, armour = 0, maxArmour = 0;
+    int attackThisTurn = 0;
+    bool armourRepairs = true; // no Corrosive on the board
 
     ScoreFacts() = default;
     ScoreFacts(const Game& g, int threat) {
@@ -56,6 +64,12 @@ struct ScoreFacts {
         const float danger = (threat > 0 && p.health + p.armour <= 2 * threat + 5) ? 3.0f : 1.0f;
         killedAttackWeight = threat > 0 ? 4.0f * danger : 1.0f;
         healWeight = p.health * 2 < maxHealth ? 3.0f : 1.5f;
+        survival = g.setup().sprintMode();
+        health = p.health;
+        armour = p.armour;
+        maxArmour = p.maxArmour;
+        attackThisTurn = threat;
+        armourRepairs = !g.board.specialOnBoard(SpecialCorrosive);
     }
 };
 
@@ -84,6 +98,29 @@ struct PathTotals {
             --skullCount;
     }
 };
+
+// Weights of the Rudazad Ireroz games only (Classic games keep theirs, and with them the golden hashes).
+constexpr float kLethalPathCost = 1000.0f; // this turn's attack would take the last health
+constexpr float kSurvivalCoinWeight = 4.0f;
+constexpr float kSurvivalShieldWeight = 4.0f;
+
+// What a Rudazad Ireroz game adds to a path's score: the health left after this turn's attack (the
+// path's potions and shields arrive before it, its kills take their attack out of it) and the
+// economy of coins and shields.
+float survivalScore(const ScoreFacts& f, const PathTotals& path, int killedAttack) {
+    const int* kinds = path.kinds;
+    const int heal = kinds[Potion] * f.potionHealth;
+    const int repair = f.armourRepairs ? kinds[Shield] * f.shieldArmour : 0;
+    const int armourAfter = std::min(f.maxArmour, f.armour + repair);
+    const int healthBefore = std::min(f.health + f.missingHealth, f.health + heal);
+    const int reaching = std::max(0, f.attackThisTurn - killedAttack - armourAfter);
+    float score = 0.0f;
+    if (healthBefore - reaching <= 0)
+        score -= kLethalPathCost;
+    score += kSurvivalCoinWeight * static_cast<float>(kinds[Coin]);
+    score += kSurvivalShieldWeight * static_cast<float>(kinds[Shield]);
+    return score;
+}
 
 // The bot's score of one path (higher is better): kills when enemies threaten, otherwise what the player
 // lacks. cells is the board as cell index (row x 6 + column).
@@ -119,6 +156,8 @@ float scoreTotals(const ScoreFacts& f, const BotCell* cells, const PathTotals& p
     score += 0.8f * static_cast<float>(kinds[Shield]);
     score += 1.2f * static_cast<float>(kinds[Coin]);
     score += 0.6f * static_cast<float>(count);
+    if (f.survival)
+        score += survivalScore(f, path, killedAttack);
     return score;
 }
 

@@ -487,14 +487,16 @@ bool Headless::checkInvariants(char* why, int capacity) const {
                 t.kind == SpecialTile && (t.specialTileType == Chain || t.specialTileType == Trophy);
             if (!ordinary && !special)
                 return fail("tile (%d, %d) has no valid kind", c, r);
-            if (t.collected)
+            // A game that ended in its end of turn stopped before that turn's refill: the cells
+            // its specials emptied (a Thief's stolen coin) stay empty.
+            if (t.collected && !g.gameOver)
                 return fail("tile (%d, %d) is still collected after the refill", c, r);
             if (t.column != c || t.row != r)
                 return fail("tile (%d, %d) believes it is elsewhere", c, r);
             if (std::isnan(t.position.x) || std::isnan(t.position.y) || std::isnan(t.scale.x) ||
                 std::isnan(t.scale.y))
                 return fail("tile (%d, %d) has a NaN position or scale", c, r);
-            if (t.kind == Skull && !t.isPhylactery() && t.health <= 0)
+            if (t.kind == Skull && !t.collected && !t.isPhylactery() && t.health <= 0)
                 return fail("skull at (%d, %d) lives with no health", c, r);
         }
     }

@@ -148,6 +148,60 @@ TEST_F(EnemyTurn, TheEndOfTurnChecksDeathAfterPoisonAndAfterTheSpecials) {
     }
 }
 
+// A cell emptied in the end of the turn (a Thief's stolen coin, a skull burnt to death) and a death
+// later in that end of turn (an Assassin's strike, the player's poison): the death check ends the game
+// before the refill, so the cell stays empty, and the harness's invariants accept the ended board.
+TEST_F(EnemyTurn, ADeathInTheEndOfTurnStopsBeforeTheRefill) {
+    struct Case {
+        const char* what;
+        const char* picture;
+        int poison;
+        int emptyColumn, emptyRow;
+        attackrules::DeathCause cause;
+    } cases[] = {
+        {"a coin stolen, then the Assassin strikes",
+         "P C P S P S\nS P S P S P\nP S K9a1@13 S P S\nS P S P S P\nP S P S P S\nK9a5@16 P S P S P\n", 0, 1,
+         0, attackrules::DeathCause::SpecialAction},
+        {"a skull burnt to death, then the poison kills",
+         "P S P S P S\nS K3a1 S P S P\nP S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\n", 10, 1, 1,
+         attackrules::DeathCause::Poison},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(4242);
+        board(c.picture);
+        if (c.poison == 0) {
+            g().player.health = 10;
+        } else {
+            g().board.tileAt(1, 1).setBurning(true, 5, true);
+            g().player.health = c.poison;
+            g().poisonOnPlayer = c.poison;
+        }
+        g().player.regenerate = 0;
+        g().endTurn();
+        ASSERT_TRUE(g().gameOver);
+        EXPECT_EQ(g().endCause, c.cause);
+        EXPECT_TRUE(g().board.tileAt(c.emptyColumn, c.emptyRow).collected) << "the cell was not refilled";
+        char why[160] = {};
+        EXPECT_TRUE(h.checkInvariants(why, sizeof why)) << why;
+    }
+}
+
+// A Golden whose countdown ends this turn but is killed by the path still gives its gold: its action
+// (and with it the run away) only comes at the end of the turn.
+TEST_F(EnemyTurn, AGoldenKilledInItsLastTurnStillGivesItsGold) {
+    board(topRow("K1a0@3 W W P S P").c_str());
+    g().board.tileAt(0, 0).countdown = 1;
+    g().player.health = 30;
+    const int goldBefore = g().player.totalGold();
+    const long long killedBefore = g().specialTally.killed[SpecialGolden];
+    const int cells[3][2] = {{0, 0}, {1, 0}, {2, 0}};
+    ASSERT_TRUE(h.trace(cells, 3, kDt));
+    EXPECT_EQ(g().specialTally.killed[SpecialGolden], killedBefore + 1);
+    EXPECT_GE(g().player.totalGold(), goldBefore + 15) << "15 to 25 gold units from the Golden";
+    EXPECT_EQ(g().turn, 1);
+}
+
 // Every way of dying is named by the check that finds it; a thrown enemy that arrives in the turn
 // after Last Stand was active is still caught by it.
 TEST_F(EnemyTurn, ADeathNamesWhatTookTheLastHealth) {
