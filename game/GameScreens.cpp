@@ -324,7 +324,7 @@ void Game::hudUpdate(float dt, bool boardIdleNow) {
     playAll(*this, a.sounds);
     switch (a.kind) {
     case HudActionKind::CastSkill:
-        castSkill(a.slot);
+        castSkill(a.slot, true);
         break;
     case HudActionKind::OpenGameMenu:
         if (modal == ModalScreen::None)
