@@ -217,6 +217,9 @@ GameMenuView Game::gameMenuView() const {
     GameMenuView v;
     v.top = modal;
     v.boardWaiting = turnState.boardIdle && turnState.touchPhase == TouchPhase::None && path.empty();
+    const Tooltip& strip = screens.hud.tooltip;
+    const Tooltip& monster = screens.monsterTooltip;
+    v.tooltipShown = (strip.visible && !strip.closing) || (monster.visible && !monster.closing);
     return v;
 }
 
@@ -234,10 +237,19 @@ void Game::applyScreenAction(ModalScreen screen, ScreenAction action) {
         screens.hud.tooltip.hide();
         break;
     case ScreenActionKind::Close:
-        modal = ModalScreen::None;
-        screens.gameMenu.visible = false;
-        screens.stats.visible = false;
-        playSound(kSoundClick);
+        // The screen on top fades out; it leaves the top when its fade has ended (hudUpdate).
+        if (modal == ModalScreen::GameMenu && !screens.gameMenu.closing) {
+            screens.gameMenu.close();
+            playSound(kSoundClick);
+        } else if (modal == ModalScreen::Stats && !screens.stats.closing) {
+            screens.stats.close();
+            playSound(kSoundClick);
+        }
+        break;
+    case ScreenActionKind::Dismiss:
+        // The strip's tooltip stays closed while the pointer rests where it is.
+        screens.hud.tooltip.close();
+        screens.monsterTooltip.close();
         break;
     case ScreenActionKind::Choose:
     case ScreenActionKind::None:

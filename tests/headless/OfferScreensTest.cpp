@@ -196,4 +196,125 @@ TEST_F(OfferScreens, TheTitleButtonStartsANewGameUntilATitleScreenExists) {
     EXPECT_FALSE(g().screens.gameMenu.visible);
 }
 
+// Escape and the platform's Back reach the game, during play, as the menu key.
+TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
+    // A point of the strip in App's units (y divided by 1.5).
+    const auto app = [](Vec2 p) { return Vec2{p.x, p.y / 1.5f}; };
+    struct Case {
+        const char* what;
+        void (*setup)(Headless&);
+        ModalScreen topAfterBack; // right after the key
+        ModalScreen topAfterFade; // once any fade it started has ended
+        bool clicks;
+        int backs = 1;
+    };
+    const Case cases[] = {
+        {"a waiting board opens the menu", [](Headless&) {}, ModalScreen::GameMenu, ModalScreen::GameMenu,
+         true},
+        {"a press held on a tile",
+         [](Headless& hl) {
+             float x, y;
+             hl.cellToTouch(2, 2, &x, &y);
+             hl.game().touchBegan(x, y, true);
+             hl.frame(kDt);
+         },
+         ModalScreen::None, ModalScreen::None, false},
+        {"the enemies attacking",
+         [](Headless& hl) {
+             hl.game().turnState.boardIdle = false;
+             hl.game().turnState.enemyPhase = EnemyPhase::Darken;
+         },
+         ModalScreen::None, ModalScreen::None, false},
+        {"the menu open closes it with its fade",
+         [](Headless& hl) {
+             hl.game().toggleGameMenu();
+             for (int i = 0; i < 20; ++i)
+                 hl.frame(kDt);
+         },
+         ModalScreen::GameMenu, ModalScreen::None, true},
+        {"the menu still fading in",
+         [](Headless& hl) {
+             hl.game().toggleGameMenu();
+             hl.frame(kDt);
+             hl.frame(kDt);
+         },
+         ModalScreen::GameMenu, ModalScreen::None, true},
+        {"twice on the open menu: the second key meets it closing",
+         [](Headless& hl) {
+             hl.game().toggleGameMenu();
+             for (int i = 0; i < 20; ++i)
+                 hl.frame(kDt);
+         },
+         ModalScreen::GameMenu, ModalScreen::None, true, 2},
+        {"the statistics screen",
+         [](Headless& hl) {
+             hl.tap(hudCentre(HudAnchor::StatsButton), kDt);
+             for (int i = 0; i < 20; ++i)
+                 hl.frame(kDt);
+         },
+         ModalScreen::Stats, ModalScreen::None, true},
+        {"a level-up with a row selected",
+         [](Headless& hl) {
+             hl.game().raiseOffer(kMenuLevelUp);
+             for (int i = 0; i < 30; ++i)
+                 hl.frame(kDt);
+             hl.tap(hl.game().screens.foldout.offerTapPoint(0), kDt);
+         },
+         ModalScreen::LevelUp, ModalScreen::LevelUp, false},
+        {"a shop with a row selected",
+         [](Headless& hl) {
+             hl.game().raiseOffer(kMenuShop);
+             for (int i = 0; i < 30; ++i)
+                 hl.frame(kDt);
+             hl.tap(hl.game().screens.foldout.offerTapPoint(0), kDt);
+         },
+         ModalScreen::Shop, ModalScreen::Shop, false},
+        {"an item upgrade sliding in",
+         [](Headless& hl) {
+             hl.game().raiseOffer(kMenuItemUpgrade);
+             hl.frame(kDt);
+         },
+         ModalScreen::ItemUpgrade, ModalScreen::ItemUpgrade, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(4242);
+        frames(2);
+        c.setup(h);
+        const OfferSelection selection = g().screens.foldout.selection;
+        const int pathLength = g().path.count;
+        g().soundQueue.clear();
+        for (int i = 0; i < c.backs; ++i)
+            g().toggleGameMenu();
+        EXPECT_EQ(g().modal, c.topAfterBack);
+        int clicks = 0;
+        for (int i = 0; i < g().soundQueue.count; ++i)
+            clicks += g().soundQueue.ids[i] == kSoundClick;
+        EXPECT_EQ(clicks, c.clicks ? 1 : 0);
+        for (int i = 0; i < 20; ++i)
+            h.frame(kDt);
+        EXPECT_EQ(g().modal, c.topAfterFade);
+        EXPECT_EQ(g().screens.gameMenu.visible, c.topAfterFade == ModalScreen::GameMenu);
+        EXPECT_EQ(g().screens.stats.visible, c.topAfterFade == ModalScreen::Stats);
+        EXPECT_TRUE(g().screens.foldout.selection == selection) << "an offer screen keeps its selection";
+        EXPECT_EQ(g().path.count, pathLength) << "a traced path is left alone";
+    }
+
+    // A tooltip shown under a resting pointer: the key closes it and opens nothing; the tooltip stays
+    // closed while the pointer rests, and the next key opens the menu.
+    h.newGame(4242);
+    frames(2);
+    const Vec2 health = app(hudCentre(HudAnchor::Health));
+    g().hoverMoved(health.x, health.y);
+    frames(40);
+    ASSERT_TRUE(g().screens.hud.tooltip.visible);
+    g().toggleGameMenu();
+    EXPECT_EQ(g().modal, ModalScreen::None);
+    EXPECT_TRUE(g().screens.hud.tooltip.closing);
+    frames(60);
+    EXPECT_FALSE(g().screens.hud.tooltip.visible) << "not shown again while the pointer rests";
+    g().toggleGameMenu();
+    EXPECT_EQ(g().modal, ModalScreen::GameMenu);
+}
+
 } // namespace
