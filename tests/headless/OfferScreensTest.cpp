@@ -4,6 +4,7 @@
 // statistics screen, and the game menu's buttons act.
 #include <gtest/gtest.h>
 
+#include "game/LayoutGeometry.h"
 #include "headless/Headless.h"
 
 namespace {
@@ -315,6 +316,54 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
     EXPECT_FALSE(g().screens.hud.tooltip.visible) << "not shown again while the pointer rests";
     g().toggleGameMenu();
     EXPECT_EQ(g().modal, ModalScreen::GameMenu);
+}
+
+// In the horizontal layout the skill row and the strip sit right of the board while tooltips are drawn
+// over the whole window: a resting pointer's tooltip opens below a skill button and above a counter,
+// over the pointer's column, and inside the window.
+TEST_F(OfferScreens, HorizontalLayoutTooltipsOpenAtTheirButtonsInsideTheWindow) {
+    using namespace layout;
+    g().desktopWindow = true;
+    g().setPanelLayout(PanelHorizontal);
+    g().resize(1280, 650);
+    g().player.skillCount = 1;
+    setUpSkillOffer(g().player.skills[0], kSkillHeal, nullptr, false);
+    // App's units of a strip point: the right half of the wide box, the skill row in its top band,
+    // the strip in the band below.
+    const auto appPoint = [](Vec2 strip) {
+        const float u = strip.x + kHorizontalHalf + kHorizontalMargin;
+        const float v = strip.y <= 1.0f ? strip.y + kHorizontalMargin : strip.y - kStripViewTop + kStripTop;
+        return Vec2{u / kHorizontalWidth, v / (kHorizontalWidth * 1.5f)};
+    };
+    struct Case {
+        HudAnchor target;
+        const char* title;
+        bool below;
+    } cases[] = {{HudAnchor::Skill1, "Heal", true}, {HudAnchor::Health, "Health", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const Vec2 a = appPoint(hudCentre(c.target));
+        g().hoverMoved(a.x, a.y);
+        ASSERT_TRUE(hudHit(c.target, {g().hoverX, g().hoverY})) << "the pointer rests on the target";
+        frames(45);
+        const Tooltip& tip = g().screens.hud.tooltip;
+        ASSERT_TRUE(tip.visible);
+        EXPECT_STREQ(tip.title.c_str(), c.title);
+        // The pointer in the units the tooltip is drawn in.
+        const Vec2 p = g().layout.mapTouch(a.x, a.y, PanelHorizontal, false, false);
+        if (c.below)
+            EXPECT_GT(tip.box.y, p.y);
+        else
+            EXPECT_LT(tip.box.y + tip.boxSize.y, p.y);
+        EXPECT_LE(tip.box.x, p.x);
+        EXPECT_GE(tip.box.x + tip.boxSize.x, p.x) << "over the pointer's column";
+        EXPECT_GE(tip.box.x, -kScreenOffsetX - 1e-4f);
+        EXPECT_LE(tip.box.x + tip.boxSize.x, kScreenScaleX - kScreenOffsetX + 1.0f / 320.0f);
+        EXPECT_GE(tip.box.y, 0.0f);
+        EXPECT_LE(tip.box.y + tip.boxSize.y, 1.5f + 1.0f / 320.0f);
+        g().hoverActive = false;
+        frames(30);
+    }
 }
 
 } // namespace
