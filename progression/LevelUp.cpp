@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "game/RandomStreams.h"
 #include "progression/Player.h"
@@ -17,7 +18,7 @@ constexpr int kChanceStep = 5;
 // Amounts per stat choice, in StatAmount order: max health, potion health, shield armour, base damage,
 // coin, potion, experience and shield chance.
 // clang-format off
-const int kAmounts[kStatChoiceCount][8] = {
+const int kAmounts[][8] = {
     {0, 0, 0, 1, 0, 0, 5, 0},   // 0 + Strength
     {0, 0, 1, 0, 0, 0, 0, 5},   // 1 + Dexterity
     {5, 0, 0, 0, 0, 5, 0, 0},   // 2 + Vitality
@@ -28,10 +29,12 @@ const int kAmounts[kStatChoiceCount][8] = {
     {0, 0, 0, 0, 5, 5, 5, 5},   // 7 + Charisma
 };
 // clang-format on
+static_assert(std::size(kAmounts) == kStatChoiceCount, "one row of amounts per stat choice");
 
-const char* const kChoiceNames[kStatChoiceCount] = {
+const char* const kChoiceNames[] = {
     "+ Strength", "+ Dexterity", "+ Vitality", "+ Luck", "+ Damage", "+ Defence", "+ Health", "+ Charisma",
 };
+static_assert(std::size(kChoiceNames) == kStatChoiceCount, "one name per stat choice");
 
 // A sorted set of small ints kept in a fixed array.
 struct KindSet {

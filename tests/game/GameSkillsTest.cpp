@@ -2,6 +2,7 @@
 // tiles and slots, what it refuses, and how applyOffer puts a chosen offer into the player.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,11 @@ TEST_F(GameSkills, ARefusedCastChangesNothing) {
          "K S C P S W\nS C P S C W\nC P S C P W\nP S C P S W\nS C P S C W\nC P S C P W\n",
          [](Game& g) { g.player.armour = 0; }},
         {"a path is held", kSkillRepair, kCalm, [](Game& g) { g.turnState.touchPhase = TouchPhase::Held; }},
+        {"tiles still fall", kSkillTeleport, kCalm,
+         [](Game& g) {
+             ASSERT_TRUE(g.castScroll(kSkillTeleport));
+             EXPECT_TRUE(g.board.anythingFalling());
+         }},
         {"the enemies attack", kSkillRepair, kCalm,
          [](Game& g) { g.turnState.enemyPhase = EnemyPhase::Darken; }},
         {"a screen is open", kSkillRepair, kCalm, [](Game& g) { g.modal = ModalScreen::GameMenu; }},
@@ -87,10 +93,13 @@ TEST_F(GameSkills, ARefusedCastChangesNothing) {
         c.prepare(g());
         const uint64_t before = h.stateHash();
         const int charge = p().skills[0].charge;
+        const auto casts = g().progressTally.cast[c.kind];
+        g().soundQueue.clear();
         EXPECT_FALSE(g().castSkill(0));
+        EXPECT_EQ(g().soundQueue.count, 0) << "a refusal plays nothing: the button stays charged";
         EXPECT_EQ(h.stateHash(), before) << "no tile, player value or stream moved";
         EXPECT_EQ(p().skills[0].charge, charge);
-        EXPECT_EQ(g().progressTally.cast[c.kind], 0);
+        EXPECT_EQ(g().progressTally.cast[c.kind], casts);
     }
     // Slots that hold nothing.
     SetUp();
@@ -328,6 +337,142 @@ TEST_F(GameSkills, WishLeavesTheSlotsAndTheSkillsAfterItMoveUp) {
     EXPECT_EQ(p().skills[2].kind, kSkillTrap);
     EXPECT_EQ(p().skills[3].kind, -1);
     EXPECT_TRUE(p().skills[1].ready()) << "the moved skills keep their charge";
+}
+
+// The sounds queued since the queue was last cleared, counted by id.
+int queued(const Game& g, SoundId id) {
+    int n = 0;
+    for (int i = 0; i < g.soundQueue.count; ++i)
+        n += g.soundQueue.ids[i] == id;
+    return n;
+}
+
+TEST_F(GameSkills, CollectingSkillsStartTheTurnsCountsAgainAndMostReArmTheExplosionSound) {
+    // An explosion has already played its sound this turn, and the turn has counted collected tiles. An
+    // explosive potion on the edge and a Kamikaze (it explodes when it goes) are on the board.
+    struct Case {
+        const char* what;
+        int kind;
+        bool rearms;
+    };
+    const Case cases[] = {
+        {"Charge", kSkillCharge, true},
+        {"Banish", kSkillBanish, false},
+        {"Teleport", kSkillTeleport, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        board("Pe S C P S W\nS C P S C W\nC P S K@10 P W\nP S C P S W\nS C P S C W\nC P S C P W\n");
+        hold({c.kind});
+        for (int& n : g().turnState.collectedThisTurn)
+            n = 50;
+        g().explosionSoundTurn = g().turn;
+        g().soundQueue.clear();
+        const long long explosions = g().progressTally.explosions;
+        ASSERT_TRUE(g().castSkill(0));
+        EXPECT_EQ(queued(g(), kSoundExplosion), c.rearms ? 1 : 0)
+            << "only a re-arming skill's first explosion plays the sound again";
+        if (c.kind == kSkillCharge) {
+            EXPECT_GT(g().progressTally.explosions, explosions) << "the edge's explosive potion went off";
+        }
+        for (int n : g().turnState.collectedThisTurn)
+            EXPECT_LT(n, 50) << "the counts start again from the skill's own tiles";
+    }
+    // With no explosion yet this turn, a Kamikaze banished plays the sound once.
+    SetUp();
+    board("P S C P S W\nS C P S C W\nC P S K@10 P W\nP S C P S W\nS C P S C W\nC P S C P W\n");
+    hold({kSkillBanish});
+    g().soundQueue.clear();
+    ASSERT_TRUE(g().castSkill(0));
+    EXPECT_EQ(queued(g(), kSoundExplosion), 1);
+}
+
+TEST_F(GameSkills, TilesBroughtInByACastCountAsNewOnlyAfterTheMove) {
+    // Repair before the move leaves no new tiles; the same cast while the move resolves keeps the marks of
+    // the tiles its refill brought in, so they count as this turn's new tiles.
+    for (bool committed : {false, true}) {
+        SCOPED_TRACE(committed);
+        SetUp();
+        board(kCalm);
+        hold({kSkillRepair});
+        g().turnState.moveCommitted = committed;
+        ASSERT_TRUE(g().castSkill(0));
+        int fresh = 0;
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                fresh += g().board.tileAt(c, r).isNew;
+        EXPECT_EQ(fresh, committed ? 10 : 0) << "the ten shields' cells were refilled";
+    }
+}
+
+// Two answers to "can skill k be cast on this board" exist: the counted facts the shop filters its scroll
+// with, and the cell facts a cast checks. A scroll the shop offers must be castable when it is bought, so
+// the two agree on every board, variants of potions, swords and skulls included.
+TEST_F(GameSkills, TheShopsCastableSkillsAreTheOnesACastAccepts) {
+    const char* const cells[] = {"P", "Pm", "Px", "Pe", "K", "K@15", "K@4", "C", "S", "Sb", "W", "Wr", "Wg"};
+    const int kinds = static_cast<int>(std::size(cells));
+    uint32_t state = 12345;
+    auto next = [&state](int n) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 16) % static_cast<uint32_t>(n));
+    };
+    for (int round = 0; round < 300; ++round) {
+        // Mostly one kind of tile, so that boards lacking a kind come up often.
+        const int common = next(kinds);
+        std::string picture;
+        for (int i = 0; i < 36; ++i) {
+            picture += cells[next(3) > 0 ? common : next(kinds)];
+            picture += i % 6 == 5 ? "\n" : " ";
+        }
+        ASSERT_TRUE(h.setBoard(picture.c_str())) << picture;
+        p().armour = next(2) * 3;
+        skillrules::SkillBoard cellFacts;
+        g().gatherSkillBoard(cellFacts);
+        const BoardFacts counted = g().boardFacts();
+        for (int k = 0; k < kSkillCount; ++k)
+            ASSERT_EQ(skillCastable(k, counted), skillrules::hasTarget(k, cellFacts, p().armour))
+                << "skill " << k << " on\n"
+                << picture << "armour " << p().armour;
+    }
+}
+
+// Every skill, held and ready on a board that gives each one something to act on, is cast through the
+// button's entry, changes the board or the player, and leaves a whole, settled board behind.
+TEST_F(GameSkills, EverySkillCastInPlayActsAndTheBoardSettles) {
+    // Normal enemies with defence and attack above the floor (Shatter), one next to a coin (Greed), a
+    // special monster (Exorcise, Banish), plain potions, shields, coins and plain swords.
+    const char* const rich = "K5a3d2 C P S W P\n"
+                             "C K4a2d1 S P W C\n"
+                             "P S K@4 C W S\n"
+                             "W P C K3 S P\n"
+                             "S W P C K2a2 W\n"
+                             "C P W S P K3\n";
+    for (int k = 0; k < kSkillCount; ++k) {
+        SCOPED_TRACE(kSkillTable[k].name);
+        SetUp();
+        board(rich);
+        hold({k});
+        p().armour = 3;
+        ASSERT_TRUE(g().castSkill(0));
+        EXPECT_EQ(g().progressTally.effect[k], 1) << "the cast changed the board or the player";
+        for (int guard = 0; guard < 4; ++guard) {
+            ASSERT_GE(h.advanceUntilIdle(), 0);
+            if (!h.playOfferScreen())
+                break;
+        }
+        EXPECT_EQ(g().modal, ModalScreen::None);
+        EXPECT_FALSE(g().board.anythingFalling());
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                EXPECT_FALSE(g().board.tileAt(c, r).collected) << "a hole at " << c << "," << r;
+        if (k == kSkillWish) {
+            EXPECT_EQ(p().skillCount, 0) << "a Wish leaves its slot";
+        } else {
+            EXPECT_EQ(p().skillCount, 1);
+            EXPECT_FALSE(p().skills[0].ready()) << "the charge was spent";
+        }
+    }
 }
 
 TEST_F(GameSkills, AMageKeepsEverySkillFromChargingAtTheEndOfTheTurn) {

@@ -65,8 +65,22 @@ TEST(ItemKinds, IconsMapToKindsAndNouns) {
         EXPECT_EQ(itemKindOfIcon(c.icon), c.kind) << c.icon;
         EXPECT_STREQ(itemNoun(c.icon, 0), c.firstNoun) << c.icon;
     }
-    EXPECT_EQ(itemNounCount(240), 17);
-    EXPECT_STREQ(itemNoun(240, 16), "Shroud");
+    // Every kind's list has its length and ends on its last noun: a noun dropped or added would shift the
+    // noun draw of every item of that kind.
+    struct List {
+        int icon, count;
+        const char* last;
+    };
+    const List lists[] = {
+        {0, 15, "Dirk"},        {20, 12, "Shamshir"}, {40, 13, "Scepter"},  {50, 12, "Smiter"},
+        {60, 15, "Francisca"},  {80, 17, "Headgear"}, {160, 16, "Rondel"},  {240, 17, "Shroud"},
+        {320, 14, "Medallion"}, {340, 11, "Circlet"}, {360, 14, "Remnant"}, {370, 16, "Stamp"},
+        {380, 16, "Solution"},
+    };
+    for (const List& l : lists) {
+        EXPECT_EQ(itemNounCount(l.icon), l.count) << l.icon;
+        EXPECT_STREQ(itemNoun(l.icon, l.count - 1), l.last) << l.icon;
+    }
     EXPECT_STREQ(itemNoun(240, 17), "");
     EXPECT_STREQ(itemNoun(240, -1), "");
 }

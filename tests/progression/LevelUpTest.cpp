@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "game/RandomStreams.h"
 #include "progression/ClassRecord.h"
@@ -348,6 +349,143 @@ TEST(LevelUpOffers, DrawOnlyOnStreamThreeAndRepeatForTheSameSeed) {
 }
 
 // Each stat choice's text shows base values (without item bonus) before and after, and its amounts.
+// The level-up draw written out step by step from the rules, on the same stream: the pool S and the stat
+// pool T with their removals, the number of skill offers R, the skill draws (the class skill on the first
+// level-up, the last free slot's rule), then the stat draws.
+LevelUpOffers expectedLevelUp(const Player& p, const Classes& cls, int currentClass) {
+    const bool ds = p.specialMode == 0, re = p.specialMode == 1;
+    std::vector<int> S;
+    if (p.skillCount == 4) {
+        for (int i = 0; i < 4; ++i)
+            S.push_back(p.skills[i].kind);
+        std::sort(S.begin(), S.end());
+    } else {
+        int pool[kSkillPoolCapacity];
+        S.assign(pool, pool + levelUpPool(currentClass, cls.r, pool));
+    }
+    auto drop = [](std::vector<int>& v, int k) { v.erase(std::remove(v.begin(), v.end(), k), v.end()); };
+    bool U = false;
+    for (int i = 0; i < p.skillCount; ++i) {
+        const Skill& h = p.skills[i];
+        if (ds || h.level > 9)
+            drop(S, h.kind);
+        else if (h.kind == kSkillWish)
+            drop(S, kSkillWish);
+        else
+            U = true;
+    }
+    if (ds)
+        drop(S, kSkillTrap);
+    if (re) {
+        drop(S, kSkillTreasureChamber);
+        drop(S, kSkillTeleport);
+    }
+    std::vector<int> T;
+    const bool chanceLeft = p.bonusCoinChance + p.bonusCoinChanceBonus < 100 ||
+                            p.bonusPotionChance + p.bonusPotionChanceBonus < 100 ||
+                            p.bonusXpChance + p.bonusXpChanceBonus < 100 ||
+                            p.bonusShieldChance + p.bonusShieldChanceBonus < 100;
+    for (int t = 0; t < kStatChoiceCount; ++t)
+        if ((t != kChoiceCharisma || chanceLeft) && !(t == kChoiceHealth && re))
+            T.push_back(t);
+    const int size = static_cast<int>(S.size());
+    const int R = (p.skillCount == 3 && !U) ? std::min(size, 1) : std::min(size, 2);
+
+    LevelUpOffers o;
+    for (int i = 0; i < R; ++i) {
+        const int n = RandomStreams::randomInt(0, static_cast<int>(S.size()) - 1, RandomStream::LevelUp);
+        int kind = S[static_cast<size_t>(n)];
+        if (i == 0 && p.level == 2 && currentClass != kClassAdventurer) {
+            const int classSkill = kClassTable[currentClass].skills[0];
+            if (!(ds && classSkill == kSkillWish))
+                kind = classSkill;
+        }
+        if (i == 0 && p.skillCount == 3 && heldSkillSlot(p, kind) < 0) {
+            S.clear();
+            if (!ds)
+                for (int h = 0; h < 3; ++h)
+                    if (p.skills[h].level < 10 && p.skills[h].kind != kSkillWish)
+                        S.push_back(p.skills[h].kind);
+            std::sort(S.begin(), S.end());
+        } else {
+            drop(S, kind);
+        }
+        o.kinds[o.skillOffers++] = kind;
+    }
+    for (int i = R; i < kLevelUpOffers; ++i) {
+        const int n = RandomStreams::randomInt(0, static_cast<int>(T.size()) - 1, RandomStream::LevelUp);
+        o.kinds[i] = kStatChoiceBase + T[static_cast<size_t>(n)];
+        T.erase(T.begin() + n);
+    }
+    return o;
+}
+
+TEST(LevelUpOffers, MatchTheRulesDrawForDrawOnFixedStreams) {
+    Classes cls;
+    cls.r[kClassRanger].level = 10; // its class skill joins the Adventurer's pool
+    struct Held {
+        int kind, level;
+    };
+    struct Case {
+        const char* what;
+        int mode, currentClass, level;
+        std::vector<Held> held;
+        bool chancesFull;
+    };
+    const Case cases[] = {
+        {"Adventurer, first level-up", kClassic, kClassAdventurer, 2, {}, false},
+        {"Priest, first level-up: the class skill first", kClassic, kClassPriest, 2, {}, false},
+        {"Priest in Rudazad Ireroz: no Wish first", kSprint, kClassPriest, 2, {}, false},
+        {"Barbarian, later level-up", kClassic, kClassBarbarian, 5, {{kSkillHeal, 3}}, false},
+        {"three held, one upgradable",
+         kClassic,
+         kClassAdventurer,
+         6,
+         {{kSkillHeal, 2}, {kSkillRepair, 10}, {kSkillWish, 1}},
+         false},
+        {"three held, none upgradable",
+         kClassic,
+         kClassAdventurer,
+         6,
+         {{kSkillHeal, 10}, {kSkillRepair, 10}, {kSkillWish, 1}},
+         false},
+        {"three held in Rudazad Ireroz",
+         kSprint,
+         kClassAdventurer,
+         6,
+         {{kSkillHeal, 5}, {kSkillRepair, 5}, {kSkillSlash, 5}},
+         false},
+        {"four held",
+         kClassic,
+         kClassAdventurer,
+         9,
+         {{kSkillHeal, 2}, {kSkillRepair, 10}, {kSkillSlash, 4}, {kSkillFreeze, 1}},
+         false},
+        {"Rizered Eded, chances at 100", kRizered, kClassAdventurer, 3, {{kSkillTrap, 1}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClassRecord record;
+        record.initNew(c.currentClass);
+        Player p = levelledPlayer(c.mode, &record, c.level);
+        for (size_t i = 0; i < c.held.size(); ++i)
+            hold(p, static_cast<int>(i), c.held[i].kind, c.held[i].level);
+        if (c.chancesFull)
+            p.bonusCoinChance = p.bonusPotionChance = p.bonusXpChance = p.bonusShieldChance = 100;
+        for (uint32_t seed = 1; seed <= 300; ++seed) {
+            RandomStreams::seedWith(seed);
+            const LevelUpOffers want = expectedLevelUp(p, cls, c.currentClass);
+            const uint32_t after = RandomStreams::getState(3);
+            RandomStreams::seedWith(seed);
+            const LevelUpOffers got = drawLevelUpOffers(p, cls.r, c.currentClass);
+            ASSERT_EQ(RandomStreams::getState(3), after) << "seed " << seed;
+            ASSERT_EQ(got.skillOffers, want.skillOffers) << "seed " << seed;
+            for (int i = 0; i < kLevelUpOffers; ++i)
+                ASSERT_EQ(got.kinds[i], want.kinds[i]) << "seed " << seed << " offer " << i;
+        }
+    }
+}
+
 TEST(LevelUpStatChoice, TextsAndAmounts) {
     struct Case {
         int mode;

@@ -115,6 +115,56 @@ TEST_F(SimTool, DifferentSeedsPlayDifferentGames) {
     EXPECT_NE(withoutTiming(a.output), withoutTiming(b.output));
 }
 
+// The coverage line of skill k: its cast and effect counts; false when the line is missing.
+bool skillLine(const std::string& text, int k, long long& cast, long long& effect) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        int n = -1;
+        char name[40] = {};
+        if (std::sscanf(line.c_str(), "skill %d %39s cast=%lld effect=%lld", &n, name, &cast, &effect) == 4 &&
+            n == k)
+            return true;
+    }
+    return false;
+}
+
+// Forced skills are held from the start and cast by the bot; every skill has its coverage line, and a
+// skill list that is not one to four distinct numbers 0..41 is refused.
+TEST_F(SimTool, ForcedSkillsAreCastAndEverySkillHasItsLine) {
+    const SimRun r = runSim("--seed 1 --games 2 --max-turns 40 --skills 3,11,26,28");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    for (int k = 0; k < 42; ++k) {
+        long long cast = -1, effect = -1;
+        ASSERT_TRUE(skillLine(r.output, k, cast, effect)) << "skill " << k << "\n" << r.output;
+        EXPECT_LE(effect, cast) << "skill " << k;
+        if (k == 3 || k == 11 || k == 26 || k == 28) {
+            EXPECT_GT(cast, 0) << "held skill " << k;
+            EXPECT_GT(effect, 0) << "held skill " << k;
+        }
+    }
+    EXPECT_NE(r.output.find("skill 26 earthquake cast="), std::string::npos)
+        << "names as one lower-case word";
+    EXPECT_NE(r.output.find("skill 33 wish cast="), std::string::npos);
+
+    // Under --skills all, game i holds skills 4i .. 4i+3: two games cast 0 .. 7.
+    const SimRun all = runSim("--seed 1 --games 2 --max-turns 30 --skills all");
+    ASSERT_EQ(all.exitCode, 0) << all.output;
+    for (int k = 0; k < 8; ++k) {
+        long long cast = -1, effect = -1;
+        ASSERT_TRUE(skillLine(all.output, k, cast, effect)) << k;
+        EXPECT_GT(cast, 0) << "skill " << k;
+    }
+
+    for (const char* list : {"42", "-1", "3,3", "1,2,3,4,5", "1,", ",1", "x", "1;2", ""}) {
+        SCOPED_TRACE(list);
+        const SimRun bad = runSim(std::string("--seed 1 --games 1 --skills \"") + list + "\"");
+        EXPECT_EQ(bad.exitCode, 2);
+        EXPECT_NE(bad.output.find("usage:"), std::string::npos);
+        EXPECT_EQ(bad.output.find("game 0"), std::string::npos);
+    }
+}
+
 TEST_F(SimTool, BadArgumentsAreRefusedWithUsage) {
     for (const char* args : {"--seed x --games 1", "--seed 1 --games -1", "--bogus",
                              "--seed 1 --games 1 --mode 5", "--seed 1 --games 1 --difficulty 4"}) {
