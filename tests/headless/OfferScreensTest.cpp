@@ -366,4 +366,34 @@ TEST_F(OfferScreens, HorizontalLayoutTooltipsOpenAtTheirButtonsInsideTheWindow) 
     }
 }
 
+// Bad input on an offer screen at rest, through the game's touch entry points: two presses in one
+// frame count as one press at the later point, and a release without a press selects nothing.
+TEST_F(OfferScreens, AnOfferScreenTakesOnePressPerFrameAndNoBareRelease) {
+    const auto app = [](Vec2 p) { return Vec2{p.x, p.y / 1.5f}; };
+    g().raiseOffer(kMenuLevelUp);
+    frames(40);
+    const FoldoutMenu& f = g().screens.foldout;
+    ASSERT_TRUE(f.atRest());
+    const Vec2 row0 = app(f.offerTapPoint(0)), row2 = app(f.offerTapPoint(2));
+
+    g().touchEnded();
+    h.frame(kDt);
+    EXPECT_EQ(f.selection.first, -1) << "a release without a press";
+
+    g().touchBegan(row0.x, row0.y, true);
+    g().touchBegan(row2.x, row2.y, true);
+    h.frame(kDt);
+    g().touchEnded();
+    h.frame(kDt);
+    EXPECT_EQ(f.selection.first, 2) << "the later press of the frame";
+    EXPECT_EQ(f.selection.second, -1) << "one press, one selection";
+
+    const Vec2 ok = app(f.confirmTapPoint());
+    g().touchBegan(ok.x, ok.y, true);
+    h.frame(kDt);
+    g().touchEnded();
+    frames(40);
+    EXPECT_EQ(g().modal, ModalScreen::LevelUp) << "confirm stays disabled with one of two choices";
+}
+
 } // namespace
