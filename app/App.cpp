@@ -174,7 +174,7 @@ void App::flushRequests() {
         return;
 
     // Achievement events first: applying them may change the achievement file.
-    g->applyAchievementEvents();
+    g->achievementQueue.apply(g->player);
     if (g->achievementsChanged || g->achievements.changed) {
         g->achievementsChanged = false;
         g->achievements.changed = false;
@@ -383,7 +383,7 @@ bool App::stickySelection() const {
 }
 
 int App::keepPress() const {
-    return gamePtr ? gamePtr->path.count : 0;
+    return gamePtr ? gamePtr->trace.path.count : 0;
 }
 
 bool App::quitRequested() const {

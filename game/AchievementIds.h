@@ -1,4 +1,4 @@
-// Achievement numbers, 1..77, as the rules report them through Game::queueAchievement.
+// Achievement numbers, 1..77, as the rules report them through Game::achievementQueue.
 #pragma once
 
 enum class AchievementId : int {

@@ -4,7 +4,10 @@
 #include <chrono>
 
 #include "game/RandomStreams.h"
+#include "game/SaveConvert.h"
+#include "game/SavedGame.h"
 #include "gfx/Atlas.h"
+#include "progression/ClassFile.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ Game::Game(int width, int height) {
         t.healthLabel = &set[2];
         t.countdownLabel = &set[3];
     }
-    board.layoutCells(modeTable().boardOffsetY);
+    board.layoutCells(setup().modeTable().boardOffsetY);
     layout.resize(width, height, panelLayout);
 }
 
@@ -39,7 +42,7 @@ bool Game::loadFonts(const char* mainPath, const char* menuPath, const char* sco
     for (auto& set : enemyLabels)
         for (NumberLabel& l : set)
             l.font = &mainFont;
-    numberLabel.font = &scoreFont;
+    painter.numberLabel.font = &scoreFont;
     screens.setFonts(&mainFont, &scoreFont);
     fontsLoaded = a && b && c;
     return fontsLoaded;
@@ -55,7 +58,7 @@ void Game::start(bool soundOnAtStart) {
             idle.random.state = seed;
     }
     soundOn = soundOnAtStart;
-    board.layoutCells(modeTable().boardOffsetY);
+    board.layoutCells(setup().modeTable().boardOffsetY);
 
     // Preview numbers, the enemy-attack overlays and the armour-break picture.
     for (PreviewNumber& p : effects.previews)
@@ -83,7 +86,7 @@ void Game::start(bool soundOnAtStart) {
     for (int c = 0; c < kClassCount; ++c) {
         classes[c].initNew(c);
     }
-    readClassData();
+    readClassBuffer(classBuffer, classes);
     if (currentClass < 0 || currentClass >= kClassCount || classes[currentClass].level == 0)
         currentClass = 0;
     currentClassChanged = true;
@@ -97,16 +100,15 @@ void Game::start(bool soundOnAtStart) {
 void Game::newGame() {
     if (!fixedSeed)
         RandomStreams::seedFromClock();
-    board.layoutCells(modeTable().boardOffsetY);
-    resetClassesForGame();
+    board.layoutCells(setup().modeTable().boardOffsetY);
 
     sprintSurvived = false;
     pretzelScore = pathBonus = overlapTier = overlapRecord = overlapAverage = overlapPaths = 0;
     turn = 0;
     for (PreviewNumber& p : effects.previews)
         p = PreviewNumber();
-    damagePreview = leechPreview = burnPreview = spikyPreview = 0;
-    pathHasSkull = pathHasSpiky = false;
+    trace.damagePreview = trace.leechPreview = trace.burnPreview = trace.spikyPreview = 0;
+    trace.pathHasSkull = trace.pathHasSpiky = false;
     trophiesDropped = 0;
     gameKills = 0;
     poisonOnPlayer = 0;
@@ -124,7 +126,8 @@ void Game::newGame() {
     explosionSoundTurn = poisonSoundTurn = tileConversionTurn = -1;
 
     specialsEnabled = true;
-    specialCountdown = specialrules::startingCountdown(modeTable().sprintSchedule, hasFlaw(kFlawZealous));
+    specialCountdown =
+        specialrules::startingCountdown(setup().modeTable().sprintSchedule, setup().hasFlaw(kFlawZealous));
 
     skillFlags.clear();
     skillrules::clearMarks(skillMarks);
@@ -150,8 +153,8 @@ void Game::newGame() {
     turnState.newTilesNoSkulls = false;
     turnState.newTilesNoSwords = false;
 
-    const moderules::ModeRules& rules = modeTable();
-    player.reset(&currentClassRecord(), modeActive ? mode : -1, difficulty,
+    const moderules::ModeRules& rules = setup().modeTable();
+    player.reset(&setup().currentClassRecord(), modeActive ? mode : -1, difficulty,
                  {rules.rewardRate, rules.startMaxHealth, rules.itemsAddMaxHealth});
 
     turnState.enemyPhase = EnemyPhase::Idle;
@@ -159,8 +162,8 @@ void Game::newGame() {
     pendingMenu = kMenuNone;
     modal = ModalScreen::None;
     ruleEvents.clear();
-    path.clear();
-    passedOver.clear();
+    trace.path.clear();
+    trace.passedOver.clear();
     board.fallingTiles.clear();
     effects.tokens.clear();
     effects.hitFlashes.clear();
@@ -203,9 +206,35 @@ void Game::newTutorialGame() {
 bool Game::resumeGame() {
     if (saveBuffer.empty())
         return false;
-    if (!readSavedGame())
+    static SavedGameRecord rec; // large; resuming is never re-entered
+    saveBuffer.rewind();
+    const bool ok = ::readSavedGame(saveBuffer, rec);
+    saveBuffer.rewind();
+    if (!ok)
         return false;
-    board.layoutCells(modeTable().boardOffsetY);
+    // The game's setting comes first, so the reset starts the board, the player and the special
+    // schedule for this mode, difficulty and class; the stored state then replaces what it holds.
+    modeActive = rec.modeActive;
+    if (rec.modeActive)
+        mode = rec.mode; // a Classic game leaves the chosen special mode alone
+    if (difficulty != rec.difficulty) {
+        difficulty = rec.difficulty;
+        difficultyChanged = true;
+    }
+    if (rec.hasClassPart()) {
+        if (currentClass != rec.currentClass) {
+            currentClass = rec.currentClass;
+            currentClassChanged = true;
+        }
+        saveconvert::savedToClass(rec.classPart, classes[currentClass]);
+    } else if (currentClass != kClassAdventurer) {
+        currentClass = kClassAdventurer; // files before classes existed were the Adventurer's
+        currentClassChanged = true;
+    }
+    newGame();
+    if (!saveconvert::savedToGame(rec, *this))
+        return false;
+    board.layoutCells(setup().modeTable().boardOffsetY);
     hudReset();
     return true;
 }

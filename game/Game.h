@@ -6,20 +6,25 @@
 #include <cstdint>
 
 #include "game/AchievementIds.h"
+#include "game/AchievementQueue.h"
 #include "game/AttackAnimation.h"
 #include "game/AttackRules.h"
 #include "game/Board.h"
+#include "game/BoardPainter.h"
 #include "game/Effects.h"
 #include "game/GameRequests.h"
 #include "game/IdleAnimation.h"
 #include "game/Layout.h"
 #include "game/ModeRules.h"
+#include "game/PlaySetup.h"
 #include "game/ReuseList.h"
 #include "game/RuleEvents.h"
 #include "game/Screens.h"
 #include "game/SkillEffects.h"
 #include "game/SpecialRules.h"
+#include "game/SprintTurn.h"
 #include "game/Tile.h"
+#include "game/Trace.h"
 #include "game/TurnState.h"
 #include "game/TutorialBubbles.h"
 #include "game/Types.h"
@@ -44,7 +49,6 @@ class Game : public GameRequests {
     static constexpr float kBoardLeft = board::kLeft;
     static constexpr float kBoardTop = board::kTop;
     static constexpr float kModeOffsetY = board::kModeOffsetY;
-    static constexpr int kMaxAchievementEvents = 64;
     static constexpr int kMaxRuleEvents = 32;
 
     Game(int width, int height);
@@ -74,7 +78,6 @@ class Game : public GameRequests {
     bool loadFonts(const char* mainPath, const char* menuPath, const char* scorePath);
 
     // Requests App passes on to the achievements, scores, progress code and text entry.
-    void applyAchievementEvents();
     void importProgress(const char* text);
     void setClockText(const char* text);
     void debugKeyS();
@@ -117,16 +120,14 @@ class Game : public GameRequests {
     void newClassicGame();
     void newSpecialGame();
     void newTutorialGame();
+    // Resumes the game in saveBuffer: its mode, difficulty and class first, so the reset starts
+    // them, then the stored state. False when there is none or the record is refused.
     bool resumeGame();
     // The common reset of every start.
     void newGame();
     void enterPlay(bool specialModeFlag, bool tutorial);
-    // Class data, saved game and per-game class state (files come later).
-    void readClassData();
-    // Serialises the ten class records into classBuffer for App to write.
-    void writeClassData();
-    void resetClassesForGame();
-    bool readSavedGame();
+    // Fills saveBuffer with this game's saved record for App to write (a record that does not fit
+    // leaves the buffer unmarked, so the file keeps the last whole one).
     void writeSavedGame();
     // The game has ended; the board waits for the next start.
     bool gameOver = false;
@@ -147,21 +148,12 @@ class Game : public GameRequests {
     int effectiveAttack(const Tile& t) const;
     // What a tile made in the cell of `tile` needs to know (all but whether a special is due).
     TileFacts tileFacts(const Tile& tile) const;
-    // The race shows (and takes) a poisoned enemy's attack halved.
-    bool halvesPoisonedAttack() const { return race() == kRaceElf; }
-    const ClassRecord& currentClassRecord() const;
-    int race() const { return currentClassRecord().race; }
-    int mortalEnemy() const;
-    bool hasPerk(int p) const { return currentClassRecord().hasPerk(p); }
-    bool hasFlaw(int f) const { return currentClassRecord().hasFlaw(f); }
-    // The player's experience level L used for enemy values.
-    int experienceLevel() const;
-    bool sprintMode() const { return modeActive && mode == ModeRudazadIreroz; }
-    bool rizeredMode() const { return modeActive && mode == ModeRizeredEded; }
-    moderules::PlayMode playMode() const { return moderules::playMode(modeActive, mode); }
-    // What the mode of this game changes: board offset, enemy values, rates, health, the end.
-    const moderules::ModeRules& modeTable() const { return moderules::modeRules(playMode()); }
-    void queueAchievement(AchievementId id, int amount);
+    // Who plays what: the current class's record (the Adventurer's for a class number out of
+    // range), its race, perks and flaws, and the mode with its table.
+    PlaySetup setup() const {
+        const int c = currentClass >= 0 && currentClass < kClassCount ? currentClass : kClassAdventurer;
+        return {classes[c], modeActive, mode};
+    }
     // Sounds are queued whatever the volume: with sound off they play silently, so the cosmetic
     // stream sees the same variant draws either way.
     void playSound(SoundId id) { soundQueue.push(id); }
@@ -189,15 +181,8 @@ class Game : public GameRequests {
     void hudUpdate(float dt, bool boardIdleNow);
     void hudReset();
     void drawHud();
-    void drawInfoPanel();
     void drawScreens();
-    void drawEnemyAttack();
-    void drawBoardLayers(bool withStrip);
-    void drawOverlays();
-    // A number centred at a point, in the score font.
-    void drawNumber(int value, Vec2 centre, float size, uint32_t colour);
     bool tutorialBubbleArmed(TutorialBubble bubble) const;
-    void clearForecasts();
 
     // ---- viewport ----
     // Applies the whole viewport and its view to the drawing state.
@@ -205,8 +190,7 @@ class Game : public GameRequests {
 
     // ---- board and path ----
     Board board; // the tiles, their cell centres and the falling tiles
-    ReuseList<Tile*, kCells> path;
-    ReuseList<Tile*, kCells> passedOver;
+    Trace trace; // the traced path, its preview numbers, closed-path marks and forecast
 
     // ---- turn state ----
     int turn = 0;
@@ -215,10 +199,6 @@ class Game : public GameRequests {
     bool hoverActive = false;
     float hoverX = 0.0f, hoverY = 0.0f;
     TurnState turnState;
-    int damagePreview = 0;
-    bool pathHasSkull = false;
-    int leechPreview = 0, burnPreview = 0, spikyPreview = 0;
-    bool pathHasSpiky = false;
     int poisonOnPlayer = 0;
     int gameKills = 0;
     MenuRequest pendingMenu = kMenuNone;   // an offer asked for from the debug keys, opened next frame
@@ -246,23 +226,18 @@ class Game : public GameRequests {
     IdleAnimation idle;
     bool pathBonusShown = false;
 
-    // Achievement events raised during the frame, applied by applyAchievementEvents.
-    struct AchievementEvent {
-        AchievementId id;
-        int amount;
-    };
-    AchievementEvent achievementEvents[kMaxAchievementEvents] = {};
-    int achievementEventCount = 0;
+    // Achievement events raised during the frame; App applies them at the frame's end.
+    AchievementQueue achievementQueue;
 
     // ---- fonts and labels ----
     BitmapFont mainFont, menuFont, scoreFont;
     bool fontsLoaded = false;
     NumberLabel enemyLabels[kCells][4]; // owned here; tiles point at their set
-    NumberLabel numberLabel;            // scratch label for numbers drawn in passing
     char clockText[32] = {};
 
     // ---- presentation ----
-    Layout layout; // the viewport of the panel layout and the touch mapping
+    Layout layout;        // the viewport of the panel layout and the touch mapping
+    BoardPainter painter; // draws the board layers from this game's state
     Quad fullScreenQuads[2];
     double lastFrameSeconds = -1.0;
     bool started = false;
@@ -276,26 +251,17 @@ class Game : public GameRequests {
     void recomputeForecast();
     // The closed-path marks; with an empty, idle path also clears the forecasts.
     void recomputeMarkers();
-    // The join rule for appending t to the current path; strict only dims.
-    bool tileCanJoin(const Tile& t, bool strict) const;
-    void addToPreview(const Tile& t);
     void updateForecast();
     void markLethal();
     void dimTiles();
     // The Rune test; with collect the enclosed tiles are collected. Returns the
     // number of enclosed tiles marked or collected.
     int closedPath(bool collect);
-    // Overlaps of the current path's diagonal steps (Rizered Eded).
-    int countPathOverlaps() const;
     // Drops the whole path without a turn (the press left the board band).
     void cancelPath();
-    // Counted length: path tiles that are not passed over.
-    int countedLength() const;
-    int pathIndexOf(const Tile* t) const;
-    bool isPassedOver(const Tile* t) const;
-    // Base damage a skull adds to the path (halved under the Freezing rule).
-    int pathBaseDamage() const;
-    int swordDamage(const Tile& t) const;
+    // What the path's damage is made of now: the base damage a skull adds (halved under the
+    // Freezing rule), the weapon damage and Boost Damage.
+    PathDamageFacts pathDamage() const;
 
     // ---- resolution ----
     // The release step; true when the game ended.
@@ -317,29 +283,15 @@ class Game : public GameRequests {
     void useTrophy(Tile& t);
     // The special monster's tooltip at its tile (the info panel shows it later).
     void showSpecialTooltip(const Tile& t);
-    // Rudazad Ireroz points of this turn's reward units into pathBonus and overlapTier.
-    void updateSprintPoints();
-    void clearSprintPoints();
 
     // Flying tokens advance; arrivals apply their reward. True when an arrival
     // opened a menu or health fell to 0 (the update ends there).
     bool advanceTokens(float dt);
-    void drawTrail();
-    // Marks on the cells a closed path would collect (drawn over the tiles).
-    void drawClosedMarks();
-    void drawMarkers();
-
-    static constexpr int kTrailVertices = 288;
-    bool closedMarks[kBoardSize][kBoardSize] = {}; // cells a closed path would collect
-    int forecastHealth = 0, forecastXp = 0, forecastUpgrade = 0, forecastGold = 0;
     int explosionSoundTurn = -1; // turn whose first explosion has played its sound
     int poisonSoundTurn = -1;    // turn whose first poisoning has played its sound
     int tileConversionTurn = -1; // turn in which a tile-conversion skill last ran
-    // Reward units of this turn in Rudazad Ireroz: [regular, bonus][unit kind].
-    int sprintUnits[2][4] = {};
-    int sprintShieldsNeeded = 0; // shields that only fill armour, taken first from the regular ones
-    QuadVertex trailVertices[kTrailVertices];
-    int trailVertexCount = 0;
+    // Reward units of this turn in Rudazad Ireroz; their points show in pathBonus and overlapTier.
+    SprintTurn sprintTurn;
     // tracing and resolution: end
 
     // ---- special monsters, the end of the turn and the game's end (GameSpecials.cpp, GameTurn.cpp) ----

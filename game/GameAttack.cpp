@@ -72,13 +72,13 @@ void Game::enemyAttackStep(float dt) {
         turnState.poisonAttack = sum.poison;
         for (auto& row : board)
             for (Tile& t : row)
-                if (Board::skullCanAttack(t, halvesPoisonedAttack())) {
+                if (Board::skullCanAttack(t, setup().halvesPoisonedAttack())) {
                     effects.addSpark(board.cellCentre[t.row][t.column], rgba(255, 60, 40, 255));
                     effects.addSpark(board.cellCentre[t.row][t.column], rgba(255, 200, 60, 255));
                 }
         a = AttackAnimation();
         a.sparkFade = 1.0f;
-        clearForecasts();
+        trace.clearForecasts();
         turnState.enemyPhase = EnemyPhase::Sparks;
         return;
     }
@@ -180,7 +180,7 @@ void Game::absorbAttack() {
         effects.armourBreakProgress = 0.0f;
     playSound(r.sound);
 
-    const bool halve = halvesPoisonedAttack();
+    const bool halve = setup().halvesPoisonedAttack();
     if (player.blunting > 0) {
         bool blunted = false;
         for (auto& row : board)
@@ -211,7 +211,7 @@ void Game::absorbAttack() {
             effects.addPopup(board.cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 255, 255),
                              kPopupAttack);
             if (damageEnemy(t, s.amount, false) && spiky)
-                queueAchievement(AchievementId::Touche, 1);
+                achievementQueue.push(AchievementId::Touche, 1, difficulty);
         }
     }
     refill();
@@ -235,7 +235,7 @@ void Game::attackReachesHealth() {
         effects.addPopup(kPoisonNumberAt, hit.poisonShown, rgba(120, 255, 80, 255), kPopupAttack);
 
     // Every Vampire drinks its attack back into its own health (also a new or frozen one).
-    const bool vampireMortal = mortalEnemy() == SpecialVampire;
+    const bool vampireMortal = setup().mortalEnemy() == SpecialVampire;
     for (auto& row : board)
         for (Tile& t : row) {
             if (t.kind != Skull || t.collected || t.special != SpecialVampire)
@@ -248,36 +248,10 @@ void Game::attackReachesHealth() {
                              kPopupAttack);
             t.health = v.health;
             t.maxHealth = v.maxHealth;
-            t.refreshLabels(halvesPoisonedAttack());
+            t.refreshLabels(setup().halvesPoisonedAttack());
             playSound(kSoundBoost);
         }
     player.health = hit.health;
     attackAnim.attack.shown = attackAnim.poison.shown = false;
     turnState.enemyPhase = EnemyPhase::Lighten;
-}
-
-void Game::drawEnemyAttack() {
-    const AttackAnimation& a = attackAnim;
-    auto flash = [](Quad& q, float f, uint8_t peak) {
-        if (f <= 0.0f)
-            return;
-        q.setAlpha(static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * static_cast<float>(peak)));
-        // A flat colour: without texturing off, the quad (which has no texture coordinates of
-        // its own) would sample the bound sheet at the previous quad's coordinates.
-        glDisable(GL_TEXTURE_2D);
-        q.draw();
-        glEnable(GL_TEXTURE_2D);
-    };
-    flash(effects.redFlash, a.redFlash, 90);
-    flash(effects.yellowFlash, a.yellowFlash, 90);
-    if (a.attack.shown) {
-        const uint8_t alpha = static_cast<uint8_t>(std::clamp(a.numbersAlpha, 0.0f, 1.0f) * 255.0f);
-        drawNumber(turnState.attackTotal, a.attack.position, a.attack.scale, rgba(255, 70, 70, alpha));
-        if (a.poison.shown && turnState.poisonAttack > 0) {
-            const Vec2 at = turnState.enemyPhase == EnemyPhase::RedFlash
-                                ? a.poison.position
-                                : Vec2{a.attack.position.x, a.attack.position.y + 0.05f};
-            drawNumber(turnState.poisonAttack, at, a.attack.scale, rgba(120, 255, 80, alpha));
-        }
-    }
 }

@@ -4,48 +4,32 @@
 #include "game/PathRules.h"
 #include "game/RandomStreams.h"
 
-const ClassRecord& Game::currentClassRecord() const {
-    const int c = currentClass >= 0 && currentClass < kClassCount ? currentClass : kClassAdventurer;
-    return classes[c];
-}
-
-int Game::mortalEnemy() const {
-    const int r = race();
-    return r >= 0 && r < kRaceCount ? kRaceTable[r].mortalEnemy : SpecialNone;
-}
-
-int Game::experienceLevel() const {
-    const int total = player.xpBanked + player.xpBar;
-    const int perLevel = modeTable().experiencePerLevel;
-    return perLevel > 0 ? total / perLevel : 0;
-}
-
 int Game::effectiveAttack(const Tile& t) const {
-    return Board::effectiveAttack(t, halvesPoisonedAttack());
+    return Board::effectiveAttack(t, setup().halvesPoisonedAttack());
 }
 
 TileFacts Game::tileFacts(const Tile& tile) const {
     TileFacts f;
     f.turn = turn;
-    const moderules::ModeRules& rules = modeTable();
-    f.difficulty = moderules::enemyDifficulty(playMode(), difficulty);
-    f.level = experienceLevel();
+    const moderules::ModeRules& rules = setup().modeTable();
+    f.difficulty = moderules::enemyDifficulty(setup().playMode(), difficulty);
+    f.level = setup().experienceLevel(player);
     f.sprintValues = rules.sprintValues;
     f.normalColumn = !rules.difficultyAsChosen;
     f.sprintSchedule = rules.sprintSchedule;
     f.specialsEnabled = specialsEnabled;
-    f.sneaky = hasFlaw(kFlawSneaky);
-    f.zealous = hasFlaw(kFlawZealous);
-    f.noisy = hasFlaw(kFlawNoisy);
-    f.intimidating = hasPerk(kPerkIntimidating);
+    f.sneaky = setup().hasFlaw(kFlawSneaky);
+    f.zealous = setup().hasFlaw(kFlawZealous);
+    f.noisy = setup().hasFlaw(kFlawNoisy);
+    f.intimidating = setup().hasPerk(kPerkIntimidating);
     f.mortalChance = currentClass != kClassAdventurer;
-    f.mortalEnemy = mortalEnemy();
+    f.mortalEnemy = setup().mortalEnemy();
     f.playerArmour = player.armour;
     for (const auto& row : board)
         for (const Tile& t : row)
             if (&t != &tile && t.kind == Skull && !t.collected && t.special == SpecialInvisible)
                 f.invisibleElsewhere = true;
-    f.halvePoisonedAttack = halvesPoisonedAttack();
+    f.halvePoisonedAttack = setup().halvesPoisonedAttack();
     f.favouredSpecial = favouredSpecial;
     f.favouredPercent = favouredPercent;
     return f;
@@ -53,10 +37,10 @@ TileFacts Game::tileFacts(const Tile& tile) const {
 
 bool Game::specialDue() {
     specialrules::ScheduleFacts f;
-    f.sprint = modeTable().sprintSchedule;
+    f.sprint = setup().modeTable().sprintSchedule;
     f.countdown = specialCountdown;
     f.turn = turn;
-    f.earlierSpecials = hasFlaw(kFlawZealous);
+    f.earlierSpecials = setup().hasFlaw(kFlawZealous);
     const specialrules::ScheduleCheck check = specialrules::specialDue(f);
     specialCountdown = check.countdown;
     return check.due;
@@ -73,7 +57,7 @@ void Game::makeTile(Tile& tile, int kind) {
         playSound(kSoundSkull);
     }
     if (tile.kind == Skull && tile.special != SpecialNone && board.specialsOnBoard() > 2)
-        queueAchievement(AchievementId::GettingCrowded, 1);
+        achievementQueue.push(AchievementId::GettingCrowded, 1, difficulty);
 }
 
 void Game::generateTile(Tile& tile) {
@@ -85,7 +69,7 @@ void Game::generateTile(Tile& tile) {
         k = RandomStreams::randomInt(0, 4, RandomStream::Board);
     }
     // On the special turns the first new tile is the special skull.
-    if (modeTable().sprintSchedule && specialDue())
+    if (setup().modeTable().sprintSchedule && specialDue())
         k = Skull;
     if (turnState.newTilesNoSkulls) {
         const int banned = turnState.newTilesNoSwords ? Sword : Skull;
@@ -101,16 +85,16 @@ void Game::generateTile(Tile& tile) {
     case Skull: {
         specialrules::SpawnFacts spawn;
         spawn.special = tile.special;
-        spawn.mortalEnemy = mortalEnemy();
+        spawn.mortalEnemy = setup().mortalEnemy();
         spawn.row = tile.row;
         spawn.trapActive = skillFlags.active[SkillFlag::Trap];
         const specialrules::SpawnEffects e = specialrules::spawnEffects(spawn);
         if (e.healthOne) {
             tile.health = 1;
-            tile.refreshLabels(halvesPoisonedAttack());
+            tile.refreshLabels(setup().halvesPoisonedAttack());
         }
         if (e.premonition)
-            queueAchievement(AchievementId::Premonition, 1);
+            achievementQueue.push(AchievementId::Premonition, 1, difficulty);
         if (e.armourToZero) {
             player.armour = 0;
             effects.armourBreakProgress = 0.0f;
@@ -121,15 +105,15 @@ void Game::generateTile(Tile& tile) {
         break;
     }
     case Shield:
-        if (hasFlaw(kFlawClumsy) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 4)
+        if (setup().hasFlaw(kFlawClumsy) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 4)
             tile.breakTile(); // 3% broken
         break;
     case Sword:
-        if (hasPerk(kPerkAgile) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 6)
+        if (setup().hasPerk(kPerkAgile) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 6)
             tile.makeArrow(); // 5% arrows
         break;
     case Potion:
-        if (hasPerk(kPerkGifted) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 6)
+        if (setup().hasPerk(kPerkGifted) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 6)
             tile.makeMana(); // 5% mana
         break;
     default:

@@ -9,6 +9,7 @@
 #include "game/PathRules.h"
 #include "game/RandomStreams.h"
 #include "gfx/Atlas.h"
+#include "progression/ClassFile.h"
 
 namespace {
 
@@ -58,30 +59,32 @@ bool onBorder(const Tile& t) {
 bool Game::resolvePath() {
     // Enclosed tiles go first, but only when the release takes a turn: a path
     // whose counted length is too short would leave their holes unfilled.
-    if (countedLength() >= 3)
+    if (trace.countedLength() >= 3)
         closedPath(true);
 
     bool hadSword = false, hadSkull = false;
-    for (Tile* t : path) {
+    for (Tile* t : trace.path) {
         t->scale = {1.0f, 1.0f};
         hadSword = hadSword || t->kind == Sword;
         hadSkull = hadSkull || t->kind == Skull;
     }
 
-    if (countedLength() < 3) {
-        leechPreview = 0;
-        if (path.count == 1 && path[0]->kind == SpecialTile && path[0]->specialTileType == Trophy)
-            useTrophy(*path[0]);
+    if (trace.countedLength() < 3) {
+        trace.leechPreview = 0;
+        if (trace.path.count == 1 && trace.path[0]->kind == SpecialTile &&
+            trace.path[0]->specialTileType == Trophy)
+            useTrophy(*trace.path[0]);
         return gameOver;
     }
 
     turnState.moveCommitted = true;
     if (hadSword && !hadSkull) {
         bool swordsOnly = true;
-        for (const Tile* t : path)
-            swordsOnly = swordsOnly && (t->kind == Sword || isPassedOver(t));
+        for (const Tile* t : trace.path)
+            swordsOnly = swordsOnly && (t->kind == Sword || trace.isPassedOver(t));
         if (swordsOnly)
-            raiseTutorial(TutorialBubble::SwordsAlone, board.cellCentre[path[0]->row][path[0]->column]);
+            raiseTutorial(TutorialBubble::SwordsAlone,
+                          board.cellCentre[trace.path[0]->row][trace.path[0]->column]);
     }
     if (hadSkull)
         playSound(kSoundAttackHit);
@@ -89,9 +92,10 @@ bool Game::resolvePath() {
         playSound(kSoundAttackMiss);
     turnState.killsThisTurn = turnState.killHealth = 0;
     turnState.tilesSpawnedThisTurn = turnState.skullsSpawnedThisTurn = 0;
-    if (sprintMode()) {
-        clearSprintPoints();
-        sprintShieldsNeeded = pathrules::shieldsToFillArmour(
+    if (setup().sprintMode()) {
+        sprintTurn.clear();
+        pathBonus = overlapTier = 0;
+        sprintTurn.shieldsNeeded = pathrules::shieldsToFillArmour(
             player.armour, player.maxArmour,
             player.effectiveShieldArmour() * (skillFlags.active[SkillFlag::BoostArmour] ? 2 : 1));
     }
@@ -102,29 +106,29 @@ bool Game::resolvePath() {
 
     if (turnState.tilesSpawnedThisTurn > 9 &&
         turnState.skullsSpawnedThisTurn == turnState.tilesSpawnedThisTurn)
-        queueAchievement(AchievementId::JustMessingWithYou, 1);
+        achievementQueue.push(AchievementId::JustMessingWithYou, 1, difficulty);
 
     // The fire and the spikes of the path cost health once their numbers
     // reach the health display; a release without a turn costs nothing.
-    effects.launchPreviewFlight(kPreviewBurn, burnPreview, previewPosition(kPreviewBurn));
-    effects.launchPreviewFlight(kPreviewSpiky, spikyPreview, previewPosition(kPreviewSpiky));
+    effects.launchPreviewFlight(kPreviewBurn, trace.burnPreview, previewPosition(kPreviewBurn));
+    effects.launchPreviewFlight(kPreviewSpiky, trace.spikyPreview, previewPosition(kPreviewSpiky));
 
     if (turnState.killsThisTurn > 0) {
         for (auto& r : board)
             for (Tile& t : r)
                 if (t.kind == Skull && !t.collected && t.special == SpecialVengeful) {
                     t.attack += turnState.killsThisTurn;
-                    t.refreshLabels(halvesPoisonedAttack());
+                    t.refreshLabels(setup().halvesPoisonedAttack());
                     playSound(kSoundSkull);
                 }
-        if (turnState.killsThisTurn > 14 && race() == kRaceHalfling) {
+        if (turnState.killsThisTurn > 14 && setup().race() == kRaceHalfling) {
             Item& armour = player.items[kSlotBodyArmour];
             armour.stats[kStatArmour] += 1;
             rebuildItemTexts(armour);
             player.recomputeFromItems();
-            queueAchievement(AchievementId::TheBiggerTheyAre, 10);
+            achievementQueue.push(AchievementId::TheBiggerTheyAre, 10, difficulty);
             if (tileConversionTurn == turn)
-                queueAchievement(AchievementId::WhatDoesntKillYou, 1);
+                achievementQueue.push(AchievementId::WhatDoesntKillYou, 1, difficulty);
         }
     }
 
@@ -136,9 +140,9 @@ bool Game::resolvePath() {
 
     // The leech number flies whenever the path holds a skull, even at 0, so the cosmetic stream sees
     // the same arc draw whatever the path leeched.
-    if (pathHasSkull)
-        effects.launchPreviewFlight(kPreviewLeech, leechPreview, previewPosition(kPreviewLeech), true);
-    leechPreview = 0;
+    if (trace.pathHasSkull)
+        effects.launchPreviewFlight(kPreviewLeech, trace.leechPreview, previewPosition(kPreviewLeech), true);
+    trace.leechPreview = 0;
     return gameOver;
 }
 
@@ -147,18 +151,19 @@ void Game::collectPath() {
     for (int& n : turnState.collectedThisTurn)
         n = 0;
 
-    const int reason = (path.count <= 3 && hasFlaw(kFlawCocky)) ? kReasonNothing : kReasonOwnKind;
-    for (int i = 0; i < path.count; ++i) {
-        Tile& t = *path[i];
-        if (isPassedOver(&t))
+    const int reason =
+        (trace.path.count <= 3 && setup().hasFlaw(kFlawCocky)) ? kReasonNothing : kReasonOwnKind;
+    for (int i = 0; i < trace.path.count; ++i) {
+        Tile& t = *trace.path[i];
+        if (trace.isPassedOver(&t))
             continue;
         if (t.kind != Skull || t.isPhylactery()) {
-            if (t.kind == SpecialTile && t.specialTileType == Chain && path.count == kCells)
-                queueAchievement(AchievementId::Necklace, 1);
+            if (t.kind == SpecialTile && t.specialTileType == Chain && trace.path.count == kCells)
+                achievementQueue.push(AchievementId::Necklace, 1, difficulty);
             collectTile(t, reason);
             continue;
         }
-        int h = damagePreview;
+        int h = trace.damagePreview;
         const int cls = damageClass(t);
         if (cls < pathrules::kNormal)
             h = 0;
@@ -169,24 +174,26 @@ void Game::collectPath() {
             continue;
         raiseTutorial(TutorialBubble::Kills, board.cellCentre[t.row][t.column]);
         if (cls == pathrules::kUppercut)
-            queueAchievement(AchievementId::RightInTheKisser, 2);
+            achievementQueue.push(AchievementId::RightInTheKisser, 2, difficulty);
         // A special shot by an arrow across a tile the arrow could not hit.
-        if (special && i == path.count - 1 && path.count > 2 && isPassedOver(path[i - 1]) &&
-            path[i - 2]->kind == Sword && path[i - 2]->arrow &&
-            !pathrules::neighbours({path[i - 2]->column, path[i - 2]->row}, {t.column, t.row}))
-            queueAchievement(AchievementId::Sniper, 1);
+        if (special && i == trace.path.count - 1 && trace.path.count > 2 &&
+            trace.isPassedOver(trace.path[i - 1]) && trace.path[i - 2]->kind == Sword &&
+            trace.path[i - 2]->arrow &&
+            !pathrules::neighbours({trace.path[i - 2]->column, trace.path[i - 2]->row}, {t.column, t.row}))
+            achievementQueue.push(AchievementId::Sniper, 1, difficulty);
     }
 
     // A Meat Shield elsewhere absorbs the path's damage, skull or not.
     for (auto& r : board)
         for (Tile& t : r)
-            if (t.kind == Skull && !t.collected && t.special == SpecialMeatShield && pathIndexOf(&t) < 0)
-                damageEnemy(t, damagePreview, false);
+            if (t.kind == Skull && !t.collected && t.special == SpecialMeatShield &&
+                trace.pathIndexOf(&t) < 0)
+                damageEnemy(t, trace.damagePreview, false);
 
-    if (rizeredMode()) {
-        const int b = countPathOverlaps();
+    if (setup().rizeredMode()) {
+        const int b = trace.countPathOverlaps();
         if (b > 5)
-            queueAchievement(AchievementId::Pretzels, 1);
+            achievementQueue.push(AchievementId::Pretzels, 1, difficulty);
         moderules::PretzelStats before;
         before.score = pretzelScore;
         before.paths = overlapPaths;
@@ -195,12 +202,12 @@ void Game::collectPath() {
         const moderules::PretzelPath scored = moderules::scorePretzelPath(before, pathBonus, b);
         if (scored.scored) {
             if (scored.popupTier > 0) {
-                const Tile& last = *path[path.count - 1];
+                const Tile& last = *trace.path[trace.path.count - 1];
                 effects.addPopup(board.cellCentre[last.row][last.column], pathBonus, rgba(255, 220, 60, 255),
                                  kPopupTier);
             }
             if (scored.legendary)
-                queueAchievement(AchievementId::PretzelLegend, 1);
+                achievementQueue.push(AchievementId::PretzelLegend, 1, difficulty);
             pretzelScore = scored.stats.score;
             overlapPaths = scored.stats.paths;
             overlapAverage = scored.stats.average;
@@ -210,19 +217,19 @@ void Game::collectPath() {
         }
     }
 
-    if (path.count == 20) {
+    if (trace.path.count == 20) {
         bool border = true;
-        for (const Tile* t : path)
+        for (const Tile* t : trace.path)
             border = border && onBorder(*t);
         if (border)
-            queueAchievement(AchievementId::AroundTheWorld, 1);
+            achievementQueue.push(AchievementId::AroundTheWorld, 1, difficulty);
     }
-    if (path.count == kCells) {
+    if (trace.path.count == kCells) {
         bool coins = true;
-        for (const Tile* t : path)
+        for (const Tile* t : trace.path)
             coins = coins && t->kind == Coin;
         if (coins)
-            queueAchievement(AchievementId::GoldDigger, 1);
+            achievementQueue.push(AchievementId::GoldDigger, 1, difficulty);
     }
 
     for (auto& r : board)
@@ -239,18 +246,18 @@ int Game::damageClass(const Tile& t) const {
     f.special = t.special;
     f.cell = {t.column, t.row};
     pathrules::Cell before, after;
-    const int at = pathIndexOf(&t);
+    const int at = trace.pathIndexOf(&t);
     if (at > 0) {
-        before = {path[at - 1]->column, path[at - 1]->row};
+        before = {trace.path[at - 1]->column, trace.path[at - 1]->row};
         f.previous = &before;
     }
-    if (at >= 0 && at + 1 < path.count) {
-        after = {path[at + 1]->column, path[at + 1]->row};
+    if (at >= 0 && at + 1 < trace.path.count) {
+        after = {trace.path[at + 1]->column, trace.path[at + 1]->row};
         f.next = &after;
     }
-    f.confusedEarly = hasFlaw(kFlawConfused) && turn < 5;
-    f.race = race();
-    f.mortalEnemy = mortalEnemy();
+    f.confusedEarly = setup().hasFlaw(kFlawConfused) && turn < 5;
+    f.race = setup().race();
+    f.mortalEnemy = setup().mortalEnemy();
     f.meatShieldOnBoard = board.specialOnBoard(SpecialMeatShield);
     return pathrules::damageClass(f);
 }
@@ -293,12 +300,12 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
                     playSound(kSoundPoison);
                 }
             }
-            if (race() == kRaceOrc && RandomStreams::randomInt(1, 100, RandomStream::Rules) < 11) {
+            if (setup().race() == kRaceOrc && RandomStreams::randomInt(1, 100, RandomStream::Rules) < 11) {
                 t.setFrozen(true);
-                queueAchievement(AchievementId::HammerTime, 2);
+                achievementQueue.push(AchievementId::HammerTime, 2, difficulty);
             }
         }
-        t.refreshLabels(halvesPoisonedAttack());
+        t.refreshLabels(setup().halvesPoisonedAttack());
         return false;
     }
 
@@ -313,7 +320,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
         t.phylacteryFresh = true;
         t.lethalOn = false;
         t.updatePicture();
-        t.refreshLabels(halvesPoisonedAttack());
+        t.refreshLabels(setup().halvesPoisonedAttack());
         effects.addHitFlash(board.cellCentre[t.row][t.column]);
         return false;
     }
@@ -344,7 +351,7 @@ void Game::collectTile(Tile& t, int reason) {
             return;
     } else {
         if (t.broken) {
-            queueAchievement(AchievementId::PackRat, 1);
+            achievementQueue.push(AchievementId::PackRat, 1, difficulty);
             return;
         }
         if (reason == kReasonNothing || reason == Sword || t.kind == SpecialTile)
@@ -411,7 +418,7 @@ void Game::collectTile(Tile& t, int reason) {
         chance = player.bonusShieldChance + player.bonusShieldChanceBonus;
         break;
     }
-    if (hasPerk(kPerkDaring) && n > 9)
+    if (setup().hasPerk(kPerkDaring) && n > 9)
         chance = 100;
     if (chance >= RandomStreams::randomInt(1, 100, RandomStream::Rules)) {
         effects.addSpark(at, rgba(255, 230, 120, 255));
@@ -469,7 +476,7 @@ void Game::useTrophy(Tile& t) {
     // The board changed without a turn: the saved game and the class records follow it.
     if (!gameOver) {
         writeSavedGame();
-        writeClassData();
+        writeClassBuffer(classes, classBuffer);
     }
 }
 
@@ -512,10 +519,11 @@ Token* Game::launchUnit(const Tile& t, int unitKind, bool bonus, Vec2 from, int 
     const Vec2 to = unitDestination(k);
     k.startDistance = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y));
 
-    if (sprintMode() && unitKind >= kUnitPotion && unitKind <= kUnitShield && subKind != kSubThrown &&
+    if (setup().sprintMode() && unitKind >= kUnitPotion && unitKind <= kUnitShield && subKind != kSubThrown &&
         !destination) {
-        sprintUnits[bonus ? 1 : 0][unitKind] += 1;
-        updateSprintPoints();
+        const moderules::SprintPoints p = sprintTurn.count(unitKind, bonus, player, skillFlags);
+        pathBonus = p.regular;
+        overlapTier = p.bonus;
     }
     return u;
 }
@@ -585,8 +593,10 @@ bool Game::advanceTokens(float dt) {
     }
     trimInactive(effects.tokens);
 
-    if (sprintMode() && !turnState.boardIdle && !effects.tokensLive() && !board.anythingFalling())
-        clearSprintPoints();
+    if (setup().sprintMode() && !turnState.boardIdle && !effects.tokensLive() && !board.anythingFalling()) {
+        sprintTurn.clear();
+        pathBonus = overlapTier = 0;
+    }
     return false;
 }
 
@@ -598,7 +608,8 @@ bool Game::unitArrived(Token& unit) {
     }
     switch (unit.unitKind) {
     case kUnitPotion: {
-        const bool poisonLocked = mortalEnemy() == SpecialPoisonous && board.specialOnBoard(SpecialPoisonous);
+        const bool poisonLocked =
+            setup().mortalEnemy() == SpecialPoisonous && board.specialOnBoard(SpecialPoisonous);
         if (unit.subKind == kSubAcid) {
             playSound(kSoundDamage);
             player.drinkPotion(kPotionAcid, -1, skillFlags.active[SkillFlag::BoostHealth], poisonLocked,
@@ -648,33 +659,4 @@ bool Game::unitArrived(Token& unit) {
     // A full bar stops the frame's arrivals: its screen opens at the frame's end and the rest of the
     // turn's rewards arrive after it has closed.
     return request != kMenuNone || inGameMenuOpen() || player.health <= 0 || gameOver;
-}
-
-// ---- Rudazad Ireroz points ----
-
-void Game::updateSprintPoints() {
-    moderules::SprintUnitFacts f;
-    constexpr int kUnitOf[moderules::kSprintUnitKinds] = {kUnitPotion, kUnitExperience, kUnitGold,
-                                                          kUnitShield};
-    for (int k = 0; k < moderules::kSprintUnitKinds; ++k) {
-        f.regular[k] = sprintUnits[0][kUnitOf[k]];
-        f.bonus[k] = sprintUnits[1][kUnitOf[k]];
-    }
-    f.shieldsToFillArmour = sprintShieldsNeeded;
-    f.xpBoost = player.xpBoost;
-    f.goldBoost = player.goldBoost;
-    f.upgradeBoost = player.upgradeBoost;
-    f.boostGold = skillFlags.active[SkillFlag::BoostGold];
-    f.boostArmour = skillFlags.active[SkillFlag::BoostArmour];
-    const moderules::SprintPoints p = moderules::sprintPoints(f);
-    pathBonus = p.regular;
-    overlapTier = p.bonus;
-}
-
-void Game::clearSprintPoints() {
-    for (auto& row : sprintUnits)
-        for (int& n : row)
-            n = 0;
-    pathBonus = 0;
-    overlapTier = 0;
 }

@@ -78,11 +78,11 @@ void fillHudView(const Game& g, HudView& v) {
     v.baseDamage = p.effectiveBaseDamage();
     v.weaponDamage = p.weaponDamage;
     v.poison = g.poisonOnPlayer;
-    const bool tracing = !g.path.empty() && g.turnState.touchPhase == TouchPhase::Held;
-    v.previewHealth = tracing ? g.forecastHealth : 0;
-    v.previewExperience = tracing ? g.forecastXp : 0;
-    v.previewUpgrade = tracing ? g.forecastUpgrade : 0;
-    v.previewGold = tracing ? g.forecastGold : 0;
+    const bool tracing = !g.trace.path.empty() && g.turnState.touchPhase == TouchPhase::Held;
+    v.previewHealth = tracing ? g.trace.forecastHealth : 0;
+    v.previewExperience = tracing ? g.trace.forecastXp : 0;
+    v.previewUpgrade = tracing ? g.trace.forecastUpgrade : 0;
+    v.previewGold = tracing ? g.trace.forecastGold : 0;
     for (int s = 0; s < kHudSkillSlots; ++s) {
         HudSkillView& k = v.skills[s];
         const Skill& skill = p.skills[s];
@@ -98,9 +98,9 @@ void fillHudView(const Game& g, HudView& v) {
         // The board is counted only for a charged skill, whose button can cast.
         k.castable = skill.ready() && skillCastable(skill.kind, facts);
     }
-    v.mode = g.sprintMode()    ? ScoreMode::RudazadIreroz
-             : g.rizeredMode() ? ScoreMode::RizeredEded
-                               : ScoreMode::Classic;
+    v.mode = g.setup().sprintMode()    ? ScoreMode::RudazadIreroz
+             : g.setup().rizeredMode() ? ScoreMode::RizeredEded
+                                       : ScoreMode::Classic;
     v.score = v.mode == ScoreMode::Classic ? 0 : g.score();
     v.pathBonus = g.pathBonus;
     v.pendingBonus = g.overlapTier;
@@ -158,7 +158,7 @@ void fillStatsView(const Game& g, StatsView& v, StatsTexts& texts) {
         v.items[s].icon = atlas::itemIcon(item.icon);
         v.items[s].description = out;
     }
-    const ClassRecord& cls = g.currentClassRecord();
+    const ClassRecord& cls = g.setup().currentClassRecord();
     const int c = cls.classNumber >= 0 && cls.classNumber < kClassCount ? cls.classNumber : 0;
     const int race = cls.race >= 0 && cls.race < kRaceCount ? cls.race : 0;
     v.portrait = atlas::classPortrait(c);
@@ -243,7 +243,7 @@ void Game::openOfferScreen(MenuRequest kind) {
 GameMenuView Game::gameMenuView() const {
     GameMenuView v;
     v.top = modal;
-    v.boardWaiting = turnState.boardIdle && turnState.touchPhase == TouchPhase::None && path.empty();
+    v.boardWaiting = turnState.boardIdle && turnState.touchPhase == TouchPhase::None && trace.path.empty();
     const Tooltip& strip = screens.hud.tooltip;
     const Tooltip& monster = screens.monsterTooltip;
     v.tooltipShown = (strip.visible && !strip.closing) || (monster.visible && !monster.closing);
@@ -356,7 +356,7 @@ void Game::hudUpdate(float dt, bool boardIdleNow) {
     HudView& v = screens.hudView;
     fillHudView(*this, v);
     // Presses reach the strip only between turns with no screen over the board and no path traced.
-    v.inputAllowed = modal == ModalScreen::None && boardIdleNow && path.empty() &&
+    v.inputAllowed = modal == ModalScreen::None && boardIdleNow && trace.path.empty() &&
                      turnState.enemyPhase == EnemyPhase::Idle;
     v.hoverValid = v.hoverValid && modal == ModalScreen::None;
     const HudAction a = screens.hud.update(v, v.inputAllowed ? touch : TouchInput{}, dt);
@@ -391,17 +391,14 @@ void Game::hudReset() {
     screens.waitingCount = 0;
 }
 
-void Game::clearForecasts() {
-    forecastHealth = forecastXp = forecastUpgrade = forecastGold = 0;
-}
-
 void Game::showSpecialTooltip(const Tile& t) {
     const SpecialInfo& info = specialInfo(t.special);
-    const bool mortal = t.special == mortalEnemy();
+    const bool mortal = t.special == setup().mortalEnemy();
     const TooltipSpace space = boardTooltipSpace(*this);
     screens.monsterTooltip.bounds = space.bounds;
     screens.monsterTooltip.showMonster(info.name, info.description, mortal,
-                                       mortal ? mortalEnemyOf(race()).ability : "", space.map(t.position));
+                                       mortal ? mortalEnemyOf(setup().race()).ability : "",
+                                       space.map(t.position));
 }
 
 // ---- drawing ----

@@ -113,7 +113,7 @@ bool Game::castSkillKind(int kind, int slot, bool stripPress) {
         s.tilesFalling = board.anythingFalling();
         // The skill button's own release is a press in progress too, but no path: only another press
         // (one that may start a path) or a traced path holds the board.
-        s.pathHeld = !path.empty() || (turnState.touchPhase != TouchPhase::None && !stripPress);
+        s.pathHeld = !trace.path.empty() || (turnState.touchPhase != TouchPhase::None && !stripPress);
         s.screenOpen = modal != ModalScreen::None;
         s.enemyAttack = turnState.enemyPhase != EnemyPhase::Idle;
     }
@@ -152,7 +152,7 @@ bool Game::castSkillKind(int kind, int slot, bool stripPress) {
         ctx.marks = skillMarks;
     }
 
-    if (!fromScroll && race() == kRaceDragonkin) {
+    if (!fromScroll && setup().race() == kRaceDragonkin) {
         gatherSkillBoard(ctx.board);
         skillScratch.outcome = dragonkinBonus(ctx.board, player.baseDamage);
         for (int i = 0; i < skillScratch.outcome.count; ++i)
@@ -181,7 +181,7 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
     Tile& t =
         board.tiles[std::clamp(ch.at.row, 0, kBoardSize - 1)][std::clamp(ch.at.column, 0, kBoardSize - 1)];
     const Vec2 at = board.cellCentre[t.row][t.column];
-    const bool halve = halvesPoisonedAttack();
+    const bool halve = setup().halvesPoisonedAttack();
     const bool held = slot >= 0 && slot < std::clamp(player.skillCount, 0, kHeldSkillSlots);
     switch (ch.kind) {
     case ChangeKind::Sound:
@@ -318,7 +318,7 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
         tileConversionTurn = turn;
         break;
     case ChangeKind::Achievement:
-        queueAchievement(static_cast<AchievementId>(ch.value), ch.extra);
+        achievementQueue.push(static_cast<AchievementId>(ch.value), ch.extra, difficulty);
         break;
     }
 }
@@ -385,8 +385,8 @@ void Game::applyOffer(MenuRequest kind, int choice) {
         offerSet.close();
         if (scrollKind >= 0) {
             castScroll(scrollKind);
-            if (race() == kRaceSauren)
-                queueAchievement(AchievementId::StayAWhile, 1);
+            if (setup().race() == kRaceSauren)
+                achievementQueue.push(AchievementId::StayAWhile, 1, difficulty);
         }
         break;
     }

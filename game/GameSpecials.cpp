@@ -48,8 +48,8 @@ void Game::gatherSpecialBoard(specialrules::SpecialBoard& b) const {
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c)
             b.cell[r][c] = cellFacts(board[r][c]);
-    b.race = race();
-    b.mortalEnemy = mortalEnemy();
+    b.race = setup().race();
+    b.mortalEnemy = setup().mortalEnemy();
     b.playerArmour = player.armour;
     b.playerHealth = player.health;
     b.goldBar = player.goldBar;
@@ -67,7 +67,7 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
         return;
     Tile& t = board[ch.at.row][ch.at.column];
     const Vec2 at = board.cellCentre[ch.at.row][ch.at.column];
-    const bool halve = halvesPoisonedAttack();
+    const bool halve = setup().halvesPoisonedAttack();
     switch (ch.kind) {
     case ChangeKind::Remove:
         collectTile(t, kReasonNothing);
@@ -188,7 +188,7 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
             playSound(static_cast<SoundId>(ch.value));
         break;
     case ChangeKind::Achievement:
-        queueAchievement(static_cast<AchievementId>(ch.value), ch.extra);
+        achievementQueue.push(static_cast<AchievementId>(ch.value), ch.extra, difficulty);
         break;
     }
 }
@@ -228,7 +228,8 @@ void Game::specialKilled(Tile& t) {
     const int kindOfSpecial = t.special;
     if (kindOfSpecial >= 1 && kindOfSpecial < kSpecialKinds)
         ++specialTally.killed[kindOfSpecial];
-    const specialrules::KillReward k = specialrules::specialKillReward(kindOfSpecial, mortalEnemy(), race());
+    const specialrules::KillReward k =
+        specialrules::specialKillReward(kindOfSpecial, setup().mortalEnemy(), setup().race());
     const Vec2 at = board.cellCentre[t.row][t.column];
     for (int i = 0; i < k.gold; ++i)
         launchUnit(t, kUnitGold, false, at);
@@ -240,7 +241,7 @@ void Game::specialKilled(Tile& t) {
         launchUnit(t, kUnitShield, false, at);
     trophyScheduleAfterKill();
     for (int i = 0; i < k.eventCount; ++i)
-        queueAchievement(static_cast<AchievementId>(k.events[i]), k.amounts[i]);
+        achievementQueue.push(static_cast<AchievementId>(k.events[i]), k.amounts[i], difficulty);
     if (k.rechargeRandomSkill) {
         const int held = std::clamp(player.skillCount, 0, kHeldSkillSlots);
         if (held > 0) {
@@ -256,7 +257,7 @@ void Game::specialKilled(Tile& t) {
 void Game::trophyScheduleAfterKill() {
     if (difficulty == DifficultyEasy)
         return;
-    if (moderules::trophyCountdownDrops(playMode()) && trophyCountdown > 0)
+    if (moderules::trophyCountdownDrops(setup().playMode()) && trophyCountdown > 0)
         --trophyCountdown;
     trophyCountdownChanged = true;
 }

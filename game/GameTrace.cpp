@@ -1,22 +1,15 @@
-// Path tracing: starting, extending and cutting back the path, the join rule,
-// the previews and forecasts, lethal marks, dimming, the closed-path test, the
-// overlap count and the trail with its markers.
+// Path tracing: starting, extending and cutting back the path, the path's damage, the previews
+// and forecasts, lethal marks and their markers, dimming and the closed-path test. The path itself
+// is the Trace part; BoardPainter draws its trail.
 #include <algorithm>
-#include <cmath>
 
 #include "game/Game.h"
 #include "game/PathRules.h"
-#include "game/TraceRibbon.h"
-#include "gfx/GlShim.h"
 
 namespace {
 
 constexpr float kPathScale = 0.9f;    // a path tile is drawn at this share of its size
 constexpr int kMaxStepsPerFrame = 64; // more than any walk across the board needs
-constexpr float kTrailHalfWidth = 0.0140625f;
-constexpr float kJointOuter = 0.0265f; // dark disc under each path tile's joint
-constexpr float kJointInner = 0.0225f;
-constexpr int kDiscSegments = 16;
 constexpr float kMarkerAbove = 0.0171875f;
 constexpr float kBlockedLeft = 0.0109375f;
 constexpr float kMarkerLift = 0.05f; // markers sit over the upper part of the tile
@@ -25,16 +18,6 @@ constexpr float kMarkerSize = 0.07f;
 // Marker kinds of the path marker list.
 constexpr int kMarkerUppercut = 1;
 constexpr int kMarkerBlocked = 2;
-
-pathrules::JoinTile joinFacts(const Tile& t) {
-    pathrules::JoinTile j;
-    j.kind = t.kind;
-    j.specialTileType = t.specialTileType;
-    j.frozen = t.frozen;
-    j.arrow = t.arrow;
-    j.phylactery = t.isPhylactery();
-    return j;
-}
 
 bool isArrowSword(const Tile* t) {
     return t && t->kind == Sword && t->arrow;
@@ -46,77 +29,45 @@ void setPathScale(Tile& t, float s) {
 
 } // namespace
 
-// ---- the join rule and path bookkeeping ----
+// ---- the path's damage ----
 
-bool Game::tileCanJoin(const Tile& t, bool strict) const {
-    pathrules::JoinTile self = joinFacts(t);
-    pathrules::JoinTile last, before;
-    const pathrules::JoinTile* lastPtr = nullptr;
-    const pathrules::JoinTile* beforePtr = nullptr;
-    if (path.count >= 1) {
-        last = joinFacts(*path[path.count - 1]);
-        lastPtr = &last;
-    }
-    if (path.count >= 2) {
-        before = joinFacts(*path[path.count - 2]);
-        beforePtr = &before;
-    }
-    return pathrules::canJoin(self, lastPtr, beforePtr, strict);
-}
-
-int Game::pathIndexOf(const Tile* t) const {
-    for (int i = 0; i < path.count; ++i)
-        if (path[i] == t)
-            return i;
-    return -1;
-}
-
-bool Game::isPassedOver(const Tile* t) const {
-    return passedOver.contains(const_cast<Tile*>(t));
-}
-
-int Game::countedLength() const {
-    return path.count - passedOver.count;
-}
-
-int Game::pathBaseDamage() const {
-    int d = player.effectiveBaseDamage();
-    if (mortalEnemy() == SpecialFreezing && board.specialOnBoard(SpecialFreezing))
-        d /= 2;
-    return d;
-}
-
-int Game::swordDamage(const Tile& t) const {
-    return player.weaponDamage * (t.magicSword ? 5 : 1) * (skillFlags.active[SkillFlag::BoostDamage] ? 2 : 1);
+PathDamageFacts Game::pathDamage() const {
+    PathDamageFacts f;
+    f.baseDamage = player.effectiveBaseDamage();
+    if (setup().mortalEnemy() == SpecialFreezing && board.specialOnBoard(SpecialFreezing))
+        f.baseDamage /= 2;
+    f.weaponDamage = player.weaponDamage;
+    f.boosted = skillFlags.active[SkillFlag::BoostDamage];
+    return f;
 }
 
 // ---- starting and extending ----
 
 bool Game::startPath(int col, int row) {
-    damagePreview = 0;
-    pathHasSpiky = false;
+    trace.damagePreview = 0;
+    trace.pathHasSpiky = false;
     bool pathStarted = false;
-    if (path.empty() && col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize) {
+    if (trace.path.empty() && col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize) {
         Tile& t = board.tileAt(col, row);
         if (!t.collected && !(t.frozen && t.kind != Skull)) {
-            pathHasSkull = false;
+            trace.pathHasSkull = false;
             if (t.kind == Skull && !t.isPhylactery()) {
-                damagePreview = pathBaseDamage();
-                pathHasSkull = true;
+                trace.damagePreview = pathDamage().baseDamage;
+                trace.pathHasSkull = true;
                 if (t.special != SpecialNone)
                     showSpecialTooltip(t);
                 if (t.special == SpecialSpiky)
-                    pathHasSpiky = true;
+                    trace.pathHasSpiky = true;
             } else if (t.kind == Sword && !t.broken) {
-                damagePreview = swordDamage(t);
+                trace.damagePreview = Trace::swordHit(t, pathDamage());
             }
             if (t.burning && !t.burnIsPlayers)
-                burnPreview = t.burnDamage;
+                trace.burnPreview = t.burnDamage;
             setPathScale(t, kPathScale);
             t.selected = true;
             if (touchFromMouse)
                 t.startPop();
-            if (Tile** slot = path.push())
+            if (Tile** slot = trace.path.push())
                 *slot = &t;
             markLethal();
             dimTiles();
@@ -125,26 +76,26 @@ bool Game::startPath(int col, int row) {
         }
     }
     updateForecast();
-    leechPreview = damagePreview * player.lifeLeech / 100;
-    spikyPreview = pathHasSpiky ? damagePreview : 0;
+    trace.leechPreview = trace.damagePreview * player.lifeLeech / 100;
+    trace.spikyPreview = trace.pathHasSpiky ? trace.damagePreview : 0;
     return pathStarted;
 }
 
 void Game::cancelPath() {
-    for (Tile* t : path) {
+    for (Tile* t : trace.path) {
         setPathScale(*t, 1.0f);
         t->selected = false;
     }
-    path.clear();
-    passedOver.clear();
-    damagePreview = leechPreview = burnPreview = spikyPreview = 0;
-    pathHasSkull = pathHasSpiky = false;
+    trace.path.clear();
+    trace.passedOver.clear();
+    trace.damagePreview = trace.leechPreview = trace.burnPreview = trace.spikyPreview = 0;
+    trace.pathHasSkull = trace.pathHasSpiky = false;
     for (auto& r : board)
         for (Tile& t : r) {
             t.lethalOn = false;
             t.dimmed = false;
         }
-    clearForecasts();
+    trace.clearForecasts();
     effects.markers.clear();
     recomputeMarkers();
 }
@@ -152,8 +103,8 @@ void Game::cancelPath() {
 void Game::extendPath() {
     if (!turnState.boardIdle)
         return;
-    for (int step = 0; step < kMaxStepsPerFrame && !path.empty(); ++step) {
-        Tile* last = path[path.count - 1];
+    for (int step = 0; step < kMaxStepsPerFrame && !trace.path.empty(); ++step) {
+        Tile* last = trace.path[trace.path.count - 1];
         int pc = -1, pr = -1;
         if (board.cellAt(touchX, touchY, &pc, &pr) && pc == last->column && pr == last->row)
             return;
@@ -167,28 +118,28 @@ void Game::extendPath() {
         if (!pathrules::stepToward({last->column, last->row}, touchX, touchY, board.offsetY, next))
             return;
         Tile& cand = board.tileAt(next.column, next.row);
-        const int at = pathIndexOf(&cand);
+        const int at = trace.pathIndexOf(&cand);
         const bool backtrack = at >= 0;
         if (backtrack) {
-            while (path.count > at + 1) {
-                Tile* gone = path[path.count - 1];
+            while (trace.path.count > at + 1) {
+                Tile* gone = trace.path[trace.path.count - 1];
                 setPathScale(*gone, 1.0f);
                 gone->selected = false;
                 gone->lethalOn = false;
-                for (int i = 0; i < passedOver.count; ++i)
-                    if (passedOver[i] == gone) {
-                        passedOver.removeAt(i);
+                for (int i = 0; i < trace.passedOver.count; ++i)
+                    if (trace.passedOver[i] == gone) {
+                        trace.passedOver.removeAt(i);
                         break;
                     }
-                --path.count;
+                --trace.path.count;
             }
-        } else if (cand.collected || !tileCanJoin(cand, false) || (cand.frozen && cand.kind != Skull)) {
+        } else if (cand.collected || !trace.tileCanJoin(cand, false) || (cand.frozen && cand.kind != Skull)) {
             return;
         }
 
         // An arrow shoots past what it can not hit; that tile stays in the
         // path but is neither collected nor counted.
-        const Tile* lastNow = path[path.count - 1];
+        const Tile* lastNow = trace.path[trace.path.count - 1];
         const bool arrowTarget = cand.kind == Sword || cand.kind == Skull;
         const bool passed = !backtrack && isArrowSword(lastNow) && !arrowTarget;
         if (!passed)
@@ -199,57 +150,42 @@ void Game::extendPath() {
             cand.selected = true;
             if (touchFromMouse)
                 cand.startPop();
-            if (Tile** slot = path.push())
+            if (Tile** slot = trace.path.push())
                 *slot = &cand;
             if (!passed)
-                addToPreview(cand);
-            else if (Tile** slot = passedOver.push())
+                trace.addToPreview(cand, pathDamage());
+            else if (Tile** slot = trace.passedOver.push())
                 *slot = &cand;
-        } else if (damagePreview > 0 || burnPreview > 0) {
-            damagePreview = burnPreview = 0;
-            pathHasSkull = pathHasSpiky = false;
-            for (Tile* t : path)
-                if (!isPassedOver(t))
-                    addToPreview(*t);
+        } else if (trace.damagePreview > 0 || trace.burnPreview > 0) {
+            trace.damagePreview = trace.burnPreview = 0;
+            trace.pathHasSkull = trace.pathHasSpiky = false;
+            for (Tile* t : trace.path)
+                if (!trace.isPassedOver(t))
+                    trace.addToPreview(*t, pathDamage());
         }
 
-        leechPreview = damagePreview * player.lifeLeech / 100;
-        spikyPreview = pathHasSpiky ? damagePreview : 0;
+        trace.leechPreview = trace.damagePreview * player.lifeLeech / 100;
+        trace.spikyPreview = trace.pathHasSpiky ? trace.damagePreview : 0;
         markLethal();
     }
 }
 
 // ---- previews, marks, forecasts ----
 
-void Game::addToPreview(const Tile& t) {
-    if (t.kind == Sword && !t.broken)
-        damagePreview += swordDamage(t);
-    if (t.kind == Skull && !t.isPhylactery()) {
-        if (!pathHasSkull) {
-            damagePreview += pathBaseDamage();
-            pathHasSkull = true;
-        }
-        if (t.special == SpecialSpiky)
-            pathHasSpiky = true;
-    }
-    if (t.burning && !t.burnIsPlayers)
-        burnPreview += t.burnDamage;
-}
-
 void Game::markLethal() {
     effects.markers.clear();
     for (auto& r : board)
         for (Tile& t : r)
             t.lethalOn = false;
-    for (Tile* t : path) {
+    for (Tile* t : trace.path) {
         if (t->kind != Skull)
             continue;
         const int cls = damageClass(*t);
         const Vec2 c = board.cellCentre[t->row][t->column];
         if (cls == pathrules::kNormal) {
-            t->lethalOn = std::max(0, damagePreview - t->defence) >= t->health;
+            t->lethalOn = std::max(0, trace.damagePreview - t->defence) >= t->health;
         } else if (cls == pathrules::kUppercut) {
-            const int hit = damagePreview + player.weaponDamage;
+            const int hit = trace.damagePreview + player.weaponDamage;
             t->lethalOn = std::max(0, hit - t->defence) >= t->health;
             if (NumberEffect* m = takeFree(effects.markers)) {
                 *m = NumberEffect{};
@@ -276,19 +212,19 @@ void Game::markLethal() {
     for (auto& r : board)
         for (Tile& t : r)
             if (t.kind == Skull && !t.collected && t.special == SpecialMeatShield && !t.selected)
-                t.lethalOn = std::max(0, damagePreview - t.defence) >= t.health;
+                t.lethalOn = std::max(0, trace.damagePreview - t.defence) >= t.health;
 }
 
 void Game::dimTiles() {
     for (auto& r : board)
         for (Tile& t : r)
-            t.dimmed = !path.empty() && !t.selected && !tileCanJoin(t, true);
+            t.dimmed = !trace.path.empty() && !t.selected && !trace.tileCanJoin(t, true);
 }
 
 void Game::updateForecast() {
     pathrules::ForecastInput in;
-    for (Tile* t : path) {
-        if (isPassedOver(t) || t->collected)
+    for (Tile* t : trace.path) {
+        if (trace.isPassedOver(t) || t->collected)
             continue;
         switch (t->kind) {
         case Potion:
@@ -310,9 +246,9 @@ void Game::updateForecast() {
             break;
         }
     }
-    in.sprint = sprintMode();
-    in.factor = modeTable().forecastFactor;
-    in.cockyNothing = hasFlaw(kFlawCocky) && path.count <= 3;
+    in.sprint = setup().sprintMode();
+    in.factor = setup().modeTable().forecastFactor;
+    in.cockyNothing = setup().hasFlaw(kFlawCocky) && trace.path.count <= 3;
     in.potionHealth = player.effectivePotionHealth();
     in.shieldArmour = player.effectiveShieldArmour();
     in.armour = player.armour;
@@ -324,39 +260,35 @@ void Game::updateForecast() {
     in.boostArmour = skillFlags.active[SkillFlag::BoostArmour];
     in.boostGold = skillFlags.active[SkillFlag::BoostGold];
     const pathrules::Forecast f = pathrules::forecast(in);
-    forecastHealth = f.health;
-    forecastXp = f.experience;
-    forecastUpgrade = f.upgrade;
-    forecastGold = f.gold;
-    if (sprintMode() && turnState.boardIdle)
+    trace.forecastHealth = f.health;
+    trace.forecastXp = f.experience;
+    trace.forecastUpgrade = f.upgrade;
+    trace.forecastGold = f.gold;
+    if (setup().sprintMode() && turnState.boardIdle)
         pathBonus = f.pathBonus;
 }
 
 void Game::recomputeForecast() {
-    for (auto& r : closedMarks)
-        for (bool& m : r)
-            m = false;
+    trace.clearClosedMarks();
     closedPath(false);
     updateForecast();
     dimTiles();
-    if (rizeredMode()) {
-        const moderules::PathBonus b = moderules::overlapBonus(countPathOverlaps());
+    if (setup().rizeredMode()) {
+        const moderules::PathBonus b = moderules::overlapBonus(trace.countPathOverlaps());
         pathBonus = b.bonus;
         overlapTier = b.tier;
     }
 }
 
 void Game::recomputeMarkers() {
-    for (auto& r : closedMarks)
-        for (bool& m : r)
-            m = false;
-    if (!path.empty()) {
+    trace.clearClosedMarks();
+    if (!trace.path.empty()) {
         closedPath(false);
         return;
     }
     if (turnState.boardIdle) {
         // Nothing is traced and no turn is resolving: no forecast is shown.
-        forecastHealth = forecastXp = forecastUpgrade = forecastGold = 0;
+        trace.clearForecasts();
         if (modeActive) {
             pathBonus = 0;
             overlapTier = 0;
@@ -367,18 +299,18 @@ void Game::recomputeMarkers() {
 // ---- closed paths and overlaps ----
 
 int Game::closedPath(bool collect) {
-    if (!skillFlags.active[SkillFlag::Rune] || path.count <= 3)
+    if (!skillFlags.active[SkillFlag::Rune] || trace.path.count <= 3)
         return 0;
     pathrules::Cell cells[kCells];
-    for (int i = 0; i < path.count; ++i)
-        cells[i] = {path[i]->column, path[i]->row};
+    for (int i = 0; i < trace.path.count; ++i)
+        cells[i] = {trace.path[i]->column, trace.path[i]->row};
     pathrules::Cell inside[kCells];
-    const int n = pathrules::closedPathCells(cells, path.count, inside, kCells);
+    const int n = pathrules::closedPathCells(cells, trace.path.count, inside, kCells);
     int collected = 0;
     for (int i = 0; i < n; ++i) {
         Tile& t = board.tileAt(inside[i].column, inside[i].row);
         if (!collect) {
-            closedMarks[t.row][t.column] = true;
+            trace.closedMarks[t.row][t.column] = true;
             continue;
         }
         if (t.isSpecialSkull() || t.collected)
@@ -386,97 +318,7 @@ int Game::closedPath(bool collect) {
         collectTile(t, 5);
         ++collected;
     }
-    if (collect && collected > 0 && collected > countedLength())
-        queueAchievement(AchievementId::Runemaster, 1);
+    if (collect && collected > 0 && collected > trace.countedLength())
+        achievementQueue.push(AchievementId::Runemaster, 1, difficulty);
     return collect ? collected : n;
-}
-
-int Game::countPathOverlaps() const {
-    pathrules::Cell cells[kCells];
-    for (int i = 0; i < path.count; ++i)
-        cells[i] = {path[i]->column, path[i]->row};
-    return pathrules::countOverlaps(cells, path.count);
-}
-
-// ---- drawing ----
-
-namespace {
-
-void drawDisc(Vec2 centre, float radius, uint32_t colour) {
-    static QuadVertex fan[kDiscSegments + 2];
-    static float unitX[kDiscSegments + 1], unitY[kDiscSegments + 1];
-    static bool ready = false;
-    if (!ready) {
-        for (int i = 0; i <= kDiscSegments; ++i) {
-            const float a = 6.2831853f * static_cast<float>(i) / kDiscSegments;
-            unitX[i] = std::cos(a);
-            unitY[i] = std::sin(a);
-        }
-        ready = true;
-    }
-    fan[0] = QuadVertex{centre.x, centre.y, colour, 0.0f, 0.0f};
-    for (int i = 0; i <= kDiscSegments; ++i)
-        fan[i + 1] =
-            QuadVertex{centre.x + unitX[i] * radius, centre.y + unitY[i] * radius, colour, 0.0f, 0.0f};
-    glVertexPointer(2, GL_FLOAT, sizeof(QuadVertex), &fan[0].x);
-    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), &fan[0].colour);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, kDiscSegments + 2);
-}
-
-} // namespace
-
-void Game::drawClosedMarks() {
-    glDisable(GL_TEXTURE_2D);
-    for (int row = 0; row < kBoardSize; ++row)
-        for (int col = 0; col < kBoardSize; ++col) {
-            if (!closedMarks[row][col])
-                continue;
-            Quad mark;
-            mark.useTexCoords = false;
-            mark.setSize(board.tileSize * 0.8f, board.tileSize * 0.8f);
-            mark.position = board.cellCentre[row][col];
-            mark.setColour(rgba(80, 130, 255, 90));
-            mark.draw();
-        }
-    glEnable(GL_TEXTURE_2D);
-}
-
-void Game::drawTrail() {
-    const bool rune = skillFlags.active[SkillFlag::Rune];
-    const uint8_t r = rune ? 80 : 50, g = rune ? 130 : 255, b = rune ? 255 : 50;
-
-    glDisable(GL_TEXTURE_2D);
-    const bool pointer =
-        touchFromMouse && turnState.boardIdle && turnState.touchPhase == TouchPhase::Held && !path.empty();
-    if (path.count >= 2 || pointer) {
-        Vec2 points[kCells + 1];
-        uint8_t alphas[kCells + 1];
-        int n = 0;
-        for (int i = 0; i < path.count; ++i) {
-            points[n] = board.cellCentre[path[i]->row][path[i]->column];
-            alphas[n++] = ribbonAlpha(i, path.count);
-        }
-        if (pointer) {
-            points[n] = {touchX, touchY};
-            alphas[n++] = ribbonAlpha(path.count, path.count);
-        }
-        trailVertexCount =
-            buildRibbon(points, alphas, n, kTrailHalfWidth, r, g, b, trailVertices, kTrailVertices);
-        if (trailVertexCount >= 4) {
-            glVertexPointer(2, GL_FLOAT, sizeof(QuadVertex), &trailVertices[0].x);
-            glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), &trailVertices[0].colour);
-            glDrawArrays(GL_TRIANGLE_STRIP, 0, trailVertexCount);
-        }
-        for (int i = 0; i < path.count; ++i) {
-            drawDisc(points[i], kJointOuter, rgba(0, 0, 0, 170));
-            drawDisc(points[i], kJointInner, rgba(r, g, b, alphas[i]));
-        }
-    }
-    glEnable(GL_TEXTURE_2D);
-}
-
-void Game::drawMarkers() {
-    for (NumberEffect& m : effects.markers)
-        if (m.active)
-            drawNumber(m.value, m.position, m.scale, m.colour);
 }

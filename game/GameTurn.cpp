@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/ModeRules.h"
 #include "game/RandomStreams.h"
+#include "progression/ClassFile.h"
 #include "progression/SkillRules.h"
 
 namespace {
@@ -64,17 +65,18 @@ void Game::fleeingForcedDown(Tile& t) {
 bool Game::checkDeath(attackrules::DeathCause cause) {
     attackrules::DeathFacts f;
     f.alreadyOver = gameOver;
-    f.sprint = modeTable().lastTurn > 0;
+    f.sprint = setup().modeTable().lastTurn > 0;
     f.byThrownEnemy = cause == attackrules::DeathCause::ThrownEnemy;
     f.sprintSurvived = sprintSurvived;
     f.health = player.health;
     f.fullHealth = player.effectiveMaxHealth();
-    f.mortalEnemyOnBoard = mortalEnemy() != SpecialNone && board.specialOnBoard(mortalEnemy());
+    f.mortalEnemyOnBoard =
+        setup().mortalEnemy() != SpecialNone && board.specialOnBoard(setup().mortalEnemy());
     f.lastStandActive = skillFlags.active[SkillFlag::LastStand];
     f.lastStandPrevious = skillFlags.lastStandPrevious;
     const attackrules::DeathResult r = attackrules::checkDeath(f);
     for (int i = 0; i < r.eventCount; ++i)
-        queueAchievement(static_cast<AchievementId>(r.events[i]), 1);
+        achievementQueue.push(static_cast<AchievementId>(r.events[i]), 1, difficulty);
     switch (r.verdict) {
     case attackrules::DeathVerdict::Alive:
         return false;
@@ -97,7 +99,7 @@ bool Game::checkDeath(attackrules::DeathCause cause) {
     endCause = r.verdict == attackrules::DeathVerdict::Survived ? attackrules::DeathCause::None : cause;
     if (currentClass >= 0 && currentClass < kClassCount)
         classes[currentClass].countFinishedGame(gameKills, !modeActive, difficulty, score());
-    writeClassData();
+    writeClassBuffer(classes, classBuffer);
     saveBuffer.reset();
     saveBuffer.written = true;
     return true;
@@ -110,7 +112,7 @@ void Game::endTurn() {
 
 void Game::runEndTurnStep(attackrules::EndTurnStep step) {
     using attackrules::EndTurnStep;
-    const bool halve = halvesPoisonedAttack();
+    const bool halve = setup().halvesPoisonedAttack();
     switch (step) {
     case EndTurnStep::AdvanceTurn:
         ++turn;
@@ -149,8 +151,8 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                         if (t.health <= 0) {
                             t.health = 0;
                             t.setBurning(false, 0, false);
-                            if (race() == kRaceDragonkin)
-                                queueAchievement(AchievementId::Burninator, 1);
+                            if (setup().race() == kRaceDragonkin)
+                                achievementQueue.push(AchievementId::Burninator, 1, difficulty);
                             damageEnemy(t, 0, false);
                             continue;
                         }
@@ -176,7 +178,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
             playSound(kSoundPoison);
             const attackrules::PoisonTick tick = attackrules::poisonPlayer(player.health, poisonOnPlayer);
             if (tick.overkill)
-                queueAchievement(AchievementId::Poisoned, 1);
+                achievementQueue.push(AchievementId::Poisoned, 1, difficulty);
             player.health = tick.health;
         }
         break;
@@ -198,8 +200,8 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                     continue;
                 }
                 t.health = 0;
-                if (race() == kRaceElf)
-                    queueAchievement(AchievementId::JustAFleshWound, 1);
+                if (setup().race() == kRaceElf)
+                    achievementQueue.push(AchievementId::JustAFleshWound, 1, difficulty);
                 ++gameKills;
                 collectTile(t, kReasonOwnKind);
             }
@@ -210,7 +212,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 t.actedThisTurn = false;
         break;
     case EndTurnStep::CullWeakEnemies:
-        if (race() != kRaceWerewolf)
+        if (setup().race() != kRaceWerewolf)
             break;
         for (int c = 0; c < kBoardSize; ++c)
             for (int r = 0; r < kBoardSize; ++r) {
@@ -219,7 +221,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                     effects.addPopup(board.cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
                     ++gameKills;
                     collectTile(t, kReasonOwnKind);
-                    queueAchievement(AchievementId::AnotherOneBitesTheDust, 2);
+                    achievementQueue.push(AchievementId::AnotherOneBitesTheDust, 2, difficulty);
                 }
             }
         break;
@@ -248,7 +250,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
         break;
     case EndTurnStep::ClearMoveAndSprint:
         turnState.moveCommitted = false;
-        sprintSurvived = modeTable().lastTurn > 0 && turn == modeTable().lastTurn;
+        sprintSurvived = setup().modeTable().lastTurn > 0 && turn == setup().modeTable().lastTurn;
         turnState.killsThisTurn = turnState.killHealth = 0;
         turnState.tilesSpawnedThisTurn = turnState.skullsSpawnedThisTurn = 0;
         break;
@@ -265,7 +267,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
 
 int Game::score() const {
     moderules::ScoreFacts f;
-    f.mode = playMode();
+    f.mode = setup().playMode();
     f.xpBanked = player.xpBanked;
     f.xpBar = player.xpBar;
     f.goldBanked = player.goldBanked;

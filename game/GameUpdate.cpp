@@ -36,7 +36,7 @@ void updateIdle(Game& g, float dt) {
     for (const PreviewNumber& p : g.effects.previews)
         numbersFlying = numbersFlying || p.flying;
     const bool waiting = g.turnState.boardIdle && g.turnState.enemyPhase == EnemyPhase::Idle &&
-                         g.turnState.touchPhase == TouchPhase::None && g.path.empty() &&
+                         g.turnState.touchPhase == TouchPhase::None && g.trace.path.empty() &&
                          !g.board.anythingFalling() && !g.effects.tokensLive() && !g.effects.sparksLive() &&
                          !numbersFlying && !g.fullScreenShowing() && !g.inGameMenuOpen() &&
                          !g.overlayShowing() && g.player.health > 0 && !g.gameOver;
@@ -89,12 +89,12 @@ void Game::updateFrame(float dt) {
                 effects.armourBreakProgress = 1.0f;
         }
         const bool mouseHeld = turnState.touchPhase == TouchPhase::Held && touchFromMouse;
-        const bool halve = halvesPoisonedAttack();
+        const bool halve = setup().halvesPoisonedAttack();
         for (auto& row : board)
             for (Tile& t : row)
                 t.update(dt, mouseHeld, halve);
         board.advanceFalling(dt);
-        if (!board.anythingFalling() && path.empty() && pathBonusShown)
+        if (!board.anythingFalling() && trace.path.empty() && pathBonusShown)
             pathBonusShown = false;
         if (advanceTokens(dt))
             return;
@@ -127,7 +127,8 @@ bool Game::boardStep() {
         if (enemyAttackRunning(turnState.enemyPhase))
             return false;
         if (turnState.enemyPhase == EnemyPhase::Idle) {
-            if ((turn <= 4 && hasPerk(kPerkUnexpected)) || !board.anySkullCanAttack(halvesPoisonedAttack())) {
+            if ((turn <= 4 && setup().hasPerk(kPerkUnexpected)) ||
+                !board.anySkullCanAttack(setup().halvesPoisonedAttack())) {
                 turnState.enemyPhase = EnemyPhase::EndOfTurn;
             } else {
                 turnState.enemyPhase = EnemyPhase::Darken;
@@ -152,10 +153,10 @@ bool Game::boardStep() {
             for (Tile& t : row)
                 t.dimmed = false;
         if (turnState.touchPhase == TouchPhase::Cancelled) {
-            for (Tile* t : path)
+            for (Tile* t : trace.path)
                 t->scale = {1.0f, 1.0f};
-            damagePreview = leechPreview = burnPreview = spikyPreview = 0;
-            clearForecasts();
+            trace.damagePreview = trace.leechPreview = trace.burnPreview = trace.spikyPreview = 0;
+            trace.clearForecasts();
         } else {
             if (resolvePath())
                 return true;
@@ -165,21 +166,21 @@ bool Game::boardStep() {
                 t.selected = false;
                 t.lethalOn = false;
             }
-        path.clear();
-        passedOver.clear();
+        trace.path.clear();
+        trace.passedOver.clear();
         effects.markers.clear();
-        damagePreview = 0;
+        trace.damagePreview = 0;
         if (!effects.previews[kPreviewBurn].flying)
-            burnPreview = 0;
+            trace.burnPreview = 0;
         if (!effects.previews[kPreviewSpiky].flying)
-            spikyPreview = 0;
+            trace.spikyPreview = 0;
         recomputeMarkers();
         return inGameMenuOpen();
     }
 
-    if (!path.empty()) {
+    if (!trace.path.empty()) {
         int c = -1, r = -1;
-        const Tile* last = path[path.count - 1];
+        const Tile* last = trace.path[trace.path.count - 1];
         if (board.cellAt(touchX, touchY, &c, &r) && c == last->column && r == last->row) {
             recomputeMarkers();
         } else {
@@ -229,11 +230,12 @@ bool Game::advancePreviews(float dt) {
             continue;
         }
         if (i == kPreviewBurn)
-            burnPreview = 0;
+            trace.burnPreview = 0;
         else
-            spikyPreview = 0;
+            trace.spikyPreview = 0;
         if (player.health - value < 0) {
-            queueAchievement(i == kPreviewBurn ? AchievementId::Toasted : AchievementId::Impaled, 1);
+            achievementQueue.push(i == kPreviewBurn ? AchievementId::Toasted : AchievementId::Impaled, 1,
+                                  difficulty);
             player.health = 0;
         } else {
             player.health -= value;

@@ -17,6 +17,23 @@ constexpr float kOfferWrapWidth = 0.62f; // a level-up skill description's line 
 constexpr float kOfferLineSize = 0.09f;
 constexpr int kDescriptionLines = 2;
 
+// Every text an offer row is given fits the label that shows it (the offer screen's labels are sized
+// for these sources): titles are names, lines 1 and 2 an item's stat texts, an upgrade's description
+// and value or a wrapped description, later lines a level-up offer's own lines (a stat choice's
+// effects, a skill's cooldown). A skill row has its title, two lines at most and the cooldown.
+static_assert(sizeof(Skill::name) - 1 <= kOfferTitleChars && sizeof(Item::name) - 1 <= kOfferTitleChars &&
+                  sizeof(ItemUpgrade::name) - 1 <= kOfferTitleChars,
+              "an offer's title fits its label");
+static_assert(sizeof(Item::lines[0]) - 1 <= TextLabel::kMaxChars &&
+                  sizeof(ItemUpgrade::description) - 1 <= TextLabel::kMaxChars &&
+                  sizeof(ItemUpgrade::valueLine) - 1 <= TextLabel::kMaxChars &&
+                  sizeof(OfferTexts::wrapped[0][0]) - 1 <= TextLabel::kMaxChars,
+              "an offer's first two lines fit their labels");
+static_assert(sizeof(Skill::lines[0]) - 1 <= kOfferExtraLineChars &&
+                  1 + kDescriptionLines + 1 <= kMaxOfferLines,
+              "a level-up offer's later lines fit their labels");
+static_assert(sizeof(Item::name) - 1 <= kHeldNameChars, "a held item's name fits the shop's fourth row");
+
 // Where each stat's text sits in an item's two lines, for the shop's colouring.
 void itemSpans(const Item& item, StatSpan* spans, int& count) {
     count = 0;

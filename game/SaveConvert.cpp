@@ -295,8 +295,8 @@ bool savedToGame(const SavedGameRecord& rec, Game& g) {
     g.overlapPaths = rec.overlapPaths;
     g.overlapAverage = rec.overlapAverage;
     g.overlapRecord = rec.overlapRecord;
-    const int mortal = g.mortalEnemy();
-    const bool halve = g.halvesPoisonedAttack();
+    const int mortal = g.setup().mortalEnemy();
+    const bool halve = g.setup().halvesPoisonedAttack();
     for (int r = 0; r < Game::kBoardSize; ++r)
         for (int c = 0; c < Game::kBoardSize; ++c)
             savedToTile(rec.tiles[r * Game::kBoardSize + c], g.board.tileAt(c, r), mortal, halve);

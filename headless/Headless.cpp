@@ -270,7 +270,7 @@ void Headless::newGame(uint32_t seed, int specialMode, int difficulty) {
     const int n =
         startSkillCount < 0 ? 0 : (startSkillCount > kHeldSkillSlots ? kHeldSkillSlots : startSkillCount);
     for (int i = 0; i < n; ++i)
-        setUpSkillOffer(g.player.skills[i], startSkills[i], nullptr, g.sprintMode());
+        setUpSkillOffer(g.player.skills[i], startSkills[i], nullptr, g.setup().sprintMode());
     if (n > 0)
         g.player.skillCount = n;
 }
@@ -292,7 +292,7 @@ bool Headless::setBoard(const char* picture) {
         return false; // more than 36 cells
     for (int i = 0; i < Game::kCells; ++i)
         applyCell(game_->board.tileAt(i % Game::kBoardSize, i / Game::kBoardSize), cells[i],
-                  game_->halvesPoisonedAttack());
+                  game_->setup().halvesPoisonedAttack());
     return true;
 }
 
@@ -383,7 +383,7 @@ void Headless::frame(float dt) {
         if (t.active && !wasActive && t.unitKind >= 0 && t.unitKind < 4)
             ++counters.unitsLaunched[t.unitKind];
     }
-    counters.framesTracing += g.turnState.touchPhase == TouchPhase::Held && g.path.count > 0;
+    counters.framesTracing += g.turnState.touchPhase == TouchPhase::Held && g.trace.path.count > 0;
     counters.framesFlying += flying;
     counters.framesFalling += g.board.anythingFalling();
     counters.framesEnemyAttack += enemyAttackRunning(g.turnState.enemyPhase);
@@ -441,9 +441,9 @@ bool Headless::pressPath(const int (*cells)[2], int count, float dt) {
         frame(dt);
     }
     // The path the game holds must be exactly the cells asked for.
-    bool same = game_->path.count == count;
+    bool same = game_->trace.path.count == count;
     for (int i = 0; same && i < count; ++i) {
-        const Tile* t = game_->path[i];
+        const Tile* t = game_->trace.path[i];
         same = t->column == cells[i][0] && t->row == cells[i][1];
     }
     return same;

@@ -167,3 +167,17 @@ bool readClassFile(ByteBuffer& in, ClassRecord (&records)[10], const char** why)
     }
     return true;
 }
+
+void readClassBuffer(ByteBuffer& buf, ClassRecord (&records)[10]) {
+    if (buf.empty())
+        return;
+    buf.rewind();
+    readClassFile(buf, records);
+    buf.rewind();
+}
+
+void writeClassBuffer(ClassRecord (&records)[10], ByteBuffer& buf) {
+    buf.reset();
+    writeClassFile(records, buf);
+    buf.written = true;
+}

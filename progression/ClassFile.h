@@ -40,3 +40,9 @@ void writeClassFile(ClassRecord (&records)[10], ByteBuffer& out);
 // fault nothing changes and false is returned. The Adventurer's level is always 1, and
 // every record is normalised.
 bool readClassFile(ByteBuffer& in, ClassRecord (&records)[10], const char** why = nullptr);
+
+// The class data in the buffer App reads at start-up and writes when it is marked written:
+// reading an empty or faulty buffer leaves the records as they are and the buffer unread;
+// writing replaces the buffer's bytes and marks it written.
+void readClassBuffer(ByteBuffer& buf, ClassRecord (&records)[10]);
+void writeClassBuffer(ClassRecord (&records)[10], ByteBuffer& buf);

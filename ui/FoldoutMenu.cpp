@@ -116,13 +116,13 @@ void FoldoutMenu::setFont(BitmapFont* mainFont) {
     font = mainFont;
     scrollTooltip.setFont(mainFont);
     for (auto& row : labels)
-        for (TextLabel& l : row) {
-            l.font = mainFont;
-            l.spaceScale = 2.0f;
+        for (int k = 0; k < row.kLines; ++k) {
+            row[k].font = mainFont;
+            row[k].spaceScale = 2.0f;
         }
-    for (TextLabel& l : fourth) {
-        l.font = mainFont;
-        l.spaceScale = 2.0f;
+    for (int k = 0; k < fourth.kLines; ++k) {
+        fourth[k].font = mainFont;
+        fourth[k].spaceScale = 2.0f;
     }
 }
 
@@ -252,8 +252,8 @@ SoundList FoldoutMenu::open(const OfferView& view) {
     return sounds;
 }
 
-void FoldoutMenu::colourSpans(TextLabel* lineLabels, const StatSpan* own, int ownCount, const StatSpan* other,
-                              int otherCount) {
+void FoldoutMenu::colourSpans(TextLabelBase& line1, TextLabelBase& line2, const StatSpan* own, int ownCount,
+                              const StatSpan* other, int otherCount) {
     for (int s = 0; s < ownCount; ++s) {
         const StatSpan& sp = own[s];
         if (sp.line < 1 || sp.line > 2)
@@ -264,7 +264,7 @@ void FoldoutMenu::colourSpans(TextLabel* lineLabels, const StatSpan* own, int ow
                 theirs = other[k].value;
         if (sp.value == theirs)
             continue;
-        lineLabels[sp.line].setRangeColour(sp.start, sp.end, sp.value > theirs ? kHigher : kLower);
+        (sp.line == 1 ? line1 : line2).setRangeColour(sp.start, sp.end, sp.value > theirs ? kHigher : kLower);
     }
 }
 
@@ -286,7 +286,7 @@ void FoldoutMenu::layoutTexts(const OfferView& view) {
         // The scroll's description lines share one size at which the widest of them fits.
         float shrink = kLineSize;
         for (int k = 0; k < n; ++k) {
-            TextLabel& l = labels[j][k];
+            TextLabelBase& l = labels[j][k];
             l.setText(o.lines[k] ? o.lines[k] : "");
             if (scroll && k > 0 && l.width > 0.0f) {
                 const float room = 0.984375f - (kTextX + kScrollShift) - 0.071875f;
@@ -296,7 +296,7 @@ void FoldoutMenu::layoutTexts(const OfferView& view) {
         }
         float columnWidth = 0.0f;
         for (int k = 0; k < n; ++k) {
-            TextLabel& l = labels[j][k];
+            TextLabelBase& l = labels[j][k];
             float size = k == 0 ? kTitleSize : scroll ? shrink : kLineSize;
             l.setColour(k == 0 ? kTitleColour : kLineColour);
             // A skill offer's last line (its cooldown) sits small on the title row; its description
@@ -321,7 +321,8 @@ void FoldoutMenu::layoutTexts(const OfferView& view) {
         }
         if (mode == FoldoutMode::Shop && n >= 3) {
             const ItemCopy& held = heldItems[offerItemSlot[j]];
-            colourSpans(labels[j], offerItems[j].spans, offerItems[j].spanCount, held.spans, held.spanCount);
+            colourSpans(labels[j][1], labels[j][2], offerItems[j].spans, offerItems[j].spanCount, held.spans,
+                        held.spanCount);
         }
     }
 }
@@ -344,7 +345,8 @@ void FoldoutMenu::layoutFourthRow() {
         fourth[k].setColour(k == 0 ? kFourthTitleColour : kFourthLineColour);
         fourth[k].position = {kTextX, top + d * kTitleSize + float(k) * d * size};
     }
-    colourSpans(fourth, held.spans, held.spanCount, offerItems[j].spans, offerItems[j].spanCount);
+    colourSpans(fourth[1], fourth[2], held.spans, held.spanCount, offerItems[j].spans,
+                offerItems[j].spanCount);
     placeIcon(fourthIcon, held.icon, {design(18 + 26.5f), design(kOfferY[3] + 26.5f)});
 }
 
@@ -523,8 +525,8 @@ void FoldoutMenu::draw() {
         for (int k = 0; k < lineCounts[j]; ++k)
             labels[j][k].draw();
     if (mode == FoldoutMode::Shop && selection.first >= 0)
-        for (TextLabel& l : fourth)
-            l.draw();
+        for (int k = 0; k < fourth.kLines; ++k)
+            fourth[k].draw();
     glPopMatrix();
     scrollTooltip.draw();
 }

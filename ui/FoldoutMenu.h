@@ -21,6 +21,14 @@ constexpr int kMaxOffers = 4;
 constexpr int kMaxOfferLines = 6;
 constexpr int kMaxStatSpans = 8;
 constexpr int kItemSlotCount = 5;
+// The longest texts an offer row's labels are given: a title is a skill's, stat choice's or item's
+// name; lines 1 and 2 hold an item's stat texts or a wrapped description (up to a full TextLabel);
+// the lines after them only a level-up offer's effect or cooldown lines.
+constexpr int kOfferTitleChars = 31;
+constexpr int kOfferExtraLineChars = 63;
+// The shop's fourth row: "Replaces: " and the held item's name (as the screen keeps it).
+constexpr int kReplacesPrefixChars = 10;
+constexpr int kHeldNameChars = 47;
 
 // Where one stat's value is written in an item's text lines (line 1 or 2 of its offer row), so
 // the shop can colour it by comparison with the other item.
@@ -128,15 +136,30 @@ class FoldoutMenu : public Menu {
     int scrollOffer = -1;
     Tooltip scrollTooltip;
 
+    // A title and two lines, each label sized for the texts it is given; row[k] is line k.
+    template <int TitleChars> struct TitledLabels {
+        static constexpr int kLines = 3;
+        SizedTextLabel<TitleChars> title;
+        TextLabel stats[2]; // lines 1 and 2
+        TextLabelBase& operator[](int k) {
+            return k == 0 ? static_cast<TextLabelBase&>(title) : stats[k - 1];
+        }
+    };
+    // An offer row's labels: the title and two lines, then a level-up offer's later lines.
+    struct OfferLabels : TitledLabels<kOfferTitleChars> {
+        static constexpr int kLines = kMaxOfferLines;
+        SizedTextLabel<kOfferExtraLineChars> extra[kMaxOfferLines - 3];
+        TextLabelBase& operator[](int k) { return k < 3 ? TitledLabels::operator[](k) : extra[k - 3]; }
+    };
     // Text labels: lines of each offer, then the shop's fourth row.
-    TextLabel labels[kMaxOffers][kMaxOfferLines];
+    OfferLabels labels[kMaxOffers];
     int lineCounts[kMaxOffers] = {};
-    TextLabel fourth[3];
+    TitledLabels<kReplacesPrefixChars + kHeldNameChars> fourth;
 
   private:
     struct ItemCopy {
         atlas::CellId icon = atlas::kItemIcon0;
-        char name[48] = {};
+        char name[kHeldNameChars + 1] = {};
         char lines[2][TextLabel::kMaxChars + 1] = {};
         StatSpan spans[kMaxStatSpans];
         int spanCount = 0;
@@ -150,8 +173,8 @@ class FoldoutMenu : public Menu {
     void markSelection();
     void setOverlayAlpha(float a);
     int hitOffer(Vec2 p) const;
-    static void colourSpans(TextLabel* lineLabels, const StatSpan* own, int ownCount, const StatSpan* other,
-                            int otherCount);
+    static void colourSpans(TextLabelBase& line1, TextLabelBase& line2, const StatSpan* own, int ownCount,
+                            const StatSpan* other, int otherCount);
 
     BitmapFont* font = nullptr;
     bool horizontal = false;

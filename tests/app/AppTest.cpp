@@ -422,7 +422,7 @@ TEST_F(AppFixture, AReleaseAndANewPressInOneFrameResolveThePathFirst) {
         app->touchMoved(pixelX(c), pixelY(0));
         app->frame();
     }
-    ASSERT_EQ(g.path.count, 3);
+    ASSERT_EQ(g.trace.path.count, 3);
 
     // The release and the next press arrive before the same frame.
     app->touchEnded();
@@ -431,7 +431,7 @@ TEST_F(AppFixture, AReleaseAndANewPressInOneFrameResolveThePathFirst) {
     app->touchMoved(pixelX(4), pixelY(5)); // a move while it waits belongs to it
     app->frame();
     EXPECT_TRUE(g.turnState.moveCommitted) << "the traced path resolved";
-    EXPECT_TRUE(g.path.empty());
+    EXPECT_TRUE(g.trace.path.empty());
     EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Held) << "the waiting press starts on the next frame";
     int column = -1, row = -1;
     ASSERT_TRUE(g.board.cellAt(g.touchX, g.touchY, &column, &row));
@@ -439,11 +439,11 @@ TEST_F(AppFixture, AReleaseAndANewPressInOneFrameResolveThePathFirst) {
     EXPECT_EQ(row, 5);
 
     // Once the turn is over, the held press starts the next path where it is.
-    for (int i = 0; i < 2000 && g.path.empty(); ++i)
+    for (int i = 0; i < 2000 && g.trace.path.empty(); ++i)
         app->frame();
-    ASSERT_EQ(g.path.count, 1);
-    EXPECT_EQ(g.path[0]->column, 4);
-    EXPECT_EQ(g.path[0]->row, 5);
+    ASSERT_EQ(g.trace.path.count, 1);
+    EXPECT_EQ(g.trace.path[0]->column, 4);
+    EXPECT_EQ(g.trace.path[0]->row, 5);
 
     // A press and its own release behind a waiting release: one frame each, the tap changes nothing.
     app->touchEnded();
@@ -453,7 +453,7 @@ TEST_F(AppFixture, AReleaseAndANewPressInOneFrameResolveThePathFirst) {
     EXPECT_EQ(g.turnState.touchPhase, TouchPhase::Released) << "the waiting press brought its release";
     app->frame();
     EXPECT_EQ(g.turnState.touchPhase, TouchPhase::None);
-    EXPECT_TRUE(g.path.empty());
+    EXPECT_TRUE(g.trace.path.empty());
 }
 
 TEST_F(AppFixture, PreferredAspectFollowsTheLayoutAndFullscreenNeedsADesktop) {

@@ -255,7 +255,7 @@ TEST_F(EnemyTurn, ACollectedSkullInThePathStillTakesItsDamage) {
                 g().touchMoved(x, y);
                 h.frame();
             }
-            ASSERT_EQ(g().path.count, 4);
+            ASSERT_EQ(g().trace.path.count, 4);
             g().touchEnded();
             h.frame();
             if (withDefence) {

@@ -47,7 +47,7 @@ class GameSkills : public ::testing::Test {
             g().touchMoved(x, y);
             h.frame();
         }
-        ASSERT_EQ(g().path.count, static_cast<int>(cells.size())) << "the path was refused";
+        ASSERT_EQ(g().trace.path.count, static_cast<int>(cells.size())) << "the path was refused";
         g().touchEnded();
         h.frame();
     }
@@ -226,7 +226,7 @@ TEST_F(GameSkills, TheSkillButtonCastsOnAReleaseOnItThroughTheTouchEntryPoints) 
         EXPECT_EQ(p().skills[0].charge, c.casts ? 0 : p().skills[0].cooldown);
         EXPECT_EQ(g().progressTally.cast[kSkillGoldenTouch], goldenTouches) << "the other button never casts";
         EXPECT_EQ(g().screens.hud.pressedSlot, -1);
-        EXPECT_TRUE(g().path.empty()) << "a press on the strip traces no path";
+        EXPECT_TRUE(g().trace.path.empty()) << "a press on the strip traces no path";
     }
 }
 

@@ -83,7 +83,7 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
                 // Health topped up too, so the hard modes do not end the game before the window is full.
                 pl.health = pl.health > 100 ? pl.health : 100;
                 if (i == kCastTurn && pl.health > 0 && !g.gameOver) {
-                    setUpSkillOffer(pl.skills[0], kSkillFireball, nullptr, g.sprintMode());
+                    setUpSkillOffer(pl.skills[0], kSkillFireball, nullptr, g.setup().sprintMode());
                     pl.skillCount = std::max(pl.skillCount, 1);
                     const bool pictured =
                         h.setBoard("Pe Pe Pe Pe Pe Pe  Pe Pe Pe Pe Pe Pe  Pe Pe Pe Pe Pe Pe "

@@ -31,7 +31,7 @@ class ResolveScenario : public ::testing::Test {
             g().touchMoved(x, y);
             h.frame();
         }
-        ASSERT_EQ(g().path.count, static_cast<int>(cells.size())) << "the path was refused";
+        ASSERT_EQ(g().trace.path.count, static_cast<int>(cells.size())) << "the path was refused";
         g().touchEnded();
         h.frame();
     }
@@ -118,7 +118,7 @@ TEST_F(ResolveScenario, ReleaseBelowThreeCountedTilesTakesNoTurn) {
     EXPECT_TRUE(g().turnState.boardIdle);
     EXPECT_FALSE(g().turnState.moveCommitted);
     EXPECT_EQ(g().effects.tokens.count, 0);
-    EXPECT_EQ(g().path.count, 0);
+    EXPECT_EQ(g().trace.path.count, 0);
     EXPECT_FALSE(g().board.tileAt(0, 0).selected);
     char after[512];
     h.boardPicture(after, sizeof after);
@@ -353,7 +353,7 @@ TEST_F(ResolveScenario, RizeredEdedScoresOverlaps) {
         g().touchMoved(x, y);
         h.frame();
     }
-    ASSERT_EQ(g().path.count, 4);
+    ASSERT_EQ(g().trace.path.count, 4);
     EXPECT_EQ(g().pathBonus, 1);
     g().touchEnded();
     h.frame();
@@ -394,9 +394,9 @@ TEST_F(ResolveScenario, RuneLeavesTheBoardAloneWhenTheReleaseTakesNoTurn) {
         g().touchMoved(x, y);
         h.frame();
     }
-    ASSERT_EQ(g().path.count, 4);
-    ASSERT_EQ(g().passedOver.count, 2);
-    EXPECT_TRUE(g().closedMarks[2][2]);
+    ASSERT_EQ(g().trace.path.count, 4);
+    ASSERT_EQ(g().trace.passedOver.count, 2);
+    EXPECT_TRUE(g().trace.closedMarks[2][2]);
     g().touchEnded();
     h.frame();
     EXPECT_TRUE(g().turnState.boardIdle);
@@ -433,7 +433,7 @@ TEST_F(ResolveScenario, FireAndSpikesCostHealthOnlyWhenTheReleaseTakesATurn) {
         for (int i = 0; i < c.length; ++i)
             cells.push_back({i, 0});
         traceAndRelease(cells);
-        EXPECT_EQ(g().burnPreview > 0 || g().spikyPreview > 0, c.lost > 0)
+        EXPECT_EQ(g().trace.burnPreview > 0 || g().trace.spikyPreview > 0, c.lost > 0)
             << "only a number on its way keeps its value";
         for (int i = 0; i < 120; ++i)
             h.frame();
@@ -441,8 +441,8 @@ TEST_F(ResolveScenario, FireAndSpikesCostHealthOnlyWhenTheReleaseTakesATurn) {
         EXPECT_FALSE(g().effects.previews[kPreviewSpiky].flying);
         EXPECT_EQ(g().player.health, 30 - c.lost);
         EXPECT_EQ(g().turn, c.turn);
-        EXPECT_EQ(g().burnPreview, 0);
-        EXPECT_EQ(g().spikyPreview, 0);
+        EXPECT_EQ(g().trace.burnPreview, 0);
+        EXPECT_EQ(g().trace.spikyPreview, 0);
     }
 }
 
@@ -537,7 +537,7 @@ TEST_F(ResolveScenario, CollectionReasons) {
         picture += " C P S P\nC C C P S P\nP S P S P S\nS P S P S P\nP S P S P S\n";
         board(picture);
         g().player.bonusCoinChance = g().player.bonusCoinChanceBonus = 0;
-        g().achievementEventCount = 0;
+        g().achievementQueue.count = 0;
         for (int& n : g().turnState.collectedThisTurn)
             n = 0;
         g().collectTile(g().board.tileAt(1, 1), c.reason);
@@ -552,8 +552,8 @@ TEST_F(ResolveScenario, CollectionReasons) {
                 taken += (r != 1 || col != 1) && g().board.tileAt(col, r).collected;
         EXPECT_EQ(taken, c.neighboursTaken);
         bool event73 = false;
-        for (int i = 0; i < g().achievementEventCount; ++i)
-            event73 |= g().achievementEvents[i].id == AchievementId::PackRat;
+        for (int i = 0; i < g().achievementQueue.count; ++i)
+            event73 |= g().achievementQueue.events[i].id == AchievementId::PackRat;
         EXPECT_EQ(event73, c.event73);
     }
 }

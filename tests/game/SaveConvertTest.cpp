@@ -285,7 +285,7 @@ TEST(SaveConvert, ClassDataIsReadAtStart) {
     w.classes[kClassRanger].level = 3;
     w.classes[kClassRanger].gamesPlayed = 9;
     w.classes[kClassMage].bestScores[1] = 5000;
-    w.writeClassData();
+    writeClassBuffer(w.classes, w.classBuffer);
     ASSERT_EQ(w.classBuffer.length(), kClassFileBytes);
 
     Headless fresh;
@@ -313,7 +313,7 @@ TEST(SaveConvert, AnOldestLayoutGameResumesAsTheAdventurersWithTheNewGamesSchedu
     Headless before; // the last run: the Priest unlocked and chosen
     Game& g = before.game();
     g.classes[kClassPriest].level = 5;
-    g.writeClassData();
+    writeClassBuffer(g.classes, g.classBuffer);
     g.currentClass = kClassPriest;
     savetest::load(g.saveBuffer, b.v);
 

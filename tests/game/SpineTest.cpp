@@ -71,7 +71,7 @@ TEST_F(Spine, PressesAreIgnoredWhileTilesFallOrTokensFlyOrSparksLive) {
         }
         pressCell(2, 2);
         game->updateWith(kDt);
-        EXPECT_TRUE(game->path.empty()) << "no path may start while the turn's animations run";
+        EXPECT_TRUE(game->trace.path.empty()) << "no path may start while the turn's animations run";
         EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Held);
         // A release while busy is dropped at the end of the frame.
         game->touchEnded();
@@ -155,10 +155,10 @@ TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
     };
     for (const Case& c : cases) {
         game->newGame();
-        game->achievementEventCount = 0;
+        game->achievementQueue.count = 0;
         game->player.health = c.health;
-        game->burnPreview = c.slot == kPreviewBurn ? c.damage : 0;
-        game->spikyPreview = c.slot == kPreviewSpiky ? c.damage : 0;
+        game->trace.burnPreview = c.slot == kPreviewBurn ? c.damage : 0;
+        game->trace.spikyPreview = c.slot == kPreviewSpiky ? c.damage : 0;
         game->effects.launchPreviewFlight(c.slot, c.damage, game->previewPosition(c.slot));
         bool ended = false;
         for (int i = 0; i < 120 && !ended; ++i)
@@ -167,8 +167,8 @@ TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
         EXPECT_EQ(game->player.health, c.expected);
         EXPECT_EQ(game->gameOver, c.ends);
         bool sawEvent = false;
-        for (int i = 0; i < game->achievementEventCount; ++i)
-            sawEvent |= game->achievementEvents[i].id == c.event;
+        for (int i = 0; i < game->achievementQueue.count; ++i)
+            sawEvent |= game->achievementQueue.events[i].id == c.event;
         if (c.event != AchievementId::None) {
             EXPECT_TRUE(sawEvent) << "event " << static_cast<int>(c.event);
         }
@@ -206,7 +206,7 @@ TEST_F(Spine, GameMenuOpensOnlyOnAnIdleBoardAndStopsTheBoard) {
 
     pressCell(1, 1);
     game->updateWith(kDt);
-    EXPECT_TRUE(game->path.empty()) << "the board step does not run under a menu";
+    EXPECT_TRUE(game->trace.path.empty()) << "the board step does not run under a menu";
     game->turnState.touchPhase = TouchPhase::None;
     game->toggleGameMenu();
     EXPECT_TRUE(game->inGameMenuOpen()) << "the menu fades out first";

@@ -48,7 +48,7 @@ class TraceScenario : public ::testing::Test {
     }
     std::vector<std::pair<int, int>> pathCells() {
         std::vector<std::pair<int, int>> out;
-        for (const Tile* t : g().path)
+        for (const Tile* t : g().trace.path)
             out.push_back({t->column, t->row});
         return out;
     }
@@ -98,20 +98,20 @@ TEST_F(TraceScenario, JoinRulesOnTheBoard) {
         for (int i = 0; i < c.pressed; ++i)
             cells.push_back({i, 0});
         press(cells);
-        EXPECT_EQ(g().path.count, c.joined);
-        EXPECT_EQ(g().passedOver.count, c.passedOver);
+        EXPECT_EQ(g().trace.path.count, c.joined);
+        EXPECT_EQ(g().trace.passedOver.count, c.passedOver);
         for (int i = 0; i < c.joined; ++i)
             EXPECT_TRUE(g().board.tileAt(i, 0).selected);
         g().touchCancelled();
         h.frame();
-        EXPECT_EQ(g().path.count, 0);
+        EXPECT_EQ(g().trace.path.count, 0);
     }
 }
 
 TEST_F(TraceScenario, PassedOverTileLeavesTooShortAPath) {
     board(withTopRow("Wr C K9 P S P").c_str());
     press({{0, 0}, {1, 0}, {2, 0}});
-    ASSERT_EQ(g().path.count, 3);
+    ASSERT_EQ(g().trace.path.count, 3);
     release();
     h.advanceUntilIdle();
     EXPECT_EQ(g().turn, 0) << "counted length 2 takes no turn";
@@ -122,9 +122,9 @@ TEST_F(TraceScenario, PassedOverTileLeavesTooShortAPath) {
 TEST_F(TraceScenario, ArrowHitsASkullPastACoin) {
     board(withTopRow("W Wr C K9 P S").c_str());
     press({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-    ASSERT_EQ(g().path.count, 4);
+    ASSERT_EQ(g().trace.path.count, 4);
     // Two swords (2 each) and the base damage 3.
-    EXPECT_EQ(g().damagePreview, 7);
+    EXPECT_EQ(g().trace.damagePreview, 7);
     release();
     EXPECT_EQ(g().turn, 0);
     EXPECT_EQ(g().board.tileAt(3, 0).health, 2) << "the skull was hit";
@@ -139,14 +139,14 @@ TEST_F(TraceScenario, ArrowHitsASkullPastACoin) {
 TEST_F(TraceScenario, BacktrackingCutsThePathAndRecomputesPreviews) {
     board(withTopRow("W W K9 W K9 P").c_str());
     press({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
-    ASSERT_EQ(g().path.count, 5);
-    EXPECT_EQ(g().damagePreview, 2 + 2 + 3 + 2);
-    EXPECT_TRUE(g().pathHasSkull);
+    ASSERT_EQ(g().trace.path.count, 5);
+    EXPECT_EQ(g().trace.damagePreview, 2 + 2 + 3 + 2);
+    EXPECT_TRUE(g().trace.pathHasSkull);
 
     moveToCell(1, 0); // back onto the second tile
     EXPECT_EQ(pathCells(), (Cells{{0, 0}, {1, 0}}));
-    EXPECT_EQ(g().damagePreview, 4);
-    EXPECT_FALSE(g().pathHasSkull);
+    EXPECT_EQ(g().trace.damagePreview, 4);
+    EXPECT_FALSE(g().trace.pathHasSkull);
     for (int c = 2; c < 5; ++c) {
         EXPECT_FALSE(g().board.tileAt(c, 0).selected);
         EXPECT_FLOAT_EQ(g().board.tileAt(c, 0).scale.x, 1.0f);
@@ -155,40 +155,40 @@ TEST_F(TraceScenario, BacktrackingCutsThePathAndRecomputesPreviews) {
 
     moveToCell(0, 0); // back to the first tile of the path
     EXPECT_EQ(pathCells(), (Cells{{0, 0}}));
-    EXPECT_EQ(g().damagePreview, 2);
+    EXPECT_EQ(g().trace.damagePreview, 2);
     EXPECT_FLOAT_EQ(g().board.tileAt(0, 0).scale.x, 0.9f);
 
     moveToCell(1, 0);
     moveToCell(2, 0);
-    EXPECT_EQ(g().path.count, 3);
-    EXPECT_EQ(g().damagePreview, 7);
+    EXPECT_EQ(g().trace.path.count, 3);
+    EXPECT_EQ(g().trace.damagePreview, 7);
 }
 
 TEST_F(TraceScenario, AFarMoveWalksCellByCell) {
     board(withTopRow("C C C C C C").c_str());
     press({{0, 0}});
     moveToCell(5, 0); // one frame, five cells away
-    EXPECT_EQ(g().path.count, 6);
+    EXPECT_EQ(g().trace.path.count, 6);
 }
 
 TEST_F(TraceScenario, CancelBand) {
     board(withTopRow("C C C P S P").c_str());
     press({{0, 0}, {1, 0}, {2, 0}});
-    ASSERT_EQ(g().path.count, 3);
+    ASSERT_EQ(g().trace.path.count, 3);
 
     moveTo(0.2f, 0.2f); // above the board, still inside the band: nothing happens
-    EXPECT_EQ(g().path.count, 3);
+    EXPECT_EQ(g().trace.path.count, 3);
     moveTo(0.2f, 1.3f); // below the board, inside the band
-    EXPECT_EQ(g().path.count, 3);
+    EXPECT_EQ(g().trace.path.count, 3);
 
     moveTo(0.2f, 0.14f); // above the band: the whole path is dropped
-    EXPECT_EQ(g().path.count, 0);
-    EXPECT_EQ(g().passedOver.count, 0);
+    EXPECT_EQ(g().trace.path.count, 0);
+    EXPECT_EQ(g().trace.passedOver.count, 0);
     for (int c = 0; c < 3; ++c) {
         EXPECT_FALSE(g().board.tileAt(c, 0).selected);
         EXPECT_FLOAT_EQ(g().board.tileAt(c, 0).scale.x, 1.0f);
     }
-    EXPECT_EQ(g().forecastGold, 0);
+    EXPECT_EQ(g().trace.forecastGold, 0);
     release();
     h.advanceUntilIdle();
     EXPECT_EQ(g().turn, 0);
@@ -198,12 +198,12 @@ TEST_F(TraceScenario, CancelBand) {
 TEST_F(TraceScenario, PressOnAFrozenTileOrOffTheBoardStartsNothing) {
     board(withTopRow("Cf C C P S P").c_str());
     press({{0, 0}});
-    EXPECT_EQ(g().path.count, 0);
+    EXPECT_EQ(g().trace.path.count, 0);
     g().touchCancelled();
     h.frame();
     g().touchBegan(0.5f, 0.1f / 1.5f, false); // over the skill buttons
     h.frame();
-    EXPECT_EQ(g().path.count, 0);
+    EXPECT_EQ(g().trace.path.count, 0);
 }
 
 TEST_F(TraceScenario, PreviewsLeechSpikyAndBurn) {
@@ -212,17 +212,17 @@ TEST_F(TraceScenario, PreviewsLeechSpikyAndBurn) {
     g().board.tileAt(0, 0).setBurning(true, 3, false);
     g().board.tileAt(2, 0).setBurning(true, 4, true); // the player's own fire costs nothing
     press({{0, 0}, {1, 0}, {2, 0}});
-    EXPECT_EQ(g().damagePreview, 7);
-    EXPECT_EQ(g().leechPreview, 3); // trunc(7 x 50 / 100)
-    EXPECT_EQ(g().spikyPreview, 7); // a Spiky skull is in the path
-    EXPECT_EQ(g().burnPreview, 3);
+    EXPECT_EQ(g().trace.damagePreview, 7);
+    EXPECT_EQ(g().trace.leechPreview, 3); // trunc(7 x 50 / 100)
+    EXPECT_EQ(g().trace.spikyPreview, 7); // a Spiky skull is in the path
+    EXPECT_EQ(g().trace.burnPreview, 3);
     moveToCell(1, 0);
-    EXPECT_EQ(g().damagePreview, 5);
-    EXPECT_EQ(g().spikyPreview, 5);
-    EXPECT_EQ(g().burnPreview, 3);
+    EXPECT_EQ(g().trace.damagePreview, 5);
+    EXPECT_EQ(g().trace.spikyPreview, 5);
+    EXPECT_EQ(g().trace.burnPreview, 3);
     moveToCell(0, 0);
-    EXPECT_EQ(g().spikyPreview, 0);
-    EXPECT_EQ(g().damagePreview, 2);
+    EXPECT_EQ(g().trace.spikyPreview, 0);
+    EXPECT_EQ(g().trace.damagePreview, 2);
 }
 
 TEST_F(TraceScenario, LethalMarksMarkersAndForecast) {
@@ -245,7 +245,7 @@ TEST_F(TraceScenario, LethalMarksMarkersAndForecast) {
         press({{0, 0}, {1, 0}, {2, 0}});
         EXPECT_EQ(g().board.tileAt(1, 0).lethalOn, c.lethal);
         EXPECT_EQ(g().effects.markers.count, c.markers);
-        EXPECT_EQ(g().forecastXp, c.lethal ? 2 : 0);
+        EXPECT_EQ(g().trace.forecastXp, c.lethal ? 2 : 0);
         g().touchCancelled();
         h.frame();
     }
@@ -254,7 +254,7 @@ TEST_F(TraceScenario, LethalMarksMarkersAndForecast) {
 TEST_F(TraceScenario, MeatShieldOffThePathIsMarkedWhenThePathWouldKillIt) {
     board(withTopRow("W W W K6@30 P S").c_str());
     press({{0, 0}, {1, 0}, {2, 0}});
-    EXPECT_EQ(g().damagePreview, 6);
+    EXPECT_EQ(g().trace.damagePreview, 6);
     EXPECT_TRUE(g().board.tileAt(3, 0).lethalOn);
 }
 
@@ -263,7 +263,7 @@ TEST_F(TraceScenario, UppercutMarkerForTheDwarf) {
     board("W P S P S P\nK9 S P S P S\nW P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n");
     g().classes[g().currentClass].race = kRaceDwarf;
     press({{0, 2}, {0, 1}, {0, 0}});
-    ASSERT_EQ(g().path.count, 3);
+    ASSERT_EQ(g().trace.path.count, 3);
     EXPECT_EQ(g().effects.markers.count, 1);
     EXPECT_EQ(g().effects.markers[0].value, 9); // 7 and the weapon damage again
     EXPECT_TRUE(g().board.tileAt(0, 1).lethalOn);
@@ -288,21 +288,21 @@ TEST_F(TraceScenario, ClosedPathMarksOnlyWithRune) {
     const Cells around{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
     board(ring);
     press(around);
-    ASSERT_EQ(g().path.count, 8);
-    EXPECT_FALSE(g().closedMarks[1][1]) << "no Rune, no marks";
+    ASSERT_EQ(g().trace.path.count, 8);
+    EXPECT_FALSE(g().trace.closedMarks[1][1]) << "no Rune, no marks";
     g().touchCancelled();
     h.frame();
 
     g().skillFlags.active[SkillFlag::Rune] = true;
     press(around);
-    EXPECT_TRUE(g().closedMarks[1][1]);
+    EXPECT_TRUE(g().trace.closedMarks[1][1]);
     int marks = 0;
-    for (auto& row : g().closedMarks)
+    for (auto& row : g().trace.closedMarks)
         for (bool m : row)
             marks += m;
     EXPECT_EQ(marks, 1);
     moveToCell(0, 2); // cut back: the ends are no longer neighbours
-    EXPECT_FALSE(g().closedMarks[1][1]);
+    EXPECT_FALSE(g().trace.closedMarks[1][1]);
 }
 
 TEST_F(TraceScenario, TrailFitsItsBudgetForTheLongestPath) {
@@ -312,11 +312,11 @@ TEST_F(TraceScenario, TrailFitsItsBudgetForTheLongestPath) {
         for (int i = 0; i < 6; ++i)
             snake.push_back({r % 2 ? 5 - i : i, r});
     press(snake);
-    ASSERT_EQ(g().path.count, 36);
+    ASSERT_EQ(g().trace.path.count, 36);
     g().touchFromMouse = true;
     g().draw();
-    EXPECT_GT(g().trailVertexCount, 2 * 36);
-    EXPECT_LE(g().trailVertexCount, Game::kTrailVertices);
+    EXPECT_GT(g().painter.trailVertexCount, 2 * 36);
+    EXPECT_LE(g().painter.trailVertexCount, BoardPainter::kTrailVertices);
 }
 
 TEST_F(TraceScenario, SelectedTilesPopOnlyUnderAMousePress) {
@@ -365,7 +365,7 @@ TEST_F(TraceScenario, ClosedPathMarksLieBetweenTheTilesAndTheOverlays) {
     g().skillFlags.active[SkillFlag::Rune] = true;
     g().board.tileAt(5, 5).setBurning(true, 2, false); // its overlay is drawn in the overlay layer
     press({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}});
-    ASSERT_TRUE(g().closedMarks[1][1]);
+    ASSERT_TRUE(g().trace.closedMarks[1][1]);
     backend.draws.clear();
     g().draw();
 

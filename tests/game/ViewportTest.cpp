@@ -144,7 +144,7 @@ TEST(CellUnderPoint, EveryCellCentreMapsBackToItsCell) {
     auto g = makeGame(900, 1600, true);
     for (bool lowered : {false, true}) {
         g->modeActive = lowered;
-        g->board.layoutCells(g->modeTable().boardOffsetY);
+        g->board.layoutCells(g->setup().modeTable().boardOffsetY);
         for (int r = 0; r < Game::kBoardSize; ++r)
             for (int c = 0; c < Game::kBoardSize; ++c) {
                 int col = -1, row = -1;

@@ -112,7 +112,7 @@ TEST_F(HeadlessTest, CancelledPathTakesNoTurn) {
     EXPECT_TRUE(h.traceAndCancel(cells, 3));
     h.advanceUntilIdle();
     EXPECT_EQ(h.game().turn, 0);
-    EXPECT_EQ(h.game().path.count, 0);
+    EXPECT_EQ(h.game().trace.path.count, 0);
     EXPECT_EQ(h.game().player.goldBar, 0);
 }
 

@@ -157,7 +157,7 @@ TEST_F(OfferScreens, TheBoardWaitsUnderAnOfferScreenAndTheMenuKeyDoesNothing) {
     h.cellToTouch(0, 5, &x, &y);
     g().touchBegan(x, y, true);
     frames(3);
-    EXPECT_TRUE(g().path.empty()) << "no path starts under the screen";
+    EXPECT_TRUE(g().trace.path.empty()) << "no path starts under the screen";
     g().touchEnded();
     h.frame(kDt);
     g().toggleGameMenu();
@@ -283,7 +283,7 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
         frames(2);
         c.setup(h);
         const OfferSelection selection = g().screens.foldout.selection;
-        const int pathLength = g().path.count;
+        const int pathLength = g().trace.path.count;
         g().soundQueue.clear();
         for (int i = 0; i < c.backs; ++i)
             g().toggleGameMenu();
@@ -298,7 +298,7 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
         EXPECT_EQ(g().screens.gameMenu.visible, c.topAfterFade == ModalScreen::GameMenu);
         EXPECT_EQ(g().screens.stats.visible, c.topAfterFade == ModalScreen::Stats);
         EXPECT_TRUE(g().screens.foldout.selection == selection) << "an offer screen keeps its selection";
-        EXPECT_EQ(g().path.count, pathLength) << "a traced path is left alone";
+        EXPECT_EQ(g().trace.path.count, pathLength) << "a traced path is left alone";
     }
 
     // A tooltip shown under a resting pointer: the key closes it and opens nothing; the tooltip stays

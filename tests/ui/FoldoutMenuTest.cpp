@@ -177,7 +177,7 @@ TEST_F(FoldoutFixture, ShopRowsTextsAndTheReplacesRow) {
     EXPECT_EQ(menu->selection.first, 0);
     EXPECT_EQ(std::string(menu->fourth[0].c_str()), "Replaces: Old Thing");
     // Offer row: damage 5 beats the held 3 (green), armour 2 loses to 4 (red); fourth row the reverse.
-    auto rgb = [](const TextLabel& l, int i) {
+    auto rgb = [](const TextLabelBase& l, int i) {
         const uint8_t* c = reinterpret_cast<const uint8_t*>(&l.glyphQuads[i].vertices[0].colour);
         return (c[0] << 16) | (c[1] << 8) | c[2];
     };
@@ -207,7 +207,7 @@ TEST_F(FoldoutFixture, ScrollDescriptionShrinksToFit) {
     OfferView v = shopView();
     v.offers[2].lines[1] = "A very long description line that would run past the frame's edge";
     menu->open(v);
-    const TextLabel& l = menu->labels[2][1];
+    const TextLabelBase& l = menu->labels[2][1];
     EXPECT_LT(l.scale.x, 0.09f);
     EXPECT_LE(l.position.x + l.width * l.scale.x, 0.984375f - 0.071875f + 1e-4f);
     EXPECT_FLOAT_EQ(menu->labels[2][2].scale.x, l.scale.x) << "one size for all description lines";
@@ -241,6 +241,40 @@ TEST_F(FoldoutFixture, FewerOffersThanRowsLeaveTheEmptyRowsDead) {
     settle();
     EXPECT_EQ(tap(menu->offerTapPoint(3)).sounds.count, 0);
     EXPECT_EQ(menu->selection.first, -1);
+}
+
+// Each label takes whole the longest text its line can be given: a title of kOfferTitleChars, lines
+// 1 and 2 of a full TextLabel, the lines after them of kOfferExtraLineChars, and the shop's fourth
+// row with the longest held name the screen keeps.
+TEST_F(FoldoutFixture, LabelsHoldTheLongestTextsTheirLinesAreGiven) {
+    const std::string title(kOfferTitleChars, 'W'), line(TextLabel::kMaxChars, 'x'),
+        extra(kOfferExtraLineChars, 'y'), held(kHeldNameChars, 'n');
+    OfferView v = levelUpView();
+    for (OfferRowView& o : v.offers) {
+        o.skill = false;
+        o.lineCount = kMaxOfferLines;
+        for (int k = 0; k < kMaxOfferLines; ++k)
+            o.lines[k] = (k == 0 ? title : k <= 2 ? line : extra).c_str();
+    }
+    menu->open(v);
+    for (int j = 0; j < kMaxOffers; ++j)
+        for (int k = 0; k < kMaxOfferLines; ++k)
+            EXPECT_EQ(std::string(menu->labels[j][k].c_str()), v.offers[j].lines[k]) << j << ' ' << k;
+
+    OfferView s = shopView();
+    for (HeldItemView& h : s.held) {
+        h.name = held.c_str();
+        h.lines[0] = h.lines[1] = line.c_str();
+    }
+    auto shop = std::make_unique<FoldoutMenu>(&testFont());
+    menu.swap(shop);
+    menu->open(s);
+    settle();
+    tap(menu->offerTapPoint(0));
+    ASSERT_EQ(menu->selection.first, 0);
+    EXPECT_EQ(std::string(menu->fourth[0].c_str()), "Replaces: " + held);
+    EXPECT_EQ(std::string(menu->fourth[1].c_str()), line);
+    EXPECT_EQ(std::string(menu->fourth[2].c_str()), line);
 }
 
 } // namespace
