@@ -341,8 +341,9 @@ class Game : public GameRequests {
     // Casts the held skill in slot, as a press and release on its button does: fully charged, the board
     // waiting (no tile falling, no path held, no screen open, no enemy attack, the game not over) and its
     // target on the board; then the charge is spent and the Dragonkin bonus burns an enemy. False when the
-    // cast is refused, which changes nothing.
-    bool castSkill(int slot);
+    // cast is refused, which changes nothing. stripPress: the press in progress is the one on the skill
+    // button itself (its release casts), not a path's.
+    bool castSkill(int slot, bool stripPress = false);
     // A shop scroll of skill kind: only the effect (no charge, no Dragonkin bonus). False without a target.
     bool castScroll(int kind);
     // Takes offer `choice` of the waiting `kind` of offers (level-up, shop or item upgrade); -1 leaves
@@ -380,6 +381,6 @@ class Game : public GameRequests {
     ProgressTally progressTally;
 
   private:
-    bool castSkillKind(int kind, int slot);
+    bool castSkillKind(int kind, int slot, bool stripPress = false);
     void buildOffers(MenuRequest kind);
 };

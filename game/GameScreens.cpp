@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "game/Game.h"
+#include "game/LayoutGeometry.h"
 #include "game/ModeRules.h"
 #include "game/OfferContent.h"
 #include "game/SpecialData.h"
@@ -32,6 +33,31 @@ TouchInput screenTouch(const Game& g) {
     }
     t.pos = {g.touchX, g.touchY};
     return t;
+}
+
+// Where the strip's and the board's points lie in the units the tooltips are drawn in. In the
+// horizontal layout the board, the skill row and the strip each have their own part of the window
+// while the tooltips are drawn over all of it, as a portrait screen centred in the window.
+TooltipSpace stripTooltipSpace(const Game& g) {
+    using namespace layout;
+    TooltipSpace s;
+    if (g.panelLayout != PanelHorizontal)
+        return s;
+    s.scale = kScreenScaleY;
+    s.upperShift = {kHorizontalHalf + kHorizontalMargin, kHorizontalMargin};
+    s.lowerShift = {kHorizontalHalf + kHorizontalMargin, kStripTop - kStripViewTop};
+    s.origin = {-kScreenOffsetX, 0.0f};
+    s.bounds = {-kScreenOffsetX, 0.0f, kScreenScaleX - kScreenOffsetX, 1.5f};
+    return s;
+}
+
+TooltipSpace boardTooltipSpace(const Game& g) {
+    using namespace layout;
+    TooltipSpace s = stripTooltipSpace(g);
+    if (g.panelLayout != PanelHorizontal)
+        return s;
+    s.upperShift = s.lowerShift = {kHorizontalMargin, kHorizontalMargin - Game::kBoardTop};
+    return s;
 }
 
 void playAll(Game& g, const SoundList& sounds) {
@@ -83,6 +109,7 @@ void fillHudView(const Game& g, HudView& v) {
     v.clockText = g.clockText;
     v.hoverValid = g.hoverActive;
     v.hover = {g.hoverX, g.hoverY};
+    v.tooltipSpace = stripTooltipSpace(g);
 }
 
 void fillStatsView(const Game& g, StatsView& v, StatsTexts& texts) {
@@ -217,6 +244,9 @@ GameMenuView Game::gameMenuView() const {
     GameMenuView v;
     v.top = modal;
     v.boardWaiting = turnState.boardIdle && turnState.touchPhase == TouchPhase::None && trace.path.empty();
+    const Tooltip& strip = screens.hud.tooltip;
+    const Tooltip& monster = screens.monsterTooltip;
+    v.tooltipShown = (strip.visible && !strip.closing) || (monster.visible && !monster.closing);
     return v;
 }
 
@@ -234,10 +264,19 @@ void Game::applyScreenAction(ModalScreen screen, ScreenAction action) {
         screens.hud.tooltip.hide();
         break;
     case ScreenActionKind::Close:
-        modal = ModalScreen::None;
-        screens.gameMenu.visible = false;
-        screens.stats.visible = false;
-        playSound(kSoundClick);
+        // The screen on top fades out; it leaves the top when its fade has ended (hudUpdate).
+        if (modal == ModalScreen::GameMenu && !screens.gameMenu.closing) {
+            screens.gameMenu.close();
+            playSound(kSoundClick);
+        } else if (modal == ModalScreen::Stats && !screens.stats.closing) {
+            screens.stats.close();
+            playSound(kSoundClick);
+        }
+        break;
+    case ScreenActionKind::Dismiss:
+        // The strip's tooltip stays closed while the pointer rests where it is.
+        screens.hud.tooltip.close();
+        screens.monsterTooltip.close();
         break;
     case ScreenActionKind::Choose:
     case ScreenActionKind::None:
@@ -324,7 +363,7 @@ void Game::hudUpdate(float dt, bool boardIdleNow) {
     playAll(*this, a.sounds);
     switch (a.kind) {
     case HudActionKind::CastSkill:
-        castSkill(a.slot);
+        castSkill(a.slot, true);
         break;
     case HudActionKind::OpenGameMenu:
         if (modal == ModalScreen::None)
@@ -355,8 +394,11 @@ void Game::hudReset() {
 void Game::showSpecialTooltip(const Tile& t) {
     const SpecialInfo& info = specialInfo(t.special);
     const bool mortal = t.special == setup().mortalEnemy();
+    const TooltipSpace space = boardTooltipSpace(*this);
+    screens.monsterTooltip.bounds = space.bounds;
     screens.monsterTooltip.showMonster(info.name, info.description, mortal,
-                                       mortal ? mortalEnemyOf(setup().race()).ability : "", t.position);
+                                       mortal ? mortalEnemyOf(setup().race()).ability : "",
+                                       space.map(t.position));
 }
 
 // ---- drawing ----

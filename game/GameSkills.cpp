@@ -82,17 +82,17 @@ BoardFacts Game::boardFacts() const {
     return f;
 }
 
-bool Game::castSkill(int slot) {
+bool Game::castSkill(int slot, bool stripPress) {
     if (slot < 0 || slot >= std::clamp(player.skillCount, 0, kHeldSkillSlots))
         return false;
-    return castSkillKind(player.skills[slot].kind, slot);
+    return castSkillKind(player.skills[slot].kind, slot, stripPress);
 }
 
 bool Game::castScroll(int kind) {
     return castSkillKind(kind, -1);
 }
 
-bool Game::castSkillKind(int kind, int slot) {
+bool Game::castSkillKind(int kind, int slot, bool stripPress) {
     using namespace skillrules;
     // The scratch holds the change list being applied; nothing a change does casts again, and should
     // that ever change, the inner cast is refused rather than overwriting the list.
@@ -111,7 +111,9 @@ bool Game::castSkillKind(int kind, int slot) {
         s.cooldown = skill.cooldown;
         // A scroll is cast as part of buying it: the shop is still open and the turn may be resolving.
         s.tilesFalling = board.anythingFalling();
-        s.pathHeld = turnState.touchPhase != TouchPhase::None || !trace.path.empty();
+        // The skill button's own release is a press in progress too, but no path: only another press
+        // (one that may start a path) or a traced path holds the board.
+        s.pathHeld = !trace.path.empty() || (turnState.touchPhase != TouchPhase::None && !stripPress);
         s.screenOpen = modal != ModalScreen::None;
         s.enemyAttack = turnState.enemyPhase != EnemyPhase::Idle;
     }

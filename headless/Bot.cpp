@@ -420,13 +420,42 @@ int Headless::explosivesOnBoard() const {
 
 int Headless::castReadySkills(float dt) {
     Game& g = *game_;
+    const auto castsSoFar = [&g] {
+        long long n = 0;
+        for (const long long c : g.progressTally.cast)
+            n += c;
+        return n;
+    };
+    // The strip takes presses once the board waits and no preview number still flies to the health
+    // display (its landing is a frame the strip does not see).
+    const auto stripWaits = [this, &g] {
+        if (!idle())
+            return false;
+        for (const PreviewNumber& p : g.effects.previews)
+            if (p.flying)
+                return false;
+        return true;
+    };
     int cast = 0;
     // A cast spends its charge (a Wish leaves the slots), so each pass over the slots casts at most once
     // per held skill; the guard keeps the loop finite whatever happens.
     for (int guard = 0; guard < 2 * kHeldSkillSlots; ++guard) {
+        for (int n = 0; n < kDefaultMaxFrames && !stripWaits() && g.modal == ModalScreen::None; ++n)
+            frame(dt);
+        if (!stripWaits() || g.modal != ModalScreen::None)
+            break;
+        // One frame with the board waiting, so the view the strip shows is this board's.
+        frame(dt);
         bool any = false;
-        for (int slot = 0; slot < g.player.skillCount && slot < kHeldSkillSlots && !any; ++slot)
-            any = g.castSkill(slot);
+        for (int slot = 0; slot < kHudSkillSlots && !any; ++slot) {
+            // The strip's own view says which buttons can cast now; the tap lands on the button's
+            // centre from the strip's layout, as a player's press would.
+            if (!g.screens.hudView.skills[slot].held || !g.screens.hudView.skills[slot].castable)
+                continue;
+            const long long before = castsSoFar();
+            tap(hudCentre(skillAnchor(slot)), dt);
+            any = castsSoFar() > before;
+        }
         if (!any)
             break;
         ++cast;

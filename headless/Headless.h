@@ -136,8 +136,8 @@ class Headless {
     int startSkillCount = 0;
     // The bot casts every held skill that can be cast, slot by slot, before it traces its path.
     bool botCasts = true;
-    // Casts the castable held skills through Game::castSkill (the entry a skill button uses), waiting
-    // for the board after each; returns how many were cast.
+    // Casts the held skills the status strip shows castable by tapping their buttons (press one frame,
+    // release the next), waiting for the board after each; returns how many were cast.
     int castReadySkills(float dt = 1.0f / 60.0f);
 
     // Rules invariants after a turn: 36 valid, uncollected tiles; 0 <= health <= the effective maximum;

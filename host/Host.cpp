@@ -278,7 +278,7 @@ bool hostStartUp(HostContext& ctx) {
         ctx.exitCode = 1;
         return false;
     }
-    SDL_SetWindowMinimumSize(ctx.window, 240, 360);
+    SDL_SetWindowMinimumSize(ctx.window, host::kMinWindowWidth, host::kMinWindowHeight);
     ctx.startup.mark(host::StartupMark::Window);
 
     std::string title = std::string(kGameName) + " " + kGameVersion + (besideExe ? "" : " (?\?)");

@@ -3,6 +3,10 @@
 
 namespace host {
 
+// The smallest window the host lets the player resize to, in points.
+constexpr int kMinWindowWidth = 240;
+constexpr int kMinWindowHeight = 360;
+
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };

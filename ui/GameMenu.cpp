@@ -63,6 +63,14 @@ void GameMenu::open(bool debugButton) {
     applyAlpha(0.0f);
 }
 
+void GameMenu::close() {
+    if (!visible || closing)
+        return;
+    closing = true;
+    pressed = -1;
+    fadeTimer = fadeTimer >= 0.0f ? kFadeSeconds - clampf(fadeTimer, 0.0f, kFadeSeconds) : 0.0f;
+}
+
 void GameMenu::applyAlpha(float t) {
     const float a = clamp01(t);
     setAlphaAll(uint8_t(toInt(a * 255.0f)));

@@ -38,6 +38,8 @@ class GameMenu : public Menu {
 
     // Opens with the debug button when debug mode is on.
     void open(bool debugButton);
+    // Starts the closing fade (the back key); a menu still fading in fades out from where it is.
+    void close();
     GameMenuAction update(const TouchInput& touch, float dt);
     void draw();
 

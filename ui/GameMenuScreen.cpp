@@ -6,6 +6,8 @@ ScreenAction GameMenuScreen::toggle(const GameMenuView& view) {
         return {};
     if (showing(view))
         return {ScreenActionKind::Close, 0};
+    if (view.top == ModalScreen::None && view.tooltipShown)
+        return {ScreenActionKind::Dismiss, 0};
     if (view.top == ModalScreen::None && view.boardWaiting)
         return {ScreenActionKind::Open, 0};
     return {};

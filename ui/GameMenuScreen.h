@@ -1,5 +1,6 @@
-// GameMenuScreen: whether the menu key opens or closes the in-game menu (and the statistics page
-// reached from the strip), from what is on top and whether the board waits.
+// GameMenuScreen: what the menu key (Escape, the platform's Back) does during play, from what is on
+// top, whether a tooltip shows and whether the board waits: it dismisses a tooltip, closes the in-game
+// menu or the statistics page, or opens the menu.
 #pragma once
 
 #include "ui/Screen.h"
@@ -8,14 +9,16 @@
 struct GameMenuView {
     ModalScreen top = ModalScreen::None; // the screen on top now
     bool boardWaiting = false;           // the board waits for a press: no turn running, no press held
+    bool tooltipShown = false;           // a strip or monster tooltip shows over the board (not fading out)
 };
 
 class GameMenuScreen {
   public:
     static constexpr unsigned char kShadeAlpha = 160;
 
-    // The menu key: closes the menu when it is on top, opens it over a waiting board, and does
-    // nothing while an offer is on top or a turn is running.
+    // The menu key: nothing while an offer is on top (it closes only through its confirm button);
+    // closes the menu or the statistics page when one is on top; else dismisses a tooltip showing over
+    // the board; else opens the menu over a waiting board, and does nothing while a turn runs.
     static ScreenAction toggle(const GameMenuView& view);
     // Whether the menu (or its statistics page) is the screen on top.
     static bool showing(const GameMenuView& view) {

@@ -349,8 +349,9 @@ void Hud::refreshSkills(const HudView& view) {
 void Hud::showSkillTooltip(const HudView& view, int slot) {
     const HudSkillView& sk = view.skills[slot];
     const HudBox& b = hudBox(skillAnchor(slot));
+    tooltip.bounds = view.tooltipSpace.bounds;
     tooltip.showSkill(sk.name, sk.description, sk.cooldown, sk.charge,
-                      {b.left + 1.0f / 64.0f, kSkillTooltipTop});
+                      view.tooltipSpace.map({b.left + 1.0f / 64.0f, kSkillTooltipTop}));
 }
 
 void Hud::handleTouch(const HudView& view, const TouchInput& touch, HudAction& action) {
@@ -450,8 +451,10 @@ void Hud::handleHover(const HudView& view, float dt, HudAction& action) {
     const CounterTip& tip = kCounterTips[target - kCounterTarget];
     const HudBox& b = hudBox(tip.anchor);
     tooltip.setContent(tip.title, tip.text, kWhite);
-    // Counters sit in the lower part of the screen, so the box opens above them.
-    tooltip.show({b.left + 1.0f / 64.0f, b.top - 0.01f}, 0.0f);
+    // Counters sit in the lower part of the strip, so the box opens above them (also in the horizontal
+    // layout, where the strip lies high in the window and the info panel below it).
+    tooltip.bounds = view.tooltipSpace.bounds;
+    tooltip.show(view.tooltipSpace.map({b.left + 1.0f / 64.0f, b.top - 0.01f}), 0.0f, TooltipSide::Above);
 }
 
 HudAction Hud::update(const HudView& view, const TouchInput& touch, float dt) {

@@ -45,6 +45,7 @@ struct HudView {
     bool inputAllowed = true; // false while a screen over the board takes the input
     bool hoverValid = false;  // a mouse pointer rests in the window (no touch screen)
     Vec2 hover{0.0f, 0.0f};
+    TooltipSpace tooltipSpace; // where the strip's points lie in the units its tooltip is drawn in
 };
 
 enum class HudActionKind : uint8_t { None, CastSkill, OpenGameMenu, OpenStats };

@@ -42,10 +42,11 @@ constexpr bool isFullScreen(ModalScreen s) {
 }
 
 enum class ScreenActionKind : int {
-    None,   // nothing to do
-    Open,   // put the screen on top
-    Close,  // take the screen off the top
-    Choose, // take choice `index` (an offer, a menu entry)
+    None,    // nothing to do
+    Open,    // put the screen on top
+    Close,   // take the screen off the top
+    Choose,  // take choice `index` (an offer, a menu entry)
+    Dismiss, // close the tooltip shown over the board, nothing else
 };
 
 struct ScreenAction {

@@ -253,6 +253,13 @@ Vec2 StatsMenu::slotTapPoint(int piece) const {
     return {design(kSlotX[s] + 26.5f), design(kSlotY[s] + 26.5f)};
 }
 
+void StatsMenu::close() {
+    if (!visible || closing)
+        return;
+    closing = true;
+    fadeTimer = fadeTimer >= 0.0f ? kFadeSeconds - clampf(fadeTimer, 0.0f, kFadeSeconds) : 0.0f;
+}
+
 StatsAction StatsMenu::update(const TouchInput& touch, float dt) {
     StatsAction action;
     if (!visible)

@@ -82,6 +82,8 @@ class StatsMenu : public Menu {
     void setFont(BitmapFont* mainFont);
 
     void open(const StatsView& view);
+    // Starts the closing fade (the back key); a screen still fading in fades out from where it is.
+    void close();
     StatsAction update(const TouchInput& touch, float dt);
     void draw();
 

@@ -60,7 +60,7 @@ void Tooltip::addLine(std::string_view text, uint32_t colour) {
     l.setColour(colour);
 }
 
-void Tooltip::show(Vec2 anchor, float offsetUnits) {
+void Tooltip::show(Vec2 anchor, float offsetUnits, TooltipSide side) {
     const float e = lineStep();
     const float inset = 0.040625f;
     float widest = title.width * title.scale.x;
@@ -71,17 +71,18 @@ void Tooltip::show(Vec2 anchor, float offsetUnits) {
     }
     const float w = widest + e + 0.0875f;
     const float h = float(lineCount) * e + e * 0.5f + e + 0.0875f;
-    float top = anchor.y <= 1.0f ? anchor.y + design(offsetUnits) : anchor.y - h - design(offsetUnits);
+    const bool below = side == TooltipSide::ByAnchor ? anchor.y <= 1.0f : side == TooltipSide::Below;
+    float top = below ? anchor.y + design(offsetUnits) : anchor.y - h - design(offsetUnits);
     float left = anchor.x - 1.0f / 64.0f;
-    if (left + w > 1.0f)
-        left = 1.0f - w;
-    // Kept on the 1 x 1.5 screen even when the box is larger than the room around its anchor.
-    if (left < 0.0f)
-        left = 0.0f;
-    if (top + h > 1.5f)
-        top = 1.5f - h;
-    if (top < 0.0f)
-        top = 0.0f;
+    if (left + w > bounds.right)
+        left = bounds.right - w;
+    // Kept within the bounds even when the box is larger than the room around its anchor.
+    if (left < bounds.left)
+        left = bounds.left;
+    if (top + h > bounds.bottom)
+        top = bounds.bottom - h;
+    if (top < bounds.top)
+        top = bounds.top;
     // Snapped to the layout grid so the frame's pixels stay crisp.
     box = {float(toInt(left * kDesignUnits)) / kDesignUnits, float(toInt(top * kDesignUnits)) / kDesignUnits};
     boxSize = {w, h};

@@ -11,6 +11,30 @@
 
 class BitmapFont;
 
+// Where a tooltip may lie, in the units it is drawn in.
+struct TooltipBounds {
+    float left = 0.0f, top = 0.0f, right = 1.0f, bottom = 1.5f;
+};
+
+// How points of the strip or the board map into the units a tooltip is drawn in: the identity in the
+// portrait layouts; in the horizontal layout, where the strip and the board sit in their own parts of
+// the window while the tooltip is drawn over the whole window, p -> (p + shift) x scale + origin, with
+// one shift for the skill row (y up to 1) and one for the status strip below it.
+struct TooltipSpace {
+    float scale = 1.0f;
+    Vec2 upperShift{0.0f, 0.0f}, lowerShift{0.0f, 0.0f};
+    Vec2 origin{0.0f, 0.0f};
+    TooltipBounds bounds;
+    Vec2 map(Vec2 p) const {
+        const Vec2 s = p.y <= 1.0f ? upperShift : lowerShift;
+        return {(p.x + s.x) * scale + origin.x, (p.y + s.y) * scale + origin.y};
+    }
+};
+
+// Which side of its anchor a tooltip opens on: by the anchor's height (below it in the upper part of
+// the screen, y at most 1; above it otherwise), or always below or above.
+enum class TooltipSide : uint8_t { ByAnchor, Below, Above };
+
 class Tooltip : public Menu {
   public:
     static constexpr int kPieces = 9;
@@ -29,9 +53,9 @@ class Tooltip : public Menu {
     // body lines in colour. An empty title keeps the current title and body.
     void setContent(std::string_view title, std::string_view text, uint32_t colour);
     void addLine(std::string_view text, uint32_t colour);
-    // Lays the box out at the anchor: below it when the anchor is in the upper part of the
-    // screen (y at most 1), above it otherwise; moved left and up or down to stay on screen.
-    void show(Vec2 anchor, float offsetUnits);
+    // Lays the box out at the anchor on the side asked (below it when the anchor is in the upper part
+    // of the screen, y at most 1, above it otherwise), moved left and up or down to stay within bounds.
+    void show(Vec2 anchor, float offsetUnits, TooltipSide side = TooltipSide::ByAnchor);
     // Name and description of a skill, with its charge when it has a cooldown.
     void showSkill(std::string_view name, std::string_view description, int cooldown, int charge,
                    Vec2 anchor);
@@ -48,6 +72,7 @@ class Tooltip : public Menu {
 
     bool visible = false;
     bool closing = false;
+    TooltipBounds bounds;     // the box stays inside these (the screen the tooltip is drawn over)
     Vec2 box{0.0f, 0.0f};     // top-left corner, logical units
     Vec2 boxSize{0.0f, 0.0f}; // width and height, logical units
     float alpha = 0.0f;

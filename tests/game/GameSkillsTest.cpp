@@ -14,6 +14,8 @@ namespace {
 
 using Cells = std::vector<std::pair<int, int>>;
 
+constexpr float kDt = 1.0f / 60.0f;
+
 // A board without skulls: potions, shields and coins in stripes, a column of swords.
 constexpr const char* kCalm = "P S C P S W\n"
                               "S C P S C W\n"
@@ -124,6 +126,108 @@ TEST_F(GameSkills, ACastCarriesItsChangesOutAndSpendsTheCharge) {
     ASSERT_TRUE(g().castSkill(1));
     for (int r = 0; r < 6; ++r)
         EXPECT_NE(g().board.tileAt(5, r).kind, Sword) << "Golden Touch turned the swords into coins";
+}
+
+TEST_F(GameSkills, TheSkillButtonCastsOnAReleaseOnItThroughTheTouchEntryPoints) {
+    // Presses in App's units (y divided by 1.5) at the strip's own button centres.
+    const auto at = [](HudAnchor a, float dy = 0.0f) {
+        const Vec2 p = hudCentre(a);
+        return Vec2{p.x, (p.y + dy) / 1.5f};
+    };
+    struct Case {
+        const char* what;
+        void (*play)(Game&, Vec2 button, Vec2 off);
+        bool casts;
+    };
+    const Case cases[] = {
+        {"press and release on the button",
+         [](Game& g, Vec2 b, Vec2) {
+             g.touchBegan(b.x, b.y, true);
+             g.updateWith(kDt);
+             g.touchEnded();
+             g.updateWith(kDt);
+         },
+         true},
+        {"a press held over frames, released on the button",
+         [](Game& g, Vec2 b, Vec2) {
+             g.touchBegan(b.x, b.y, false);
+             for (int i = 0; i < 40; ++i) // long enough to show the tooltip
+                 g.updateWith(kDt);
+             g.touchEnded();
+             g.updateWith(kDt);
+         },
+         true},
+        {"two presses in one frame: the later one is the press",
+         [](Game& g, Vec2 b, Vec2 off) {
+             g.touchBegan(off.x, off.y, true);
+             g.touchBegan(b.x, b.y, true);
+             g.updateWith(kDt);
+             g.touchEnded();
+             g.updateWith(kDt);
+         },
+         true},
+        {"a press moved off the button before the release",
+         [](Game& g, Vec2 b, Vec2 off) {
+             g.touchBegan(b.x, b.y, true);
+             g.updateWith(kDt);
+             g.touchMoved(off.x, off.y);
+             g.updateWith(kDt);
+             g.touchEnded();
+             g.updateWith(kDt);
+         },
+         false},
+        {"a press cancelled on the button",
+         [](Game& g, Vec2 b, Vec2) {
+             g.touchBegan(b.x, b.y, true);
+             g.updateWith(kDt);
+             g.touchCancelled();
+             g.updateWith(kDt);
+         },
+         false},
+        {"a release without a press",
+         [](Game& g, Vec2, Vec2) {
+             g.touchEnded();
+             g.updateWith(kDt);
+         },
+         false},
+        {"a press beside the button released onto it",
+         [](Game& g, Vec2 b, Vec2 off) {
+             g.touchBegan(off.x, off.y, true);
+             g.updateWith(kDt);
+             g.touchMoved(b.x, b.y);
+             g.updateWith(kDt);
+             g.touchEnded();
+             g.updateWith(kDt);
+         },
+         false},
+        {"the enemies attack",
+         [](Game& g, Vec2 b, Vec2) {
+             g.turnState.enemyPhase = EnemyPhase::Darken;
+             g.turnState.boardIdle = false;
+             g.touchBegan(b.x, b.y, true);
+             g.updateWith(kDt);
+             g.touchEnded();
+             g.updateWith(kDt);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        board(kCalm);
+        hold({kSkillRepair, kSkillGoldenTouch});
+        p().armour = 0;
+        h.frame();
+        // The tallies sum over games.
+        const long long repairs = g().progressTally.cast[kSkillRepair];
+        const long long goldenTouches = g().progressTally.cast[kSkillGoldenTouch];
+        c.play(g(), at(HudAnchor::Skill1), at(HudAnchor::Skill2));
+        EXPECT_EQ(g().progressTally.cast[kSkillRepair] - repairs, c.casts ? 1 : 0);
+        EXPECT_EQ(p().skills[0].charge, c.casts ? 0 : p().skills[0].cooldown);
+        EXPECT_EQ(g().progressTally.cast[kSkillGoldenTouch], goldenTouches) << "the other button never casts";
+        EXPECT_EQ(g().screens.hud.pressedSlot, -1);
+        EXPECT_TRUE(g().trace.path.empty()) << "a press on the strip traces no path";
+    }
 }
 
 TEST_F(GameSkills, ANewSkillTakenOnALevelUpIsReadyAtOnce) {

@@ -209,6 +209,9 @@ TEST_F(Spine, GameMenuOpensOnlyOnAnIdleBoardAndStopsTheBoard) {
     EXPECT_TRUE(game->trace.path.empty()) << "the board step does not run under a menu";
     game->turnState.touchPhase = TouchPhase::None;
     game->toggleGameMenu();
+    EXPECT_TRUE(game->inGameMenuOpen()) << "the menu fades out first";
+    for (int i = 0; i < 20; ++i)
+        game->updateWith(kDt);
     EXPECT_FALSE(game->inGameMenuOpen());
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "game/Game.h"
+#include "game/LayoutGeometry.h"
+#include "host/WindowFit.h"
 
 namespace {
 
@@ -154,6 +156,87 @@ TEST(CellUnderPoint, EveryCellCentreMapsBackToItsCell) {
                                                                       0.246875f +
                                                                       (lowered ? 0.015625f : 0.0f));
             }
+    }
+}
+
+// A window at the smallest size the host allows still shows every control inside the viewport, in
+// every layout: the strip's buttons and counters inside the part of the viewport that shows them, and
+// the offer rows, the confirm button and the game menu's buttons inside the screen drawn over the board.
+TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
+    using namespace layout;
+    struct Box {
+        float left, top, right, bottom;
+        bool holds(const Box& b) const {
+            const float e = 1e-4f;
+            return b.left >= left - e && b.right <= right + e && b.top >= top - e && b.bottom <= bottom + e;
+        }
+    };
+    const HudAnchor controls[] = {HudAnchor::Skill1,       HudAnchor::Skill2,     HudAnchor::Skill3,
+                                  HudAnchor::Skill4,       HudAnchor::MenuButton, HudAnchor::StatsButton,
+                                  HudAnchor::GoldBox,      HudAnchor::BaseDamage, HudAnchor::Armour,
+                                  HudAnchor::WeaponDamage, HudAnchor::UpgradeBar, HudAnchor::ExperienceBar,
+                                  HudAnchor::Health,       HudAnchor::HealthVial, HudAnchor::Poison};
+    for (int panel : {PanelNone, PanelTop, PanelBottom, PanelHorizontal}) {
+        SCOPED_TRACE(panel);
+        auto g = makeGame(host::kMinWindowWidth, host::kMinWindowHeight, true);
+        g->setPanelLayout(panel);
+        g->resize(host::kMinWindowWidth, host::kMinWindowHeight);
+        const PixelRect vp = g->layout.viewport();
+        ASSERT_GT(vp.width, 0);
+        ASSERT_GT(vp.height, 0);
+        EXPECT_GE(vp.x, 0);
+        EXPECT_GE(vp.y, 0);
+        EXPECT_LE(vp.x + vp.width, host::kMinWindowWidth);
+        EXPECT_LE(vp.y + vp.height, host::kMinWindowHeight);
+
+        // The logical box each control is drawn in.
+        const ViewBox whole = g->layout.wholeView(panel, false);
+        const Box screen{whole.left, whole.top, whole.right, whole.bottom};
+        const Box skillRow = panel == PanelHorizontal
+                                 ? Box{-kHorizontalMargin, -kHorizontalMargin,
+                                       kHorizontalHalf - kHorizontalMargin, kStripTop - kHorizontalMargin}
+                                 : screen;
+        const Box strip = panel == PanelHorizontal
+                              ? Box{-kHorizontalMargin, kStripViewTop, kHorizontalHalf - kHorizontalMargin,
+                                    kStripViewTop + kPanelTop - kStripTop}
+                              : screen;
+        for (HudAnchor a : controls) {
+            SCOPED_TRACE(int(a));
+            const HudBox& b = hudBox(a);
+            const Box box{b.left, b.top, b.right, b.bottom};
+            EXPECT_TRUE((b.bottom <= 1.0f ? skillRow : strip).holds(box));
+        }
+
+        // The screens over the board, in the part of the viewport the screen is drawn in.
+        const float half = 26.5f / 320.0f;
+        for (MenuRequest kind : {kMenuLevelUp, kMenuShop, kMenuItemUpgrade}) {
+            SCOPED_TRACE(int(kind));
+            g->hudReset();
+            g->modal = ModalScreen::None;
+            g->raiseOffer(kind);
+            g->updateWith(0.0f);
+            ASSERT_TRUE(isOfferScreen(g->modal));
+            for (int i = 0; i < 60; ++i)
+                g->updateWith(1.0f / 60.0f);
+            const FoldoutMenu& f = g->screens.foldout;
+            ASSERT_TRUE(f.atRest());
+            for (int row = 0; row < (kind == kMenuShop ? 3 : 4); ++row) {
+                const Vec2 c = f.offerTapPoint(row);
+                // The row's icon frame and the text right of it, to the frame's right edge.
+                EXPECT_TRUE(screen.holds({c.x - half, c.y - half, f.x + 297.0f / 320.0f, c.y + half})) << row;
+            }
+            const Vec2 ok = f.confirmTapPoint();
+            EXPECT_TRUE(
+                screen.holds({ok.x - half, ok.y - 17.5f / 320.0f, ok.x + half, ok.y + 17.5f / 320.0f}));
+        }
+        g->hudReset();
+        g->modal = ModalScreen::None;
+        g->screens.gameMenu.open(true);
+        for (int b = 0; b < kGameMenuButtons; ++b) {
+            const Vec2 c = g->screens.gameMenu.buttonTapPoint(GameMenuButton(b));
+            const float hw = 44.5f / 320.0f, hh = 13.0f / 320.0f;
+            EXPECT_TRUE(screen.holds({c.x - hw, c.y - hh, c.x + hw, c.y + hh})) << b;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // statistics screen, and the game menu's buttons act.
 #include <gtest/gtest.h>
 
+#include "game/LayoutGeometry.h"
 #include "headless/Headless.h"
 
 namespace {
@@ -194,6 +195,205 @@ TEST_F(OfferScreens, TheTitleButtonStartsANewGameUntilATitleScreenExists) {
     EXPECT_EQ(g().modal, ModalScreen::None);
     EXPECT_EQ(g().turn, 0) << "a new game";
     EXPECT_FALSE(g().screens.gameMenu.visible);
+}
+
+// Escape and the platform's Back reach the game, during play, as the menu key.
+TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
+    // A point of the strip in App's units (y divided by 1.5).
+    const auto app = [](Vec2 p) { return Vec2{p.x, p.y / 1.5f}; };
+    struct Case {
+        const char* what;
+        void (*setup)(Headless&);
+        ModalScreen topAfterBack; // right after the key
+        ModalScreen topAfterFade; // once any fade it started has ended
+        bool clicks;
+        int backs = 1;
+    };
+    const Case cases[] = {
+        {"a waiting board opens the menu", [](Headless&) {}, ModalScreen::GameMenu, ModalScreen::GameMenu,
+         true},
+        {"a press held on a tile",
+         [](Headless& hl) {
+             float x, y;
+             hl.cellToTouch(2, 2, &x, &y);
+             hl.game().touchBegan(x, y, true);
+             hl.frame(kDt);
+         },
+         ModalScreen::None, ModalScreen::None, false},
+        {"the enemies attacking",
+         [](Headless& hl) {
+             hl.game().turnState.boardIdle = false;
+             hl.game().turnState.enemyPhase = EnemyPhase::Darken;
+         },
+         ModalScreen::None, ModalScreen::None, false},
+        {"the menu open closes it with its fade",
+         [](Headless& hl) {
+             hl.game().toggleGameMenu();
+             for (int i = 0; i < 20; ++i)
+                 hl.frame(kDt);
+         },
+         ModalScreen::GameMenu, ModalScreen::None, true},
+        {"the menu still fading in",
+         [](Headless& hl) {
+             hl.game().toggleGameMenu();
+             hl.frame(kDt);
+             hl.frame(kDt);
+         },
+         ModalScreen::GameMenu, ModalScreen::None, true},
+        {"twice on the open menu: the second key meets it closing",
+         [](Headless& hl) {
+             hl.game().toggleGameMenu();
+             for (int i = 0; i < 20; ++i)
+                 hl.frame(kDt);
+         },
+         ModalScreen::GameMenu, ModalScreen::None, true, 2},
+        {"the statistics screen",
+         [](Headless& hl) {
+             hl.tap(hudCentre(HudAnchor::StatsButton), kDt);
+             for (int i = 0; i < 20; ++i)
+                 hl.frame(kDt);
+         },
+         ModalScreen::Stats, ModalScreen::None, true},
+        {"a level-up with a row selected",
+         [](Headless& hl) {
+             hl.game().raiseOffer(kMenuLevelUp);
+             for (int i = 0; i < 30; ++i)
+                 hl.frame(kDt);
+             hl.tap(hl.game().screens.foldout.offerTapPoint(0), kDt);
+         },
+         ModalScreen::LevelUp, ModalScreen::LevelUp, false},
+        {"a shop with a row selected",
+         [](Headless& hl) {
+             hl.game().raiseOffer(kMenuShop);
+             for (int i = 0; i < 30; ++i)
+                 hl.frame(kDt);
+             hl.tap(hl.game().screens.foldout.offerTapPoint(0), kDt);
+         },
+         ModalScreen::Shop, ModalScreen::Shop, false},
+        {"an item upgrade sliding in",
+         [](Headless& hl) {
+             hl.game().raiseOffer(kMenuItemUpgrade);
+             hl.frame(kDt);
+         },
+         ModalScreen::ItemUpgrade, ModalScreen::ItemUpgrade, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.newGame(4242);
+        frames(2);
+        c.setup(h);
+        const OfferSelection selection = g().screens.foldout.selection;
+        const int pathLength = g().trace.path.count;
+        g().soundQueue.clear();
+        for (int i = 0; i < c.backs; ++i)
+            g().toggleGameMenu();
+        EXPECT_EQ(g().modal, c.topAfterBack);
+        int clicks = 0;
+        for (int i = 0; i < g().soundQueue.count; ++i)
+            clicks += g().soundQueue.ids[i] == kSoundClick;
+        EXPECT_EQ(clicks, c.clicks ? 1 : 0);
+        for (int i = 0; i < 20; ++i)
+            h.frame(kDt);
+        EXPECT_EQ(g().modal, c.topAfterFade);
+        EXPECT_EQ(g().screens.gameMenu.visible, c.topAfterFade == ModalScreen::GameMenu);
+        EXPECT_EQ(g().screens.stats.visible, c.topAfterFade == ModalScreen::Stats);
+        EXPECT_TRUE(g().screens.foldout.selection == selection) << "an offer screen keeps its selection";
+        EXPECT_EQ(g().trace.path.count, pathLength) << "a traced path is left alone";
+    }
+
+    // A tooltip shown under a resting pointer: the key closes it and opens nothing; the tooltip stays
+    // closed while the pointer rests, and the next key opens the menu.
+    h.newGame(4242);
+    frames(2);
+    const Vec2 health = app(hudCentre(HudAnchor::Health));
+    g().hoverMoved(health.x, health.y);
+    frames(40);
+    ASSERT_TRUE(g().screens.hud.tooltip.visible);
+    g().toggleGameMenu();
+    EXPECT_EQ(g().modal, ModalScreen::None);
+    EXPECT_TRUE(g().screens.hud.tooltip.closing);
+    frames(60);
+    EXPECT_FALSE(g().screens.hud.tooltip.visible) << "not shown again while the pointer rests";
+    g().toggleGameMenu();
+    EXPECT_EQ(g().modal, ModalScreen::GameMenu);
+}
+
+// In the horizontal layout the skill row and the strip sit right of the board while tooltips are drawn
+// over the whole window: a resting pointer's tooltip opens below a skill button and above a counter,
+// over the pointer's column, and inside the window.
+TEST_F(OfferScreens, HorizontalLayoutTooltipsOpenAtTheirButtonsInsideTheWindow) {
+    using namespace layout;
+    g().desktopWindow = true;
+    g().setPanelLayout(PanelHorizontal);
+    g().resize(1280, 650);
+    g().player.skillCount = 1;
+    setUpSkillOffer(g().player.skills[0], kSkillHeal, nullptr, false);
+    // App's units of a strip point: the right half of the wide box, the skill row in its top band,
+    // the strip in the band below.
+    const auto appPoint = [](Vec2 strip) {
+        const float u = strip.x + kHorizontalHalf + kHorizontalMargin;
+        const float v = strip.y <= 1.0f ? strip.y + kHorizontalMargin : strip.y - kStripViewTop + kStripTop;
+        return Vec2{u / kHorizontalWidth, v / (kHorizontalWidth * 1.5f)};
+    };
+    struct Case {
+        HudAnchor target;
+        const char* title;
+        bool below;
+    } cases[] = {{HudAnchor::Skill1, "Heal", true}, {HudAnchor::Health, "Health", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const Vec2 a = appPoint(hudCentre(c.target));
+        g().hoverMoved(a.x, a.y);
+        ASSERT_TRUE(hudHit(c.target, {g().hoverX, g().hoverY})) << "the pointer rests on the target";
+        frames(45);
+        const Tooltip& tip = g().screens.hud.tooltip;
+        ASSERT_TRUE(tip.visible);
+        EXPECT_STREQ(tip.title.c_str(), c.title);
+        // The pointer in the units the tooltip is drawn in.
+        const Vec2 p = g().layout.mapTouch(a.x, a.y, PanelHorizontal, false, false);
+        if (c.below)
+            EXPECT_GT(tip.box.y, p.y);
+        else
+            EXPECT_LT(tip.box.y + tip.boxSize.y, p.y);
+        EXPECT_LE(tip.box.x, p.x);
+        EXPECT_GE(tip.box.x + tip.boxSize.x, p.x) << "over the pointer's column";
+        EXPECT_GE(tip.box.x, -kScreenOffsetX - 1e-4f);
+        EXPECT_LE(tip.box.x + tip.boxSize.x, kScreenScaleX - kScreenOffsetX + 1.0f / 320.0f);
+        EXPECT_GE(tip.box.y, 0.0f);
+        EXPECT_LE(tip.box.y + tip.boxSize.y, 1.5f + 1.0f / 320.0f);
+        g().hoverActive = false;
+        frames(30);
+    }
+}
+
+// Bad input on an offer screen at rest, through the game's touch entry points: two presses in one
+// frame count as one press at the later point, and a release without a press selects nothing.
+TEST_F(OfferScreens, AnOfferScreenTakesOnePressPerFrameAndNoBareRelease) {
+    const auto app = [](Vec2 p) { return Vec2{p.x, p.y / 1.5f}; };
+    g().raiseOffer(kMenuLevelUp);
+    frames(40);
+    const FoldoutMenu& f = g().screens.foldout;
+    ASSERT_TRUE(f.atRest());
+    const Vec2 row0 = app(f.offerTapPoint(0)), row2 = app(f.offerTapPoint(2));
+
+    g().touchEnded();
+    h.frame(kDt);
+    EXPECT_EQ(f.selection.first, -1) << "a release without a press";
+
+    g().touchBegan(row0.x, row0.y, true);
+    g().touchBegan(row2.x, row2.y, true);
+    h.frame(kDt);
+    g().touchEnded();
+    h.frame(kDt);
+    EXPECT_EQ(f.selection.first, 2) << "the later press of the frame";
+    EXPECT_EQ(f.selection.second, -1) << "one press, one selection";
+
+    const Vec2 ok = app(f.confirmTapPoint());
+    g().touchBegan(ok.x, ok.y, true);
+    h.frame(kDt);
+    g().touchEnded();
+    frames(40);
+    EXPECT_EQ(g().modal, ModalScreen::LevelUp) << "confirm stays disabled with one of two choices";
 }
 
 } // namespace

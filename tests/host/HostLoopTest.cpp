@@ -302,6 +302,8 @@ TEST_F(HostLoop, EscapeOnTheBoardTogglesTheGameMenuAndKeepsRunning) {
     key(SDLK_ESCAPE, KMOD_NONE, true);
     EXPECT_TRUE(game->inGameMenuOpen()) << "a repeated Escape does nothing";
     key(SDLK_AC_BACK);
+    for (int i = 0; i < 20; ++i) // the menu's closing fade
+        game->updateWith(1.0f / 60.0f);
     EXPECT_FALSE(game->inGameMenuOpen());
     EXPECT_TRUE(ctx->running);
 }

@@ -36,9 +36,10 @@ TEST(ShotOptions, HelpIsAskedForAndNeverAnOutputName) {
 TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     shot::Options opt;
     std::string error;
-    ASSERT_EQ(
-        parse({"--size", "720x1280", "board.png", "--frames", "5", "trace.txt", "--seed", "42"}, opt, error),
-        shot::Parsed::Run)
+    ASSERT_EQ(parse({"--size", "720x1280", "board.png", "--frames", "5", "trace.txt", "--seed", "42",
+                     "--panel", "3"},
+                    opt, error),
+              shot::Parsed::Run)
         << error;
     EXPECT_EQ(opt.width, 720);
     EXPECT_EQ(opt.height, 1280);
@@ -47,6 +48,7 @@ TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     EXPECT_EQ(opt.script, "trace.txt");
     EXPECT_TRUE(opt.seeded);
     EXPECT_EQ(opt.seed, 42u);
+    EXPECT_EQ(opt.panel, 3);
 
     shot::Options plain;
     ASSERT_EQ(parse({"board.png"}, plain, error), shot::Parsed::Run);
@@ -55,6 +57,7 @@ TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     EXPECT_EQ(plain.frames, 30);
     EXPECT_TRUE(plain.script.empty());
     EXPECT_FALSE(plain.seeded);
+    EXPECT_EQ(plain.panel, -1) << "no layout stored";
 }
 
 TEST(ShotOptions, RejectsUnknownOptionsBadValuesAndStrayArguments) {
@@ -72,6 +75,8 @@ TEST(ShotOptions, RejectsUnknownOptionsBadValuesAndStrayArguments) {
         {"--frames"},
         {"--seed", "-1", "out.png"},
         {"--seed", "x", "out.png"},
+        {"--panel", "4", "out.png"}, // layouts are 0..3
+        {"--panel", "-1", "out.png"},
         {"a.png", "b.txt", "c.txt"}, // too many names
     };
     for (const auto& args : cases) {

@@ -1,4 +1,5 @@
-// The in-game menu's answer to the menu key, from what is on top and whether the board waits.
+// The in-game menu's answer to the menu key, from what is on top, whether a tooltip shows and whether
+// the board waits.
 #include <gtest/gtest.h>
 
 #include "ui/GameMenuScreen.h"
@@ -11,6 +12,7 @@ TEST(GameMenuScreen, MenuKeyOpensOnlyOverAWaitingBoardAndClosesItsOwnPages) {
         ModalScreen top;
         bool boardWaiting;
         ScreenActionKind expected;
+        bool tooltipShown = false;
     } cases[] = {
         {"a waiting board", ModalScreen::None, true, ScreenActionKind::Open},
         {"a turn running or a press held", ModalScreen::None, false, ScreenActionKind::None},
@@ -20,12 +22,17 @@ TEST(GameMenuScreen, MenuKeyOpensOnlyOverAWaitingBoardAndClosesItsOwnPages) {
         {"a shop offer", ModalScreen::Shop, true, ScreenActionKind::None},
         {"an item-upgrade offer", ModalScreen::ItemUpgrade, true, ScreenActionKind::None},
         {"the settings screen", ModalScreen::Settings, true, ScreenActionKind::None},
+        {"a tooltip over a waiting board", ModalScreen::None, true, ScreenActionKind::Dismiss, true},
+        {"a tooltip while a turn runs", ModalScreen::None, false, ScreenActionKind::Dismiss, true},
+        {"the menu open over a fading tooltip", ModalScreen::GameMenu, true, ScreenActionKind::Close, true},
+        {"a shop offer with its scroll tooltip", ModalScreen::Shop, true, ScreenActionKind::None, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameMenuView v;
         v.top = c.top;
         v.boardWaiting = c.boardWaiting;
+        v.tooltipShown = c.tooltipShown;
         EXPECT_EQ(GameMenuScreen::toggle(v).kind, c.expected);
     }
 }

@@ -91,6 +91,38 @@ TEST(GameMenu, AHeldPressDoesNotPressAgainAndAReleaseWithoutAPressDoesNothing) {
     EXPECT_EQ(held->update(up(p.x, p.y), kDt).kind, GameMenuActionKind::None);
 }
 
+TEST(GameMenu, CloseFadesOutFromWhereTheFadeStoodAndOnlyOnce) {
+    GameMenu m;
+    m.close();
+    EXPECT_FALSE(m.visible) << "closing a closed menu opens nothing";
+    m.open(false);
+    for (int i = 0; i < 6; ++i) // 0.1 s: half faded in
+        m.update(noTouch(), kDt);
+    const int half = m.pieceAlpha(0);
+    ASSERT_GT(half, 100);
+    ASSERT_LT(half, 155);
+    m.close();
+    m.update(noTouch(), kDt);
+    EXPECT_LT(m.pieceAlpha(0), half) << "fades out from where it stood, no jump to full";
+    EXPECT_GT(m.pieceAlpha(0), half - 40);
+    m.close(); // a second close while closing changes nothing
+    GameMenuActionKind last = GameMenuActionKind::None;
+    int frames = 1;
+    for (; frames < 20 && m.visible; ++frames)
+        last = m.update(noTouch(), kDt).kind;
+    EXPECT_EQ(last, GameMenuActionKind::Closed);
+    EXPECT_LE(frames, 7) << "the rest of the fade, not a whole one";
+
+    auto open = openMenu(false);
+    const Vec2 p = open->buttonTapPoint(GameMenuButton::Settings);
+    open->update(down(p.x, p.y), kDt);
+    open->close();
+    for (int i = 0; i < 20 && open->visible; ++i)
+        EXPECT_NE(open->update(up(p.x, p.y), kDt).kind, GameMenuActionKind::Settings)
+            << "the held button never acts";
+    EXPECT_FALSE(open->visible);
+}
+
 TEST(GameMenu, TheDebugButtonTakesTheThirdPlaceAndTheFrameGrows) {
     auto plain = openMenu(false);
     auto debug = openMenu(true);

@@ -96,6 +96,70 @@ TEST(Tooltip, OpensBelowOrAboveItsAnchorAndStaysOnScreen) {
     EXPECT_GE(tip.box.y, 0.0f);
 }
 
+TEST(Tooltip, TheSideAskedForAndWiderBoundsAreKept) {
+    struct Case {
+        const char* what;
+        Vec2 anchor;
+        TooltipSide side;
+        TooltipBounds bounds;
+        bool below;
+        float left; // expected left edge (before the snap to the grid)
+    };
+    const TooltipBounds wide{-0.97875f, 0.0f, 1.97875f, 1.5f};
+    const Case cases[] = {
+        {"above an anchor high on the screen",
+         {0.2f, 0.6f},
+         TooltipSide::Above,
+         {},
+         false,
+         0.2f - 1.0f / 64.0f},
+        {"below an anchor low on the screen",
+         {0.2f, 1.1f},
+         TooltipSide::Below,
+         {},
+         true,
+         0.2f - 1.0f / 64.0f},
+        {"a wide window keeps a box right of x 1",
+         {1.1f, 0.4f},
+         TooltipSide::ByAnchor,
+         wide,
+         true,
+         1.1f - 1.0f / 64.0f},
+        {"left of x 0 in a wide window",
+         {-0.5f, 0.4f},
+         TooltipSide::ByAnchor,
+         wide,
+         true,
+         -0.5f - 1.0f / 64.0f},
+        {"pushed in from the wide window's left edge",
+         {-0.97f, 0.4f},
+         TooltipSide::ByAnchor,
+         wide,
+         true,
+         -0.97875f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tooltip tip(&testFont());
+        tip.setContent("Fireball", "Burns one enemy for a while", rgba(255, 255, 255, 255));
+        tip.bounds = c.bounds;
+        tip.show(c.anchor, 0, c.side);
+        if (c.below)
+            EXPECT_NEAR(tip.box.y, c.anchor.y, 1.0f / 320.0f);
+        else
+            EXPECT_NEAR(tip.box.y + tip.boxSize.y, c.anchor.y, 1.0f / 320.0f);
+        EXPECT_NEAR(tip.box.x, c.left, 1.0f / 320.0f);
+        EXPECT_GE(tip.box.x, c.bounds.left - 1e-5f);
+        EXPECT_LE(tip.box.x + tip.boxSize.x, c.bounds.right + 1.0f / 320.0f);
+    }
+    // Near the wide window's right edge the box moves left only as far as that edge asks.
+    Tooltip tip(&testFont());
+    tip.setContent("Fireball", "Burns one enemy for a while", rgba(255, 255, 255, 255));
+    tip.bounds = wide;
+    tip.show({1.9f, 0.4f}, 0);
+    EXPECT_NEAR(tip.box.x + tip.boxSize.x, 1.97875f, 1.0f / 320.0f);
+}
+
 TEST(Tooltip, TitlesAndVariantsCarryTheirTexts) {
     Tooltip tip(&testFont());
     tip.showSkill("Heal", "Restores health", 5, 3, {0.1f, 0.2f});

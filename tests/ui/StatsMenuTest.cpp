@@ -125,4 +125,27 @@ TEST_F(StatsFixture, PressOutsideTheFrameCloses) {
     EXPECT_FALSE(menu->visible);
 }
 
+TEST_F(StatsFixture, CloseFadesOutFromWhereTheFadeStoodAndOnlyOnce) {
+    menu->close();
+    EXPECT_FALSE(menu->visible) << "closing a closed screen opens nothing";
+    menu->open(sampleView());
+    for (int i = 0; i < 6; ++i) // 0.1 s: half faded in
+        step(noTouch());
+    const int half = menu->pieceAlpha(0);
+    ASSERT_GT(half, 100);
+    ASSERT_LT(half, 155);
+    menu->close();
+    step(noTouch());
+    EXPECT_LT(menu->pieceAlpha(0), half) << "fades out from where it stood, no jump to full";
+    EXPECT_GT(menu->pieceAlpha(0), half - 40);
+    menu->close();
+    bool closed = false;
+    int frames = 1;
+    for (; frames < 20 && !closed; ++frames)
+        closed = step(noTouch()).closed;
+    EXPECT_TRUE(closed);
+    EXPECT_LE(frames, 7) << "the rest of the fade, not a whole one";
+    EXPECT_FALSE(menu->visible);
+}
+
 } // namespace

@@ -19,6 +19,7 @@ constexpr const char* kUsage =
     "  --size WxH    window size in pixels (default 540x960)\n"
     "  --frames N    frames to run after the script, the last one is saved (default 30)\n"
     "  --seed N      start a new Classic game from seed N, so a script meets the same board\n"
+    "  --panel N     the stored panel layout: 0 none, 1 top, 2 bottom, 3 horizontal\n"
     "  -h, --help    show this text\n"
     "\n"
     "Script lines (logical coordinates: x in viewport widths, y in viewport widths\n"
@@ -39,6 +40,7 @@ struct Options {
     std::string script;  // empty: no script
     bool seeded = false; // --seed given: the game restarts from seed
     unsigned seed = 0;
+    int panel = -1; // --panel: the panel layout stored before start-up, -1 none stored
 };
 
 enum class Parsed { Run, Help, Error };
@@ -62,7 +64,7 @@ inline Parsed parseArgs(int argc, const char* const* argv, Options& out, std::st
         const std::string a = argv[i];
         if (a == "-h" || a == "--help")
             return Parsed::Help;
-        if (a == "--size" || a == "--frames" || a == "--seed") {
+        if (a == "--size" || a == "--frames" || a == "--seed" || a == "--panel") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return Parsed::Error;
@@ -83,6 +85,11 @@ inline Parsed parseArgs(int argc, const char* const* argv, Options& out, std::st
                 }
                 out.seeded = true;
                 out.seed = static_cast<unsigned>(seed);
+            } else if (a == "--panel") {
+                if (!readCount(v, 0, 3, out.panel)) {
+                    error = "bad --panel \"" + v + "\" (want 0..3)";
+                    return Parsed::Error;
+                }
             } else if (!readCount(v, 1, 100000, out.frames)) {
                 error = "bad --frames \"" + v + "\" (want 1..100000)";
                 return Parsed::Error;

@@ -82,6 +82,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string prefDir = tmpl;
+    if (opt.panel >= 0) {
+        // The layout is read from the stored settings at start-up, as a player's choice is.
+        std::ofstream settings(prefDir + "/settings.ini");
+        settings << "panel=" << opt.panel << "\n";
+    }
 
     auto ctx = std::make_unique<HostContext>();
     ctx->prefDirOverride = prefDir;
