@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "game/PathRules.h"
+#include "progression/Offers.h"
 
 namespace {
 
@@ -159,6 +160,62 @@ float scoreTotals(const ScoreFacts& f, const BotCell* cells, const PathTotals& p
     if (f.survival)
         score += survivalScore(f, path, killedAttack);
     return score;
+}
+
+// Attack on the board at which the bot casts a skill that weakens every enemy for good.
+constexpr int kLastingCastAttack = 8;
+
+// Attack of every enemy on the board, new ones included.
+int boardAttack(const Game& g) {
+    int attack = 0;
+    for (int i = 0; i < Game::kCells; ++i) {
+        const Tile& t = g.board.tileAt(i % Game::kBoardSize, i / Game::kBoardSize);
+        if (t.kind == Skull)
+            attack += t.attack;
+    }
+    return attack;
+}
+
+// Whether the bot casts a ready skill now in a Rudazad Ireroz game, where the game is won by lasting:
+// a skill that makes the board more dangerous is never cast (more skulls, a special monster, fewer
+// swords, potions spent as experience); one that heals or repairs waits until health or armour is
+// missing; one that saves a turn (no attack, no skulls, a revival) waits until this turn's attack
+// threatens (a third of the health past the armour). Every other skill is cast when ready, as in the other
+// modes.
+bool sprintWantsCast(const Game& g, int kind, int threat) {
+    const Player& p = g.player;
+    const int maxHealth = p.effectiveMaxHealth();
+    const bool hurt = p.health * 3 < maxHealth * 2;
+    const int reaching = threat - p.armour;
+    const bool danger = reaching > 0 && reaching * 3 >= p.health;
+    const bool lethal = reaching >= p.health;
+    if (hurtsSurvival(kind))
+        return false;
+    switch (kind) {
+    case kSkillSkillElixir:
+        return p.health >= maxHealth;
+    case kSkillHeal:
+    case kSkillBoostHealth:
+    case kSkillBerserk:
+        return hurt;
+    case kSkillRepair:
+    case kSkillBoostArmour:
+        return p.armour < p.maxArmour;
+    case kSkillDisarm:
+    case kSkillShatter:
+    case kSkillExplosiveArmour:
+        // Lasting: the enemies they weaken stay weak, so they wait only for enough enemies to matter.
+        return danger || boardAttack(g) >= kLastingCastAttack;
+    case kSkillFreeze:
+    case kSkillCounterattack:
+    case kSkillTeleport:
+    case kSkillWish:
+        return danger;
+    case kSkillLastStand:
+        return lethal;
+    default:
+        return true;
+    }
 }
 
 pathrules::JoinTile joinTileOf(const Tile& t) {
@@ -451,6 +508,8 @@ int Headless::castReadySkills(float dt) {
             // The strip's own view says which buttons can cast now; the tap lands on the button's
             // centre from the strip's layout, as a player's press would.
             if (!g.screens.hudView.skills[slot].held || !g.screens.hudView.skills[slot].castable)
+                continue;
+            if (g.setup().sprintMode() && !sprintWantsCast(g, g.player.skills[slot].kind, enemyThreat()))
                 continue;
             const long long before = castsSoFar();
             tap(hudCentre(skillAnchor(slot)), dt);

@@ -134,7 +134,9 @@ class Headless {
     // Skill kinds 0..41 every new game starts with, ready (none when startSkillCount is 0).
     int startSkills[kHeldSkillSlots] = {};
     int startSkillCount = 0;
-    // The bot casts every held skill that can be cast, slot by slot, before it traces its path.
+    // The bot casts every held skill that can be cast, slot by slot, before it traces its path (in
+    // Rudazad Ireroz only the skills that help now: none that hurt, heals when hurt, rescues when the
+    // attack threatens).
     bool botCasts = true;
     // Casts the held skills the status strip shows castable by tapping their buttons (press one frame,
     // release the next), waiting for the board after each; returns how many were cast.

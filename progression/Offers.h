@@ -52,4 +52,16 @@ void buildItemUpgradeOffers(OfferSet& set, const Player& p);
 //   it replaces (the first on a tie);
 // - item upgrade: the stat first in the order Weapon Damage, Armour, Health, Base Damage, Regenerate,
 //   Life Leech, Repair, then any other, ascending.
+// In Rudazad Ireroz, won by lasting to the last turn, it plays for survival instead:
+// - level-up: a new skill, + Health, + Damage, + Luck, + Defence, + Vitality, + Strength, the upgrade
+//   of a held skill, + Dexterity, + Charisma;
+// - shop: the item that gains the most weighted points over the one it replaces (blunting,
+//   regeneration, weapon damage and armour weigh most; experience, gold and upgrade boosts nothing);
+//   the scroll only when no item gains and its skill does not hurt the player (hurtsSurvival);
+// - item upgrade: Armour, Health, Regenerate, Blunting, Weapon Damage, Base Damage, Repair, Spikes,
+//   Life Leech, then any other, ascending.
 int preferredOffer(const OfferSet& set, const Player& p);
+
+// Skills whose cast makes the board more dangerous for a player who has only to last (more skulls, a
+// new special monster, swords turned into coins): the simulator never casts them in Rudazad Ireroz.
+bool hurtsSurvival(int skillKind);

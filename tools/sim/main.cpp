@@ -66,22 +66,36 @@ void printWord(const char* name) {
 
 void usage() {
     std::fprintf(
-        stderr, "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
-                "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P] [--check-saves]\n"
-                "                    [--skills N,N,.. | --skills all]\n"
-                "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
-                "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
-                "                      uses the board stream, so the games differ from plain runs\n"
-                "  --check-saves       a second copy of each game is saved and restarted from its files at\n"
-                "                      every end of turn; fails naming seed and turn when the copies differ\n"
-                "  --skills N,N,..     every game starts holding these one to four skills (0..41), ready\n"
-                "  --skills all        game i holds skills 4i..4i+3 (mod 42), so 21 games hold every skill\n"
-                "The bot casts every held skill that can be cast before each path by tapping its button on\n"
-                "the status strip. Offers are taken at once by a fixed preference: a new skill, then\n"
-                "+ Health, + Vitality, + Damage, + Strength, then a skill upgrade, then + Defence,\n"
-                "+ Dexterity, + Luck, + Charisma; in the shop the scroll, else the item gaining the most\n"
-                "stat points; as an item upgrade Weapon Damage, Armour, Health, Base Damage, Regenerate,\n"
-                "Life Leech, Repair, then the others.\n");
+        stderr,
+        "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
+        "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P] [--check-saves]\n"
+        "                    [--skills N,N,.. | --skills all]\n"
+        "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
+        "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
+        "                      uses the board stream, so the games differ from plain runs\n"
+        "  --check-saves       a second copy of each game is saved and restarted from its files at\n"
+        "                      every end of turn; fails naming seed and turn when the copies differ\n"
+        "  --skills N,N,..     every game starts holding these one to four skills (0..41), ready\n"
+        "  --skills all        game i holds skills 4i..4i+3 (mod 42), so 21 games hold every skill\n"
+        "The bot casts every held skill that can be cast before each path by tapping its button on\n"
+        "the status strip. Offers are taken at once by a fixed preference: a new skill, then\n"
+        "+ Health, + Vitality, + Damage, + Strength, then a skill upgrade, then + Defence,\n"
+        "+ Dexterity, + Luck, + Charisma; in the shop the scroll, else the item gaining the most\n"
+        "stat points; as an item upgrade Weapon Damage, Armour, Health, Base Damage, Regenerate,\n"
+        "Life Leech, Repair, then the others.\n"
+        "In Rudazad Ireroz (mode 0), won by lasting to turn 100, the bot plays for survival: it\n"
+        "never casts Big Game Hunter, Masochism or Golden Touch; Heal, Boost Health and Berserk wait\n"
+        "until health is below two thirds, Repair and Boost Armour until armour is missing, Skill\n"
+        "Elixir until health is full; Freeze, Counterattack, Teleport and Wish wait until this\n"
+        "turn's attack past the armour is a third of the health, Last Stand until it would kill;\n"
+        "Shatter, Disarm and Explosive Armour until then or until the enemies' attack on the board\n"
+        "is 8; other skills are cast when ready. Level-up: a new skill, + Health, + Damage, + Luck,\n"
+        "+ Defence, + Vitality, + Strength, a skill upgrade, + Dexterity, + Charisma; shop: the item\n"
+        "gaining the most weighted points (blunting, regeneration, weapon damage, armour first;\n"
+        "experience, gold and upgrade boosts count nothing), the scroll only when no item gains and\n"
+        "never one of the three skills above; item upgrade: Armour, Health, Regenerate, Blunting,\n"
+        "Weapon Damage, Base Damage, Repair, Spikes, Life Leech, then the others. Its paths avoid\n"
+        "one after which this turn's attack would kill and weigh coins and shields more.\n");
 }
 
 // Parses a whole decimal number in [lo, hi]; false for anything else.
