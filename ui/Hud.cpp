@@ -355,6 +355,11 @@ void Hud::showSkillTooltip(const HudView& view, int slot) {
 }
 
 void Hud::handleTouch(const HudView& view, const TouchInput& touch, HudAction& action) {
+    if (touch.tap) {
+        handleTouch(view, tapPress(touch), action);
+        handleTouch(view, tapRelease(touch), action);
+        return;
+    }
     const bool began = edge.began(touch.phase);
     if (began) {
         for (int s = 0; s < kHudSkillSlots; ++s) {
