@@ -12,6 +12,10 @@
 #include "game/SpecialData.h"
 #include "progression/SkillRules.h"
 
+static_assert(sizeof(SpecialInfo::name) - 1 + sizeof(" (Mortal Enemy)") - 1 <=
+                  size_t(kMonsterTooltipTitleChars),
+              "every special monster's title fits the monster tooltip's title");
+
 namespace {
 
 // The game's touch state as a screen reads it.
