@@ -39,6 +39,10 @@
 
 // The kinds of reward unit that fly from a collected tile to the status strip.
 enum RewardUnit : int { kUnitPotion = 0, kUnitExperience = 1, kUnitGold = 2, kUnitShield = 3 };
+// The reason Game::collectTile is given besides a reward unit or Sword (a sword's cut): the tile
+// pays its own kind's reward, or it is removed with no reward at all.
+constexpr int kReasonOwnKind = 5;
+constexpr int kReasonNothing = 7;
 
 class Game : public GameRequests {
   public:

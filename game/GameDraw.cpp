@@ -2,7 +2,6 @@
 // (BoardPainter), the status strip, the info panel and the screens in each.
 #include "game/Game.h"
 #include "game/LayoutGeometry.h"
-#include "gfx/Atlas.h"
 #include "gfx/GlShim.h"
 
 namespace {

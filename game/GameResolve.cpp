@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kReasonOwnKind = 5;
-constexpr int kReasonNothing = 7;
-
 constexpr int kSubPlain = 0;
 constexpr int kSubMana = 1;
 constexpr int kSubAcid = 2;

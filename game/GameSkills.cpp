@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kReasonOwnKind = 5;
-constexpr int kReasonNothing = 7;
 constexpr int kPopupSkill = 0;
 constexpr int kMaxPasses = 4; // a cast asks for at most one more pass; the guard keeps a loop finite
 

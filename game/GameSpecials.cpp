@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kReasonNothing = 7;
 constexpr int kSubThrown = 3;
 constexpr int kPopupSpecial = 0;
 

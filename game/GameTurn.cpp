@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kReasonOwnKind = 5;
 constexpr int kPopupTurn = 0;
 
 // Runs the game's end-of-turn steps in the order attackrules gives, with its death checks. A check
