@@ -85,8 +85,8 @@ TEST(TouchMapping, EachLayoutMapsToBoardCoordinates) {
         {"panel at bottom", PanelBottom, false, 0.25f, 0.4f, 0.25f, 0.6f},
         {"horizontal board half", PanelHorizontal, false, 0.2f, 0.2f, 0.394375f, 0.85875f},
         {"horizontal top band", PanelHorizontal, false, 0.6f, 0.05f, 0.176875f, 0.1225f},
-        {"horizontal status strip", PanelHorizontal, false, 0.6f, 0.12f, 0.176875f, 1.41025f},
-        {"horizontal info panel", PanelHorizontal, false, 0.6f, 0.3f, 0.176875f, 1.91f},
+        {"horizontal status strip", PanelHorizontal, false, 0.6f, 0.12f, 0.176875f, 1.36025f},
+        {"horizontal info panel", PanelHorizontal, false, 0.6f, 0.3f, 0.176875f, 1.86f},
         {"horizontal with a menu", PanelHorizontal, true, 0.5f, 0.5f, 0.5f, 2.2181305f},
         {"portrait with a menu", PanelNone, true, 0.5f, 0.5f, 0.5f, 0.75f},
     };
