@@ -21,6 +21,7 @@ void Game::touchBegan(float x, float y, bool fromMouse) {
     }
     touchFromMouse = fromMouse;
     turnState.touchPhase = TouchPhase::Held;
+    turnState.pressUnseen = true;
     touchX = p.x;
     touchY = p.y;
 }

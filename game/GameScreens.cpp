@@ -12,6 +12,10 @@
 #include "game/SpecialData.h"
 #include "progression/SkillRules.h"
 
+static_assert(sizeof(SpecialInfo::name) - 1 + sizeof(" (Mortal Enemy)") - 1 <=
+                  size_t(kMonsterTooltipTitleChars),
+              "every special monster's title fits the monster tooltip's title");
+
 namespace {
 
 // The game's touch state as a screen reads it.
@@ -32,6 +36,7 @@ TouchInput screenTouch(const Game& g) {
         break;
     }
     t.pos = {g.touchX, g.touchY};
+    t.tap = t.phase == PressPhase::Up && g.turnState.pressUnseen;
     return t;
 }
 
@@ -63,6 +68,16 @@ TooltipSpace boardTooltipSpace(const Game& g) {
 void playAll(Game& g, const SoundList& sounds) {
     for (int i = 0; i < sounds.count; ++i)
         g.playSound(sounds.ids[i]);
+}
+
+// Updates a screen over the board with the frame's touch. A tap reaches it as its press, with no
+// time passing, and then its release; a press only marks a button and asks for sounds, so the press
+// half's action is its sounds.
+template <class Screen> auto updateScreen(Game& g, Screen& screen, const TouchInput& touch, float dt) {
+    if (!touch.tap)
+        return screen.update(touch, dt);
+    playAll(g, screen.update(tapPress(touch), 0.0f).sounds);
+    return screen.update(tapRelease(touch), dt);
 }
 
 void fillHudView(const Game& g, HudView& v) {
@@ -297,11 +312,14 @@ bool Game::hudSkillPressed() const {
 
 void Game::hudUpdate(float dt, bool boardIdleNow) {
     const TouchInput touch = screenTouch(*this);
+    // A tap a screen over the board took is not a tap of the strip as well, even when that screen
+    // closed on it.
+    const bool screenTookTap = touch.tap && modal != ModalScreen::None;
     switch (modal) {
     case ModalScreen::LevelUp:
     case ModalScreen::Shop:
     case ModalScreen::ItemUpgrade: {
-        const FoldoutAction a = screens.foldout.update(touch, dt);
+        const FoldoutAction a = updateScreen(*this, screens.foldout, touch, dt);
         playAll(*this, a.sounds);
         if (a.kind == FoldoutActionKind::Chosen) {
             const MenuRequest kind = offerSet.kind;
@@ -320,7 +338,7 @@ void Game::hudUpdate(float dt, bool boardIdleNow) {
         break;
     }
     case ModalScreen::GameMenu: {
-        const GameMenuAction a = screens.gameMenu.update(touch, dt);
+        const GameMenuAction a = updateScreen(*this, screens.gameMenu, touch, dt);
         playAll(*this, a.sounds);
         switch (a.kind) {
         case GameMenuActionKind::Closed:
@@ -343,7 +361,7 @@ void Game::hudUpdate(float dt, bool boardIdleNow) {
         break;
     }
     case ModalScreen::Stats: {
-        const StatsAction a = screens.stats.update(touch, dt);
+        const StatsAction a = updateScreen(*this, screens.stats, touch, dt);
         playAll(*this, a.sounds);
         if (a.closed)
             modal = ModalScreen::None;
@@ -359,7 +377,9 @@ void Game::hudUpdate(float dt, bool boardIdleNow) {
     v.inputAllowed = modal == ModalScreen::None && boardIdleNow && trace.path.empty() &&
                      turnState.enemyPhase == EnemyPhase::Idle;
     v.hoverValid = v.hoverValid && modal == ModalScreen::None;
-    const HudAction a = screens.hud.update(v, v.inputAllowed ? touch : TouchInput{}, dt);
+    TouchInput hudTouch = v.inputAllowed ? touch : TouchInput{};
+    hudTouch.tap = hudTouch.tap && !screenTookTap;
+    const HudAction a = screens.hud.update(v, hudTouch, dt);
     playAll(*this, a.sounds);
     switch (a.kind) {
     case HudActionKind::CastSkill:
@@ -379,6 +399,9 @@ void Game::hudUpdate(float dt, bool boardIdleNow) {
     screens.monsterTooltip.update(dt);
     if (turnState.touchPhase != TouchPhase::Held)
         screens.monsterTooltip.close();
+    // The screens have read this press.
+    if (turnState.touchPhase == TouchPhase::Held)
+        turnState.pressUnseen = false;
 }
 
 void Game::hudReset() {

@@ -18,10 +18,12 @@ constexpr float kHorizontalWidth = 2.175f;
 constexpr float kHorizontalHeight = 1.103125f;
 constexpr float kHorizontalHalf = 1.0875f; // the board's half of it
 constexpr float kHorizontalMargin = 0.040625f;
-constexpr float kStripTop = 0.24375f;       // right half: the top band ends and the status strip starts here
-constexpr float kPanelTop = 0.5281249f;     // right half: the info panel starts here
-constexpr float kStripViewTop = 1.2625f;    // portrait y the status strip band shows from
-constexpr float kStripBandTop = 0.203125f;  // portrait y of the strip band's top within the top band
+// The top band shows the skill row with the score and turn lines under it (portrait y up to
+// kStripBandTop); the strip band below it shows the status strip from kStripViewTop.
+constexpr float kStripTop = 0.29375f;    // right half: the top band ends and the status strip starts here
+constexpr float kPanelTop = 0.5781249f;  // right half: the info panel starts here
+constexpr float kStripViewTop = 1.2625f; // portrait y the status strip band shows from
+constexpr float kStripBandTop = kStripTop - kHorizontalMargin; // portrait y where the top band ends
 constexpr float kScreenScaleX = 2.9575071f; // a portrait screen centred in the horizontal box
 constexpr float kScreenOffsetX = 0.97875357f;
 constexpr float kScreenScaleY = 1.3597734f;

@@ -27,6 +27,12 @@ struct StatsTexts {
     char modeLine[48] = {};
 };
 
+// The special monsters' tooltip: a name of up to 12 characters with " (Mortal Enemy)" after it
+// (a static_assert in GameScreens.cpp), and the wrapped description and race's text, at most five
+// lines in the game's font (TooltipFitTest shows every monster).
+constexpr int kMonsterTooltipTitleChars = 12 + 15;
+using MonsterTooltip = SizedTooltip<kMonsterTooltipTitleChars, 5>;
+
 struct Screens {
     static constexpr int kMaxWaitingOffers = 8;
 
@@ -34,7 +40,7 @@ struct Screens {
     GameMenu gameMenu;
     StatsMenu stats;
     FoldoutMenu foldout;
-    Tooltip monsterTooltip;
+    MonsterTooltip monsterTooltip;
     OfferTexts offerTexts;
     StatsTexts statsTexts;
     HudView hudView; // refilled every frame, kept here so the frame builds no large record on the stack

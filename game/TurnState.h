@@ -42,6 +42,9 @@ struct WaitingPress {
 struct TurnState {
     TouchPhase touchPhase = TouchPhase::None;
     WaitingPress waitingPress;
+    // The current press began after the screens last read the touch: a release before they read it
+    // is a press and its release within one frame (a trackpad's tap), which the screens take as both.
+    bool pressUnseen = false;
     EnemyPhase enemyPhase = EnemyPhase::Idle;
     bool boardIdle = true;      // the turn's animations have ended and the board waits for a path
     bool moveCommitted = false; // the player's path of this turn has resolved
@@ -67,10 +70,12 @@ struct TurnState {
         if (!releaseWaiting())
             return false;
         touchPhase = TouchPhase::None;
+        pressUnseen = false;
         if (!waitingPress.waiting)
             return false;
         waitingPress.waiting = false;
         touchPhase = waitingPress.end;
+        pressUnseen = true;
         return true;
     }
 };

@@ -6,6 +6,10 @@
 
 #include "gfx/BitmapFont.h"
 #include "gfx/GlShim.h"
+#include "progression/SkillData.h"
+
+static_assert(sizeof("Scroll of ") - 1 + sizeof(SkillInfo::name) - 1 <= size_t(kScrollTooltipTitleChars),
+              "every scroll's title fits the scroll tooltip's title");
 
 namespace {
 

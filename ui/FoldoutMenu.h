@@ -98,6 +98,12 @@ struct FoldoutAction {
     SoundList sounds;
 };
 
+// The shop's scroll tooltip: "Scroll of " and a skill's name (17 characters at most, a
+// static_assert in FoldoutMenu.cpp), and the wrapped "Instantly activates" text, at most three lines
+// in the game's font (TooltipFitTest shows every skill's scroll).
+constexpr int kScrollTooltipTitleChars = 10 + 17;
+using ScrollTooltip = SizedTooltip<kScrollTooltipTitleChars, 3>;
+
 class FoldoutMenu : public Menu {
   public:
     static constexpr int kPieces = 34;
@@ -134,7 +140,7 @@ class FoldoutMenu : public Menu {
     OfferSelection selection;
     int offerCount = 0;
     int scrollOffer = -1;
-    Tooltip scrollTooltip;
+    ScrollTooltip scrollTooltip;
 
     // A title and two lines, each label sized for the texts it is given; row[k] is line k.
     template <int TitleChars> struct TitledLabels {

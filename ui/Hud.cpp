@@ -2,9 +2,11 @@
 #include "ui/Hud.h"
 
 #include <cstdio>
+#include <string>
 
 #include "gfx/BitmapFont.h"
 #include "gfx/GlShim.h"
+#include "progression/SkillData.h"
 
 namespace {
 
@@ -21,13 +23,9 @@ const uint32_t kGhostExperience = rgba(150, 255, 150, 150);
 const uint32_t kGhostUpgrade = rgba(150, 200, 255, 150);
 const uint32_t kGhostGold = rgba(255, 230, 120, 120);
 
-// Tooltips of the strip's counters, shown when the mouse pointer rests on them.
-struct CounterTip {
-    HudAnchor anchor;
-    const char* title;
-    const char* text;
-};
-constexpr CounterTip kCounterTips[] = {
+} // namespace
+
+constexpr HudCounterTip kHudCounterTips[] = {
     {HudAnchor::Health, "Health", "Potions refill it. The game ends when it reaches 0."},
     {HudAnchor::HealthVial, "Health", "Potions refill it. The game ends when it reaches 0."},
     {HudAnchor::Armour, "Armour", "Absorbs enemy attacks before they reach your health. Shields restore it."},
@@ -40,7 +38,19 @@ constexpr CounterTip kCounterTips[] = {
     {HudAnchor::GoldBox, "Gold", "Coins fill the gold box. When it is full the shop opens."},
     {HudAnchor::Poison, "Poison", "Poison takes health at the end of every turn."},
 };
-constexpr int kCounterTipCount = int(sizeof(kCounterTips) / sizeof(kCounterTips[0]));
+constexpr int kHudCounterTipCount = int(sizeof(kHudCounterTips) / sizeof(kHudCounterTips[0]));
+
+namespace {
+
+constexpr bool countersTitlesFit() {
+    for (const HudCounterTip& t : kHudCounterTips)
+        if (std::char_traits<char>::length(t.title) > size_t(kHudTooltipTitleChars))
+            return false;
+    return true;
+}
+static_assert(countersTitlesFit(), "every counter's title fits the strip tooltip's title");
+static_assert(sizeof(SkillInfo::name) - 1 <= size_t(kHudTooltipTitleChars),
+              "every skill's name fits the strip tooltip's title");
 constexpr int kCounterTarget = 10; // hover targets from here are counters, below are skill slots
 
 void placeCell(Quad& q, atlas::CellId cell, Vec2 centre, float w, float h) {
@@ -355,6 +365,11 @@ void Hud::showSkillTooltip(const HudView& view, int slot) {
 }
 
 void Hud::handleTouch(const HudView& view, const TouchInput& touch, HudAction& action) {
+    if (touch.tap) {
+        handleTouch(view, tapPress(touch), action);
+        handleTouch(view, tapRelease(touch), action);
+        return;
+    }
     const bool began = edge.began(touch.phase);
     if (began) {
         for (int s = 0; s < kHudSkillSlots; ++s) {
@@ -422,10 +437,10 @@ void Hud::handleHover(const HudView& view, float dt, HudAction& action) {
         for (int s = 0; s < kHudSkillSlots && target < 0; ++s)
             if (view.skills[s].held && hudHit(skillAnchor(s), view.hover))
                 target = s;
-        for (int i = 0; i < kCounterTipCount && target < 0; ++i) {
-            if (kCounterTips[i].anchor == HudAnchor::Poison && view.poison <= 0)
+        for (int i = 0; i < kHudCounterTipCount && target < 0; ++i) {
+            if (kHudCounterTips[i].anchor == HudAnchor::Poison && view.poison <= 0)
                 continue;
-            if (hudHit(kCounterTips[i].anchor, view.hover))
+            if (hudHit(kHudCounterTips[i].anchor, view.hover))
                 target = kCounterTarget + i;
         }
     }
@@ -448,7 +463,7 @@ void Hud::handleHover(const HudView& view, float dt, HudAction& action) {
         showSkillTooltip(view, target);
         return;
     }
-    const CounterTip& tip = kCounterTips[target - kCounterTarget];
+    const HudCounterTip& tip = kHudCounterTips[target - kCounterTarget];
     const HudBox& b = hudBox(tip.anchor);
     tooltip.setContent(tip.title, tip.text, kWhite);
     // Counters sit in the lower part of the strip, so the box opens above them (also in the horizontal

@@ -16,6 +16,21 @@
 
 class BitmapFont;
 
+// A counter's tooltip: shown when the mouse pointer rests on the counter.
+struct HudCounterTip {
+    HudAnchor anchor;
+    const char* title;
+    const char* text;
+};
+extern const HudCounterTip kHudCounterTips[];
+extern const int kHudCounterTipCount;
+
+// The strip's tooltip: a skill's name (17 characters at most) with its wrapped description and
+// charge, or a counter's title and text (titles checked by static_asserts in Hud.cpp); at most three
+// lines in the game's font (TooltipFitTest shows every skill and counter).
+constexpr int kHudTooltipTitleChars = 17;
+using HudTooltip = SizedTooltip<kHudTooltipTitleChars, 3>;
+
 struct HudSkillView {
     bool held = false;
     atlas::CellId icon = atlas::kSkillIcon0;
@@ -101,7 +116,7 @@ class Hud {
     bool menuPressed = false, statsPressed = false;
     ScoreLine scoreLine;
     Heartbeat heartbeat;
-    Tooltip tooltip;
+    HudTooltip tooltip;
     bool clockVisible = false;
     float highlightAlpha[kHudSkillSlots] = {};
     float highlightRed[kHudSkillSlots] = {255, 255, 255, 255};

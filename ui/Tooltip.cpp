@@ -13,17 +13,24 @@ const uint32_t kMortalRed = rgba(255, 70, 60, 255);
 const uint32_t kWhite = rgba(255, 255, 255, 255);
 } // namespace
 
-Tooltip::Tooltip(BitmapFont* mainFont) : Menu(kPieces) {
-    setFont(mainFont);
+Tooltip::Tooltip() : Menu(kPieces) {
     setAlphaAll(0);
+}
+
+void Tooltip::attachLabels(TextLabelBase* title, TextLabelBase* const* lines, int lineRoom) {
+    headLabel = title;
+    lineSlots = lineRoom < kMaxLines ? lineRoom : kMaxLines;
+    for (int k = 0; k < lineSlots; ++k)
+        bodyLabels[k] = lines[k];
 }
 
 void Tooltip::setFont(BitmapFont* mainFont) {
     font = mainFont;
-    title.font = mainFont;
-    title.scale = {kTitleSize, kTitleSize};
-    title.spaceScale = 2.0f;
-    for (TextLabel& l : lines) {
+    headLabel->font = mainFont;
+    headLabel->scale = {kTitleSize, kTitleSize};
+    headLabel->spaceScale = 2.0f;
+    for (int k = 0; k < lineSlots; ++k) {
+        TextLabelBase& l = *bodyLabels[k];
         l.font = mainFont;
         l.scale = {kBodySize, kBodySize};
         l.spaceScale = 2.0f;
@@ -38,8 +45,8 @@ float Tooltip::lineStep() const {
 
 void Tooltip::setContent(std::string_view titleText, std::string_view text, uint32_t colour) {
     if (!titleText.empty()) {
-        title.setText(titleText);
-        title.setColour(kYellow);
+        headLabel->setText(titleText);
+        headLabel->setColour(kYellow);
         lineCount = 0;
     }
     if (!font) {
@@ -53,9 +60,9 @@ void Tooltip::setContent(std::string_view titleText, std::string_view text, uint
 }
 
 void Tooltip::addLine(std::string_view text, uint32_t colour) {
-    if (lineCount >= kMaxLines)
+    if (lineCount >= lineSlots)
         return;
-    TextLabel& l = lines[lineCount++];
+    TextLabelBase& l = *bodyLabels[lineCount++];
     l.setText(text);
     l.setColour(colour);
 }
@@ -63,9 +70,9 @@ void Tooltip::addLine(std::string_view text, uint32_t colour) {
 void Tooltip::show(Vec2 anchor, float offsetUnits, TooltipSide side) {
     const float e = lineStep();
     const float inset = 0.040625f;
-    float widest = title.width * title.scale.x;
+    float widest = headLabel->width * headLabel->scale.x;
     for (int k = 0; k < lineCount; ++k) {
-        const float w = lines[k].width * lines[k].scale.x;
+        const float w = bodyLabels[k]->width * bodyLabels[k]->scale.x;
         if (w > widest)
             widest = w;
     }
@@ -91,9 +98,9 @@ void Tooltip::show(Vec2 anchor, float offsetUnits, TooltipSide side) {
     const int o = toInt(h * kDesignUnits - 28.0f);
     setFrame(0, atlas::kFrameTooltip, 0.0f, 0.0f, float(m > 0 ? m : 0), float(o > 0 ? o : 0));
 
-    title.position = {box.x + e * 0.5f + inset, box.y + e + inset};
+    headLabel->position = {box.x + e * 0.5f + inset, box.y + e + inset};
     for (int k = 0; k < lineCount; ++k)
-        lines[k].position = {title.position.x, box.y + e + inset + float(k + 1) * e};
+        bodyLabels[k]->position = {headLabel->position.x, box.y + e + inset + float(k + 1) * e};
     visible = true;
     closing = false;
     applyAlpha();
@@ -126,7 +133,7 @@ void Tooltip::showMonster(std::string_view name, std::string_view description, b
         char head[96];
         std::snprintf(head, sizeof head, "%.*s (Mortal Enemy)", int(name.size()), name.data());
         setContent(head, description, kWhite);
-        title.setColour(kMortalRed);
+        headLabel->setColour(kMortalRed);
         setContent({}, mortalEnemyText, kMortalRed);
     } else {
         setContent(name, description, kWhite);
@@ -166,9 +173,9 @@ void Tooltip::update(float dt) {
 void Tooltip::applyAlpha() {
     const uint8_t a = uint8_t(toInt(alpha));
     setAlphaAll(a);
-    setLabelAlpha(title, a);
+    setLabelAlpha(*headLabel, a);
     for (int k = 0; k < lineCount; ++k)
-        setLabelAlpha(lines[k], a);
+        setLabelAlpha(*bodyLabels[k], a);
 }
 
 void Tooltip::draw() {
@@ -179,7 +186,7 @@ void Tooltip::draw() {
     glTranslatef(box.x, box.y, 0.0f);
     drawPieces(0, kPieces);
     glPopMatrix();
-    title.draw();
+    headLabel->draw();
     for (int k = 0; k < lineCount; ++k)
-        lines[k].draw();
+        bodyLabels[k]->draw();
 }

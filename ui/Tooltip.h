@@ -35,10 +35,15 @@ struct TooltipSpace {
 // the screen, y at most 1; above it otherwise), or always below or above.
 enum class TooltipSide : uint8_t { ByAnchor, Below, Above };
 
+// The tooltip's content, layout and fade, over the labels a SizedTooltip holds: each tooltip carries
+// room for the longest texts it shows and no more.
 class Tooltip : public Menu {
   public:
     static constexpr int kPieces = 9;
-    static constexpr int kMaxLines = 12; // body lines; further lines are dropped
+    static constexpr int kMaxLines = 12; // the most body lines any tooltip holds
+    // The most glyphs a wrapped body line holds in the game's font at kBodySize within kWrapWidth
+    // (a test wraps every text a tooltip shows and checks it).
+    static constexpr int kLineChars = 48;
     static constexpr float kTitleSize = 0.11f;
     static constexpr float kBodySize = 0.09f;
     static constexpr float kWrapWidth = 0.85f;
@@ -46,12 +51,15 @@ class Tooltip : public Menu {
     static constexpr float kMaxAlpha = 240.0f;
     static constexpr float kMonsterOffset = 25.0f; // design units between anchor and box
 
-    explicit Tooltip(BitmapFont* mainFont = nullptr);
+    // The labels point into the derived object, so a tooltip is never copied.
+    Tooltip(const Tooltip&) = delete;
+    Tooltip& operator=(const Tooltip&) = delete;
 
     void setFont(BitmapFont* mainFont);
     // With a title, the title shows it in yellow and the body is emptied; the text is wrapped into
     // body lines in colour. An empty title keeps the current title and body.
     void setContent(std::string_view title, std::string_view text, uint32_t colour);
+    // Adds a body line; lines beyond the tooltip's room are dropped.
     void addLine(std::string_view text, uint32_t colour);
     // Lays the box out at the anchor on the side asked (below it when the anchor is in the upper part
     // of the screen, y at most 1, above it otherwise), moved left and up or down to stay within bounds.
@@ -70,6 +78,10 @@ class Tooltip : public Menu {
     void update(float dt);
     void draw();
 
+    const TextLabelBase& titleLabel() const { return *headLabel; }
+    const TextLabelBase& line(int k) const { return *bodyLabels[k]; }
+    int lineCapacity() const { return lineSlots; }
+
     bool visible = false;
     bool closing = false;
     TooltipBounds bounds;     // the box stays inside these (the screen the tooltip is drawn over)
@@ -77,12 +89,39 @@ class Tooltip : public Menu {
     Vec2 boxSize{0.0f, 0.0f}; // width and height, logical units
     float alpha = 0.0f;
     int lineCount = 0;
-    TextLabel title;
-    TextLabel lines[kMaxLines];
+
+  protected:
+    Tooltip();
+    ~Tooltip() = default;
+    // The derived tooltip hands over its labels once, before anything is shown.
+    void attachLabels(TextLabelBase* title, TextLabelBase* const* lines, int lineRoom);
 
   private:
     void applyAlpha();
     float lineStep() const; // e: the step between text lines
 
+    TextLabelBase* headLabel = nullptr;
+    TextLabelBase* bodyLabels[kMaxLines] = {};
+    int lineSlots = 0;
     BitmapFont* font = nullptr;
+};
+
+// A tooltip with room for a title of TitleChars glyphs and Lines body lines of LineChars glyphs.
+template <int TitleChars, int Lines, int LineChars = Tooltip::kLineChars>
+class SizedTooltip : public Tooltip {
+  public:
+    static_assert(Lines > 0 && Lines <= kMaxLines, "a tooltip holds 1 to kMaxLines body lines");
+    static constexpr int kTitleChars = TitleChars;
+    static constexpr int kLines = Lines;
+
+    explicit SizedTooltip(BitmapFont* mainFont = nullptr) {
+        TextLabelBase* slots[Lines];
+        for (int k = 0; k < Lines; ++k)
+            slots[k] = &lines[k];
+        attachLabels(&title, slots, Lines);
+        setFont(mainFont);
+    }
+
+    SizedTextLabel<TitleChars> title;
+    SizedTextLabel<LineChars> lines[Lines];
 };

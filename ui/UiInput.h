@@ -12,7 +12,18 @@ enum class PressPhase : uint8_t { None, Down, Up, Cancel };
 struct TouchInput {
     PressPhase phase = PressPhase::None;
     Vec2 pos{0.0f, 0.0f}; // logical units
+    // With Up: the press began within the same frame, so no frame showed it down. A screen takes it
+    // as its press and then its release.
+    bool tap = false;
 };
+
+// The two halves of a tap, each as a frame of its own would show it.
+inline TouchInput tapPress(const TouchInput& t) {
+    return {PressPhase::Down, t.pos, false};
+}
+inline TouchInput tapRelease(const TouchInput& t) {
+    return {PressPhase::Up, t.pos, false};
+}
 
 // Sounds a screen asks for during one update; the game plays them (in order) afterwards.
 struct SoundList {

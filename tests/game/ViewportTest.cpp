@@ -2,7 +2,10 @@
 // layout, and the board cell under a point at the borders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "game/Game.h"
 #include "game/LayoutGeometry.h"
@@ -82,8 +85,8 @@ TEST(TouchMapping, EachLayoutMapsToBoardCoordinates) {
         {"panel at bottom", PanelBottom, false, 0.25f, 0.4f, 0.25f, 0.6f},
         {"horizontal board half", PanelHorizontal, false, 0.2f, 0.2f, 0.394375f, 0.85875f},
         {"horizontal top band", PanelHorizontal, false, 0.6f, 0.05f, 0.176875f, 0.1225f},
-        {"horizontal status strip", PanelHorizontal, false, 0.6f, 0.12f, 0.176875f, 1.41025f},
-        {"horizontal info panel", PanelHorizontal, false, 0.6f, 0.3f, 0.176875f, 1.91f},
+        {"horizontal status strip", PanelHorizontal, false, 0.6f, 0.12f, 0.176875f, 1.36025f},
+        {"horizontal info panel", PanelHorizontal, false, 0.6f, 0.3f, 0.176875f, 1.86f},
         {"horizontal with a menu", PanelHorizontal, true, 0.5f, 0.5f, 0.5f, 2.2181305f},
         {"portrait with a menu", PanelNone, true, 0.5f, 0.5f, 0.5f, 0.75f},
     };
@@ -175,7 +178,11 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
                                   HudAnchor::Skill4,       HudAnchor::MenuButton, HudAnchor::StatsButton,
                                   HudAnchor::GoldBox,      HudAnchor::BaseDamage, HudAnchor::Armour,
                                   HudAnchor::WeaponDamage, HudAnchor::UpgradeBar, HudAnchor::ExperienceBar,
-                                  HudAnchor::Health,       HudAnchor::HealthVial, HudAnchor::Poison};
+                                  HudAnchor::Health,       HudAnchor::HealthVial, HudAnchor::Poison,
+                                  HudAnchor::ScoreLine,    HudAnchor::TurnLine};
+    // The challenge modes' score and turn lines are checked as drawn, in the game's own fonts.
+    const std::string fonts = std::string(MURKHOLT_BINARY_DIR) + "/assets/fonts/";
+    const bool haveFonts = std::filesystem::exists(fonts + kFontSetups[2].fileName);
     for (int panel : {PanelNone, PanelTop, PanelBottom, PanelHorizontal}) {
         SCOPED_TRACE(panel);
         auto g = makeGame(host::kMinWindowWidth, host::kMinWindowHeight, true);
@@ -205,6 +212,44 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
             const HudBox& b = hudBox(a);
             const Box box{b.left, b.top, b.right, b.bottom};
             EXPECT_TRUE((b.bottom <= 1.0f ? skillRow : strip).holds(box));
+        }
+        if (haveFonts) {
+            ASSERT_TRUE(g->loadFonts((fonts + kFontSetups[0].fileName).c_str(),
+                                     (fonts + kFontSetups[1].fileName).c_str(),
+                                     (fonts + kFontSetups[2].fileName).c_str()));
+            // Every glyph of a label, in the logical units it is drawn in.
+            const auto drawn = [](const TextLabelBase& l) {
+                Box b{1e9f, 1e9f, -1e9f, -1e9f};
+                for (int i = 0; i < l.glyphCount; ++i) {
+                    const Quad& q = l.glyphQuads[i];
+                    for (const QuadVertex& v : q.vertices) {
+                        const float x = l.position.x + l.scale.x * (q.position.x + v.x);
+                        const float y = l.position.y + l.scale.y * (q.position.y + v.y);
+                        b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x),
+                             std::max(b.bottom, y)};
+                    }
+                }
+                return b;
+            };
+            for (int mode : {ModeRudazadIreroz, ModeRizeredEded}) {
+                SCOPED_TRACE(mode == ModeRudazadIreroz ? "Rudazad Ireroz" : "Rizered Eded");
+                g->modeActive = true;
+                g->mode = mode;
+                g->newGame();
+                g->turn = 150; // the widest turn line, "Turn 100"
+                for (int i = 0; i < 3; ++i)
+                    g->updateWith(1.0f / 60.0f);
+                const Hud& hud = g->screens.hud;
+                ASSERT_GT(hud.scoreLabel.glyphCount, 0);
+                EXPECT_TRUE(skillRow.holds(drawn(hud.scoreLabel))) << hud.scoreLabel.c_str();
+                if (mode == ModeRudazadIreroz) {
+                    ASSERT_GT(hud.turnLabel.glyphCount, 0);
+                    EXPECT_TRUE(skillRow.holds(drawn(hud.turnLabel))) << hud.turnLabel.c_str();
+                    EXPECT_LT(drawn(hud.scoreLabel).right, drawn(hud.turnLabel).left) << "the lines overlap";
+                }
+            }
+            g->modeActive = false;
+            g->newGame();
         }
 
         // The screens over the board, in the part of the viewport the screen is drawn in.

@@ -346,7 +346,7 @@ TEST_F(OfferScreens, HorizontalLayoutTooltipsOpenAtTheirButtonsInsideTheWindow) 
         g().hoverMoved(a.x, a.y);
         ASSERT_TRUE(hudHit(c.target, {g().hoverX, g().hoverY})) << "the pointer rests on the target";
         frames(45);
-        const Tooltip& tip = g().screens.hud.tooltip;
+        const auto& tip = g().screens.hud.tooltip;
         ASSERT_TRUE(tip.visible);
         EXPECT_STREQ(tip.title.c_str(), c.title);
         // The pointer in the units the tooltip is drawn in.
@@ -394,6 +394,91 @@ TEST_F(OfferScreens, AnOfferScreenTakesOnePressPerFrameAndNoBareRelease) {
     g().touchEnded();
     frames(40);
     EXPECT_EQ(g().modal, ModalScreen::LevelUp) << "confirm stays disabled with one of two choices";
+}
+
+// A press and its release that reach the game within one frame (a trackpad's tap-to-click) act as a
+// tap on every button that takes taps: the strip's skill, menu and statistics buttons, the game
+// menu's buttons, offer rows and the confirm button.
+TEST_F(OfferScreens, APressReleasedWithinOneFrameActsAsATap) {
+    const auto quickTap = [this](Vec2 p) {
+        g().touchBegan(p.x, p.y / 1.5f, true);
+        g().touchEnded();
+        h.frame(kDt);
+    };
+    frames(2);
+    quickTap(hudCentre(HudAnchor::StatsButton));
+    ASSERT_EQ(g().modal, ModalScreen::Stats) << "statistics button";
+    frames(20);
+    quickTap({0.5f, 0.05f});
+    frames(20);
+    ASSERT_EQ(g().modal, ModalScreen::None) << "a tap above the statistics frame closes it";
+
+    quickTap(hudCentre(HudAnchor::MenuButton));
+    ASSERT_EQ(g().modal, ModalScreen::GameMenu) << "menu button";
+    frames(20);
+    quickTap(g().screens.gameMenu.buttonTapPoint(GameMenuButton::Resume));
+    frames(20);
+    ASSERT_EQ(g().modal, ModalScreen::None) << "the game menu's Resume";
+
+    Player& p = g().player;
+    p.skillCount = 1;
+    setUpSkillOffer(p.skills[0], kSkillHeal, nullptr, false);
+    p.skills[0].charge = p.skills[0].cooldown;
+    p.health = 10;
+    frames(2);
+    quickTap(hudCentre(skillAnchor(0)));
+    EXPECT_EQ(p.skills[0].charge, 0) << "the skill button casts (Heal collects the potions)";
+    EXPECT_EQ(g().screens.hud.pressedSlot, -1) << "no press is left behind";
+    h.advanceUntilIdle();
+    EXPECT_GT(p.health, 10) << "the potions healed";
+
+    g().raiseOffer(kMenuLevelUp);
+    frames(40);
+    const FoldoutMenu& f = g().screens.foldout;
+    ASSERT_TRUE(f.atRest());
+    int picks[2] = {-1, -1}, n = 0;
+    for (int j = 0; j < g().offers().count && n < 2; ++j)
+        if (g().offers().levelUp[j].isStatChoice())
+            picks[n++] = j;
+    ASSERT_EQ(n, 2);
+    quickTap(f.offerTapPoint(picks[0]));
+    quickTap(f.offerTapPoint(picks[1]));
+    EXPECT_EQ(f.selection.first, picks[0]);
+    EXPECT_EQ(f.selection.second, picks[1]);
+    ASSERT_TRUE(f.confirmEnabled);
+    quickTap(f.confirmTapPoint());
+    frames(30);
+    EXPECT_EQ(g().modal, ModalScreen::None) << "confirm";
+    EXPECT_EQ(g().screens.confirmed[kMenuLevelUp], 1);
+}
+
+// A quick tap that comes in the same frame as the release of the press before it waits for that
+// release to be taken, then still acts as a tap of its own; a bare release stays nothing.
+TEST_F(OfferScreens, AQuickTapBehindAReleaseStillActs) {
+    const auto app = [](Vec2 p) { return Vec2{p.x, p.y / 1.5f}; };
+    g().raiseOffer(kMenuLevelUp);
+    frames(40);
+    const FoldoutMenu& f = g().screens.foldout;
+    ASSERT_TRUE(f.atRest());
+    int picks[2] = {-1, -1}, n = 0;
+    for (int j = 0; j < g().offers().count && n < 2; ++j)
+        if (g().offers().levelUp[j].isStatChoice())
+            picks[n++] = j;
+    ASSERT_EQ(n, 2);
+    const Vec2 a = app(f.offerTapPoint(picks[0])), b = app(f.offerTapPoint(picks[1]));
+    g().touchBegan(a.x, a.y, true);
+    h.frame(kDt);
+    g().touchEnded();
+    g().touchBegan(b.x, b.y, true);
+    g().touchEnded();
+    frames(3);
+    EXPECT_EQ(f.selection.first, picks[0]);
+    EXPECT_EQ(f.selection.second, picks[1]) << "the quick tap behind the release";
+
+    g().touchEnded();
+    frames(2);
+    EXPECT_EQ(f.selection.first, picks[0]) << "a bare release after a tap is no tap";
+    EXPECT_EQ(f.selection.second, picks[1]);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     shot::Options opt;
     std::string error;
     ASSERT_EQ(parse({"--size", "720x1280", "board.png", "--frames", "5", "trace.txt", "--seed", "42",
-                     "--panel", "3"},
+                     "--panel", "3", "--mode", "2"},
                     opt, error),
               shot::Parsed::Run)
         << error;
@@ -49,6 +49,7 @@ TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     EXPECT_TRUE(opt.seeded);
     EXPECT_EQ(opt.seed, 42u);
     EXPECT_EQ(opt.panel, 3);
+    EXPECT_EQ(opt.mode, 2);
 
     shot::Options plain;
     ASSERT_EQ(parse({"board.png"}, plain, error), shot::Parsed::Run);
@@ -58,6 +59,7 @@ TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     EXPECT_TRUE(plain.script.empty());
     EXPECT_FALSE(plain.seeded);
     EXPECT_EQ(plain.panel, -1) << "no layout stored";
+    EXPECT_EQ(plain.mode, 0) << "Classic";
 }
 
 TEST(ShotOptions, RejectsUnknownOptionsBadValuesAndStrayArguments) {
@@ -77,6 +79,8 @@ TEST(ShotOptions, RejectsUnknownOptionsBadValuesAndStrayArguments) {
         {"--seed", "x", "out.png"},
         {"--panel", "4", "out.png"}, // layouts are 0..3
         {"--panel", "-1", "out.png"},
+        {"--mode", "3", "out.png"}, // Classic and the two challenge modes
+        {"--mode", "classic", "out.png"},
         {"a.png", "b.txt", "c.txt"}, // too many names
     };
     for (const auto& args : cases) {

@@ -70,8 +70,11 @@ TEST(Menu, NineSliceFrameCoversItsOuterSize) {
     EXPECT_FLOAT_EQ(r - l, 284.0f / 320.0f);
 }
 
+// Room for any text these tests show.
+using TestTooltip = SizedTooltip<96, Tooltip::kMaxLines, 96>;
+
 TEST(Tooltip, OpensBelowOrAboveItsAnchorAndStaysOnScreen) {
-    Tooltip tip(&testFont());
+    TestTooltip tip(&testFont());
     tip.setContent("Fireball", "Burns one enemy for a while", rgba(255, 255, 255, 255));
     ASSERT_GE(tip.lineCount, 1);
 
@@ -140,7 +143,7 @@ TEST(Tooltip, TheSideAskedForAndWiderBoundsAreKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Tooltip tip(&testFont());
+        TestTooltip tip(&testFont());
         tip.setContent("Fireball", "Burns one enemy for a while", rgba(255, 255, 255, 255));
         tip.bounds = c.bounds;
         tip.show(c.anchor, 0, c.side);
@@ -153,7 +156,7 @@ TEST(Tooltip, TheSideAskedForAndWiderBoundsAreKept) {
         EXPECT_LE(tip.box.x + tip.boxSize.x, c.bounds.right + 1.0f / 320.0f);
     }
     // Near the wide window's right edge the box moves left only as far as that edge asks.
-    Tooltip tip(&testFont());
+    TestTooltip tip(&testFont());
     tip.setContent("Fireball", "Burns one enemy for a while", rgba(255, 255, 255, 255));
     tip.bounds = wide;
     tip.show({1.9f, 0.4f}, 0);
@@ -161,7 +164,7 @@ TEST(Tooltip, TheSideAskedForAndWiderBoundsAreKept) {
 }
 
 TEST(Tooltip, TitlesAndVariantsCarryTheirTexts) {
-    Tooltip tip(&testFont());
+    TestTooltip tip(&testFont());
     tip.showSkill("Heal", "Restores health", 5, 3, {0.1f, 0.2f});
     EXPECT_STREQ(tip.title.c_str(), "Heal");
     EXPECT_STREQ(tip.lines[tip.lineCount - 1].c_str(), "Cooldown: 3/5");
@@ -189,7 +192,7 @@ TEST(Tooltip, TitlesAndVariantsCarryTheirTexts) {
 }
 
 TEST(Tooltip, FadesInToItsCeilingAndOutToInvisible) {
-    Tooltip tip(&testFont());
+    TestTooltip tip(&testFont());
     tip.setContent("T", "body", rgba(255, 255, 255, 255));
     tip.show({0.2f, 0.5f}, 0);
     tip.update(0.05f);

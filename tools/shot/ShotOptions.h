@@ -11,7 +11,8 @@
 namespace shot {
 
 constexpr const char* kUsage =
-    "usage: murkholt-shot [--size WxH] [--frames N] [--seed N] OUTPUT.png [SCRIPT]\n"
+    "usage: murkholt-shot [--size WxH] [--frames N] [--seed N] [--mode N] [--panel N] OUTPUT.png\n"
+    "                     [SCRIPT]\n"
     "\n"
     "Runs the game on an offscreen renderer with a throw-away preferences folder,\n"
     "replays SCRIPT and writes the last frame to OUTPUT.png.\n"
@@ -19,6 +20,8 @@ constexpr const char* kUsage =
     "  --size WxH    window size in pixels (default 540x960)\n"
     "  --frames N    frames to run after the script, the last one is saved (default 30)\n"
     "  --seed N      start a new Classic game from seed N, so a script meets the same board\n"
+    "  --mode N      with --seed, the game's mode: 0 Classic (default), 1 Rudazad Ireroz,\n"
+    "                2 Rizered Eded\n"
     "  --panel N     the stored panel layout: 0 none, 1 top, 2 bottom, 3 horizontal\n"
     "  -h, --help    show this text\n"
     "\n"
@@ -41,6 +44,7 @@ struct Options {
     bool seeded = false; // --seed given: the game restarts from seed
     unsigned seed = 0;
     int panel = -1; // --panel: the panel layout stored before start-up, -1 none stored
+    int mode = 0;   // --mode: 0 Classic, 1 Rudazad Ireroz, 2 Rizered Eded
 };
 
 enum class Parsed { Run, Help, Error };
@@ -64,7 +68,7 @@ inline Parsed parseArgs(int argc, const char* const* argv, Options& out, std::st
         const std::string a = argv[i];
         if (a == "-h" || a == "--help")
             return Parsed::Help;
-        if (a == "--size" || a == "--frames" || a == "--seed" || a == "--panel") {
+        if (a == "--size" || a == "--frames" || a == "--seed" || a == "--panel" || a == "--mode") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return Parsed::Error;
@@ -85,6 +89,11 @@ inline Parsed parseArgs(int argc, const char* const* argv, Options& out, std::st
                 }
                 out.seeded = true;
                 out.seed = static_cast<unsigned>(seed);
+            } else if (a == "--mode") {
+                if (!readCount(v, 0, 2, out.mode)) {
+                    error = "bad --mode \"" + v + "\" (want 0..2)";
+                    return Parsed::Error;
+                }
             } else if (a == "--panel") {
                 if (!readCount(v, 0, 3, out.panel)) {
                     error = "bad --panel \"" + v + "\" (want 0..3)";

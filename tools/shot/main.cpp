@@ -108,7 +108,12 @@ int main(int argc, char** argv) {
             RandomStreams::seedWith(opt.seed);
             g.idle.random.state = opt.seed * 2654435761u | 1u;
             g.fixedSeed = true;
-            g.newClassicGame();
+            if (opt.mode == 0) {
+                g.newClassicGame();
+            } else {
+                g.mode = opt.mode == 1 ? ModeRudazadIreroz : ModeRizeredEded;
+                g.newSpecialGame();
+            }
         }
         std::vector<uint8_t> pixels;
         int w = 0, h = 0;
