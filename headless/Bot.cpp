@@ -249,7 +249,7 @@ CellMask cellsOf(const BotPath& p) {
 class StateSet {
   public:
     static constexpr int kFirstSlots = 1 << 12;
-    static constexpr int kMaxSlots = 1 << 16;
+    static constexpr int kMaxSlots = 1 << 14;
     static_assert(Headless::kBotNodeBudget <= kMaxSlots * 3 / 4, "the state table must stay sparse");
 
     StateSet() { clearSlots(); }

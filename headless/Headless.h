@@ -49,7 +49,7 @@ class Headless {
   public:
     static constexpr int kBotCandidates = 8;
     static constexpr int kBotMaxLength = 12;
-    static constexpr int kBotNodeBudget = 40000;
+    static constexpr int kBotNodeBudget = 8000;
 
     static constexpr int kDefaultMaxFrames = 20000;
 
