@@ -5,8 +5,6 @@
 #include "game/PathRules.h"
 #include "game/Tile.h"
 
-namespace {
-
 pathrules::JoinTile joinFacts(const Tile& t) {
     pathrules::JoinTile j;
     j.kind = t.kind;
@@ -16,8 +14,6 @@ pathrules::JoinTile joinFacts(const Tile& t) {
     j.phylactery = t.isPhylactery();
     return j;
 }
-
-} // namespace
 
 int Trace::pathIndexOf(const Tile* t) const {
     for (int i = 0; i < path.count; ++i)

@@ -5,9 +5,13 @@
 #pragma once
 
 #include "game/BoardGeometry.h"
+#include "game/PathRules.h"
 #include "game/ReuseList.h"
 
 class Tile;
+
+// The facts of a tile that the join rule reads.
+pathrules::JoinTile joinFacts(const Tile& t);
 
 // What the path's damage is made of, gathered by the game from the player, the skill flags and
 // the board.

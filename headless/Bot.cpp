@@ -218,16 +218,6 @@ bool sprintWantsCast(const Game& g, int kind, int threat) {
     }
 }
 
-pathrules::JoinTile joinTileOf(const Tile& t) {
-    pathrules::JoinTile j;
-    j.kind = t.kind;
-    j.specialTileType = t.specialTileType;
-    j.frozen = t.frozen;
-    j.arrow = t.arrow;
-    j.phylactery = t.isPhylactery();
-    return j;
-}
-
 using CellMask = uint64_t; // one bit per cell index
 
 constexpr CellMask cellBit(int cell) {
@@ -322,7 +312,7 @@ struct PathSearch {
         for (int i = 0; i < Game::kCells; ++i) {
             const Tile& t = g.board.tileAt(i % Game::kBoardSize, i / Game::kBoardSize);
             board[i] = botCellOf(t);
-            join[i] = joinTileOf(t);
+            join[i] = joinFacts(t);
             arrow[i] = join[i].kind == Sword && join[i].arrow;
         }
         pathrules::JoinTile arrowSword;
@@ -350,7 +340,7 @@ struct PathSearch {
 
     bool canStart(const Game& g, int cell) const {
         const pathrules::JoinTile j =
-            joinTileOf(g.board.tileAt(cell % Game::kBoardSize, cell / Game::kBoardSize));
+            joinFacts(g.board.tileAt(cell % Game::kBoardSize, cell / Game::kBoardSize));
         return j.kind != SpecialTile && pathrules::canJoin(j, nullptr, nullptr, true);
     }
 
