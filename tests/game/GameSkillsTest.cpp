@@ -7,12 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "TraceInput.h"
 #include "headless/Headless.h"
 #include "progression/SkillRules.h"
 
 namespace {
-
-using Cells = std::vector<std::pair<int, int>>;
 
 constexpr float kDt = 1.0f / 60.0f;
 
@@ -37,20 +36,7 @@ class GameSkills : public ::testing::Test {
             setUpSkillOffer(p().skills[n++], k, nullptr, false);
         p().skillCount = n;
     }
-    void traceAndRelease(const Cells& cells) {
-        float x, y;
-        h.cellToTouch(cells[0].first, cells[0].second, &x, &y);
-        g().touchBegan(x, y, false);
-        h.frame();
-        for (size_t i = 1; i < cells.size(); ++i) {
-            h.cellToTouch(cells[i].first, cells[i].second, &x, &y);
-            g().touchMoved(x, y);
-            h.frame();
-        }
-        ASSERT_EQ(g().trace.path.count, static_cast<int>(cells.size())) << "the path was refused";
-        g().touchEnded();
-        h.frame();
-    }
+    void traceAndRelease(const Cells& cells) { ::traceAndRelease(h, cells); }
     int collectedThisTurn() {
         int n = 0;
         for (int k : g().turnState.collectedThisTurn)

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "TraceInput.h"
 #include "headless/Headless.h"
 
 namespace {
-
-using Cells = std::vector<std::pair<int, int>>;
 
 class ResolveScenario : public ::testing::Test {
   protected:
@@ -20,21 +19,7 @@ class ResolveScenario : public ::testing::Test {
     Game& g() { return h.game(); }
     void board(const std::string& picture) { ASSERT_TRUE(h.setBoard(picture.c_str())); }
 
-    // Press, move and release, one frame each; the release frame resolves.
-    void traceAndRelease(const Cells& cells) {
-        float x, y;
-        h.cellToTouch(cells[0].first, cells[0].second, &x, &y);
-        g().touchBegan(x, y, false);
-        h.frame();
-        for (size_t i = 1; i < cells.size(); ++i) {
-            h.cellToTouch(cells[i].first, cells[i].second, &x, &y);
-            g().touchMoved(x, y);
-            h.frame();
-        }
-        ASSERT_EQ(g().trace.path.count, static_cast<int>(cells.size())) << "the path was refused";
-        g().touchEnded();
-        h.frame();
-    }
+    void traceAndRelease(const Cells& cells) { ::traceAndRelease(h, cells); }
     // Tiles brought in by the refill of the release: one per collected tile.
     int newTiles() {
         int n = 0;
