@@ -22,8 +22,6 @@ const char* const kTextureSheets[6] = {"tiles", "font", "icons", "menus", "font_
 
 namespace {
 
-constexpr float kWheelStep = 0.185f;
-
 int clampInt(int v, int lo, int hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
@@ -77,6 +75,7 @@ bool App::init(int width, int height) {
     g.desktopWindow = config.desktopWindow;
     g.backQuits = config.backQuits;
     g.hasMouse = config.hasMouse;
+    g.noMenuOnBack = config.noMenuOnBack;
     g.resize(width, height);
 
     // The layout decides the viewport, so it goes in first; a layout migrated from the older
@@ -203,14 +202,8 @@ void App::flushRequests() {
     if (g->exportRequested) {
         g->exportRequested = false;
         g->exportText[GameRequests::kExportTextBytes - 1] = 0;
-        bool ok = platform.setClipboardText(g->exportText);
+        platform.setClipboardText(g->exportText);
         g->exportText[0] = 0;
-        g->showNotification(ok ? "Progress copied to the clipboard" : "Cannot use the clipboard");
-    }
-    if (g->importRequested) {
-        g->importRequested = false;
-        std::string text = platform.getClipboardText();
-        g->importProgress(text.c_str());
     }
 
     // Options the game changed this frame; a new volume is heard at once.
@@ -303,49 +296,37 @@ void App::mouseLeft() {
 }
 
 void App::wheel(float v) {
-    Game* g = gamePtr.get();
-    if (g && g->modal == ModalScreen::Achievements)
-        g->scrollAchievements(v * kWheelStep);
+    if (gamePtr)
+        gamePtr->input.wheel += v;
 }
 
 bool App::back() {
     Game* g = gamePtr.get();
-    if (g == nullptr)
-        return true;
-    const ModalScreen top = g->modal;
-    if (top != ModalScreen::Settings && top != ModalScreen::Achievements) {
-        if (top == ModalScreen::Title)
-            return false;
-        if (top != ModalScreen::HighScores && top != ModalScreen::ClassScreen && top != ModalScreen::Intro &&
-            top != ModalScreen::GameOver) {
-            if (!config.noMenuOnBack)
-                g->toggleGameMenu();
-            return true;
-        }
-    }
-    g->back();
-    return true;
+    return g == nullptr || g->back();
 }
 
 void App::enter() {
-    if (gamePtr && gamePtr->wantsTextInput())
-        gamePtr->confirmName();
+    if (gamePtr)
+        gamePtr->input.press(NamedKey::Enter);
 }
 
 void App::backspace() {
-    if (gamePtr && gamePtr->wantsTextInput())
-        gamePtr->deleteChar();
+    if (gamePtr)
+        gamePtr->input.press(NamedKey::Backspace);
 }
 
 void App::textInput(const char* text) {
-    if (!gamePtr || text == nullptr || !gamePtr->wantsTextInput())
-        return;
-    for (const char* c = text; *c; ++c)
-        gamePtr->typeChar(*c);
+    if (gamePtr && text != nullptr && wantsTextInput())
+        gamePtr->input.type(text);
 }
 
 bool App::wantsTextInput() const {
-    return gamePtr && gamePtr->wantsTextInput();
+    return gamePtr && gamePtr->stack.topRow().takesText;
+}
+
+void App::f11() {
+    if (gamePtr)
+        gamePtr->input.press(NamedKey::F11);
 }
 
 bool App::isFullscreen() const {
@@ -392,17 +373,17 @@ bool App::quitRequested() const {
 
 void App::ctrlS() {
     if (gamePtr)
-        gamePtr->debugKeyS();
+        gamePtr->input.press(NamedKey::CtrlS);
 }
 
 void App::ctrlA() {
     if (gamePtr)
-        gamePtr->debugKeyA();
+        gamePtr->input.press(NamedKey::CtrlA);
 }
 
 bool App::skillKey(int slot) {
     Game* g = gamePtr.get();
-    if (g == nullptr || g->wantsTextInput() || !g->boardShowing() || g->inGameMenuOpen())
+    if (g == nullptr || !g->stack.empty())
         return false;
     return g->castSkill(slot);
 }

@@ -39,7 +39,7 @@ class App {
     void touchEnded();
     void touchCancelled();
     void mouseLeft();
-    void wheel(float v);
+    void wheel(float v); // wheel steps, positive towards the end of a list
     bool back(); // false: not consumed (the host may quit)
     void enter();
     void backspace();
@@ -52,8 +52,10 @@ class App {
     bool stickySelection() const;
     int keepPress() const;
     bool quitRequested() const;
+    // Keys handed to the frame's input record.
     void ctrlS();
     void ctrlA();
+    void f11(); // F11 or Alt+Enter: the fullscreen switch
     // Keys 1 to 4 during play: cast the held skill in slot 0 to 3, as its button will. False when nothing
     // was cast (no game on the board, text being typed, or the cast refused).
     bool skillKey(int slot);

@@ -147,7 +147,7 @@ void BoardPainter::drawBoardLayers(Game& game, bool withStrip) {
 }
 void BoardPainter::drawOverlays(Game& game) {
     if (game.panelLayout != PanelHorizontal && (game.layout.panelOnTop || game.layout.panelAtBottom) &&
-        game.boardShowing())
+        game.stack.empty())
         drawInfoPanel(game);
     game.drawScreens();
 }

@@ -1,4 +1,4 @@
-// Game: construction, start-up, the new-game reset and the ways a game starts.
+// Game: construction, start-up, the new-game reset, the ways a game starts and its saved record.
 #include "game/Game.h"
 
 #include <chrono>
@@ -160,7 +160,6 @@ void Game::newGame() {
     turnState.enemyPhase = EnemyPhase::Idle;
     turnState.boardIdle = true;
     pendingMenu = kMenuNone;
-    modal = ModalScreen::None;
     ruleEvents.clear();
     trace.path.clear();
     trace.passedOver.clear();
@@ -177,30 +176,23 @@ void Game::newGame() {
     hudReset();
 }
 
-void Game::enterPlay(bool specialModeFlag, bool tutorial) {
-    openSetupScreen(specialModeFlag);
-    helpPages = tutorial;
-    armTutorialBubbles(tutorial);
-    hudReset();
-}
-
 void Game::newClassicGame() {
     modeActive = false;
     newGame();
-    enterPlay(false, false);
+    helpPages = false;
 }
 
 void Game::newSpecialGame() {
     modeActive = true;
     newGame();
-    enterPlay(true, false);
+    helpPages = false;
 }
 
 void Game::newTutorialGame() {
     modeActive = false;
     difficulty = DifficultyEasy;
     newGame();
-    enterPlay(false, true);
+    helpPages = true;
 }
 
 bool Game::resumeGame() {
@@ -237,4 +229,19 @@ bool Game::resumeGame() {
     board.layoutCells(setup().modeTable().boardOffsetY);
     hudReset();
     return true;
+}
+
+void Game::writeSavedGame() {
+    static SavedGameRecord rec; // large; filled in place at every end of turn
+    rec = SavedGameRecord();
+    saveconvert::gameToSaved(*this, rec);
+    saveBuffer.reset();
+    if (!::writeSavedGame(rec, saveBuffer)) {
+        // Never hand App a cut record: the file keeps the last whole one.
+        saveBuffer.written = false;
+        return;
+    }
+    saveBuffer.written = true;
+    for (int n = itemsWithManyStats(rec); n > 0; --n)
+        achievementQueue.push(AchievementId::ArmedAndDangerous, 100, difficulty);
 }

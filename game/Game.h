@@ -35,7 +35,7 @@
 #include "progression/Offers.h"
 #include "progression/Player.h"
 #include "progression/SkillFlags.h"
-#include "ui/GameMenuScreen.h"
+#include "ui/ScreenStack.h"
 
 // The kinds of reward unit that fly from a collected tile to the status strip.
 enum RewardUnit : int { kUnitPotion = 0, kUnitExperience = 1, kUnitGold = 2, kUnitShield = 3 };
@@ -76,49 +76,37 @@ class Game : public GameRequests {
     void hoverMoved(float x, float y);
     void resize(int width, int height);
     void setPanelLayout(int p);
-    void toggleGameMenu();
-    void back();
     // Loads the three fonts; false when one is missing (the game still runs).
     bool loadFonts(const char* mainPath, const char* menuPath, const char* scorePath);
 
-    // Requests App passes on to the achievements, scores, progress code and text entry.
-    void importProgress(const char* text);
     void setClockText(const char* text);
-    void debugKeyS();
-    void debugKeyA();
-    void scrollAchievements(float amount);
-    bool wantsTextInput() const;
-    void confirmName();
-    void deleteChar();
-    void typeChar(char c);
-    void showNotification(const char* text);
-    // A screen that covers the whole window (title, setup, high scores, intro).
-    bool fullScreenShowing() const { return isFullScreen(modal); }
-    // A game menu, statistics screen or offer screen is open over the board.
-    bool inGameMenuOpen() const { return isInGameMenu(modal); }
-    // The settings screen, achievements list or game-over screen shows.
-    bool overlayShowing() const { return isOverlayScreen(modal); }
-    // The board is what the player sees and touches.
-    bool boardShowing() const;
-    // Runs the first open modal screen; true when one took the frame.
-    bool updateModalScreens(float dt);
-    void updateNotifier(float dt);
     // Rules report what a screen should show; the events wait in ruleEvents until the frame's end.
     void raiseOffer(MenuRequest request);
     void raiseTutorial(TutorialBubble bubble, Vec2 target);
+    bool hudSkillPressed() const;
+
+    // ---- screens ----
+    // Escape or the platform's Back, recorded for the frame: false (not taken) when the screen on top
+    // quits on it.
+    bool back();
+    // The game menu key over the board: dismisses a tooltip over the board, else opens the game menu
+    // over a waiting board.
+    void toggleGameMenu();
+    // The one place a screen's action is applied; from is the screen that handed it back (None for
+    // the status strip and the board).
+    void applyScreenAction(ScreenKind from, const ScreenAction& a);
+    // Opens the screen of that kind the play session holds; false for a kind it does not hold.
+    bool openScreen(ScreenKind screen);
     // Hands the frame's rule events to the screens that show them.
     void applyRuleEvents();
-    // Applies what a screen handed back.
-    void applyScreenAction(ModalScreen screen, ScreenAction action);
-    GameMenuView gameMenuView() const;
     // Draws the offers of a level-up, shop or item upgrade into offerSet and slides the offer screen
     // in; the choices are taken through applyOffer when it slides out.
     void openOfferScreen(MenuRequest kind);
-    // The settings screen, in its debug variant or not (the settings screen fills it).
-    void openSettingsScreen(bool debugVariant);
-    void openSetupScreen(bool specialModeFlag);
-    void armTutorialBubbles(bool on);
-    bool hudSkillPressed() const;
+    // A strip or monster tooltip shows over the board (not fading out).
+    bool tooltipShown() const;
+    ScreenStack stack;  // the screens open over the board, and those waiting to open
+    FrameInput input;   // the frame's input record: what arrived since the last frame
+    bool noMenuOnBack = false;
 
     // ---- game lifecycle ----
     void newClassicGame();
@@ -129,7 +117,6 @@ class Game : public GameRequests {
     bool resumeGame();
     // The common reset of every start.
     void newGame();
-    void enterPlay(bool specialModeFlag, bool tutorial);
     // Fills saveBuffer with this game's saved record for App to write (a record that does not fit
     // leaves the buffer unmarked, so the file keeps the last whole one).
     void writeSavedGame();
@@ -182,11 +169,11 @@ class Game : public GameRequests {
     bool checkDeath(attackrules::DeathCause cause = attackrules::DeathCause::Other);
     void specialKilled(Tile& t);
     void fleeingForcedDown(Tile& t);
-    void hudUpdate(float dt, bool boardIdleNow);
+    // The screen on top, then the status strip, with the frame's input record; their actions applied.
+    void updateScreens(float dt, bool boardIdleNow);
     void hudReset();
     void drawHud();
     void drawScreens();
-    bool tutorialBubbleArmed(TutorialBubble bubble) const;
 
     // ---- viewport ----
     // Applies the whole viewport and its view to the drawing state.
@@ -205,9 +192,8 @@ class Game : public GameRequests {
     TurnState turnState;
     int poisonOnPlayer = 0;
     int gameKills = 0;
-    MenuRequest pendingMenu = kMenuNone;   // an offer asked for from the debug keys, opened next frame
-    ModalScreen modal = ModalScreen::None; // the screen on top of the board
-    Screens screens;                       // the status strip and the screens over the board
+    MenuRequest pendingMenu = kMenuNone; // an offer asked for from the debug keys, opened next frame
+    Screens screens;                     // the status strip and the screens over the board
     ReuseList<RuleEvent, kMaxRuleEvents> ruleEvents;
 
     // ---- mode, difficulty and specials (difficulty and mode live in GameRequests) ----
@@ -387,4 +373,13 @@ class Game : public GameRequests {
   private:
     bool castSkillKind(int kind, int slot, bool stripPress = false);
     void buildOffers(MenuRequest kind);
+    // The frame's touch and hover as the screens read them.
+    void buildInput();
+    // Back over the board or a screen that does not take it itself, at the frame's start.
+    void takeBoardBack();
+    void openWaitingScreen();
+    ScreenAction updateScreen(ScreenKind screen, const FrameInput& in, float dt);
+    ScreenAction updateStrip(const FrameInput& in, float dt, bool boardIdleNow, bool screenTookTap);
+    // Takes the open offer screen's choices (a level-up's two, one otherwise; -1 none).
+    void takeOffers(int first, int second);
 };

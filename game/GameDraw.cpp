@@ -27,7 +27,7 @@ void setProjection(float left, float right, float top, float bottom) {
 
 void Game::applyViewTransform() {
     setViewportPixels(layout, layout.viewport());
-    const ViewBox v = layout.wholeView(panelLayout, fullScreenShowing());
+    const ViewBox v = layout.wholeView(panelLayout, stack.replacesBoard());
     setProjection(v.left, v.right, v.top, v.bottom);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -42,7 +42,7 @@ void Game::draw() {
     glClear(GL_COLOR_BUFFER_BIT);
 
     if (panelLayout == PanelHorizontal) {
-        if (!fullScreenShowing()) {
+        if (!stack.replacesBoard()) {
             // Board on the left half; the status strip and the info panel in
             // three bands on the right.
             setViewportPixels(layout, layout.horizontalBox(0.0f, 0.0f, kHorizontalHalf, kHorizontalHeight));
@@ -67,7 +67,7 @@ void Game::draw() {
         }
         // Menus and screens: a portrait screen centred in the whole viewport.
         applyViewTransform();
-        if (fullScreenShowing())
+        if (stack.replacesBoard())
             drawScreens();
         else
             painter.drawOverlays(*this);
@@ -75,7 +75,7 @@ void Game::draw() {
     }
 
     applyViewTransform();
-    if (fullScreenShowing()) {
+    if (stack.replacesBoard()) {
         drawScreens();
         return;
     }

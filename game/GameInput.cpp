@@ -6,7 +6,7 @@ namespace {
 
 // Where a position from App lands in board coordinates for the current layout and screen.
 Vec2 touchPoint(const Game& g, float x, float y) {
-    return g.layout.mapTouch(x, y, g.panelLayout, g.fullScreenShowing(), g.boardShowing());
+    return g.layout.mapTouch(x, y, g.panelLayout, g.stack.touchSpace());
 }
 
 } // namespace
@@ -58,10 +58,6 @@ void Game::hoverMoved(float x, float y) {
     const Vec2 p = touchPoint(*this, x, y);
     hoverX = p.x;
     hoverY = p.y;
-}
-
-bool Game::boardShowing() const {
-    return !fullScreenShowing() && !inGameMenuOpen() && !overlayShowing();
 }
 
 void Game::resize(int width, int height) {

@@ -655,5 +655,5 @@ bool Game::unitArrived(Token& unit) {
         raiseOffer(static_cast<MenuRequest>(request));
     // A full bar stops the frame's arrivals: its screen opens at the frame's end and the rest of the
     // turn's rewards arrive after it has closed.
-    return request != kMenuNone || inGameMenuOpen() || player.health <= 0 || gameOver;
+    return request != kMenuNone || stack.boardWaits() || player.health <= 0 || gameOver;
 }

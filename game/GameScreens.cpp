@@ -1,7 +1,7 @@
-// The status strip and the screens over the board: their views filled from the game's state each
-// frame, the touch routed to the screen on top, the offers built when their screen opens and
-// taken when it closes, and the drawing order
-// board, strip, screen, tooltip.
+// The status strip and the screens over the board: the frame's input record built from the touch
+// state, handed to the screen on top and then to the strip, the one place their actions are applied,
+// the views filled from the game's state, the offers built when their screen opens and taken when it
+// closes, and the drawing order board, strip, screen, tooltip.
 #include <cstdio>
 #include <cstring>
 
@@ -70,14 +70,18 @@ void playAll(Game& g, const SoundList& sounds) {
         g.playSound(sounds.ids[i]);
 }
 
-// Updates a screen over the board with the frame's touch. A tap reaches it as its press, with no
+// Updates a screen over the board with the frame's input. A tap reaches it as its press, with no
 // time passing, and then its release; a press only marks a button and asks for sounds, so the press
 // half's action is its sounds.
-template <class Screen> auto updateScreen(Game& g, Screen& screen, const TouchInput& touch, float dt) {
-    if (!touch.tap)
-        return screen.update(touch, dt);
-    playAll(g, screen.update(tapPress(touch), 0.0f).sounds);
-    return screen.update(tapRelease(touch), dt);
+template <class Screen> ScreenAction updateWithTap(Game& g, Screen& screen, const FrameInput& in, float dt) {
+    if (!in.touch.tap)
+        return screen.update(in, dt);
+    FrameInput half = in;
+    half.touch = tapPress(in.touch);
+    playAll(g, screen.update(half, 0.0f).sounds);
+    half.touch = tapRelease(in.touch);
+    half.back = false;
+    return screen.update(half, dt);
 }
 
 void fillHudView(const Game& g, HudView& v) {
@@ -122,8 +126,6 @@ void fillHudView(const Game& g, HudView& v) {
     v.turn = g.turn;
     v.clockVisible = g.clockOn;
     v.clockText = g.clockText;
-    v.hoverValid = g.hoverActive;
-    v.hover = {g.hoverX, g.hoverY};
     v.tooltipSpace = stripTooltipSpace(g);
 }
 
@@ -206,37 +208,248 @@ void fillStatsView(const Game& g, StatsView& v, StatsTexts& texts) {
     }
 }
 
-ModalScreen offerScreen(MenuRequest kind) {
+ScreenKind offerScreen(MenuRequest kind) {
     switch (kind) {
     case kMenuShop:
-        return ModalScreen::Shop;
+        return ScreenKind::Shop;
     case kMenuItemUpgrade:
-        return ModalScreen::ItemUpgrade;
+        return ScreenKind::ItemUpgrade;
+    case kMenuLevelUp:
+        return ScreenKind::LevelUp;
     default:
-        return ModalScreen::LevelUp;
+        return ScreenKind::None;
+    }
+}
+
+MenuRequest offerKind(ScreenKind screen) {
+    switch (screen) {
+    case ScreenKind::LevelUp:
+        return kMenuLevelUp;
+    case ScreenKind::Shop:
+        return kMenuShop;
+    case ScreenKind::ItemUpgrade:
+        return kMenuItemUpgrade;
+    default:
+        return kMenuNone;
     }
 }
 
 } // namespace
 
-// ---- the offer screens ----
+// ---- what the rules and App hand the screens ----
+
+void Game::raiseOffer(MenuRequest request) {
+    RuleEvent e;
+    e.kind = RuleEventKind::OfferReady;
+    e.offer = request;
+    ruleEvents.push(e);
+}
+
+void Game::raiseTutorial(TutorialBubble bubble, Vec2 target) {
+    RuleEvent e;
+    e.kind = RuleEventKind::TutorialSituation;
+    e.bubble = bubble;
+    e.target = target;
+    ruleEvents.push(e);
+}
+
+void Game::setClockText(const char* text) {
+    int i = 0;
+    for (; text && text[i] && i < static_cast<int>(sizeof clockText) - 1; ++i)
+        clockText[i] = text[i];
+    clockText[i] = '\0';
+}
+
+// ---- the front end: the input record, Back, the one place actions are applied ----
+
+void Game::buildInput() {
+    FrameInput& in = input;
+    in.touch = screenTouch(*this);
+    in.hoverValid = hoverActive;
+    in.hover = {hoverX, hoverY};
+}
+
+bool Game::back() {
+    if (stack.topRow().back == BackRule::Quit)
+        return false;
+    input.back = true;
+    return true;
+}
+
+void Game::takeBoardBack() {
+    // The fullscreen switch works over every screen.
+    if (input.pressed(NamedKey::F11) && desktopWindow) {
+        fullscreen = !fullscreen;
+        fullscreenChanged = true;
+    }
+    if (!input.back)
+        return;
+    const BackRule rule = stack.topRow().back;
+    if (rule == BackRule::Close)
+        return; // the screen on top reads it
+    input.back = false;
+    if (rule == BackRule::OpenGameMenu && !noMenuOnBack)
+        toggleGameMenu();
+}
+
+void Game::toggleGameMenu() {
+    if (!stack.empty())
+        return;
+    if (tooltipShown()) {
+        applyScreenAction(ScreenKind::None, ScreenAction::run(Command::DismissTooltips));
+        return;
+    }
+    if (!(turnState.boardIdle && turnState.touchPhase == TouchPhase::None && trace.path.empty()))
+        return;
+    ScreenAction open = ScreenAction::open(ScreenKind::GameMenu);
+    open.sounds.add(kSoundClick);
+    applyScreenAction(ScreenKind::None, open);
+}
+
+void Game::applyScreenAction(ScreenKind from, const ScreenAction& a) {
+    playAll(*this, a.sounds);
+    switch (a.kind) {
+    case ActionKind::None:
+        break;
+    case ActionKind::Open:
+        if (stack.size() < ScreenStack::kCapacity && openScreen(a.screen))
+            stack.push(a.screen);
+        break;
+    case ActionKind::Replace:
+        if (!stack.empty() && openScreen(a.screen))
+            stack.replace(a.screen);
+        break;
+    case ActionKind::Close:
+        stack.pop();
+        openWaitingScreen();
+        break;
+    case ActionKind::Choose:
+        if (isOfferScreen(from)) {
+            // The offer screen has slid out with its choice.
+            stack.pop();
+            takeOffers(a.index, a.second);
+            openWaitingScreen();
+        }
+        break;
+    case ActionKind::Command:
+        switch (a.command) {
+        case Command::CastSkill:
+            castSkill(a.index, true);
+            break;
+        case Command::DismissTooltips:
+            // The strip's tooltip stays closed while the pointer rests where it is.
+            screens.hud.closeTooltip();
+            screens.monsterTooltip.close();
+            break;
+        case Command::Title:
+            // Until the title screen exists, leaving for it starts the next game.
+            stack.clear();
+            newClassicGame();
+            break;
+        case Command::None:
+            break;
+        }
+        break;
+    }
+}
+
+void Game::openWaitingScreen() {
+    if (!stack.empty())
+        return;
+    const ScreenKind next = stack.takeWaiting();
+    if (next != ScreenKind::None && openScreen(next))
+        stack.push(next);
+}
 
 void Game::applyRuleEvents() {
     for (const RuleEvent& e : ruleEvents) {
         switch (e.kind) {
-        case RuleEventKind::OfferReady:
+        case RuleEventKind::OfferReady: {
             // One offer screen at a time: a second full bar waits for the first screen to close.
-            if (modal == ModalScreen::None && screens.waitingCount == 0)
-                openOfferScreen(e.offer);
-            else
-                screens.pushWaiting(e.offer);
+            const ScreenKind screen = offerScreen(e.offer);
+            if (stack.empty() && stack.waitingCount() == 0) {
+                if (openScreen(screen))
+                    stack.push(screen);
+            } else {
+                stack.wait(screen);
+            }
             break;
+        }
         case RuleEventKind::TutorialSituation:
             // Until the bubbles exist a tutorial situation passes unexplained.
             break;
         }
     }
     ruleEvents.clear();
+}
+
+void Game::updateScreens(float dt, bool boardIdleNow) {
+    buildInput();
+    const FrameInput& in = input;
+    // A tap a screen over the board took is not a tap of the strip as well, even when that screen
+    // closed on it.
+    const ScreenKind top = stack.top();
+    const bool screenTookTap = in.touch.tap && top != ScreenKind::None;
+    if (top != ScreenKind::None)
+        applyScreenAction(top, updateScreen(top, in, dt));
+    applyScreenAction(ScreenKind::None, updateStrip(in, dt, boardIdleNow, screenTookTap));
+    screens.monsterTooltip.update(dt);
+    if (turnState.touchPhase != TouchPhase::Held)
+        screens.monsterTooltip.close();
+    // The screens have read this press.
+    if (turnState.touchPhase == TouchPhase::Held)
+        turnState.pressUnseen = false;
+}
+
+// ---- the play session's screens ----
+
+bool Game::openScreen(ScreenKind screen) {
+    switch (screen) {
+    case ScreenKind::LevelUp:
+    case ScreenKind::Shop:
+    case ScreenKind::ItemUpgrade:
+        openOfferScreen(offerKind(screen));
+        break;
+    case ScreenKind::GameMenu:
+        screens.gameMenu.open(debugMode);
+        break;
+    case ScreenKind::Stats:
+        fillStatsView(*this, screens.statsView, screens.statsTexts);
+        screens.stats.open(screens.statsView);
+        break;
+    default:
+        return false; // not built yet
+    }
+    screens.hud.hideTooltip();
+    return true;
+}
+
+ScreenAction Game::updateScreen(ScreenKind screen, const FrameInput& in, float dt) {
+    switch (screen) {
+    case ScreenKind::LevelUp:
+    case ScreenKind::Shop:
+    case ScreenKind::ItemUpgrade:
+        return updateWithTap(*this, screens.foldout, in, dt);
+    case ScreenKind::GameMenu:
+        return updateWithTap(*this, screens.gameMenu, in, dt);
+    case ScreenKind::Stats:
+        return updateWithTap(*this, screens.stats, in, dt);
+    default:
+        return {};
+    }
+}
+
+ScreenAction Game::updateStrip(const FrameInput& in, float dt, bool boardIdleNow, bool screenTookTap) {
+    HudView& v = screens.hudView;
+    fillHudView(*this, v);
+    // Presses reach the strip only between turns with no screen over the board and no path traced.
+    v.inputAllowed = stack.empty() && boardIdleNow && trace.path.empty() && turnState.enemyPhase == EnemyPhase::Idle;
+    FrameInput strip = in;
+    strip.hoverValid = in.hoverValid && stack.empty();
+    if (!v.inputAllowed)
+        strip.touch = TouchInput{};
+    strip.touch.tap = strip.touch.tap && !screenTookTap;
+    return screens.hud.update(v, strip, dt);
 }
 
 void Game::openOfferScreen(MenuRequest kind) {
@@ -249,176 +462,45 @@ void Game::openOfferScreen(MenuRequest kind) {
                   layout.horizontalLayout, screens.offerView);
     playAll(*this, screens.foldout.open(screens.offerView));
     ++screens.opened[kind];
-    screens.hud.tooltip.hide();
-    modal = offerScreen(kind);
 }
 
-// ---- the game menu and the statistics screen ----
+void Game::takeOffers(int first, int second) {
+    const MenuRequest kind = offerSet.kind;
+    if (kind != kMenuNone)
+        ++screens.confirmed[kind];
+    applyOffer(kind, first);
+    if (kind == kMenuLevelUp)
+        applyOffer(kind, second);
+    // Whatever the choices left open is left: the next screen draws its own offers.
+    applyOffer(kind, -1);
+}
 
-GameMenuView Game::gameMenuView() const {
-    GameMenuView v;
-    v.top = modal;
-    v.boardWaiting = turnState.boardIdle && turnState.touchPhase == TouchPhase::None && trace.path.empty();
-    const Tooltip& strip = screens.hud.tooltip;
+bool Game::tooltipShown() const {
+    const Tooltip& strip = screens.hud.stripTooltip();
     const Tooltip& monster = screens.monsterTooltip;
-    v.tooltipShown = (strip.visible && !strip.closing) || (monster.visible && !monster.closing);
-    return v;
-}
-
-void Game::applyScreenAction(ModalScreen screen, ScreenAction action) {
-    switch (action.kind) {
-    case ScreenActionKind::Open:
-        modal = screen;
-        playSound(kSoundClick);
-        if (screen == ModalScreen::GameMenu) {
-            screens.gameMenu.open(debugMode);
-        } else if (screen == ModalScreen::Stats) {
-            fillStatsView(*this, screens.statsView, screens.statsTexts);
-            screens.stats.open(screens.statsView);
-        }
-        screens.hud.tooltip.hide();
-        break;
-    case ScreenActionKind::Close:
-        // The screen on top fades out; it leaves the top when its fade has ended (hudUpdate).
-        if (modal == ModalScreen::GameMenu && !screens.gameMenu.closing) {
-            screens.gameMenu.close();
-            playSound(kSoundClick);
-        } else if (modal == ModalScreen::Stats && !screens.stats.closing) {
-            screens.stats.close();
-            playSound(kSoundClick);
-        }
-        break;
-    case ScreenActionKind::Dismiss:
-        // The strip's tooltip stays closed while the pointer rests where it is.
-        screens.hud.tooltip.close();
-        screens.monsterTooltip.close();
-        break;
-    case ScreenActionKind::Choose:
-    case ScreenActionKind::None:
-        break;
-    }
-}
-
-void Game::toggleGameMenu() {
-    applyScreenAction(ModalScreen::GameMenu, GameMenuScreen::toggle(gameMenuView()));
+    return (strip.visible() && !strip.closing()) || (monster.visible() && !monster.closing());
 }
 
 bool Game::hudSkillPressed() const {
-    const Hud& h = screens.hud;
-    return h.pressedSlot >= 0 || h.menuPressed || h.statsPressed;
-}
-
-// ---- the frame ----
-
-void Game::hudUpdate(float dt, bool boardIdleNow) {
-    const TouchInput touch = screenTouch(*this);
-    // A tap a screen over the board took is not a tap of the strip as well, even when that screen
-    // closed on it.
-    const bool screenTookTap = touch.tap && modal != ModalScreen::None;
-    switch (modal) {
-    case ModalScreen::LevelUp:
-    case ModalScreen::Shop:
-    case ModalScreen::ItemUpgrade: {
-        const FoldoutAction a = updateScreen(*this, screens.foldout, touch, dt);
-        playAll(*this, a.sounds);
-        if (a.kind == FoldoutActionKind::Chosen) {
-            const MenuRequest kind = offerSet.kind;
-            modal = ModalScreen::None;
-            if (kind != kMenuNone)
-                ++screens.confirmed[kind];
-            applyOffer(kind, a.choice.first);
-            if (kind == kMenuLevelUp)
-                applyOffer(kind, a.choice.second);
-            // Whatever the choices left open is left: the next screen draws its own offers.
-            applyOffer(kind, -1);
-            const MenuRequest next = screens.popWaiting();
-            if (next != kMenuNone)
-                openOfferScreen(next);
-        }
-        break;
-    }
-    case ModalScreen::GameMenu: {
-        const GameMenuAction a = updateScreen(*this, screens.gameMenu, touch, dt);
-        playAll(*this, a.sounds);
-        switch (a.kind) {
-        case GameMenuActionKind::Closed:
-            modal = ModalScreen::None;
-            break;
-        case GameMenuActionKind::Settings:
-        case GameMenuActionKind::Debug:
-            openSettingsScreen(a.kind == GameMenuActionKind::Debug);
-            break;
-        case GameMenuActionKind::Title:
-            // Until the title screen exists, leaving for it starts the next game.
-            screens.gameMenu.visible = false;
-            modal = ModalScreen::None;
-            newClassicGame();
-            break;
-        case GameMenuActionKind::None:
-        case GameMenuActionKind::Resume:
-            break;
-        }
-        break;
-    }
-    case ModalScreen::Stats: {
-        const StatsAction a = updateScreen(*this, screens.stats, touch, dt);
-        playAll(*this, a.sounds);
-        if (a.closed)
-            modal = ModalScreen::None;
-        break;
-    }
-    default:
-        break;
-    }
-
-    HudView& v = screens.hudView;
-    fillHudView(*this, v);
-    // Presses reach the strip only between turns with no screen over the board and no path traced.
-    v.inputAllowed = modal == ModalScreen::None && boardIdleNow && trace.path.empty() &&
-                     turnState.enemyPhase == EnemyPhase::Idle;
-    v.hoverValid = v.hoverValid && modal == ModalScreen::None;
-    TouchInput hudTouch = v.inputAllowed ? touch : TouchInput{};
-    hudTouch.tap = hudTouch.tap && !screenTookTap;
-    const HudAction a = screens.hud.update(v, hudTouch, dt);
-    playAll(*this, a.sounds);
-    switch (a.kind) {
-    case HudActionKind::CastSkill:
-        castSkill(a.slot, true);
-        break;
-    case HudActionKind::OpenGameMenu:
-        if (modal == ModalScreen::None)
-            applyScreenAction(ModalScreen::GameMenu, {ScreenActionKind::Open, 0});
-        break;
-    case HudActionKind::OpenStats:
-        if (modal == ModalScreen::None)
-            applyScreenAction(ModalScreen::Stats, {ScreenActionKind::Open, 0});
-        break;
-    case HudActionKind::None:
-        break;
-    }
-    screens.monsterTooltip.update(dt);
-    if (turnState.touchPhase != TouchPhase::Held)
-        screens.monsterTooltip.close();
-    // The screens have read this press.
-    if (turnState.touchPhase == TouchPhase::Held)
-        turnState.pressUnseen = false;
+    return screens.hud.pressHeld();
 }
 
 void Game::hudReset() {
     screens.hud.reset();
-    screens.gameMenu.visible = false;
-    screens.stats.visible = false;
-    screens.foldout.visible = false;
+    screens.gameMenu.hide();
+    screens.stats.hide();
+    screens.foldout.hide();
     screens.monsterTooltip.hide();
     offerSet.close();
-    screens.waitingCount = 0;
+    stack.clear();
+    stack.clearWaiting();
 }
 
 void Game::showSpecialTooltip(const Tile& t) {
     const SpecialInfo& info = specialInfo(t.special);
     const bool mortal = t.special == setup().mortalEnemy();
     const TooltipSpace space = boardTooltipSpace(*this);
-    screens.monsterTooltip.bounds = space.bounds;
+    screens.monsterTooltip.setBounds(space.bounds);
     screens.monsterTooltip.showMonster(info.name, info.description, mortal,
                                        mortal ? mortalEnemyOf(setup().race()).ability : "",
                                        space.map(t.position));

@@ -112,7 +112,7 @@ bool Game::castSkillKind(int kind, int slot, bool stripPress) {
         // The skill button's own release is a press in progress too, but no path: only another press
         // (one that may start a path) or a traced path holds the board.
         s.pathHeld = !trace.path.empty() || (turnState.touchPhase != TouchPhase::None && !stripPress);
-        s.screenOpen = modal != ModalScreen::None;
+        s.screenOpen = !stack.empty();
         s.enemyAttack = turnState.enemyPhase != EnemyPhase::Idle;
     }
     s.gameOver = gameOver || player.health <= 0;

@@ -1,8 +1,7 @@
-// The per-frame driver: modal screens, the board step with its turn phases,
-// animations, the preview numbers' flight and the idle animation.
+// The per-frame driver: Back over the board, the board step with its turn phases, animations, the
+// preview numbers' flight, the idle animation, then the screens.
 #include "game/Game.h"
 #include "game/LayoutGeometry.h"
-#include "game/RandomStreams.h"
 
 namespace {
 
@@ -38,8 +37,7 @@ void updateIdle(Game& g, float dt) {
     const bool waiting = g.turnState.boardIdle && g.turnState.enemyPhase == EnemyPhase::Idle &&
                          g.turnState.touchPhase == TouchPhase::None && g.trace.path.empty() &&
                          !g.board.anythingFalling() && !g.effects.tokensLive() && !g.effects.sparksLive() &&
-                         !numbersFlying && !g.fullScreenShowing() && !g.inGameMenuOpen() &&
-                         !g.overlayShowing() && g.player.health > 0 && !g.gameOver;
+                         !numbersFlying && g.stack.empty() && g.player.health > 0 && !g.gameOver;
     if (const Tile* wobbling = g.idle.update(dt, waiting, g.board))
         g.playSound(selectionSound(*wobbling));
 }
@@ -53,21 +51,18 @@ void Game::update() {
 void Game::updateWith(float dt) {
     if (dt < 0.0f)
         dt = 0.0f;
+    buildInput();
+    takeBoardBack();
     updateFrame(dt);
     // Whatever the rules raised this frame reaches the screens before App's end-of-frame work.
     applyRuleEvents();
+    input.clearEvents();
 }
 
 void Game::updateFrame(float dt) {
-    updateNotifier(dt);
     updateIdle(*this, dt);
 
-    if (updateModalScreens(dt)) {
-        finishTouchFrame(*this);
-        return;
-    }
-
-    if (pendingMenu != kMenuNone && !inGameMenuOpen()) {
+    if (pendingMenu != kMenuNone && !stack.boardWaits()) {
         const MenuRequest request = pendingMenu;
         pendingMenu = kMenuNone;
         if (request == kMenuLevelUp)
@@ -75,14 +70,9 @@ void Game::updateFrame(float dt) {
         raiseOffer(request);
     }
 
-    if (!inGameMenuOpen()) {
+    if (!stack.boardWaits()) {
         if (boardStep())
             return;
-        if (tutorialBubbleArmed(TutorialBubble::TracePath)) {
-            const int row = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
-            const int column = RandomStreams::randomInt(0, 5, RandomStream::Cosmetic);
-            raiseTutorial(TutorialBubble::TracePath, board.cellCentre[row][column]);
-        }
         if (effects.armourBreakProgress < 1.0f) {
             effects.armourBreakProgress += 2.0f * dt;
             if (effects.armourBreakProgress > 1.0f)
@@ -109,7 +99,7 @@ void Game::updateFrame(float dt) {
         enemyAttackStep(dt);
     }
 
-    hudUpdate(dt, turnState.boardIdle);
+    updateScreens(dt, turnState.boardIdle);
     finishTouchFrame(*this);
 }
 
@@ -138,7 +128,7 @@ bool Game::boardStep() {
         endTurn();
         if (gameOver)
             return false;
-        if (inGameMenuOpen())
+        if (stack.boardWaits())
             return true;
     }
 
@@ -175,7 +165,7 @@ bool Game::boardStep() {
         if (!effects.previews[kPreviewSpiky].flying)
             trace.spikyPreview = 0;
         recomputeMarkers();
-        return inGameMenuOpen();
+        return stack.boardWaits();
     }
 
     if (!trace.path.empty()) {

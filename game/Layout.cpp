@@ -53,7 +53,9 @@ void Layout::computeViewport(int panel) {
     }
 }
 
-Vec2 Layout::mapTouch(float x, float y, int panel, bool fullScreen, bool boardShowing) const {
+Vec2 Layout::mapTouch(float x, float y, int panel, TouchSpace space) const {
+    const bool fullScreen = space == TouchSpace::Window;
+    const bool boardShowing = space == TouchSpace::Board;
     const float yy = y * 1.5f;
     switch (panel) {
     case PanelTop:

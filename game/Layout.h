@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gfx/MathUtil.h"
+#include "ui/Screen.h"
 
 // A rectangle in drawable pixels, y counted from the top of the window.
 struct PixelRect {
@@ -26,9 +27,9 @@ class Layout {
     // The largest viewport of the wanted aspect, centred in the drawable area; empty when the
     // drawable area is.
     void computeViewport(int panel);
-    // Maps a position from App (x in viewport widths, y x 1.5 in viewport widths) to board
-    // coordinates; which screen shows decides the mapping of the panel and horizontal layouts.
-    Vec2 mapTouch(float x, float y, int panel, bool fullScreen, bool boardShowing) const;
+    // Maps a position from App (x in viewport widths, y x 1.5 in viewport widths) to the coordinates
+    // of the screen on top: the board's, a portrait screen's over the board, or the whole window's.
+    Vec2 mapTouch(float x, float y, int panel, TouchSpace space) const;
     // The view of the whole viewport: sets viewTop and viewBottom (the portrait layouts) and
     // returns the logical box it shows.
     ViewBox wholeView(int panel, bool fullScreen);

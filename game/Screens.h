@@ -34,8 +34,6 @@ constexpr int kMonsterTooltipTitleChars = 12 + 15;
 using MonsterTooltip = SizedTooltip<kMonsterTooltipTitleChars, 5>;
 
 struct Screens {
-    static constexpr int kMaxWaitingOffers = 8;
-
     Hud hud;
     GameMenu gameMenu;
     StatsMenu stats;
@@ -46,9 +44,6 @@ struct Screens {
     HudView hudView; // refilled every frame, kept here so the frame builds no large record on the stack
     OfferView offerView;
     StatsView statsView;
-    // Offers raised while another offer screen was open, oldest first.
-    MenuRequest waiting[kMaxWaitingOffers] = {};
-    int waitingCount = 0;
     // Offer screens opened and confirmed since start-up, by MenuRequest (the simulator's coverage).
     long long opened[3] = {}, confirmed[3] = {};
 
@@ -57,20 +52,5 @@ struct Screens {
         stats.setFont(mainFont);
         foldout.setFont(mainFont);
         monsterTooltip.setFont(mainFont);
-    }
-    bool pushWaiting(MenuRequest r) {
-        if (waitingCount >= kMaxWaitingOffers)
-            return false;
-        waiting[waitingCount++] = r;
-        return true;
-    }
-    MenuRequest popWaiting() {
-        if (waitingCount == 0)
-            return kMenuNone;
-        const MenuRequest r = waiting[0];
-        for (int i = 1; i < waitingCount; ++i)
-            waiting[i - 1] = waiting[i];
-        --waitingCount;
-        return r;
     }
 };

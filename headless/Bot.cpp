@@ -487,9 +487,9 @@ int Headless::castReadySkills(float dt) {
     // A cast spends its charge (a Wish leaves the slots), so each pass over the slots casts at most once
     // per held skill; the guard keeps the loop finite whatever happens.
     for (int guard = 0; guard < 2 * kHeldSkillSlots; ++guard) {
-        for (int n = 0; n < kDefaultMaxFrames && !stripWaits() && g.modal == ModalScreen::None; ++n)
+        for (int n = 0; n < kDefaultMaxFrames && !stripWaits() && g.stack.empty(); ++n)
             frame(dt);
-        if (!stripWaits() || g.modal != ModalScreen::None)
+        if (!stripWaits() || !g.stack.empty())
             break;
         // One frame with the board waiting, so the view the strip shows is this board's.
         frame(dt);

@@ -405,7 +405,7 @@ bool Headless::idle() const {
 
 int Headless::advanceUntilIdle(float dt, int maxFrames) {
     for (int n = 0; n < maxFrames; ++n) {
-        if (idle() || game_->modal != ModalScreen::None || game_->player.health <= 0 || game_->gameOver)
+        if (idle() || !game_->stack.empty() || game_->player.health <= 0 || game_->gameOver)
             return n;
         frame(dt);
     }
@@ -417,7 +417,7 @@ bool Headless::advanceToDeathCheck(float dt, int maxFrames) {
     for (int n = 0; n < maxFrames; ++n) {
         if (g.gameOver || g.player.health > 0)
             return true;
-        if (g.modal != ModalScreen::None)
+        if (!g.stack.empty())
             return false;
         frame(dt);
     }
@@ -553,7 +553,7 @@ BotEnd Headless::playBotGame(uint32_t seed, int specialMode, int difficulty, int
             return BotEnd::Survived;
         if (g.player.health <= 0 || g.gameOver)
             return BotEnd::Died;
-        if (isOfferScreen(g.modal))
+        if (isOfferScreen(g.stack.top()))
             return BotEnd::OfferScreen;
         if (!playBotTurn()) {
             if (g.player.health <= 0)
@@ -582,7 +582,7 @@ void Headless::tap(Vec2 logical, float dt) {
 
 bool Headless::playOfferScreen(float dt) {
     Game& g = *game_;
-    if (!isOfferScreen(g.modal))
+    if (!isOfferScreen(g.stack.top()))
         return false;
     const MenuRequest kind = g.offers().kind;
     if (kind == kMenuNone)
@@ -618,7 +618,7 @@ bool Headless::playOfferScreen(float dt) {
 void Headless::settle(float dt) {
     for (int guard = 0; guard < 16; ++guard) {
         advanceUntilIdle(dt);
-        if (!isOfferScreen(game_->modal) || !playOfferScreen(dt))
+        if (!isOfferScreen(game_->stack.top()) || !playOfferScreen(dt))
             return;
     }
 }

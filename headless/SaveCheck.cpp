@@ -212,7 +212,7 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
     sb.take();
     for (;;) {
         const Game& ga = a_.game();
-        if (ga.turn >= maxTurns || ended(ga) || isOfferScreen(ga.modal))
+        if (ga.turn >= maxTurns || ended(ga) || isOfferScreen(ga.stack.top()))
             break;
         sa.put();
         const bool movedA = a_.playBotTurn();
@@ -301,7 +301,7 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
         r.end = BotEnd::Survived;
     else if (ended(ga))
         r.end = BotEnd::Died;
-    else if (isOfferScreen(ga.modal))
+    else if (isOfferScreen(ga.stack.top()))
         r.end = BotEnd::OfferScreen;
     r.turn = ga.turn;
     return r;

@@ -116,7 +116,7 @@ void handleKey(HostContext& ctx, AppPressSink& sink, const SDL_KeyboardEvent& k)
         return;
     }
     if (key == SDLK_F11 || (key == SDLK_RETURN && alt))
-        app.setFullscreen(!app.isFullscreen());
+        app.f11();
 }
 
 void handleWindowEvent(HostContext& ctx, AppPressSink& sink, const SDL_WindowEvent& w) {

@@ -169,18 +169,17 @@ void FoldoutMenu::layoutPieces() {
 
 SoundList FoldoutMenu::open(const OfferView& view) {
     SoundList sounds;
-    visible = true;
-    opening = true;
-    mode = view.mode;
+    slide.hide();
+    slide.open();
+    shownMode = view.mode;
     horizontal = view.horizontal;
     x = 1.0f;
-    slideTimer = 0.0f;
-    selection = {};
+    picked = {};
     confirmEnabled = false;
     confirmPressed = false;
     scrollTooltip.hide();
     edge = PressEdge{};
-    offerCount = clampi(view.offerCount, 0, mode == FoldoutMode::Shop ? 3 : kMaxOffers);
+    offerCount = clampi(view.offerCount, 0, shownMode == FoldoutMode::Shop ? 3 : kMaxOffers);
     setPieceColour(kConfirmButton, 255, 255, 255, 255);
 
     // Title pictures of the mode.
@@ -188,21 +187,21 @@ SoundList FoldoutMenu::open(const OfferView& view) {
     const atlas::CellId subtitles[3] = {atlas::kSubtitleLevelUp, atlas::kSubtitleShop,
                                         atlas::kSubtitleUpgrade};
     const float subtitleX[3] = {137, 161, 139};
-    setPieceCell(kTitle, {15, 3}, titles[int(mode)]);
-    setPieceCell(kSubtitle, {subtitleX[int(mode)], 15}, subtitles[int(mode)]);
+    setPieceCell(kTitle, {15, 3}, titles[int(shownMode)]);
+    setPieceCell(kSubtitle, {subtitleX[int(shownMode)], 15}, subtitles[int(shownMode)]);
 
     // Pieces shown by mode.
     for (int i = 0; i < kPieces; ++i)
         shown[i] = true;
     for (int i = kRightColumn; i < kRightColumn + 3; ++i)
         shown[i] = horizontal;
-    shown[kFrame0 + 3] = mode != FoldoutMode::Shop;
+    shown[kFrame0 + 3] = shownMode != FoldoutMode::Shop;
     for (int i = kFourthBand; i < kFourthBand + 3; ++i)
-        shown[i] = mode == FoldoutMode::Shop;
+        shown[i] = shownMode == FoldoutMode::Shop;
     for (int j = 0; j < kMaxOffers; ++j) {
-        shown[kSecondFrame0 + j] = mode == FoldoutMode::ItemUpgrade && j < offerCount;
-        shown[kArrow0 + j] = mode == FoldoutMode::ItemUpgrade && j < offerCount;
-        shown[kFrame0 + j] = shown[kFrame0 + j] && (j < offerCount || mode == FoldoutMode::Shop);
+        shown[kSecondFrame0 + j] = shownMode == FoldoutMode::ItemUpgrade && j < offerCount;
+        shown[kArrow0 + j] = shownMode == FoldoutMode::ItemUpgrade && j < offerCount;
+        shown[kFrame0 + j] = shown[kFrame0 + j] && (j < offerCount || shownMode == FoldoutMode::Shop);
     }
 
     scrollOffer = -1;
@@ -210,14 +209,14 @@ SoundList FoldoutMenu::open(const OfferView& view) {
         const OfferRowView& o = view.offers[j];
         const Vec2 frameCentre{design(18 + 26.5f), design(kOfferY[j] + 26.5f)};
         iconSlots[j] = o.iconSlot;
-        offerItemSlot[j] = mode == FoldoutMode::Shop ? clampi(o.itemSlot, 0, kItemSlotCount - 1) : -1;
-        if (mode == FoldoutMode::ItemUpgrade) {
+        offerItemSlot[j] = shownMode == FoldoutMode::Shop ? clampi(o.itemSlot, 0, kItemSlotCount - 1) : -1;
+        if (shownMode == FoldoutMode::ItemUpgrade) {
             placeIcon(icons[j], o.heldIcon, frameCentre);
             placeIcon(secondIcons[j], o.icon, {design(91 + 26.5f), frameCentre.y});
         } else {
             placeIcon(icons[j], o.icon, frameCentre);
         }
-        if (mode == FoldoutMode::Shop) {
+        if (shownMode == FoldoutMode::Shop) {
             ItemCopy& c = offerItems[j];
             c.icon = o.icon;
             c.spanCount = clampi(o.spanCount, 0, kMaxStatSpans);
@@ -233,9 +232,9 @@ SoundList FoldoutMenu::open(const OfferView& view) {
             }
         }
     }
-    if (mode != FoldoutMode::Shop || scrollOffer < 0)
+    if (shownMode != FoldoutMode::Shop || scrollOffer < 0)
         setPieceCell(kSecondFrame0, {91, kOfferY[0]}, atlas::kOfferFrame);
-    if (mode == FoldoutMode::Shop) {
+    if (shownMode == FoldoutMode::Shop) {
         for (int s = 0; s < kItemSlotCount; ++s) {
             const HeldItemView& h = view.held[s];
             ItemCopy& c = heldItems[s];
@@ -252,7 +251,7 @@ SoundList FoldoutMenu::open(const OfferView& view) {
     markSelection();
     setAlphaAll(255);
     setOverlayAlpha(0.0f);
-    sounds.add(modeSound(mode));
+    sounds.add(modeSound(shownMode));
     return sounds;
 }
 
@@ -282,9 +281,9 @@ void FoldoutMenu::layoutTexts(const OfferView& view) {
         lineCounts[j] = n;
         const float top = design(kOfferY[j]);
         float x0 = kTextX;
-        if (mode == FoldoutMode::ItemUpgrade)
+        if (shownMode == FoldoutMode::ItemUpgrade)
             x0 += kUpgradeShift;
-        const bool scroll = mode == FoldoutMode::Shop && j == scrollOffer;
+        const bool scroll = shownMode == FoldoutMode::Shop && j == scrollOffer;
         if (scroll)
             x0 += kScrollShift;
         // The scroll's description lines share one size at which the widest of them fits.
@@ -305,7 +304,7 @@ void FoldoutMenu::layoutTexts(const OfferView& view) {
             l.setColour(k == 0 ? kTitleColour : kLineColour);
             // A skill offer's last line (its cooldown) sits small on the title row; its description
             // lines above it stay in one column.
-            const bool skillRow = mode == FoldoutMode::LevelUp && o.skill;
+            const bool skillRow = shownMode == FoldoutMode::LevelUp && o.skill;
             if (skillRow && k == n - 1 && k > 0) {
                 size = kSkillExtraSize;
                 l.scale = {size, size};
@@ -323,7 +322,7 @@ void FoldoutMenu::layoutTexts(const OfferView& view) {
                               top + d * kTitleSize + float(row) * d * size};
             }
         }
-        if (mode == FoldoutMode::Shop && n >= 3) {
+        if (shownMode == FoldoutMode::Shop && n >= 3) {
             const ItemCopy& held = heldItems[offerItemSlot[j]];
             colourSpans(labels[j][1], labels[j][2], offerItems[j].spans, offerItems[j].spanCount, held.spans,
                         held.spanCount);
@@ -332,9 +331,9 @@ void FoldoutMenu::layoutTexts(const OfferView& view) {
 }
 
 void FoldoutMenu::layoutFourthRow() {
-    if (mode != FoldoutMode::Shop || selection.first < 0 || selection.first >= offerCount)
+    if (shownMode != FoldoutMode::Shop || picked.first < 0 || picked.first >= offerCount)
         return;
-    const int j = selection.first;
+    const int j = picked.first;
     const ItemCopy& held = heldItems[offerItemSlot[j]];
     const float d = descentFraction(font);
     const float top = design(kOfferY[3]);
@@ -357,16 +356,16 @@ void FoldoutMenu::layoutFourthRow() {
 void FoldoutMenu::markSelection() {
     const Vec2 plain{1, 382}, lit{55, 382};
     for (int j = 0; j < kMaxOffers; ++j) {
-        const bool on = j == selection.first || j == selection.second;
+        const bool on = j == picked.first || j == picked.second;
         setPieceTexture(kFrame0 + j, on ? lit : plain, {53, 53});
         // A second frame takes its offer's picture.
-        if (mode == FoldoutMode::ItemUpgrade)
+        if (shownMode == FoldoutMode::ItemUpgrade)
             setPieceTexture(kSecondFrame0 + j, on ? lit : plain, {53, 53});
-        else if (mode == FoldoutMode::Shop && j == scrollOffer)
+        else if (shownMode == FoldoutMode::Shop && j == scrollOffer)
             setPieceTexture(kSecondFrame0, on ? lit : plain, {53, 53});
     }
     const int bands[2] = {kBandA, kBandB};
-    const int picks[2] = {selection.first, selection.second};
+    const int picks[2] = {picked.first, picked.second};
     for (int b = 0; b < 2; ++b) {
         for (int k = 0; k < 3; ++k)
             shown[bands[b] + k] = picks[b] >= 0;
@@ -377,7 +376,7 @@ void FoldoutMenu::markSelection() {
         movePiece(bands[b] + 1, 20, y);
         movePiece(bands[b] + 2, 291, y);
     }
-    confirmEnabled = confirmAllowed(mode, selection);
+    confirmEnabled = confirmAllowed(shownMode, picked);
     shown[kConfirmTab] = shown[kConfirmButton] = confirmEnabled;
     layoutFourthRow();
 }
@@ -388,7 +387,7 @@ void FoldoutMenu::setOverlayAlpha(float a) {
 
 int FoldoutMenu::hitOffer(Vec2 p) const {
     // A row counts from its frame's left edge to the right, so the text beside the icon counts.
-    const int rows = mode == FoldoutMode::Shop ? 3 : kMaxOffers;
+    const int rows = shownMode == FoldoutMode::Shop ? 3 : kMaxOffers;
     for (int j = 0; j < rows && j < offerCount; ++j) {
         const float top = offerFrameTop(j);
         if (p.x > x + design(18) && p.y > top && p.y < top + design(53))
@@ -406,35 +405,31 @@ Vec2 FoldoutMenu::confirmTapPoint() const {
     return {restX() + design(18 + 26.5f), kTop + design(261 + 17.5f)};
 }
 
-FoldoutAction FoldoutMenu::update(const TouchInput& touch, float dt) {
-    FoldoutAction action;
-    action.mode = mode;
-    if (!visible)
+void FoldoutMenu::hide() {
+    slide.hide();
+    scrollTooltip.hide();
+}
+
+ScreenAction FoldoutMenu::update(const FrameInput& in, float dt) {
+    ScreenAction action;
+    if (!slide.visible())
         return action;
+    const TouchInput& touch = in.touch;
     scrollTooltip.update(dt);
-    if (slideTimer >= 0.0f) {
+    if (slide.moving()) {
         // Sliding: input waits until the menu rests.
         edge.began(touch.phase);
-        slideTimer += dt;
-        const float a = clampf(slideTimer / kSlideSeconds, 0.0f, 1.0f);
+        const bool opening = !slide.closing();
+        const bool ended = slide.advance(dt);
+        const float a = slide.progress();
         const float rest = restX();
-        if (opening) {
+        if (opening)
             x = 1.0f + (rest - 1.0f) * a;
-            setOverlayAlpha(a * kOverlayAlpha);
-        } else {
+        else
             x = rest + (1.0f - rest) * a;
-            setOverlayAlpha((1.0f - a) * kOverlayAlpha);
-        }
-        if (slideTimer >= kSlideSeconds) {
-            slideTimer = -1.0f;
-            if (!opening) {
-                visible = false;
-                action.kind = FoldoutActionKind::Chosen;
-                action.choice = selection;
-                action.castScroll =
-                    mode == FoldoutMode::Shop && selection.first >= 0 && selection.first == scrollOffer;
-            }
-        }
+        setOverlayAlpha(slide.alpha() * kOverlayAlpha);
+        if (ended && !slide.visible())
+            action = ScreenAction::choose(picked.first, picked.second);
         return action;
     }
 
@@ -451,19 +446,19 @@ FoldoutAction FoldoutMenu::update(const TouchInput& touch, float dt) {
         const int j = hitOffer(touch.pos);
         if (j < 0)
             return action;
-        const OfferSelection next = pressOffer(mode, selection, j);
-        const bool changed = !(next == selection);
-        if (mode == FoldoutMode::Shop)
+        const OfferSelection next = pressOffer(shownMode, picked, j);
+        const bool changed = !(next == picked);
+        if (shownMode == FoldoutMode::Shop)
             action.sounds.add(kSoundCoinStart);
-        else if (mode == FoldoutMode::ItemUpgrade)
+        else if (shownMode == FoldoutMode::ItemUpgrade)
             action.sounds.add(kSoundUp);
         else if (changed)
             action.sounds.add(kSoundXp);
         if (changed) {
-            selection = next;
+            picked = next;
             markSelection();
         }
-        if (mode == FoldoutMode::Shop && j == scrollOffer) {
+        if (shownMode == FoldoutMode::Shop && j == scrollOffer) {
             scrollTooltip.showScroll(scrollName, scrollDescription,
                                      {x + design(18 + 54), offerFrameTop(j) + design(26)});
         }
@@ -474,17 +469,16 @@ FoldoutAction FoldoutMenu::update(const TouchInput& touch, float dt) {
         setPieceColour(kConfirmButton, 255, 255, 255, 255);
         if (touch.phase == PressPhase::Up && confirmEnabled &&
             pieceContains(kConfirmButton, touch.pos, origin)) {
-            opening = false;
-            slideTimer = 0.0f;
+            slide.close();
             scrollTooltip.close();
-            action.sounds.add(modeSound(mode));
+            action.sounds.add(modeSound(shownMode));
         }
     }
     return action;
 }
 
 void FoldoutMenu::draw() {
-    if (!visible)
+    if (!slide.visible())
         return;
     glDisable(GL_TEXTURE_2D);
     overlay.draw();
@@ -502,7 +496,7 @@ void FoldoutMenu::draw() {
     drawPieces(kTitle, kSubtitle + 1);
 
     // Icons by mode.
-    if (mode == FoldoutMode::ItemUpgrade) {
+    if (shownMode == FoldoutMode::ItemUpgrade) {
         glBindTexture(GL_TEXTURE_2D, atlas::kSlotIcons);
         for (int j = 0; j < offerCount; ++j)
             icons[j].draw();
@@ -514,8 +508,8 @@ void FoldoutMenu::draw() {
             glBindTexture(GL_TEXTURE_2D, iconSlots[j]);
             icons[j].draw();
         }
-        if (mode == FoldoutMode::Shop) {
-            if (selection.first >= 0) {
+        if (shownMode == FoldoutMode::Shop) {
+            if (picked.first >= 0) {
                 glBindTexture(GL_TEXTURE_2D, atlas::kSlotIcons);
                 fourthIcon.draw();
             }
@@ -528,7 +522,7 @@ void FoldoutMenu::draw() {
     for (int j = 0; j < offerCount; ++j)
         for (int k = 0; k < lineCounts[j]; ++k)
             labels[j][k].draw();
-    if (mode == FoldoutMode::Shop && selection.first >= 0)
+    if (shownMode == FoldoutMode::Shop && picked.first >= 0)
         for (int k = 0; k < fourth.kLines; ++k)
             fourth[k].draw();
     glPopMatrix();

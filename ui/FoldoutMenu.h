@@ -1,7 +1,7 @@
 // FoldoutMenu: the screen that slides in from the right over the darkened board to offer a choice:
 // two of four level-up offers, one of three shop items (one may carry a scroll), or one of four item
-// upgrades. It is fed an OfferView of plain texts and pictures and returns the choice once it has
-// slid out again.
+// upgrades. It is fed an OfferView of plain texts and pictures and hands back Choose with the offers
+// taken once it has slid out again.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,10 @@
 #include "gfx/Atlas.h"
 #include "gfx/Quad.h"
 #include "gfx/TextLabel.h"
+#include "ui/Fade.h"
 #include "ui/Menu.h"
+#include "ui/Screen.h"
 #include "ui/Tooltip.h"
-#include "ui/UiInput.h"
 
 class BitmapFont;
 
@@ -88,16 +89,6 @@ OfferSelection pressOffer(FoldoutMode mode, OfferSelection sel, int offer);
 // Confirm is enabled with one selection (shop, upgrade) or two (level-up).
 bool confirmAllowed(FoldoutMode mode, OfferSelection sel);
 
-enum class FoldoutActionKind : uint8_t { None, Chosen };
-
-struct FoldoutAction {
-    FoldoutActionKind kind = FoldoutActionKind::None;
-    FoldoutMode mode = FoldoutMode::LevelUp;
-    OfferSelection choice;   // the offers to apply, first then second
-    bool castScroll = false; // shop: the chosen offer carries the scroll
-    SoundList sounds;
-};
-
 // The shop's scroll tooltip: "Scroll of " and a skill's name (17 characters at most, a
 // static_assert in FoldoutMenu.cpp), and the wrapped "Instantly activates" text, at most three lines
 // in the game's font (TooltipFitTest shows every skill's scroll).
@@ -121,26 +112,29 @@ class FoldoutMenu : public Menu {
 
     // Opens in the view's mode with its offers; returns the opening sound.
     SoundList open(const OfferView& view);
-    FoldoutAction update(const TouchInput& touch, float dt);
+    // Gone at once (a new game starts under it).
+    void hide();
+    // Presses select offers and confirm; once the confirmed screen has slid out it hands back Choose
+    // with the selection (first, then a level-up's second).
+    ScreenAction update(const FrameInput& in, float dt);
     void draw();
 
-    bool atRest() const { return visible && slideTimer < 0.0f; }
+    bool visible() const { return slide.visible(); }
+    bool atRest() const { return slide.atRest(); }
+    FoldoutMode mode() const { return shownMode; }
+    OfferSelection selection() const { return picked; }
+    bool confirmOn() const { return confirmEnabled; }
+    bool confirmHeld() const { return confirmPressed; }
+    // The left edge's x, logical units (1 off screen, restX() at rest).
+    float left() const { return x; }
     // Logical centre of an offer row's icon frame and of the confirm button (where a player or the
     // simulator taps), with the menu at rest.
     Vec2 offerTapPoint(int offer) const;
     Vec2 confirmTapPoint() const;
-
-    bool visible = false;
-    FoldoutMode mode = FoldoutMode::LevelUp;
-    float x = 1.0f;
-    bool opening = false;
-    bool confirmEnabled = false;
-    bool confirmPressed = false;
-    float slideTimer = -1.0f;
-    OfferSelection selection;
-    int offerCount = 0;
-    int scrollOffer = -1;
-    ScrollTooltip scrollTooltip;
+    // Line k of offer j's row, and line k of the shop's fourth row ("Replaces: ").
+    const TextLabelBase& offerLine(int j, int k) { return labels[j][k]; }
+    const TextLabelBase& replacesLine(int k) { return fourth[k]; }
+    const Tooltip& scrollTip() const { return scrollTooltip; }
 
     // A title and two lines, each label sized for the texts it is given; row[k] is line k.
     template <int TitleChars> struct TitledLabels {
@@ -157,10 +151,6 @@ class FoldoutMenu : public Menu {
         SizedTextLabel<kOfferExtraLineChars> extra[kMaxOfferLines - 3];
         TextLabelBase& operator[](int k) { return k < 3 ? TitledLabels::operator[](k) : extra[k - 3]; }
     };
-    // Text labels: lines of each offer, then the shop's fourth row.
-    OfferLabels labels[kMaxOffers];
-    int lineCounts[kMaxOffers] = {};
-    TitledLabels<kReplacesPrefixChars + kHeldNameChars> fourth;
 
   private:
     struct ItemCopy {
@@ -182,6 +172,19 @@ class FoldoutMenu : public Menu {
     static void colourSpans(TextLabelBase& line1, TextLabelBase& line2, const StatSpan* own, int ownCount,
                             const StatSpan* other, int otherCount);
 
+    Fade slide{kSlideSeconds};
+    FoldoutMode shownMode = FoldoutMode::LevelUp;
+    float x = 1.0f;
+    bool confirmEnabled = false;
+    bool confirmPressed = false;
+    OfferSelection picked;
+    int offerCount = 0;
+    int scrollOffer = -1;
+    ScrollTooltip scrollTooltip;
+    // Text labels: lines of each offer, then the shop's fourth row.
+    OfferLabels labels[kMaxOffers];
+    int lineCounts[kMaxOffers] = {};
+    TitledLabels<kReplacesPrefixChars + kHeldNameChars> fourth;
     BitmapFont* font = nullptr;
     bool horizontal = false;
     PressEdge edge;

@@ -27,9 +27,7 @@ GameMenu::GameMenu() : Menu(kPieces) {
     for (int b = 0; b < kGameMenuButtons; ++b)
         setPieceCell(kFirstButton + b, {kButtonX, kFirstButtonY}, kButtonCells[b]);
     open(false);
-    visible = false;
-    fadeTimer = -1.0f;
-    applyAlpha(0.0f);
+    hide();
 }
 
 float GameMenu::buttonY(GameMenuButton b) const {
@@ -47,11 +45,10 @@ Vec2 GameMenu::buttonTapPoint(GameMenuButton b) const {
 }
 
 void GameMenu::open(bool debugButton) {
-    visible = true;
-    closing = false;
+    fade.hide();
+    fade.open();
     debugShown = debugButton;
     pressed = -1;
-    fadeTimer = 0.0f;
     edge = PressEdge{};
     setFrame(0, atlas::kFramePanel, kFrameLeft, kFrameTop, kFrameRight - kFrameLeft - 28.0f,
              debugButton ? kInnerHeightDebug : kInnerHeight);
@@ -63,12 +60,17 @@ void GameMenu::open(bool debugButton) {
     applyAlpha(0.0f);
 }
 
-void GameMenu::close() {
-    if (!visible || closing)
-        return;
-    closing = true;
+void GameMenu::hide() {
+    fade.hide();
     pressed = -1;
-    fadeTimer = fadeTimer >= 0.0f ? kFadeSeconds - clampf(fadeTimer, 0.0f, kFadeSeconds) : 0.0f;
+    applyAlpha(0.0f);
+}
+
+void GameMenu::close() {
+    if (!fade.visible() || fade.closing())
+        return;
+    pressed = -1;
+    fade.close();
 }
 
 void GameMenu::applyAlpha(float t) {
@@ -77,24 +79,22 @@ void GameMenu::applyAlpha(float t) {
     overlay.setAlpha(uint8_t(toInt(a * kOverlayAlpha)));
 }
 
-GameMenuAction GameMenu::update(const TouchInput& touch, float dt) {
-    GameMenuAction action;
-    if (!visible)
+ScreenAction GameMenu::update(const FrameInput& in, float dt) {
+    ScreenAction action;
+    if (!fade.visible())
         return action;
-    if (fadeTimer >= 0.0f) {
+    const TouchInput& touch = in.touch;
+    if (in.back && !fade.closing()) {
+        close();
+        action.sounds.add(kSoundClick);
+    }
+    if (fade.moving()) {
         // Fading: presses wait until the menu is still.
         edge.began(touch.phase);
-        fadeTimer += dt;
-        const float t = clamp01(fadeTimer / kFadeSeconds);
-        applyAlpha(closing ? 1.0f - t : t);
-        if (fadeTimer >= kFadeSeconds) {
-            fadeTimer = -1.0f;
-            if (closing) {
-                visible = false;
-                closing = false;
-                action.kind = GameMenuActionKind::Closed;
-            }
-        }
+        const bool ended = fade.advance(dt);
+        applyAlpha(fade.alpha());
+        if (ended && !fade.visible())
+            action.kind = ActionKind::Close;
         return action;
     }
     if (edge.began(touch.phase)) {
@@ -118,26 +118,27 @@ GameMenuAction GameMenu::update(const TouchInput& touch, float dt) {
         return action;
     switch (GameMenuButton(piece - kFirstButton)) {
     case GameMenuButton::Resume:
-        closing = true;
-        fadeTimer = 0.0f;
-        action.kind = GameMenuActionKind::Resume;
+        fade.close();
         break;
     case GameMenuButton::Settings:
-        action.kind = GameMenuActionKind::Settings;
+        action.kind = ActionKind::Open;
+        action.screen = ScreenKind::Settings;
         break;
     case GameMenuButton::Debug:
-        action.kind = GameMenuActionKind::Debug;
+        action.kind = ActionKind::Open;
+        action.screen = ScreenKind::DebugMenu;
         break;
     case GameMenuButton::Title:
     case GameMenuButton::Count:
-        action.kind = GameMenuActionKind::Title;
+        action.kind = ActionKind::Command;
+        action.command = Command::Title;
         break;
     }
     return action;
 }
 
 void GameMenu::draw() {
-    if (!visible)
+    if (!fade.visible())
         return;
     glDisable(GL_TEXTURE_2D);
     overlay.draw();

@@ -1,30 +1,17 @@
 // GameMenu: the in-game pause menu over the darkened board, with its resume, settings, debug and
 // title buttons. It fades in and out, takes presses only while still, and hands the chosen button
-// back as a GameMenuAction for the game to carry out.
+// back as a ScreenAction: Resume and Back start its fade out, after which it hands back Close.
 #pragma once
 
 #include <cstdint>
 
 #include "gfx/Quad.h"
+#include "ui/Fade.h"
 #include "ui/Menu.h"
-#include "ui/UiInput.h"
+#include "ui/Screen.h"
 
 enum class GameMenuButton : uint8_t { Resume, Settings, Debug, Title, Count };
 constexpr int kGameMenuButtons = int(GameMenuButton::Count);
-
-enum class GameMenuActionKind : uint8_t {
-    None,
-    Resume,   // the closing fade started
-    Closed,   // the closing fade ended: the menu is gone
-    Settings, // open the settings screen
-    Debug,    // open the settings screen in its debug variant
-    Title,    // go to the title screen
-};
-
-struct GameMenuAction {
-    GameMenuActionKind kind = GameMenuActionKind::None;
-    SoundList sounds;
-};
 
 class GameMenu : public Menu {
   public:
@@ -38,27 +25,30 @@ class GameMenu : public Menu {
 
     // Opens with the debug button when debug mode is on.
     void open(bool debugButton);
-    // Starts the closing fade (the back key); a menu still fading in fades out from where it is.
-    void close();
-    GameMenuAction update(const TouchInput& touch, float dt);
+    // Gone at once (a new game starts under it).
+    void hide();
+    // Back (in.back) starts the fade out; a menu still fading in fades out from where it is.
+    ScreenAction update(const FrameInput& in, float dt);
     void draw();
 
-    bool fading() const { return fadeTimer >= 0.0f; }
+    bool visible() const { return fade.visible(); }
+    bool fading() const { return fade.moving(); }
+    bool closing() const { return fade.closing(); }
     bool buttonShown(GameMenuButton b) const;
     // Logical centre of a button, where a tap presses it.
     Vec2 buttonTapPoint(GameMenuButton b) const;
-
-    bool visible = false;
-    bool closing = false;
-    bool debugShown = false;
-    int pressed = -1; // button piece held down, -1 none
-    float fadeTimer = -1.0f;
+    // The button piece held down, -1 none.
+    int pressedPiece() const { return pressed; }
 
   private:
     int buttonPiece(GameMenuButton b) const { return kFirstButton + int(b); }
     float buttonY(GameMenuButton b) const;
     void applyAlpha(float t);
+    void close();
 
+    Fade fade{kFadeSeconds};
+    bool debugShown = false;
+    int pressed = -1; // button piece held down, -1 none
     PressEdge edge;
     Quad overlay;
 };

@@ -359,12 +359,12 @@ void Hud::refreshSkills(const HudView& view) {
 void Hud::showSkillTooltip(const HudView& view, int slot) {
     const HudSkillView& sk = view.skills[slot];
     const HudBox& b = hudBox(skillAnchor(slot));
-    tooltip.bounds = view.tooltipSpace.bounds;
+    tooltip.setBounds(view.tooltipSpace.bounds);
     tooltip.showSkill(sk.name, sk.description, sk.cooldown, sk.charge,
                       view.tooltipSpace.map({b.left + 1.0f / 64.0f, kSkillTooltipTop}));
 }
 
-void Hud::handleTouch(const HudView& view, const TouchInput& touch, HudAction& action) {
+void Hud::handleTouch(const HudView& view, const TouchInput& touch, ScreenAction& action) {
     if (touch.tap) {
         handleTouch(view, tapPress(touch), action);
         handleTouch(view, tapRelease(touch), action);
@@ -378,7 +378,6 @@ void Hud::handleTouch(const HudView& view, const TouchInput& touch, HudAction& a
             showSkillTooltip(view, s);
             pressTooltip = true;
             hoverTooltip = false;
-            action.tooltipShown = true;
             if (view.skills[s].charged()) {
                 action.sounds.add(kSoundClick);
                 pressedSlot = s;
@@ -409,21 +408,22 @@ void Hud::handleTouch(const HudView& view, const TouchInput& touch, HudAction& a
         skillIcon[s].setColour(view.skills[s].charged() ? kWhite : kGreyIcon);
         if (release && view.skills[s].held && view.skills[s].charged() && view.skills[s].castable &&
             hudHit(skillAnchor(s), touch.pos)) {
-            action.kind = HudActionKind::CastSkill;
-            action.slot = s;
+            action.kind = ActionKind::Command;
+            action.command = Command::CastSkill;
+            action.index = s;
         }
     }
     if (menuPressed) {
         menuPressed = false;
         menuButton.setAlpha(255);
         if (release && hudHit(HudAnchor::MenuButton, touch.pos))
-            action.kind = HudActionKind::OpenGameMenu;
+            action = ScreenAction::open(ScreenKind::GameMenu);
     }
     if (statsPressed) {
         statsPressed = false;
         statsButton.setAlpha(255);
         if (release && hudHit(HudAnchor::StatsButton, touch.pos))
-            action.kind = HudActionKind::OpenStats;
+            action = ScreenAction::open(ScreenKind::Stats);
     }
     if (pressTooltip) {
         pressTooltip = false;
@@ -431,16 +431,16 @@ void Hud::handleTouch(const HudView& view, const TouchInput& touch, HudAction& a
     }
 }
 
-void Hud::handleHover(const HudView& view, float dt, HudAction& action) {
+void Hud::handleHover(const HudView& view, const FrameInput& in, float dt) {
     int target = -1;
-    if (view.hoverValid) {
+    if (in.hoverValid) {
         for (int s = 0; s < kHudSkillSlots && target < 0; ++s)
-            if (view.skills[s].held && hudHit(skillAnchor(s), view.hover))
+            if (view.skills[s].held && hudHit(skillAnchor(s), in.hover))
                 target = s;
         for (int i = 0; i < kHudCounterTipCount && target < 0; ++i) {
             if (kHudCounterTips[i].anchor == HudAnchor::Poison && view.poison <= 0)
                 continue;
-            if (hudHit(kHudCounterTips[i].anchor, view.hover))
+            if (hudHit(kHudCounterTips[i].anchor, in.hover))
                 target = kCounterTarget + i;
         }
     }
@@ -458,7 +458,6 @@ void Hud::handleHover(const HudView& view, float dt, HudAction& action) {
     if (hoverTime < kHoverDelay)
         return;
     hoverTooltip = true;
-    action.tooltipShown = true;
     if (target < kCounterTarget) {
         showSkillTooltip(view, target);
         return;
@@ -468,12 +467,13 @@ void Hud::handleHover(const HudView& view, float dt, HudAction& action) {
     tooltip.setContent(tip.title, tip.text, kWhite);
     // Counters sit in the lower part of the strip, so the box opens above them (also in the horizontal
     // layout, where the strip lies high in the window and the info panel below it).
-    tooltip.bounds = view.tooltipSpace.bounds;
+    tooltip.setBounds(view.tooltipSpace.bounds);
     tooltip.show(view.tooltipSpace.map({b.left + 1.0f / 64.0f, b.top - 0.01f}), 0.0f, TooltipSide::Above);
 }
 
-HudAction Hud::update(const HudView& view, const TouchInput& touch, float dt) {
-    HudAction action;
+ScreenAction Hud::update(const HudView& view, const FrameInput& in, float dt) {
+    ScreenAction action;
+    const TouchInput& touch = in.touch;
     setHealth(view.health, view.maxHealth);
     setArmour(view.armour, view.maxArmour);
     setExperience(view.experience);
@@ -496,7 +496,7 @@ HudAction Hud::update(const HudView& view, const TouchInput& touch, float dt) {
     if (view.inputAllowed) {
         handleTouch(view, touch, action);
         if (pressedSlot < 0 && !pressTooltip)
-            handleHover(view, dt, action);
+            handleHover(view, in, dt);
     } else {
         // Another screen has the input: a press in progress is let go without acting.
         edge.began(touch.phase);
@@ -533,7 +533,6 @@ HudAction Hud::update(const HudView& view, const TouchInput& touch, float dt) {
     }
 
     // Heartbeat and the health icon's tint.
-    action.lowHealth = view.maxHealth > 0 && Heartbeat::low(view.health, view.maxHealth);
     if (heartbeat.advance(view.health, view.maxHealth, dt))
         action.sounds.add(kSoundHeartbeat);
     // Base tint white, or a pale blue while poisoned; the pulse pulls every channel toward 100.
@@ -571,7 +570,32 @@ HudAction Hud::update(const HudView& view, const TouchInput& touch, float dt) {
         }
     }
     tooltip.update(dt);
+    // Opening a screen clicks after the strip's own sounds.
+    if (action.kind == ActionKind::Open)
+        action.sounds.add(kSoundClick);
     return action;
+}
+
+const TextLabelBase& Hud::text(HudAnchor anchor) const {
+    switch (anchor) {
+    case HudAnchor::BaseDamage:
+        return baseLabel;
+    case HudAnchor::Armour:
+        return armourLabel;
+    case HudAnchor::WeaponDamage:
+        return weaponLabel;
+    case HudAnchor::Health:
+    case HudAnchor::HealthVial:
+        return healthLabel;
+    case HudAnchor::Poison:
+        return poisonLabel;
+    case HudAnchor::TurnLine:
+        return turnLabel;
+    case HudAnchor::Clock:
+        return clockLabel;
+    default:
+        return scoreLabel;
+    }
 }
 
 void Hud::draw() {

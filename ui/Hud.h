@@ -1,6 +1,7 @@
 // Hud: the status strip with the player's bars and counters, the four skill buttons, the game-menu
 // and statistics buttons, the clock, and in the challenge modes the score and turn lines. It reads
-// a HudView of plain numbers each frame and returns what the player asked for as a HudAction.
+// a HudView of plain numbers and the frame's input record each frame and returns what the player
+// asked for as a ScreenAction (open the game menu or the statistics, cast a skill).
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,8 @@
 #include "ui/Heartbeat.h"
 #include "ui/HudLayout.h"
 #include "ui/ScoreLine.h"
+#include "ui/Screen.h"
 #include "ui/Tooltip.h"
-#include "ui/UiInput.h"
 
 class BitmapFont;
 
@@ -57,20 +58,13 @@ struct HudView {
     int turn = 0;
     bool clockVisible = false;
     const char* clockText = "";
-    bool inputAllowed = true; // false while a screen over the board takes the input
-    bool hoverValid = false;  // a mouse pointer rests in the window (no touch screen)
-    Vec2 hover{0.0f, 0.0f};
+    bool inputAllowed = true;  // false while a screen over the board takes the input
     TooltipSpace tooltipSpace; // where the strip's points lie in the units its tooltip is drawn in
 };
 
-enum class HudActionKind : uint8_t { None, CastSkill, OpenGameMenu, OpenStats };
-
-struct HudAction {
-    HudActionKind kind = HudActionKind::None;
-    int slot = -1; // the skill slot cast
-    SoundList sounds;
-    bool lowHealth = false;    // health is low: the low-health bubble may be offered
-    bool tooltipShown = false; // a tooltip opened this frame
+// Where each bar's ghost fill reaches (the traced path's forecast); -1 none.
+struct HudGhosts {
+    int health = -1, experience = -1, upgrade = -1, gold = -1;
 };
 
 class Hud {
@@ -83,9 +77,11 @@ class Hud {
     void setFonts(BitmapFont* mainFont, BitmapFont* scoreFont);
     void reset(); // a new game: no press, score line at 0, heartbeat stopped, tints reset
 
-    // Takes the view's values (re-laying out only what changed), handles the touch when input may
-    // reach the strip, and runs the highlight fades, the heartbeat and the score line.
-    HudAction update(const HudView& view, const TouchInput& touch, float dt);
+    // Takes the view's values (re-laying out only what changed), handles the touch and the hover of the
+    // input record when input may reach the strip, and runs the highlight fades, the heartbeat and the
+    // score line. A release on the menu or statistics button opens that screen; on a charged, castable
+    // skill it asks for the cast (Command::CastSkill with the slot).
+    ScreenAction update(const HudView& view, const FrameInput& in, float dt);
     void draw();
     // The strip's tooltip, drawn after everything else of the frame so no tile covers it.
     void drawTooltip();
@@ -106,12 +102,37 @@ class Hud {
     void setClockVisible(bool v) { clockVisible = v; }
     void setClockText(const char* text);
 
-    // Shown values (read by tests and the simulator).
+    // The strip's tooltip fades out, or goes at once.
+    void closeTooltip() { tooltip.close(); }
+    void hideTooltip() { tooltip.hide(); }
+    const HudTooltip& stripTooltip() const { return tooltip; }
+    // A press holds one of the strip's buttons (a skill, the menu or the statistics button).
+    bool pressHeld() const { return pressedSlot >= 0 || menuPressed || statsPressed; }
+    // The skill slot held down, -1 none.
+    int pressedSkill() const { return pressedSlot; }
+    // Counter texts laid out since construction: changes only with the values.
+    int layoutCount() const { return layouts; }
+    HudGhosts ghosts() const { return {previewHealthTo, previewExperienceTo, previewUpgradeTo, previewGoldTo}; }
+    // The text shown at a counter, the clock, the score line or the turn line (the score line's for
+    // an anchor without text).
+    const TextLabelBase& text(HudAnchor anchor) const;
+
+  private:
+    void handleTouch(const HudView& view, const TouchInput& touch, ScreenAction& action);
+    void handleHover(const HudView& view, const FrameInput& in, float dt);
+    void showSkillTooltip(const HudView& view, int slot);
+    void layoutCounter(TextLabelBase& label, HudAnchor anchor, const char* text, Quad* icon = nullptr);
+    void layoutBar(Quad& fill, HudAnchor anchor, int value);
+    void layoutVial(Quad& fill, int health, int maxHealth);
+    void refreshSkills(const HudView& view);
+    void refreshCoins();
+
+    // Shown values: each setter re-lays out only when its value differs.
     int shownHealth = -1, shownMaxHealth = -1, shownArmour = -1, shownMaxArmour = -1;
     int shownExperience = -1, shownUpgrade = -1, shownGold = -1, shownBase = -1, shownWeapon = -1;
     int shownPoison = -1;
     int previewHealthTo = -1, previewExperienceTo = -1, previewUpgradeTo = -1, previewGoldTo = -1;
-    int layouts = 0; // counter texts laid out since construction: changes only with the values
+    int layouts = 0;
     int pressedSlot = -1;
     bool menuPressed = false, statsPressed = false;
     ScoreLine scoreLine;
@@ -126,16 +147,6 @@ class Hud {
     CounterLabel baseLabel, armourLabel, weaponLabel, healthLabel, poisonLabel, turnLabel;
     SizedTextLabel<32> clockLabel;
     TextLabel scoreLabel;
-
-  private:
-    void handleTouch(const HudView& view, const TouchInput& touch, HudAction& action);
-    void handleHover(const HudView& view, float dt, HudAction& action);
-    void showSkillTooltip(const HudView& view, int slot);
-    void layoutCounter(TextLabelBase& label, HudAnchor anchor, const char* text, Quad* icon = nullptr);
-    void layoutBar(Quad& fill, HudAnchor anchor, int value);
-    void layoutVial(Quad& fill, int health, int maxHealth);
-    void refreshSkills(const HudView& view);
-    void refreshCoins();
 
     BitmapFont* font = nullptr;
     BitmapFont* scoreFont = nullptr;

@@ -144,9 +144,8 @@ void StatsMenu::layoutFrame() {
 
 void StatsMenu::open(const StatsView& view) {
     content = view;
-    visible = true;
-    closing = false;
-    fadeTimer = 0.0f;
+    fade.hide();
+    fade.open();
     selected = -1;
     descriptionCount = 0;
     edge = PressEdge{};
@@ -253,31 +252,33 @@ Vec2 StatsMenu::slotTapPoint(int piece) const {
     return {design(kSlotX[s] + 26.5f), design(kSlotY[s] + 26.5f)};
 }
 
-void StatsMenu::close() {
-    if (!visible || closing)
-        return;
-    closing = true;
-    fadeTimer = fadeTimer >= 0.0f ? kFadeSeconds - clampf(fadeTimer, 0.0f, kFadeSeconds) : 0.0f;
+void StatsMenu::hide() {
+    fade.hide();
+    applyAlpha(0.0f);
 }
 
-StatsAction StatsMenu::update(const TouchInput& touch, float dt) {
-    StatsAction action;
-    if (!visible)
+void StatsMenu::close() {
+    if (!fade.visible() || fade.closing())
+        return;
+    fade.close();
+}
+
+ScreenAction StatsMenu::update(const FrameInput& in, float dt) {
+    ScreenAction action;
+    if (!fade.visible())
         return action;
-    if (fadeTimer >= 0.0f) {
+    const TouchInput& touch = in.touch;
+    if (in.back && !fade.closing()) {
+        close();
+        action.sounds.add(kSoundClick);
+    }
+    if (fade.moving()) {
         // Fading: presses wait until the screen is still.
         edge.began(touch.phase);
-        fadeTimer += dt;
-        const float t = clampf(fadeTimer / kFadeSeconds, 0.0f, 1.0f);
-        applyAlpha(closing ? 1.0f - t : t);
-        if (fadeTimer >= kFadeSeconds) {
-            fadeTimer = -1.0f;
-            if (closing) {
-                visible = false;
-                closing = false;
-                action.closed = true;
-            }
-        }
+        const bool ended = fade.advance(dt);
+        applyAlpha(fade.alpha());
+        if (ended && !fade.visible())
+            action.kind = ActionKind::Close;
         return action;
     }
     if (!edge.began(touch.phase))
@@ -296,14 +297,13 @@ StatsAction StatsMenu::update(const TouchInput& touch, float dt) {
         p.x < 1.0f / 64.0f || p.x > 0.990625f || p.y < 0.140625f || p.y > design(float(frameInner) + 71.0f);
     if (outside) {
         action.sounds.add(kSoundClick);
-        closing = true;
-        fadeTimer = 0.0f;
+        fade.close();
     }
     return action;
 }
 
 void StatsMenu::draw() {
-    if (!visible)
+    if (!fade.visible())
         return;
     glDisable(GL_TEXTURE_2D);
     overlay.draw();

@@ -8,8 +8,9 @@
 #include "gfx/Atlas.h"
 #include "gfx/Quad.h"
 #include "gfx/TextLabel.h"
+#include "ui/Fade.h"
 #include "ui/Menu.h"
-#include "ui/UiInput.h"
+#include "ui/Screen.h"
 
 class BitmapFont;
 
@@ -65,11 +66,6 @@ StatRowText formatStatRow(StatRow row, int value, int bonus);
 const char* statRowName(StatRow row);
 bool statRowDerived(StatRow row); // indented under the row above it, in the smaller size
 
-struct StatsAction {
-    bool closed = false; // the closing fade ended this frame
-    SoundList sounds;
-};
-
 class StatsMenu : public Menu {
   public:
     static constexpr int kPieces = 16;
@@ -82,34 +78,44 @@ class StatsMenu : public Menu {
     void setFont(BitmapFont* mainFont);
 
     void open(const StatsView& view);
-    // Starts the closing fade (the back key); a screen still fading in fades out from where it is.
-    void close();
-    StatsAction update(const TouchInput& touch, float dt);
+    // Gone at once (a new game starts under it).
+    void hide();
+    // A press outside the frame and Back (in.back) start the fade out, after which it hands back Close;
+    // a screen still fading in fades out from where it is.
+    ScreenAction update(const FrameInput& in, float dt);
     void draw();
 
-    bool fading() const { return fadeTimer >= 0.0f; }
+    bool visible() const { return fade.visible(); }
+    bool fading() const { return fade.moving(); }
+    bool closing() const { return fade.closing(); }
     // Logical centre of a slot piece (10..15), where a tap selects it.
     Vec2 slotTapPoint(int piece) const;
     // The frame's inner height in design units (grows with the description).
     int innerHeight() const { return frameInner; }
-
-    bool visible = false;
-    bool closing = false;
-    int selected = -1; // piece 10..15
-    float fadeTimer = -1.0f;
-    int descriptionCount = 0;
-    // Row names are the table's short names; values are a StatRowText.
-    SizedTextLabel<kStatNameChars> names[kStatRows];
-    SizedTextLabel<sizeof(StatRowText::text) - 1> values[kStatRows];
-    TextLabel description[kMaxDescriptionLines];
-    TextLabel modeLabel, scoreLabel;
+    // The selected slot piece (10..15), -1 none.
+    int selectedSlot() const { return selected; }
+    // The texts shown: a row's name and value, the description's lines, the score line.
+    const TextLabelBase& nameLabel(int row) const { return names[row]; }
+    const TextLabelBase& valueLabel(int row) const { return values[row]; }
+    int descriptionLines() const { return descriptionCount; }
+    const TextLabelBase& descriptionLine(int k) const { return description[k]; }
+    const TextLabelBase& scoreText() const { return scoreLabel; }
 
   private:
     void layoutFrame();
     void select(int piece);
     void addDescription(const char* text, int length);
     void applyAlpha(float t);
+    void close();
 
+    Fade fade{kFadeSeconds};
+    int selected = -1; // piece 10..15
+    int descriptionCount = 0;
+    // Row names are the table's short names; values are a StatRowText.
+    SizedTextLabel<kStatNameChars> names[kStatRows];
+    SizedTextLabel<sizeof(StatRowText::text) - 1> values[kStatRows];
+    TextLabel description[kMaxDescriptionLines];
+    TextLabel modeLabel, scoreLabel;
     BitmapFont* font = nullptr;
     PressEdge edge;
     Quad overlay;

@@ -47,7 +47,7 @@ void Tooltip::setContent(std::string_view titleText, std::string_view text, uint
     if (!titleText.empty()) {
         headLabel->setText(titleText);
         headLabel->setColour(kYellow);
-        lineCount = 0;
+        bodyCount = 0;
     }
     if (!font) {
         addLine(text, colour);
@@ -60,9 +60,9 @@ void Tooltip::setContent(std::string_view titleText, std::string_view text, uint
 }
 
 void Tooltip::addLine(std::string_view text, uint32_t colour) {
-    if (lineCount >= lineSlots)
+    if (bodyCount >= lineSlots)
         return;
-    TextLabelBase& l = *bodyLabels[lineCount++];
+    TextLabelBase& l = *bodyLabels[bodyCount++];
     l.setText(text);
     l.setColour(colour);
 }
@@ -71,13 +71,13 @@ void Tooltip::show(Vec2 anchor, float offsetUnits, TooltipSide side) {
     const float e = lineStep();
     const float inset = 0.040625f;
     float widest = headLabel->width * headLabel->scale.x;
-    for (int k = 0; k < lineCount; ++k) {
+    for (int k = 0; k < bodyCount; ++k) {
         const float w = bodyLabels[k]->width * bodyLabels[k]->scale.x;
         if (w > widest)
             widest = w;
     }
     const float w = widest + e + 0.0875f;
-    const float h = float(lineCount) * e + e * 0.5f + e + 0.0875f;
+    const float h = float(bodyCount) * e + e * 0.5f + e + 0.0875f;
     const bool below = side == TooltipSide::ByAnchor ? anchor.y <= 1.0f : side == TooltipSide::Below;
     float top = below ? anchor.y + design(offsetUnits) : anchor.y - h - design(offsetUnits);
     float left = anchor.x - 1.0f / 64.0f;
@@ -91,18 +91,18 @@ void Tooltip::show(Vec2 anchor, float offsetUnits, TooltipSide side) {
     if (top < bounds.top)
         top = bounds.top;
     // Snapped to the layout grid so the frame's pixels stay crisp.
-    box = {float(toInt(left * kDesignUnits)) / kDesignUnits, float(toInt(top * kDesignUnits)) / kDesignUnits};
-    boxSize = {w, h};
+    corner = {float(toInt(left * kDesignUnits)) / kDesignUnits, float(toInt(top * kDesignUnits)) / kDesignUnits};
+    extent = {w, h};
 
     const int m = toInt(w * kDesignUnits - 28.0f);
     const int o = toInt(h * kDesignUnits - 28.0f);
     setFrame(0, atlas::kFrameTooltip, 0.0f, 0.0f, float(m > 0 ? m : 0), float(o > 0 ? o : 0));
 
-    headLabel->position = {box.x + e * 0.5f + inset, box.y + e + inset};
-    for (int k = 0; k < lineCount; ++k)
-        bodyLabels[k]->position = {headLabel->position.x, box.y + e + inset + float(k + 1) * e};
-    visible = true;
-    closing = false;
+    headLabel->position = {corner.x + e * 0.5f + inset, corner.y + e + inset};
+    for (int k = 0; k < bodyCount; ++k)
+        bodyLabels[k]->position = {headLabel->position.x, corner.y + e + inset + float(k + 1) * e};
+    // From nothing when hidden; a box fading out comes back from where it is.
+    fade.open();
     applyAlpha();
 }
 
@@ -142,51 +142,41 @@ void Tooltip::showMonster(std::string_view name, std::string_view description, b
 }
 
 void Tooltip::close() {
-    if (visible)
-        closing = true;
+    fade.close();
 }
 
 void Tooltip::hide() {
-    visible = false;
-    closing = false;
-    alpha = 0.0f;
+    fade.hide();
     applyAlpha();
 }
 
 void Tooltip::update(float dt) {
-    if (!visible)
+    if (!fade.visible())
         return;
-    if (closing) {
-        alpha -= dt * kFadePerSecond;
-        if (alpha <= 0.0f) {
-            hide();
-            return;
-        }
-    } else {
-        alpha += dt * kFadePerSecond;
-        if (alpha > kMaxAlpha)
-            alpha = kMaxAlpha;
+    if (fade.advance(dt) && !fade.visible()) {
+        hide();
+        return;
     }
     applyAlpha();
 }
 
 void Tooltip::applyAlpha() {
-    const uint8_t a = uint8_t(toInt(alpha));
+    const uint8_t a = uint8_t(toInt(alpha()));
     setAlphaAll(a);
     setLabelAlpha(*headLabel, a);
-    for (int k = 0; k < lineCount; ++k)
+    for (int k = 0; k < bodyCount; ++k)
         setLabelAlpha(*bodyLabels[k], a);
 }
 
 void Tooltip::draw() {
-    if (!visible || alpha <= 0.0f)
+    if (!fade.visible() || alpha() <= 0.0f)
         return;
     glBindTexture(GL_TEXTURE_2D, atlas::kSlotTiles);
     glPushMatrix();
-    glTranslatef(box.x, box.y, 0.0f);
+    glTranslatef(corner.x, corner.y, 0.0f);
     drawPieces(0, kPieces);
     glPopMatrix();
     headLabel->draw();
-    for (int k = 0; k < lineCount; ++k)
+    for (int k = 0; k < bodyCount; ++k)
         bodyLabels[k]->draw();
 }

@@ -7,6 +7,7 @@
 
 #include "gfx/MathUtil.h"
 #include "gfx/TextLabel.h"
+#include "ui/Fade.h"
 #include "ui/Menu.h"
 
 class BitmapFont;
@@ -47,8 +48,8 @@ class Tooltip : public Menu {
     static constexpr float kTitleSize = 0.11f;
     static constexpr float kBodySize = 0.09f;
     static constexpr float kWrapWidth = 0.85f;
-    static constexpr float kFadePerSecond = 2040.0f;
     static constexpr float kMaxAlpha = 240.0f;
+    static constexpr float kFadeSeconds = kMaxAlpha / 2040.0f; // 2040 alpha steps per second
     static constexpr float kMonsterOffset = 25.0f; // design units between anchor and box
 
     // The labels point into the derived object, so a tooltip is never copied.
@@ -74,6 +75,8 @@ class Tooltip : public Menu {
                      std::string_view mortalEnemyText, Vec2 anchor);
     void close(); // starts fading out when visible
     void hide();  // invisible at once
+    // Where the box is kept (the screen the tooltip is drawn over), for the next show.
+    void setBounds(const TooltipBounds& b) { bounds = b; }
 
     void update(float dt);
     void draw();
@@ -81,14 +84,14 @@ class Tooltip : public Menu {
     const TextLabelBase& titleLabel() const { return *headLabel; }
     const TextLabelBase& line(int k) const { return *bodyLabels[k]; }
     int lineCapacity() const { return lineSlots; }
-
-    bool visible = false;
-    bool closing = false;
-    TooltipBounds bounds;     // the box stays inside these (the screen the tooltip is drawn over)
-    Vec2 box{0.0f, 0.0f};     // top-left corner, logical units
-    Vec2 boxSize{0.0f, 0.0f}; // width and height, logical units
-    float alpha = 0.0f;
-    int lineCount = 0;
+    int lineCount() const { return bodyCount; }
+    bool visible() const { return fade.visible(); }
+    bool closing() const { return fade.closing(); }
+    // 0 .. kMaxAlpha.
+    float alpha() const { return fade.alpha() * kMaxAlpha; }
+    // The box's top-left corner and its width and height, logical units.
+    Vec2 box() const { return corner; }
+    Vec2 boxSize() const { return extent; }
 
   protected:
     Tooltip();
@@ -100,6 +103,11 @@ class Tooltip : public Menu {
     void applyAlpha();
     float lineStep() const; // e: the step between text lines
 
+    Fade fade{kFadeSeconds};
+    TooltipBounds bounds; // the box stays inside these
+    Vec2 corner{0.0f, 0.0f};
+    Vec2 extent{0.0f, 0.0f};
+    int bodyCount = 0;
     TextLabelBase* headLabel = nullptr;
     TextLabelBase* bodyLabels[kMaxLines] = {};
     int lineSlots = 0;

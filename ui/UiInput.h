@@ -1,4 +1,5 @@
-// What a screen reads each frame (the touch state) and what it hands back (sounds to play).
+// What a screen reads each frame (the one input record: touch, hover, Back, wheel, typed text and
+// named keys) and the sounds it hands back with its action.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,43 @@ inline TouchInput tapPress(const TouchInput& t) {
 inline TouchInput tapRelease(const TouchInput& t) {
     return {PressPhase::Up, t.pos, false};
 }
+
+// Keys with a meaning of their own, as bits of FrameInput::keys.
+enum class NamedKey : uint8_t { Enter, Backspace, CtrlS, CtrlA, F11, Count };
+
+// Everything a frame's input holds, handed to the screen on top (and, with no screen open, read by the
+// front end for the board). The touch and hover positions are in the coordinates of the screen on top
+// (its row's TouchSpace); the rest is what arrived since the last frame.
+struct FrameInput {
+    static constexpr int kTypedBytes = 32; // typed text kept per frame; more is dropped
+
+    TouchInput touch;
+    bool hoverValid = false; // a mouse pointer rests in the window (no touch screen)
+    Vec2 hover{0.0f, 0.0f};
+    bool back = false;  // Escape or the platform's Back, handed on as the screen's row says
+    float wheel = 0.0f; // wheel steps, positive towards the end of a list
+    char typed[kTypedBytes + 1] = {}; // UTF-8 bytes typed, zero-terminated
+    int typedCount = 0;
+    uint8_t keys = 0; // NamedKey bits
+
+    bool pressed(NamedKey k) const { return (keys & (1u << unsigned(k))) != 0; }
+    void press(NamedKey k) { keys = uint8_t(keys | (1u << unsigned(k))); }
+    // Appends typed bytes; bytes beyond the room are dropped.
+    void type(const char* text) {
+        for (const char* c = text; c && *c && typedCount < kTypedBytes; ++c)
+            typed[typedCount++] = *c;
+        typed[typedCount] = '\0';
+    }
+    // Forgets what the frame has handed on; the touch and hover stay as they are.
+    void clearEvents() {
+        back = false;
+        wheel = 0.0f;
+        typedCount = 0;
+        typed[0] = '\0';
+        keys = 0;
+    }
+};
+static_assert(int(NamedKey::Count) <= 8, "the named keys fit FrameInput::keys");
 
 // Sounds a screen asks for during one update; the game plays them (in order) afterwards.
 struct SoundList {

@@ -689,15 +689,15 @@ TEST_F(AppFixture, KeysOneToFourCastTheHeldSkillsDuringPlay) {
     g.fixedSeed = true;
     RandomStreams::seedWith(4242);
     g.newClassicGame();
-    ASSERT_TRUE(g.boardShowing());
+    ASSERT_TRUE(g.stack.empty());
     setUpSkillOffer(g.player.skills[0], kSkillBoostDamage, nullptr, false);
     setUpSkillOffer(g.player.skills[1], kSkillBoostGold, nullptr, false);
     g.player.skillCount = 2;
     EXPECT_FALSE(app->skillKey(2)) << "no skill in the third slot";
-    g.modal = ModalScreen::GameMenu;
+    g.stack.push(ScreenKind::GameMenu);
     EXPECT_FALSE(app->skillKey(0)) << "not while a menu is open";
     EXPECT_TRUE(g.player.skills[0].ready());
-    g.modal = ModalScreen::None;
+    g.stack.clear();
     EXPECT_TRUE(app->skillKey(0));
     EXPECT_TRUE(g.skillFlags.active[SkillFlag::BoostDamage]);
     EXPECT_EQ(g.player.skills[0].charge, 0);

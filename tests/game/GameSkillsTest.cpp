@@ -68,7 +68,7 @@ TEST_F(GameSkills, ARefusedCastChangesNothing) {
          }},
         {"the enemies attack", kSkillRepair, kCalm,
          [](Game& g) { g.turnState.enemyPhase = EnemyPhase::Darken; }},
-        {"a screen is open", kSkillRepair, kCalm, [](Game& g) { g.modal = ModalScreen::GameMenu; }},
+        {"a screen is open", kSkillRepair, kCalm, [](Game& g) { g.stack.push(ScreenKind::GameMenu); }},
         {"the game is over", kSkillRepair, kCalm, [](Game& g) { g.gameOver = true; }},
     };
     for (const Case& c : cases) {
@@ -211,7 +211,7 @@ TEST_F(GameSkills, TheSkillButtonCastsOnAReleaseOnItThroughTheTouchEntryPoints) 
         EXPECT_EQ(g().progressTally.cast[kSkillRepair] - repairs, c.casts ? 1 : 0);
         EXPECT_EQ(p().skills[0].charge, c.casts ? 0 : p().skills[0].cooldown);
         EXPECT_EQ(g().progressTally.cast[kSkillGoldenTouch], goldenTouches) << "the other button never casts";
-        EXPECT_EQ(g().screens.hud.pressedSlot, -1);
+        EXPECT_EQ(g().screens.hud.pressedSkill(), -1);
         EXPECT_TRUE(g().trace.path.empty()) << "a press on the strip traces no path";
     }
 }
@@ -447,7 +447,7 @@ TEST_F(GameSkills, EverySkillCastInPlayActsAndTheBoardSettles) {
             if (!h.playOfferScreen())
                 break;
         }
-        EXPECT_EQ(g().modal, ModalScreen::None);
+        EXPECT_TRUE(g().stack.empty());
         EXPECT_FALSE(g().board.anythingFalling());
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 6; ++c)
@@ -529,7 +529,7 @@ TEST_F(GameSkills, EnchantOpensTheItemUpgradeScreenWhoseChoiceRaisesAnItemStat) 
     const int upgradesBanked = p().upgradesBanked;
     ASSERT_TRUE(g().castSkill(0));
     h.frame();
-    ASSERT_EQ(g().modal, ModalScreen::ItemUpgrade) << "the cast opens the item-upgrade screen";
+    ASSERT_EQ(g().stack.top(), ScreenKind::ItemUpgrade) << "the cast opens the item-upgrade screen";
     ASSERT_EQ(g().offers().kind, kMenuItemUpgrade);
     ASSERT_TRUE(h.playOfferScreen()) << "an offer chosen on the screen";
     int after = 0;
@@ -539,7 +539,7 @@ TEST_F(GameSkills, EnchantOpensTheItemUpgradeScreenWhoseChoiceRaisesAnItemStat) 
     EXPECT_GT(after, before) << "one item stat went up";
     EXPECT_EQ(p().upgradesBanked, upgradesBanked) << "no upgrade points were spent";
     EXPECT_EQ(g().offers().kind, kMenuNone) << "nothing waits once the screen closed";
-    EXPECT_EQ(g().modal, ModalScreen::None);
+    EXPECT_TRUE(g().stack.empty());
 }
 
 TEST_F(GameSkills, ACastBeforeTheMoveOnlyCoversThisTurn) {

@@ -76,7 +76,7 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         long allocations;
         {
             CountingWindow w;
-            for (int i = 0; i < 60 && h.game().player.health > 0 && h.game().modal == ModalScreen::None;
+            for (int i = 0; i < 60 && h.game().player.health > 0 && h.game().stack.empty();
                  ++i) {
                 if (pl.armour == 0)
                     pl.armour = pl.maxArmour = pl.maxArmour > 0 ? pl.maxArmour : 3;
@@ -107,7 +107,7 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
             // poisoned at 1 health before every turn, since potions and level-ups heal.
             h.botCasts = false;
             g.skillFlags.clear();
-            for (int i = 0; i < 40 && !h.game().gameOver && h.game().modal == ModalScreen::None; ++i) {
+            for (int i = 0; i < 40 && !h.game().gameOver && h.game().stack.empty(); ++i) {
                 pl.health = std::min(pl.health, 1);
                 h.game().poisonOnPlayer = 1000;
                 if (!h.playBotTurn())
@@ -124,7 +124,7 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
         EXPECT_GT(g.progressTally.explosions, tallyBefore.explosions) << "explosions";
         EXPECT_EQ(g.progressTally.itemBroken[kSlotWeapon], tallyBefore.itemBroken[kSlotWeapon] + 1);
         EXPECT_LT(weaponAfter, weaponBefore) << "an item step lost";
-        EXPECT_TRUE(h.game().gameOver) << "a death; modal " << static_cast<int>(h.game().modal) << " health "
+        EXPECT_TRUE(h.game().gameOver) << "a death; modal " << static_cast<int>(h.game().stack.top()) << " health "
                                        << pl.health << " turn " << h.game().turn;
         EXPECT_GT(armourBreaks, 0) << "armour breaks";
         EXPECT_GT(actions(), actedBefore)
@@ -132,7 +132,7 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
             << g.specialCountdown << " specials " << g.board.specialsOnBoard();
         // The window must cover every kind of play, not just idle frames.
         const PlayCounters& after = h.counters;
-        EXPECT_GT(played, 10) << "modal " << static_cast<int>(h.game().modal) << " turn " << h.game().turn;
+        EXPECT_GT(played, 10) << "modal " << static_cast<int>(h.game().stack.top()) << " turn " << h.game().turn;
         EXPECT_GT(after.frames - before.frames, 500);
         EXPECT_GT(after.framesTracing - before.framesTracing, 2 * played) << "paths traced";
         EXPECT_GT(after.turns - before.turns, 10) << "paths resolved";
@@ -170,15 +170,15 @@ TEST(NoAlloc, ScreensAllocateNothing) {
         bool menu = false, tooltip = false, shopSelected = false, shopChosen = false, stats = false;
     };
     auto run = [&](Seen& seen) {
-        g.toggleGameMenu();
+        g.back();
         frames(20);
-        seen.menu = g.screens.gameMenu.visible && g.modal == ModalScreen::GameMenu;
+        seen.menu = g.screens.gameMenu.visible() && g.stack.top() == ScreenKind::GameMenu;
         h.tap(g.screens.gameMenu.buttonTapPoint(GameMenuButton::Resume));
         frames(20);
         const Vec2 armour = hudCentre(HudAnchor::Armour);
         g.hoverMoved(armour.x, armour.y / 1.5f);
         frames(60);
-        seen.tooltip = g.screens.hud.tooltip.visible;
+        seen.tooltip = g.screens.hud.stripTooltip().visible();
         g.hoverActive = false;
         frames(30);
         const long long bought = g.screens.confirmed[kMenuShop];
@@ -186,13 +186,13 @@ TEST(NoAlloc, ScreensAllocateNothing) {
         frames(30);
         h.tap(g.screens.foldout.offerTapPoint(0));
         frames(10);
-        seen.shopSelected = g.screens.foldout.selection.first == 0;
+        seen.shopSelected = g.screens.foldout.selection().first == 0;
         h.tap(g.screens.foldout.confirmTapPoint());
         frames(30);
-        seen.shopChosen = g.screens.confirmed[kMenuShop] == bought + 1 && g.modal == ModalScreen::None;
+        seen.shopChosen = g.screens.confirmed[kMenuShop] == bought + 1 && g.stack.empty();
         h.tap(hudCentre(HudAnchor::StatsButton));
         frames(20);
-        seen.stats = g.screens.stats.visible;
+        seen.stats = g.screens.stats.visible();
         h.tap({0.5f, 0.05f});
         frames(20);
     };
@@ -210,7 +210,7 @@ TEST(NoAlloc, ScreensAllocateNothing) {
     EXPECT_TRUE(counted.shopSelected) << "a shop offer was selected";
     EXPECT_TRUE(counted.shopChosen) << "the shop closed with its choice";
     EXPECT_TRUE(counted.stats) << "the statistics screen opened";
-    EXPECT_EQ(g.modal, ModalScreen::None);
+    EXPECT_TRUE(g.stack.empty());
     glShimReset();
 }
 

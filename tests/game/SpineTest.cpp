@@ -189,7 +189,7 @@ TEST_F(Spine, RulesQueueTheirEventsForTheScreensUntilTheFrameEnds) {
     EXPECT_FLOAT_EQ(bubble.target.y, game->board.cellY(2));
     EXPECT_EQ(game->ruleEvents[1].kind, RuleEventKind::OfferReady);
     EXPECT_EQ(game->ruleEvents[1].offer, kMenuShop);
-    EXPECT_EQ(game->modal, ModalScreen::None) << "an event alone puts no screen on top";
+    EXPECT_TRUE(game->stack.empty()) << "an event alone puts no screen on top";
 
     game->updateWith(kDt);
     EXPECT_TRUE(game->ruleEvents.empty()) << "the frame hands its events on and starts the next one empty";
@@ -198,21 +198,24 @@ TEST_F(Spine, RulesQueueTheirEventsForTheScreensUntilTheFrameEnds) {
 TEST_F(Spine, GameMenuOpensOnlyOnAnIdleBoardAndStopsTheBoard) {
     game->turnState.touchPhase = TouchPhase::Held;
     game->toggleGameMenu();
-    EXPECT_FALSE(game->inGameMenuOpen()) << "not while a press is active";
+    EXPECT_FALSE(game->stack.boardWaits()) << "not while a press is active";
     game->turnState.touchPhase = TouchPhase::None;
     game->toggleGameMenu();
-    ASSERT_TRUE(game->inGameMenuOpen());
+    ASSERT_TRUE(game->stack.boardWaits());
     EXPECT_EQ(game->soundQueue.ids[game->soundQueue.count - 1], 0);
 
     pressCell(1, 1);
     game->updateWith(kDt);
     EXPECT_TRUE(game->trace.path.empty()) << "the board step does not run under a menu";
     game->turnState.touchPhase = TouchPhase::None;
-    game->toggleGameMenu();
-    EXPECT_TRUE(game->inGameMenuOpen()) << "the menu fades out first";
+    for (int i = 0; i < 20; ++i) // the menu's opening fade
+        game->updateWith(kDt);
+    game->back();
+    game->updateWith(kDt);
+    EXPECT_TRUE(game->stack.boardWaits()) << "the menu fades out first";
     for (int i = 0; i < 20; ++i)
         game->updateWith(kDt);
-    EXPECT_FALSE(game->inGameMenuOpen());
+    EXPECT_FALSE(game->stack.boardWaits());
 }
 
 TEST_F(Spine, IdleBoardStartsAnEffectAfterEightSecondsAndATouchStopsIt) {

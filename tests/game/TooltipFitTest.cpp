@@ -44,8 +44,8 @@ class TooltipFit : public testing::Test {
     static void expectShown(const Tooltip& tip, const std::string& title,
                             const std::vector<std::string>& body) {
         EXPECT_EQ(tip.titleLabel().c_str(), title);
-        ASSERT_EQ(tip.lineCount, int(body.size())) << title << ": body lines dropped";
-        for (int k = 0; k < tip.lineCount; ++k)
+        ASSERT_EQ(tip.lineCount(), int(body.size())) << title << ": body lines dropped";
+        for (int k = 0; k < tip.lineCount(); ++k)
             EXPECT_EQ(tip.line(k).c_str(), body[size_t(k)]) << title << " line " << k;
     }
 

@@ -95,7 +95,7 @@ TEST(TouchMapping, EachLayoutMapsToBoardCoordinates) {
         auto g = makeGame(1000, 1000, true);
         g->setPanelLayout(c.layout);
         if (c.menuOpen)
-            g->modal = ModalScreen::GameMenu;
+            g->stack.push(ScreenKind::GameMenu);
         g->touchBegan(c.x, c.y, true);
         EXPECT_NEAR(g->touchX, c.bx, 1e-5f);
         EXPECT_NEAR(g->touchY, c.by, 1e-5f);
@@ -240,12 +240,12 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
                 for (int i = 0; i < 3; ++i)
                     g->updateWith(1.0f / 60.0f);
                 const Hud& hud = g->screens.hud;
-                ASSERT_GT(hud.scoreLabel.glyphCount, 0);
-                EXPECT_TRUE(skillRow.holds(drawn(hud.scoreLabel))) << hud.scoreLabel.c_str();
+                ASSERT_GT(hud.text(HudAnchor::ScoreLine).glyphCount, 0);
+                EXPECT_TRUE(skillRow.holds(drawn(hud.text(HudAnchor::ScoreLine)))) << hud.text(HudAnchor::ScoreLine).c_str();
                 if (mode == ModeRudazadIreroz) {
-                    ASSERT_GT(hud.turnLabel.glyphCount, 0);
-                    EXPECT_TRUE(skillRow.holds(drawn(hud.turnLabel))) << hud.turnLabel.c_str();
-                    EXPECT_LT(drawn(hud.scoreLabel).right, drawn(hud.turnLabel).left) << "the lines overlap";
+                    ASSERT_GT(hud.text(HudAnchor::TurnLine).glyphCount, 0);
+                    EXPECT_TRUE(skillRow.holds(drawn(hud.text(HudAnchor::TurnLine)))) << hud.text(HudAnchor::TurnLine).c_str();
+                    EXPECT_LT(drawn(hud.text(HudAnchor::ScoreLine)).right, drawn(hud.text(HudAnchor::TurnLine)).left) << "the lines overlap";
                 }
             }
             g->modeActive = false;
@@ -257,10 +257,9 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
         for (MenuRequest kind : {kMenuLevelUp, kMenuShop, kMenuItemUpgrade}) {
             SCOPED_TRACE(int(kind));
             g->hudReset();
-            g->modal = ModalScreen::None;
             g->raiseOffer(kind);
             g->updateWith(0.0f);
-            ASSERT_TRUE(isOfferScreen(g->modal));
+            ASSERT_TRUE(isOfferScreen(g->stack.top()));
             for (int i = 0; i < 60; ++i)
                 g->updateWith(1.0f / 60.0f);
             const FoldoutMenu& f = g->screens.foldout;
@@ -268,14 +267,13 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
             for (int row = 0; row < (kind == kMenuShop ? 3 : 4); ++row) {
                 const Vec2 c = f.offerTapPoint(row);
                 // The row's icon frame and the text right of it, to the frame's right edge.
-                EXPECT_TRUE(screen.holds({c.x - half, c.y - half, f.x + 297.0f / 320.0f, c.y + half})) << row;
+                EXPECT_TRUE(screen.holds({c.x - half, c.y - half, f.left() + 297.0f / 320.0f, c.y + half})) << row;
             }
             const Vec2 ok = f.confirmTapPoint();
             EXPECT_TRUE(
                 screen.holds({ok.x - half, ok.y - 17.5f / 320.0f, ok.x + half, ok.y + 17.5f / 320.0f}));
         }
         g->hudReset();
-        g->modal = ModalScreen::None;
         g->screens.gameMenu.open(true);
         for (int b = 0; b < kGameMenuButtons; ++b) {
             const Vec2 c = g->screens.gameMenu.buttonTapPoint(GameMenuButton(b));

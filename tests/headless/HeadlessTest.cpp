@@ -151,12 +151,12 @@ TEST_F(HeadlessTest, FullBarsWrapOpenTheirScreenAndPlayGoesOn) {
         ASSERT_TRUE(h.trace(row0, 3));
         EXPECT_EQ(c.gold ? p.goldBanked : p.xpBanked, c.banked);
         EXPECT_EQ(p.level, c.level);
-        EXPECT_EQ(h.game().modal, c.gold ? ModalScreen::Shop : ModalScreen::LevelUp)
+        EXPECT_EQ(h.game().stack.top(), c.gold ? ScreenKind::Shop : ScreenKind::LevelUp)
             << "the bar's screen opens";
         EXPECT_FALSE(h.idle()) << "the turn waits for the choice";
         EXPECT_TRUE(h.playOfferScreen());
         h.advanceUntilIdle();
-        EXPECT_EQ(h.game().modal, ModalScreen::None);
+        EXPECT_EQ(h.game().stack.top(), ScreenKind::None);
         EXPECT_EQ(c.gold ? p.goldBar : p.xpBar, c.bar)
             << "the units after the full bar arrive after the choice";
         EXPECT_EQ(h.game().turn, 1);

@@ -61,7 +61,7 @@ TEST_F(OfferScreens, ALevelUpChosenByTouchRaisesTheChosenStatsWhenTheScreenHasSl
     g().player.xpBar = 98;
     const int cells[][2] = {{0, 0}, {1, 0}, {2, 0}};
     ASSERT_TRUE(h.trace(cells, 3));
-    ASSERT_EQ(g().modal, ModalScreen::LevelUp);
+    ASSERT_EQ(g().stack.top(), ScreenKind::LevelUp);
     FoldoutMenu& menu = g().screens.foldout;
     frames(30);
     ASSERT_TRUE(menu.atRest());
@@ -84,9 +84,9 @@ TEST_F(OfferScreens, ALevelUpChosenByTouchRaisesTheChosenStatsWhenTheScreenHasSl
     // Confirm does nothing with one offer selected; a press moved off it keeps the screen open.
     tap(menu.offerTapPoint(picks[0]));
     tap(menu.confirmTapPoint());
-    EXPECT_EQ(g().modal, ModalScreen::LevelUp) << "one of two selected: confirm is off";
+    EXPECT_EQ(g().stack.top(), ScreenKind::LevelUp) << "one of two selected: confirm is off";
     tap(menu.offerTapPoint(picks[1]));
-    ASSERT_TRUE(menu.confirmEnabled);
+    ASSERT_TRUE(menu.confirmOn());
     const Vec2 c = menu.confirmTapPoint();
     g().touchBegan(c.x, c.y / 1.5f, true);
     h.frame(kDt);
@@ -95,15 +95,15 @@ TEST_F(OfferScreens, ALevelUpChosenByTouchRaisesTheChosenStatsWhenTheScreenHasSl
     g().touchEnded();
     h.frame(kDt);
     frames(30);
-    EXPECT_EQ(g().modal, ModalScreen::LevelUp) << "released off the confirm button";
-    EXPECT_EQ(menu.selection.first, picks[0]) << "the selection is kept";
+    EXPECT_EQ(g().stack.top(), ScreenKind::LevelUp) << "released off the confirm button";
+    EXPECT_EQ(menu.selection().first, picks[0]) << "the selection is kept";
 
     tap(c);
     for (int k = 0; k < 2; ++k)
         EXPECT_EQ(*statOf(p, choices[k], steps[k]), before[k])
             << "nothing applies while the screen slides out";
     frames(20);
-    EXPECT_EQ(g().modal, ModalScreen::None);
+    EXPECT_EQ(g().stack.top(), ScreenKind::None);
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(choices[k]);
         // Two choices may raise the same value (Strength and Damage both raise base damage; only one
@@ -121,8 +121,8 @@ TEST_F(OfferScreens, OffersRaisedTogetherOpenOneAfterAnotherAndEachApplies) {
     g().raiseOffer(kMenuShop);
     g().raiseOffer(kMenuItemUpgrade);
     h.frame(kDt);
-    ASSERT_EQ(g().modal, ModalScreen::Shop);
-    EXPECT_EQ(g().screens.waitingCount, 1);
+    ASSERT_EQ(g().stack.top(), ScreenKind::Shop);
+    EXPECT_EQ(g().stack.waitingCount(), 1);
     // The headless player buys the offer of the simulator's preference.
     ASSERT_EQ(g().offers().kind, kMenuShop);
     const int bought = preferredOffer(g().offers(), g().player);
@@ -133,7 +133,7 @@ TEST_F(OfferScreens, OffersRaisedTogetherOpenOneAfterAnotherAndEachApplies) {
     std::snprintf(name, sizeof name, "%s", offer.name);
     ASSERT_TRUE(h.playOfferScreen());
     EXPECT_STREQ(g().player.items[slot].name, name) << "the bought item is worn";
-    ASSERT_EQ(g().modal, ModalScreen::ItemUpgrade) << "the waiting offer opens next";
+    ASSERT_EQ(g().stack.top(), ScreenKind::ItemUpgrade) << "the waiting offer opens next";
     ASSERT_EQ(g().offers().kind, kMenuItemUpgrade) << "drawn when its screen opened";
     const int chosen = preferredOffer(g().offers(), g().player);
     ASSERT_GE(chosen, 0);
@@ -142,7 +142,7 @@ TEST_F(OfferScreens, OffersRaisedTogetherOpenOneAfterAnotherAndEachApplies) {
     const int value = g().player.items[upSlot].stats[kind];
     ASSERT_TRUE(h.playOfferScreen());
     EXPECT_EQ(g().player.items[upSlot].stats[kind], value + step);
-    EXPECT_EQ(g().modal, ModalScreen::None);
+    EXPECT_EQ(g().stack.top(), ScreenKind::None);
     EXPECT_EQ(g().offers().kind, kMenuNone) << "nothing waits once the screens closed";
     EXPECT_EQ(g().screens.opened[kMenuShop], 1);
     EXPECT_EQ(g().screens.confirmed[kMenuItemUpgrade], 1);
@@ -151,7 +151,7 @@ TEST_F(OfferScreens, OffersRaisedTogetherOpenOneAfterAnotherAndEachApplies) {
 TEST_F(OfferScreens, TheBoardWaitsUnderAnOfferScreenAndTheMenuKeyDoesNothing) {
     g().raiseOffer(kMenuLevelUp);
     h.frame(kDt);
-    ASSERT_EQ(g().modal, ModalScreen::LevelUp);
+    ASSERT_EQ(g().stack.top(), ScreenKind::LevelUp);
     frames(30);
     float x, y;
     h.cellToTouch(0, 5, &x, &y);
@@ -160,27 +160,28 @@ TEST_F(OfferScreens, TheBoardWaitsUnderAnOfferScreenAndTheMenuKeyDoesNothing) {
     EXPECT_TRUE(g().trace.path.empty()) << "no path starts under the screen";
     g().touchEnded();
     h.frame(kDt);
-    g().toggleGameMenu();
-    EXPECT_EQ(g().modal, ModalScreen::LevelUp);
+    g().back();
+    h.frame(kDt);
+    EXPECT_EQ(g().stack.top(), ScreenKind::LevelUp);
 }
 
 TEST_F(OfferScreens, StripButtonsOpenTheGameMenuAndStatistics) {
     frames(2);
     tap(hudCentre(HudAnchor::StatsButton));
-    ASSERT_EQ(g().modal, ModalScreen::Stats);
-    EXPECT_TRUE(g().screens.stats.visible);
+    ASSERT_EQ(g().stack.top(), ScreenKind::Stats);
+    EXPECT_TRUE(g().screens.stats.visible());
     frames(20);
     tap({0.5f, 0.05f}); // above the frame: closes
     frames(20);
-    EXPECT_EQ(g().modal, ModalScreen::None);
+    EXPECT_EQ(g().stack.top(), ScreenKind::None);
 
     tap(hudCentre(HudAnchor::MenuButton));
-    ASSERT_EQ(g().modal, ModalScreen::GameMenu);
+    ASSERT_EQ(g().stack.top(), ScreenKind::GameMenu);
     frames(20);
     tap(g().screens.gameMenu.buttonTapPoint(GameMenuButton::Resume));
-    EXPECT_EQ(g().modal, ModalScreen::GameMenu) << "closing fade";
+    EXPECT_EQ(g().stack.top(), ScreenKind::GameMenu) << "closing fade";
     frames(20);
-    EXPECT_EQ(g().modal, ModalScreen::None);
+    EXPECT_EQ(g().stack.top(), ScreenKind::None);
 }
 
 TEST_F(OfferScreens, TheTitleButtonStartsANewGameUntilATitleScreenExists) {
@@ -188,13 +189,14 @@ TEST_F(OfferScreens, TheTitleButtonStartsANewGameUntilATitleScreenExists) {
     const int cells[][2] = {{0, 0}, {1, 0}, {2, 0}};
     ASSERT_TRUE(h.trace(cells, 3));
     ASSERT_EQ(g().turn, 1);
-    g().toggleGameMenu();
-    ASSERT_EQ(g().modal, ModalScreen::GameMenu);
+    g().back();
+    h.frame(kDt);
+    ASSERT_EQ(g().stack.top(), ScreenKind::GameMenu);
     frames(20);
     tap(g().screens.gameMenu.buttonTapPoint(GameMenuButton::Title));
-    EXPECT_EQ(g().modal, ModalScreen::None);
+    EXPECT_EQ(g().stack.top(), ScreenKind::None);
     EXPECT_EQ(g().turn, 0) << "a new game";
-    EXPECT_FALSE(g().screens.gameMenu.visible);
+    EXPECT_FALSE(g().screens.gameMenu.visible());
 }
 
 // Escape and the platform's Back reach the game, during play, as the menu key.
@@ -204,13 +206,13 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
     struct Case {
         const char* what;
         void (*setup)(Headless&);
-        ModalScreen topAfterBack; // right after the key
-        ModalScreen topAfterFade; // once any fade it started has ended
+        ScreenKind topAfterBack; // after the key's frame
+        ScreenKind topAfterFade; // once any fade it started has ended
         bool clicks;
         int backs = 1;
     };
     const Case cases[] = {
-        {"a waiting board opens the menu", [](Headless&) {}, ModalScreen::GameMenu, ModalScreen::GameMenu,
+        {"a waiting board opens the menu", [](Headless&) {}, ScreenKind::GameMenu, ScreenKind::GameMenu,
          true},
         {"a press held on a tile",
          [](Headless& hl) {
@@ -219,41 +221,44 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
              hl.game().touchBegan(x, y, true);
              hl.frame(kDt);
          },
-         ModalScreen::None, ModalScreen::None, false},
+         ScreenKind::None, ScreenKind::None, false},
         {"the enemies attacking",
          [](Headless& hl) {
              hl.game().turnState.boardIdle = false;
              hl.game().turnState.enemyPhase = EnemyPhase::Darken;
          },
-         ModalScreen::None, ModalScreen::None, false},
+         ScreenKind::None, ScreenKind::None, false},
         {"the menu open closes it with its fade",
          [](Headless& hl) {
-             hl.game().toggleGameMenu();
+             hl.game().back();
+             hl.frame(kDt);
              for (int i = 0; i < 20; ++i)
                  hl.frame(kDt);
          },
-         ModalScreen::GameMenu, ModalScreen::None, true},
+         ScreenKind::GameMenu, ScreenKind::None, true},
         {"the menu still fading in",
          [](Headless& hl) {
-             hl.game().toggleGameMenu();
+             hl.game().back();
+             hl.frame(kDt);
              hl.frame(kDt);
              hl.frame(kDt);
          },
-         ModalScreen::GameMenu, ModalScreen::None, true},
+         ScreenKind::GameMenu, ScreenKind::None, true},
         {"twice on the open menu: the second key meets it closing",
          [](Headless& hl) {
-             hl.game().toggleGameMenu();
+             hl.game().back();
+             hl.frame(kDt);
              for (int i = 0; i < 20; ++i)
                  hl.frame(kDt);
          },
-         ModalScreen::GameMenu, ModalScreen::None, true, 2},
+         ScreenKind::GameMenu, ScreenKind::None, true, 2},
         {"the statistics screen",
          [](Headless& hl) {
              hl.tap(hudCentre(HudAnchor::StatsButton), kDt);
              for (int i = 0; i < 20; ++i)
                  hl.frame(kDt);
          },
-         ModalScreen::Stats, ModalScreen::None, true},
+         ScreenKind::Stats, ScreenKind::None, true},
         {"a level-up with a row selected",
          [](Headless& hl) {
              hl.game().raiseOffer(kMenuLevelUp);
@@ -261,7 +266,7 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
                  hl.frame(kDt);
              hl.tap(hl.game().screens.foldout.offerTapPoint(0), kDt);
          },
-         ModalScreen::LevelUp, ModalScreen::LevelUp, false},
+         ScreenKind::LevelUp, ScreenKind::LevelUp, false},
         {"a shop with a row selected",
          [](Headless& hl) {
              hl.game().raiseOffer(kMenuShop);
@@ -269,35 +274,36 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
                  hl.frame(kDt);
              hl.tap(hl.game().screens.foldout.offerTapPoint(0), kDt);
          },
-         ModalScreen::Shop, ModalScreen::Shop, false},
+         ScreenKind::Shop, ScreenKind::Shop, false},
         {"an item upgrade sliding in",
          [](Headless& hl) {
              hl.game().raiseOffer(kMenuItemUpgrade);
              hl.frame(kDt);
          },
-         ModalScreen::ItemUpgrade, ModalScreen::ItemUpgrade, false},
+         ScreenKind::ItemUpgrade, ScreenKind::ItemUpgrade, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         h.newGame(4242);
         frames(2);
         c.setup(h);
-        const OfferSelection selection = g().screens.foldout.selection;
+        const OfferSelection selection = g().screens.foldout.selection();
         const int pathLength = g().trace.path.count;
         g().soundQueue.clear();
         for (int i = 0; i < c.backs; ++i)
-            g().toggleGameMenu();
-        EXPECT_EQ(g().modal, c.topAfterBack);
+            g().back();
+        h.frame(kDt);
+        EXPECT_EQ(g().stack.top(), c.topAfterBack);
         int clicks = 0;
         for (int i = 0; i < g().soundQueue.count; ++i)
             clicks += g().soundQueue.ids[i] == kSoundClick;
         EXPECT_EQ(clicks, c.clicks ? 1 : 0);
         for (int i = 0; i < 20; ++i)
             h.frame(kDt);
-        EXPECT_EQ(g().modal, c.topAfterFade);
-        EXPECT_EQ(g().screens.gameMenu.visible, c.topAfterFade == ModalScreen::GameMenu);
-        EXPECT_EQ(g().screens.stats.visible, c.topAfterFade == ModalScreen::Stats);
-        EXPECT_TRUE(g().screens.foldout.selection == selection) << "an offer screen keeps its selection";
+        EXPECT_EQ(g().stack.top(), c.topAfterFade);
+        EXPECT_EQ(g().screens.gameMenu.visible(), c.topAfterFade == ScreenKind::GameMenu);
+        EXPECT_EQ(g().screens.stats.visible(), c.topAfterFade == ScreenKind::Stats);
+        EXPECT_TRUE(g().screens.foldout.selection() == selection) << "an offer screen keeps its selection";
         EXPECT_EQ(g().trace.path.count, pathLength) << "a traced path is left alone";
     }
 
@@ -308,14 +314,16 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
     const Vec2 health = app(hudCentre(HudAnchor::Health));
     g().hoverMoved(health.x, health.y);
     frames(40);
-    ASSERT_TRUE(g().screens.hud.tooltip.visible);
-    g().toggleGameMenu();
-    EXPECT_EQ(g().modal, ModalScreen::None);
-    EXPECT_TRUE(g().screens.hud.tooltip.closing);
+    ASSERT_TRUE(g().screens.hud.stripTooltip().visible());
+    g().back();
+    h.frame(kDt);
+    EXPECT_EQ(g().stack.top(), ScreenKind::None);
+    EXPECT_TRUE(g().screens.hud.stripTooltip().closing());
     frames(60);
-    EXPECT_FALSE(g().screens.hud.tooltip.visible) << "not shown again while the pointer rests";
-    g().toggleGameMenu();
-    EXPECT_EQ(g().modal, ModalScreen::GameMenu);
+    EXPECT_FALSE(g().screens.hud.stripTooltip().visible()) << "not shown again while the pointer rests";
+    g().back();
+    h.frame(kDt);
+    EXPECT_EQ(g().stack.top(), ScreenKind::GameMenu);
 }
 
 // In the horizontal layout the skill row and the strip sit right of the board while tooltips are drawn
@@ -346,21 +354,21 @@ TEST_F(OfferScreens, HorizontalLayoutTooltipsOpenAtTheirButtonsInsideTheWindow) 
         g().hoverMoved(a.x, a.y);
         ASSERT_TRUE(hudHit(c.target, {g().hoverX, g().hoverY})) << "the pointer rests on the target";
         frames(45);
-        const auto& tip = g().screens.hud.tooltip;
-        ASSERT_TRUE(tip.visible);
+        const auto& tip = g().screens.hud.stripTooltip();
+        ASSERT_TRUE(tip.visible());
         EXPECT_STREQ(tip.title.c_str(), c.title);
         // The pointer in the units the tooltip is drawn in.
-        const Vec2 p = g().layout.mapTouch(a.x, a.y, PanelHorizontal, false, false);
+        const Vec2 p = g().layout.mapTouch(a.x, a.y, PanelHorizontal, TouchSpace::Screen);
         if (c.below)
-            EXPECT_GT(tip.box.y, p.y);
+            EXPECT_GT(tip.box().y, p.y);
         else
-            EXPECT_LT(tip.box.y + tip.boxSize.y, p.y);
-        EXPECT_LE(tip.box.x, p.x);
-        EXPECT_GE(tip.box.x + tip.boxSize.x, p.x) << "over the pointer's column";
-        EXPECT_GE(tip.box.x, -kScreenOffsetX - 1e-4f);
-        EXPECT_LE(tip.box.x + tip.boxSize.x, kScreenScaleX - kScreenOffsetX + 1.0f / 320.0f);
-        EXPECT_GE(tip.box.y, 0.0f);
-        EXPECT_LE(tip.box.y + tip.boxSize.y, 1.5f + 1.0f / 320.0f);
+            EXPECT_LT(tip.box().y + tip.boxSize().y, p.y);
+        EXPECT_LE(tip.box().x, p.x);
+        EXPECT_GE(tip.box().x + tip.boxSize().x, p.x) << "over the pointer's column";
+        EXPECT_GE(tip.box().x, -kScreenOffsetX - 1e-4f);
+        EXPECT_LE(tip.box().x + tip.boxSize().x, kScreenScaleX - kScreenOffsetX + 1.0f / 320.0f);
+        EXPECT_GE(tip.box().y, 0.0f);
+        EXPECT_LE(tip.box().y + tip.boxSize().y, 1.5f + 1.0f / 320.0f);
         g().hoverActive = false;
         frames(30);
     }
@@ -378,22 +386,22 @@ TEST_F(OfferScreens, AnOfferScreenTakesOnePressPerFrameAndNoBareRelease) {
 
     g().touchEnded();
     h.frame(kDt);
-    EXPECT_EQ(f.selection.first, -1) << "a release without a press";
+    EXPECT_EQ(f.selection().first, -1) << "a release without a press";
 
     g().touchBegan(row0.x, row0.y, true);
     g().touchBegan(row2.x, row2.y, true);
     h.frame(kDt);
     g().touchEnded();
     h.frame(kDt);
-    EXPECT_EQ(f.selection.first, 2) << "the later press of the frame";
-    EXPECT_EQ(f.selection.second, -1) << "one press, one selection";
+    EXPECT_EQ(f.selection().first, 2) << "the later press of the frame";
+    EXPECT_EQ(f.selection().second, -1) << "one press, one selection";
 
     const Vec2 ok = app(f.confirmTapPoint());
     g().touchBegan(ok.x, ok.y, true);
     h.frame(kDt);
     g().touchEnded();
     frames(40);
-    EXPECT_EQ(g().modal, ModalScreen::LevelUp) << "confirm stays disabled with one of two choices";
+    EXPECT_EQ(g().stack.top(), ScreenKind::LevelUp) << "confirm stays disabled with one of two choices";
 }
 
 // A press and its release that reach the game within one frame (a trackpad's tap-to-click) act as a
@@ -407,18 +415,18 @@ TEST_F(OfferScreens, APressReleasedWithinOneFrameActsAsATap) {
     };
     frames(2);
     quickTap(hudCentre(HudAnchor::StatsButton));
-    ASSERT_EQ(g().modal, ModalScreen::Stats) << "statistics button";
+    ASSERT_EQ(g().stack.top(), ScreenKind::Stats) << "statistics button";
     frames(20);
     quickTap({0.5f, 0.05f});
     frames(20);
-    ASSERT_EQ(g().modal, ModalScreen::None) << "a tap above the statistics frame closes it";
+    ASSERT_EQ(g().stack.top(), ScreenKind::None) << "a tap above the statistics frame closes it";
 
     quickTap(hudCentre(HudAnchor::MenuButton));
-    ASSERT_EQ(g().modal, ModalScreen::GameMenu) << "menu button";
+    ASSERT_EQ(g().stack.top(), ScreenKind::GameMenu) << "menu button";
     frames(20);
     quickTap(g().screens.gameMenu.buttonTapPoint(GameMenuButton::Resume));
     frames(20);
-    ASSERT_EQ(g().modal, ModalScreen::None) << "the game menu's Resume";
+    ASSERT_EQ(g().stack.top(), ScreenKind::None) << "the game menu's Resume";
 
     Player& p = g().player;
     p.skillCount = 1;
@@ -428,7 +436,7 @@ TEST_F(OfferScreens, APressReleasedWithinOneFrameActsAsATap) {
     frames(2);
     quickTap(hudCentre(skillAnchor(0)));
     EXPECT_EQ(p.skills[0].charge, 0) << "the skill button casts (Heal collects the potions)";
-    EXPECT_EQ(g().screens.hud.pressedSlot, -1) << "no press is left behind";
+    EXPECT_EQ(g().screens.hud.pressedSkill(), -1) << "no press is left behind";
     h.advanceUntilIdle();
     EXPECT_GT(p.health, 10) << "the potions healed";
 
@@ -443,12 +451,12 @@ TEST_F(OfferScreens, APressReleasedWithinOneFrameActsAsATap) {
     ASSERT_EQ(n, 2);
     quickTap(f.offerTapPoint(picks[0]));
     quickTap(f.offerTapPoint(picks[1]));
-    EXPECT_EQ(f.selection.first, picks[0]);
-    EXPECT_EQ(f.selection.second, picks[1]);
-    ASSERT_TRUE(f.confirmEnabled);
+    EXPECT_EQ(f.selection().first, picks[0]);
+    EXPECT_EQ(f.selection().second, picks[1]);
+    ASSERT_TRUE(f.confirmOn());
     quickTap(f.confirmTapPoint());
     frames(30);
-    EXPECT_EQ(g().modal, ModalScreen::None) << "confirm";
+    EXPECT_EQ(g().stack.top(), ScreenKind::None) << "confirm";
     EXPECT_EQ(g().screens.confirmed[kMenuLevelUp], 1);
 }
 
@@ -472,13 +480,13 @@ TEST_F(OfferScreens, AQuickTapBehindAReleaseStillActs) {
     g().touchBegan(b.x, b.y, true);
     g().touchEnded();
     frames(3);
-    EXPECT_EQ(f.selection.first, picks[0]);
-    EXPECT_EQ(f.selection.second, picks[1]) << "the quick tap behind the release";
+    EXPECT_EQ(f.selection().first, picks[0]);
+    EXPECT_EQ(f.selection().second, picks[1]) << "the quick tap behind the release";
 
     g().touchEnded();
     frames(2);
-    EXPECT_EQ(f.selection.first, picks[0]) << "a bare release after a tap is no tap";
-    EXPECT_EQ(f.selection.second, picks[1]);
+    EXPECT_EQ(f.selection().first, picks[0]) << "a bare release after a tap is no tap";
+    EXPECT_EQ(f.selection().second, picks[1]);
 }
 
 } // namespace

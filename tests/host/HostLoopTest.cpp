@@ -185,13 +185,18 @@ TEST_F(HostLoop, MinimisedPausesTheAudioDevice) {
 
 TEST_F(HostLoop, Keys) {
     ASSERT_TRUE(ctx->config.desktopWindow);
+    // The switch is in the next frame's input record.
     key(SDLK_F11);
+    ctx->app->frame();
     EXPECT_TRUE(ctx->app->isFullscreen());
     key(SDLK_RETURN, KMOD_LALT);
+    ctx->app->frame();
     EXPECT_FALSE(ctx->app->isFullscreen()) << "Alt+Return toggles back";
     key(SDLK_KP_ENTER, KMOD_RALT);
+    ctx->app->frame();
     EXPECT_FALSE(ctx->app->isFullscreen()) << "keypad Enter with Alt does nothing";
     key(SDLK_F11, KMOD_NONE, true);
+    ctx->app->frame();
     EXPECT_FALSE(ctx->app->isFullscreen()) << "repeats are ignored";
 
     // Escape while pressing cancels the press first.
@@ -295,16 +300,21 @@ TEST_F(HostLoop, FingersUseTheWindowPixelSizeAndOnlyTheTrackedFingerCounts) {
 
 TEST_F(HostLoop, EscapeOnTheBoardTogglesTheGameMenuAndKeepsRunning) {
     // The board is in play: Escape is consumed by the game menu, so the program goes on.
-    ASSERT_FALSE(game->inGameMenuOpen());
+    // The key reaches the game in the next frame's input record.
+    ASSERT_TRUE(game->stack.empty());
     key(SDLK_ESCAPE);
-    EXPECT_TRUE(game->inGameMenuOpen());
+    game->updateWith(1.0f / 60.0f);
+    EXPECT_EQ(game->stack.top(), ScreenKind::GameMenu);
     EXPECT_TRUE(ctx->running);
+    for (int i = 0; i < 20; ++i) // the menu's opening fade
+        game->updateWith(1.0f / 60.0f);
     key(SDLK_ESCAPE, KMOD_NONE, true);
-    EXPECT_TRUE(game->inGameMenuOpen()) << "a repeated Escape does nothing";
+    game->updateWith(1.0f / 60.0f);
+    EXPECT_FALSE(game->screens.gameMenu.closing()) << "a repeated Escape does nothing";
     key(SDLK_AC_BACK);
     for (int i = 0; i < 20; ++i) // the menu's closing fade
         game->updateWith(1.0f / 60.0f);
-    EXPECT_FALSE(game->inGameMenuOpen());
+    EXPECT_TRUE(game->stack.empty());
     EXPECT_TRUE(ctx->running);
 }
 

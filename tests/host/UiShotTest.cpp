@@ -24,6 +24,13 @@
 
 namespace {
 
+// A frame's input record with only a touch.
+FrameInput touchAt(PressPhase phase, Vec2 p) {
+    FrameInput in;
+    in.touch = {phase, p};
+    return in;
+}
+
 constexpr int kW = 540, kH = 810; // the 1 x 1.5 logical screen at 540 pixels across
 constexpr float kDt = 1.0f / 60.0f;
 const std::string kAssets = std::string(MURKHOLT_BINARY_DIR) + "/assets";
@@ -155,23 +162,24 @@ TEST_F(UiShot, StatusStripAndTooltips) {
     save("hud");
     EXPECT_GT(brightness(0.0f, 1.26f, 1.0f, 1.49f), 10.0f) << "the strip is drawn";
 
-    v.hoverValid = true;
-    v.hover = hudBox(HudAnchor::Skill1).point;
+    FrameInput pointer;
+    pointer.hoverValid = true;
+    pointer.hover = hudBox(HudAnchor::Skill1).point;
     for (int f = 0; f < 60; ++f)
-        hud->update(v, {}, kDt);
+        hud->update(v, pointer, kDt);
     begin();
     hud->draw();
     hud->drawTooltip();
     save("hud-skill-tooltip");
 
-    v.hover = hudCentre(HudAnchor::Armour);
+    pointer.hover = hudCentre(HudAnchor::Armour);
     for (int f = 0; f < 60; ++f)
-        hud->update(v, {}, kDt);
+        hud->update(v, pointer, kDt);
     begin();
     hud->draw();
     hud->drawTooltip();
     save("hud-counter-tooltip");
-    EXPECT_TRUE(hud->tooltip.visible);
+    EXPECT_TRUE(hud->stripTooltip().visible());
 }
 
 TEST_F(UiShot, StatisticsScreen) {
@@ -198,8 +206,8 @@ TEST_F(UiShot, StatisticsScreen) {
     for (int f = 0; f < 20; ++f)
         menu->update({}, kDt);
     const Vec2 p = menu->slotTapPoint(StatsMenu::kClassSlot);
-    menu->update({PressPhase::Down, p}, kDt);
-    menu->update({PressPhase::Up, p}, kDt);
+    menu->update(touchAt(PressPhase::Down, p), kDt);
+    menu->update(touchAt(PressPhase::Up, p), kDt);
     begin();
     menu->draw();
     save("stats");
@@ -283,10 +291,10 @@ TEST_F(UiShot, OfferScreens) {
                 continue;
             const Vec2 p = menu->offerTapPoint(pick);
             menu->update({}, kDt);
-            menu->update({PressPhase::Down, p}, kDt);
-            menu->update({PressPhase::Down, p}, kDt);
-            for (int f = 0; f < 20; ++f)
-                menu->scrollTooltip.update(kDt);
+            menu->update(touchAt(PressPhase::Down, p), kDt);
+            menu->update(touchAt(PressPhase::Down, p), kDt);
+            for (int f = 0; f < 20; ++f) // held: only the scroll's tooltip moves on
+                menu->update(touchAt(PressPhase::Down, p), kDt);
         }
         begin();
         hud->draw();

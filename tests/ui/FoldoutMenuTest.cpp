@@ -94,18 +94,18 @@ OfferView shopView() {
 
 struct FoldoutFixture : testing::Test {
     std::unique_ptr<FoldoutMenu> menu = std::make_unique<FoldoutMenu>(&testFont());
-    FoldoutAction step(TouchInput t, float dt = kDt) { return menu->update(t, dt); }
+    ScreenAction step(TouchInput t, float dt = kDt) { return menu->update(input(t), dt); }
     void settle() {
         for (int f = 0; f < 30 && !menu->atRest(); ++f)
             step(noTouch());
     }
-    FoldoutAction tap(Vec2 p) {
+    ScreenAction tap(Vec2 p) {
         step(noTouch());
-        FoldoutAction a = step(down(p.x, p.y));
-        FoldoutAction b = step(up(p.x, p.y));
+        ScreenAction a = step(down(p.x, p.y));
+        ScreenAction b = step(up(p.x, p.y));
         for (int i = 0; i < b.sounds.count; ++i)
             a.sounds.add(b.sounds.ids[i]);
-        if (b.kind != FoldoutActionKind::None)
+        if (b.kind != ActionKind::None)
             a.kind = b.kind;
         return a;
     }
@@ -118,17 +118,17 @@ TEST_F(FoldoutFixture, LevelUpNeedsTwoChoicesAndAppliesThemWhenTheSlideOutEnds) 
     step(down(menu->offerTapPoint(0).x - 0.03f, menu->offerTapPoint(0).y));
     step(up(menu->offerTapPoint(0).x, menu->offerTapPoint(0).y));
     settle();
-    EXPECT_EQ(menu->selection.first, -1);
-    EXPECT_FLOAT_EQ(menu->x, FoldoutMenu::kRestX);
+    EXPECT_EQ(menu->selection().first, -1);
+    EXPECT_FLOAT_EQ(menu->left(), FoldoutMenu::kRestX);
 
     EXPECT_TRUE(tap(menu->offerTapPoint(0)).sounds.has(kSoundXp));
-    EXPECT_FALSE(menu->confirmEnabled);
+    EXPECT_FALSE(menu->confirmOn());
     tap(menu->offerTapPoint(2));
-    EXPECT_TRUE(menu->confirmEnabled);
-    const FoldoutAction ignored = tap(menu->offerTapPoint(1));
+    EXPECT_TRUE(menu->confirmOn());
+    const ScreenAction ignored = tap(menu->offerTapPoint(1));
     EXPECT_FALSE(ignored.sounds.has(kSoundXp)) << "no change, no sound";
-    EXPECT_EQ(menu->selection.first, 0);
-    EXPECT_EQ(menu->selection.second, 2);
+    EXPECT_EQ(menu->selection().first, 0);
+    EXPECT_EQ(menu->selection().second, 2);
 
     const Vec2 c = menu->confirmTapPoint();
     step(noTouch());
@@ -136,16 +136,16 @@ TEST_F(FoldoutFixture, LevelUpNeedsTwoChoicesAndAppliesThemWhenTheSlideOutEnds) 
     EXPECT_TRUE(step(up(c.x, c.y)).sounds.has(kSoundLevelUp));
     // The choice waits for the slide-out: 0.3 s.
     int frames = 0;
-    FoldoutAction a;
-    while (a.kind == FoldoutActionKind::None && frames < 60) {
+    ScreenAction a;
+    while (a.kind == ActionKind::None && frames < 60) {
         a = step(down(c.x, c.y)); // presses during the slide change nothing
         ++frames;
     }
-    EXPECT_EQ(a.kind, FoldoutActionKind::Chosen);
+    EXPECT_EQ(a.kind, ActionKind::Choose);
     EXPECT_NEAR(frames, 18, 1);
-    EXPECT_EQ(a.choice.first, 0);
-    EXPECT_EQ(a.choice.second, 2);
-    EXPECT_FALSE(menu->visible);
+    EXPECT_EQ(a.index, 0);
+    EXPECT_EQ(a.second, 2);
+    EXPECT_FALSE(menu->visible());
 }
 
 TEST_F(FoldoutFixture, ConfirmReleasedOutsideKeepsTheScreenAndSelection) {
@@ -155,13 +155,13 @@ TEST_F(FoldoutFixture, ConfirmReleasedOutsideKeepsTheScreenAndSelection) {
     const Vec2 c = menu->confirmTapPoint();
     step(noTouch());
     step(down(c.x, c.y));
-    const FoldoutAction a = step(up(0.9f, 0.3f));
+    const ScreenAction a = step(up(0.9f, 0.3f));
     EXPECT_EQ(a.sounds.count, 0);
     for (int f = 0; f < 40; ++f)
-        EXPECT_EQ(step(noTouch()).kind, FoldoutActionKind::None);
+        EXPECT_EQ(step(noTouch()).kind, ActionKind::None);
     EXPECT_TRUE(menu->atRest());
-    EXPECT_EQ(menu->selection.first, 1);
-    EXPECT_FALSE(menu->confirmPressed);
+    EXPECT_EQ(menu->selection().first, 1);
+    EXPECT_FALSE(menu->confirmHeld());
 }
 
 TEST_F(FoldoutFixture, ShopRowsTextsAndTheReplacesRow) {
@@ -170,47 +170,46 @@ TEST_F(FoldoutFixture, ShopRowsTextsAndTheReplacesRow) {
     // The fourth row never reacts.
     const Vec2 fourth = menu->offerTapPoint(3);
     EXPECT_EQ(tap(fourth).sounds.count, 0);
-    EXPECT_EQ(menu->selection.first, -1);
+    EXPECT_EQ(menu->selection().first, -1);
     // A press on the text right of the icon selects the row.
-    const FoldoutAction a = tap({menu->offerTapPoint(0).x + 0.5f, menu->offerTapPoint(0).y});
+    const ScreenAction a = tap({menu->offerTapPoint(0).x + 0.5f, menu->offerTapPoint(0).y});
     EXPECT_TRUE(a.sounds.has(kSoundCoinStart));
-    EXPECT_EQ(menu->selection.first, 0);
-    EXPECT_EQ(std::string(menu->fourth[0].c_str()), "Replaces: Old Thing");
+    EXPECT_EQ(menu->selection().first, 0);
+    EXPECT_EQ(std::string(menu->replacesLine(0).c_str()), "Replaces: Old Thing");
     // Offer row: damage 5 beats the held 3 (green), armour 2 loses to 4 (red); fourth row the reverse.
     auto rgb = [](const TextLabelBase& l, int i) {
         const uint8_t* c = reinterpret_cast<const uint8_t*>(&l.glyphQuads[i].vertices[0].colour);
         return (c[0] << 16) | (c[1] << 8) | c[2];
     };
-    EXPECT_EQ(rgb(menu->labels[0][1], 7), 0x00ff00);
-    EXPECT_EQ(rgb(menu->labels[0][1], 0), 0xc8c8c8);
-    EXPECT_EQ(rgb(menu->labels[0][2], 8), 0xff0000);
-    EXPECT_EQ(rgb(menu->fourth[1], 7), 0xff0000);
-    EXPECT_EQ(rgb(menu->fourth[2], 7), 0x00ff00);
-    EXPECT_EQ(rgb(menu->fourth[0], 0), 0xaaaaaa);
-    EXPECT_EQ(rgb(menu->fourth[1], 0), 0x787878);
+    EXPECT_EQ(rgb(menu->offerLine(0, 1), 7), 0x00ff00);
+    EXPECT_EQ(rgb(menu->offerLine(0, 1), 0), 0xc8c8c8);
+    EXPECT_EQ(rgb(menu->offerLine(0, 2), 8), 0xff0000);
+    EXPECT_EQ(rgb(menu->replacesLine(1), 7), 0xff0000);
+    EXPECT_EQ(rgb(menu->replacesLine(2), 7), 0x00ff00);
+    EXPECT_EQ(rgb(menu->replacesLine(0), 0), 0xaaaaaa);
+    EXPECT_EQ(rgb(menu->replacesLine(1), 0), 0x787878);
 
-    // The scroll offer opens its tooltip and is reported with the choice.
+    // The scroll offer opens its tooltip and is handed back as the choice.
     tap(menu->offerTapPoint(2));
-    EXPECT_TRUE(menu->scrollTooltip.visible);
-    EXPECT_EQ(std::string(menu->scrollTooltip.title.c_str()), "Scroll of Freeze");
+    EXPECT_TRUE(menu->scrollTip().visible());
+    EXPECT_EQ(std::string(menu->scrollTip().titleLabel().c_str()), "Scroll of Freeze");
     const Vec2 c = menu->confirmTapPoint();
     tap(c);
-    FoldoutAction done;
-    for (int f = 0; f < 40 && done.kind == FoldoutActionKind::None; ++f)
+    ScreenAction done;
+    for (int f = 0; f < 40 && done.kind == ActionKind::None; ++f)
         done = step(noTouch());
-    EXPECT_EQ(done.kind, FoldoutActionKind::Chosen);
-    EXPECT_EQ(done.choice.first, 2);
-    EXPECT_TRUE(done.castScroll);
+    EXPECT_EQ(done.kind, ActionKind::Choose);
+    EXPECT_EQ(done.index, 2) << "the scroll's offer";
 }
 
 TEST_F(FoldoutFixture, ScrollDescriptionShrinksToFit) {
     OfferView v = shopView();
     v.offers[2].lines[1] = "A very long description line that would run past the frame's edge";
     menu->open(v);
-    const TextLabelBase& l = menu->labels[2][1];
+    const TextLabelBase& l = menu->offerLine(2, 1);
     EXPECT_LT(l.scale.x, 0.09f);
     EXPECT_LE(l.position.x + l.width * l.scale.x, 0.984375f - 0.071875f + 1e-4f);
-    EXPECT_FLOAT_EQ(menu->labels[2][2].scale.x, l.scale.x) << "one size for all description lines";
+    EXPECT_FLOAT_EQ(menu->offerLine(2, 2).scale.x, l.scale.x) << "one size for all description lines";
 }
 
 TEST_F(FoldoutFixture, HorizontalLayoutRestsFurtherLeftWithItsRightColumn) {
@@ -218,7 +217,7 @@ TEST_F(FoldoutFixture, HorizontalLayoutRestsFurtherLeftWithItsRightColumn) {
     v.horizontal = true;
     menu->open(v);
     settle();
-    EXPECT_FLOAT_EQ(menu->x, FoldoutMenu::kRestXHorizontal);
+    EXPECT_FLOAT_EQ(menu->left(), FoldoutMenu::kRestXHorizontal);
     EXPECT_TRUE(menu->shown[31]);
     menu->open(levelUpView());
     EXPECT_FALSE(menu->shown[31]);
@@ -228,10 +227,10 @@ TEST_F(FoldoutFixture, UpgradeModeShiftsTextsAndPlaysItsSounds) {
     OfferView v = levelUpView();
     v.mode = FoldoutMode::ItemUpgrade;
     EXPECT_TRUE(menu->open(v).has(kSoundUpgrade));
-    EXPECT_NEAR(menu->labels[0][0].position.x, 76.0f / 320.0f + 0.228125f, 1e-6f);
+    EXPECT_NEAR(menu->offerLine(0, 0).position.x, 76.0f / 320.0f + 0.228125f, 1e-6f);
     settle();
     EXPECT_TRUE(tap(menu->offerTapPoint(3)).sounds.has(kSoundUp));
-    EXPECT_TRUE(menu->confirmEnabled);
+    EXPECT_TRUE(menu->confirmOn());
 }
 
 TEST_F(FoldoutFixture, FewerOffersThanRowsLeaveTheEmptyRowsDead) {
@@ -240,7 +239,7 @@ TEST_F(FoldoutFixture, FewerOffersThanRowsLeaveTheEmptyRowsDead) {
     menu->open(v);
     settle();
     EXPECT_EQ(tap(menu->offerTapPoint(3)).sounds.count, 0);
-    EXPECT_EQ(menu->selection.first, -1);
+    EXPECT_EQ(menu->selection().first, -1);
 }
 
 // Each label takes whole the longest text its line can be given: a title of kOfferTitleChars, lines
@@ -259,7 +258,7 @@ TEST_F(FoldoutFixture, LabelsHoldTheLongestTextsTheirLinesAreGiven) {
     menu->open(v);
     for (int j = 0; j < kMaxOffers; ++j)
         for (int k = 0; k < kMaxOfferLines; ++k)
-            EXPECT_EQ(std::string(menu->labels[j][k].c_str()), v.offers[j].lines[k]) << j << ' ' << k;
+            EXPECT_EQ(std::string(menu->offerLine(j, k).c_str()), v.offers[j].lines[k]) << j << ' ' << k;
 
     OfferView s = shopView();
     for (HeldItemView& h : s.held) {
@@ -271,10 +270,10 @@ TEST_F(FoldoutFixture, LabelsHoldTheLongestTextsTheirLinesAreGiven) {
     menu->open(s);
     settle();
     tap(menu->offerTapPoint(0));
-    ASSERT_EQ(menu->selection.first, 0);
-    EXPECT_EQ(std::string(menu->fourth[0].c_str()), "Replaces: " + held);
-    EXPECT_EQ(std::string(menu->fourth[1].c_str()), line);
-    EXPECT_EQ(std::string(menu->fourth[2].c_str()), line);
+    ASSERT_EQ(menu->selection().first, 0);
+    EXPECT_EQ(std::string(menu->replacesLine(0).c_str()), "Replaces: " + held);
+    EXPECT_EQ(std::string(menu->replacesLine(1).c_str()), line);
+    EXPECT_EQ(std::string(menu->replacesLine(2).c_str()), line);
 }
 
 } // namespace

@@ -16,111 +16,117 @@ std::unique_ptr<GameMenu> openMenu(bool debug) {
     auto m = std::make_unique<GameMenu>();
     m->open(debug);
     for (int i = 0; i < 20; ++i)
-        m->update(noTouch(), kDt);
+        m->update(input(noTouch()), kDt);
     EXPECT_FALSE(m->fading());
     return m;
 }
 
-GameMenuActionKind pressAndRelease(GameMenu& m, Vec2 press, Vec2 release) {
-    m.update(down(press.x, press.y), kDt);
-    m.update(down(release.x, release.y), kDt);
-    return m.update(up(release.x, release.y), kDt).kind;
+ScreenAction pressAndRelease(GameMenu& m, Vec2 press, Vec2 release) {
+    m.update(input(down(press.x, press.y)), kDt);
+    m.update(input(down(release.x, release.y)), kDt);
+    return m.update(input(up(release.x, release.y)), kDt);
 }
 
 TEST(GameMenu, EachButtonActsOnAReleaseInsideIt) {
     const struct {
         GameMenuButton button;
         bool debug;
-        GameMenuActionKind expected;
+        ActionKind kind;
+        ScreenKind screen;
+        Command command;
+        bool closing; // Resume: the menu fades out, then closes
     } cases[] = {
-        {GameMenuButton::Resume, false, GameMenuActionKind::Resume},
-        {GameMenuButton::Settings, false, GameMenuActionKind::Settings},
-        {GameMenuButton::Title, false, GameMenuActionKind::Title},
-        {GameMenuButton::Debug, true, GameMenuActionKind::Debug},
-        {GameMenuButton::Title, true, GameMenuActionKind::Title},
+        {GameMenuButton::Resume, false, ActionKind::None, ScreenKind::None, Command::None, true},
+        {GameMenuButton::Settings, false, ActionKind::Open, ScreenKind::Settings, Command::None, false},
+        {GameMenuButton::Title, false, ActionKind::Command, ScreenKind::None, Command::Title, false},
+        {GameMenuButton::Debug, true, ActionKind::Open, ScreenKind::DebugMenu, Command::None, false},
+        {GameMenuButton::Title, true, ActionKind::Command, ScreenKind::None, Command::Title, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.button) * 10 + c.debug);
         auto m = openMenu(c.debug);
         const Vec2 p = m->buttonTapPoint(c.button);
-        EXPECT_EQ(pressAndRelease(*m, p, p), c.expected);
+        const ScreenAction a = pressAndRelease(*m, p, p);
+        EXPECT_EQ(a.kind, c.kind);
+        EXPECT_EQ(a.screen, c.screen);
+        EXPECT_EQ(a.command, c.command);
+        EXPECT_EQ(m->closing(), c.closing);
     }
 }
 
 TEST(GameMenu, APressMovedOffItsButtonDoesNothingAndRestoresTheButton) {
     auto m = openMenu(false);
     const Vec2 p = m->buttonTapPoint(GameMenuButton::Settings);
-    const GameMenuAction pressed = m->update(down(p.x, p.y), kDt);
+    const ScreenAction pressed = m->update(input(down(p.x, p.y)), kDt);
     EXPECT_TRUE(pressed.sounds.has(kSoundClick)) << "a press clicks";
-    EXPECT_EQ(m->pieceAlpha(m->pressed), GameMenu::kPressedAlpha) << "the pressed button dims";
-    const int piece = m->pressed;
-    EXPECT_EQ(m->update(up(0.5f, 1.3f), kDt).kind, GameMenuActionKind::None);
+    EXPECT_EQ(m->pieceAlpha(m->pressedPiece()), GameMenu::kPressedAlpha) << "the pressed button dims";
+    const int piece = m->pressedPiece();
+    EXPECT_EQ(m->update(input(up(0.5f, 1.3f)), kDt).kind, ActionKind::None);
     EXPECT_EQ(m->pieceAlpha(piece), 255);
-    EXPECT_EQ(m->pressed, -1);
-    EXPECT_TRUE(m->visible);
+    EXPECT_EQ(m->pressedPiece(), -1);
+    EXPECT_TRUE(m->visible());
 }
 
 TEST(GameMenu, PressesDuringTheFadesAreIgnored) {
     GameMenu m;
     m.open(false);
     const Vec2 p = m.buttonTapPoint(GameMenuButton::Title);
-    EXPECT_EQ(pressAndRelease(m, p, p), GameMenuActionKind::None) << "while fading in";
-    EXPECT_EQ(m.pressed, -1);
+    EXPECT_EQ(pressAndRelease(m, p, p).kind, ActionKind::None) << "while fading in";
+    EXPECT_EQ(m.pressedPiece(), -1);
 
     auto open = openMenu(false);
     const Vec2 r = open->buttonTapPoint(GameMenuButton::Resume);
-    ASSERT_EQ(pressAndRelease(*open, r, r), GameMenuActionKind::Resume);
+    ASSERT_EQ(pressAndRelease(*open, r, r).kind, ActionKind::None);
     EXPECT_TRUE(open->fading());
-    EXPECT_EQ(pressAndRelease(*open, p, p), GameMenuActionKind::None) << "while fading out";
-    GameMenuActionKind last = GameMenuActionKind::None;
-    for (int i = 0; i < 20 && open->visible; ++i)
-        last = open->update(noTouch(), kDt).kind;
-    EXPECT_EQ(last, GameMenuActionKind::Closed);
-    EXPECT_FALSE(open->visible);
+    EXPECT_EQ(pressAndRelease(*open, p, p).kind, ActionKind::None) << "while fading out";
+    ActionKind last = ActionKind::None;
+    for (int i = 0; i < 20 && open->visible(); ++i)
+        last = open->update(input(noTouch()), kDt).kind;
+    EXPECT_EQ(last, ActionKind::Close);
+    EXPECT_FALSE(open->visible());
 }
 
 TEST(GameMenu, AHeldPressDoesNotPressAgainAndAReleaseWithoutAPressDoesNothing) {
     auto m = openMenu(false);
     const Vec2 p = m->buttonTapPoint(GameMenuButton::Settings);
-    EXPECT_EQ(m->update(up(p.x, p.y), kDt).kind, GameMenuActionKind::None) << "no press before it";
+    EXPECT_EQ(m->update(input(up(p.x, p.y)), kDt).kind, ActionKind::None) << "no press before it";
     // A press held since before the menu was still starts nothing.
     auto held = std::make_unique<GameMenu>();
     held->open(false);
     for (int i = 0; i < 20; ++i)
-        held->update(down(p.x, p.y), kDt);
-    EXPECT_EQ(held->update(up(p.x, p.y), kDt).kind, GameMenuActionKind::None);
+        held->update(input(down(p.x, p.y)), kDt);
+    EXPECT_EQ(held->update(input(up(p.x, p.y)), kDt).kind, ActionKind::None);
 }
 
-TEST(GameMenu, CloseFadesOutFromWhereTheFadeStoodAndOnlyOnce) {
+TEST(GameMenu, BackFadesOutFromWhereTheFadeStoodAndOnlyOnce) {
     GameMenu m;
-    m.close();
-    EXPECT_FALSE(m.visible) << "closing a closed menu opens nothing";
+    EXPECT_EQ(m.update(backKey(), kDt).sounds.count, 0);
+    EXPECT_FALSE(m.visible()) << "Back on a closed menu opens nothing";
     m.open(false);
     for (int i = 0; i < 6; ++i) // 0.1 s: half faded in
-        m.update(noTouch(), kDt);
+        m.update(input(noTouch()), kDt);
     const int half = m.pieceAlpha(0);
     ASSERT_GT(half, 100);
     ASSERT_LT(half, 155);
-    m.close();
-    m.update(noTouch(), kDt);
+    EXPECT_TRUE(m.update(backKey(), kDt).sounds.has(kSoundClick));
     EXPECT_LT(m.pieceAlpha(0), half) << "fades out from where it stood, no jump to full";
     EXPECT_GT(m.pieceAlpha(0), half - 40);
-    m.close(); // a second close while closing changes nothing
-    GameMenuActionKind last = GameMenuActionKind::None;
-    int frames = 1;
-    for (; frames < 20 && m.visible; ++frames)
-        last = m.update(noTouch(), kDt).kind;
-    EXPECT_EQ(last, GameMenuActionKind::Closed);
+    // A second Back while closing changes nothing and clicks no more.
+    EXPECT_EQ(m.update(backKey(), kDt).sounds.count, 0);
+    ActionKind last = ActionKind::None;
+    int frames = 2;
+    for (; frames < 20 && m.visible(); ++frames)
+        last = m.update(input(noTouch()), kDt).kind;
+    EXPECT_EQ(last, ActionKind::Close);
     EXPECT_LE(frames, 7) << "the rest of the fade, not a whole one";
 
     auto open = openMenu(false);
     const Vec2 p = open->buttonTapPoint(GameMenuButton::Settings);
-    open->update(down(p.x, p.y), kDt);
-    open->close();
-    for (int i = 0; i < 20 && open->visible; ++i)
-        EXPECT_NE(open->update(up(p.x, p.y), kDt).kind, GameMenuActionKind::Settings)
-            << "the held button never acts";
-    EXPECT_FALSE(open->visible);
+    open->update(input(down(p.x, p.y)), kDt);
+    open->update(backKey(), kDt);
+    for (int i = 0; i < 20 && open->visible(); ++i)
+        EXPECT_NE(open->update(input(up(p.x, p.y)), kDt).kind, ActionKind::Open) << "the held button never acts";
+    EXPECT_FALSE(open->visible());
 }
 
 TEST(GameMenu, TheDebugButtonTakesTheThirdPlaceAndTheFrameGrows) {

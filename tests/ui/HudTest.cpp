@@ -32,22 +32,27 @@ HudView baseView() {
 struct HudFixture : testing::Test {
     std::unique_ptr<Hud> hud = std::make_unique<Hud>(&testFont(), &testFont());
     HudView view = baseView();
-    HudAction step(TouchInput t) { return hud->update(view, t, kDt); }
+    FrameInput in; // its hover stays from step to step
+    ScreenAction step(TouchInput t) {
+        in.touch = t;
+        return hud->update(view, in, kDt);
+    }
 };
 
 TEST_F(HudFixture, ChargedSkillCastsOnlyOnReleaseInsideThePressedButton) {
     const Vec2 b = hudBox(HudAnchor::Skill1).point;
     step(noTouch());
-    HudAction a = step(down(b.x, b.y));
+    ScreenAction a = step(down(b.x, b.y));
     EXPECT_TRUE(a.sounds.has(kSoundClick));
-    EXPECT_TRUE(a.tooltipShown);
-    EXPECT_EQ(hud->pressedSlot, 0);
+    EXPECT_TRUE(hud->stripTooltip().visible());
+    EXPECT_EQ(hud->pressedSkill(), 0);
     a = step(down(b.x + 0.01f, b.y)); // held: not a second press
     EXPECT_EQ(a.sounds.count, 0);
     a = step(up(b.x, b.y));
-    EXPECT_EQ(a.kind, HudActionKind::CastSkill);
-    EXPECT_EQ(a.slot, 0);
-    EXPECT_EQ(hud->pressedSlot, -1);
+    EXPECT_EQ(a.kind, ActionKind::Command);
+    EXPECT_EQ(a.command, Command::CastSkill);
+    EXPECT_EQ(a.index, 0);
+    EXPECT_EQ(hud->pressedSkill(), -1);
 }
 
 TEST_F(HudFixture, PressesThatDoNothing) {
@@ -77,22 +82,22 @@ TEST_F(HudFixture, PressesThatDoNothing) {
         view.inputAllowed = c.inputAllowed;
         step(noTouch());
         step(c.press);
-        const HudAction a = step(c.release);
-        EXPECT_EQ(a.kind, HudActionKind::None);
-        EXPECT_EQ(hud->pressedSlot, -1);
+        const ScreenAction a = step(c.release);
+        EXPECT_EQ(a.kind, ActionKind::None);
+        EXPECT_EQ(hud->pressedSkill(), -1);
     }
 }
 
 TEST_F(HudFixture, UnchargedSkillShowsItsTooltipWithoutTintOrClick) {
     const Vec2 b = hudBox(HudAnchor::Skill2).point;
     step(noTouch());
-    const HudAction a = step(down(b.x, b.y));
-    EXPECT_TRUE(a.tooltipShown);
+    const ScreenAction a = step(down(b.x, b.y));
+    EXPECT_TRUE(hud->stripTooltip().visible());
     EXPECT_FALSE(a.sounds.has(kSoundClick));
-    EXPECT_EQ(hud->pressedSlot, -1);
-    EXPECT_STREQ(hud->tooltip.lines[hud->tooltip.lineCount - 1].c_str(), "Cooldown: 2/5");
-    EXPECT_NEAR(hud->tooltip.box.y, kSkillTooltipTop, 1.0f / 320.0f);
-    EXPECT_NEAR(hud->tooltip.box.x, hudBox(HudAnchor::Skill2).left, 1.0f / 320.0f);
+    EXPECT_EQ(hud->pressedSkill(), -1);
+    EXPECT_STREQ(hud->stripTooltip().lines[hud->stripTooltip().lineCount() - 1].c_str(), "Cooldown: 2/5");
+    EXPECT_NEAR(hud->stripTooltip().box().y, kSkillTooltipTop, 1.0f / 320.0f);
+    EXPECT_NEAR(hud->stripTooltip().box().x, hudBox(HudAnchor::Skill2).left, 1.0f / 320.0f);
 }
 
 TEST_F(HudFixture, MenuAndStatisticsButtonsOpenTheirScreens) {
@@ -100,48 +105,49 @@ TEST_F(HudFixture, MenuAndStatisticsButtonsOpenTheirScreens) {
         const Vec2 b = hudBox(anchor).point;
         step(noTouch());
         EXPECT_TRUE(step(down(b.x, b.y)).sounds.has(kSoundClick));
-        const HudAction a = step(up(b.x, b.y));
-        EXPECT_EQ(a.kind,
-                  anchor == HudAnchor::MenuButton ? HudActionKind::OpenGameMenu : HudActionKind::OpenStats);
+        const ScreenAction a = step(up(b.x, b.y));
+        EXPECT_EQ(a.kind, ActionKind::Open);
+        EXPECT_EQ(a.screen, anchor == HudAnchor::MenuButton ? ScreenKind::GameMenu : ScreenKind::Stats);
+        EXPECT_TRUE(a.sounds.has(kSoundClick)) << "the screen opens with a click";
         step(noTouch());
         step(down(b.x, b.y));
-        EXPECT_EQ(step(up(0.5f, 0.7f)).kind, HudActionKind::None) << "released elsewhere";
+        EXPECT_EQ(step(up(0.5f, 0.7f)).kind, ActionKind::None) << "released elsewhere";
     }
 }
 
 TEST_F(HudFixture, RestingMouseShowsTooltipsAfterADelay) {
-    view.hoverValid = true;
-    view.hover = hudCentre(HudAnchor::Armour);
-    HudAction a = step(noTouch());
-    EXPECT_FALSE(hud->tooltip.visible);
-    bool shown = false;
-    for (int f = 0; f < 40 && !shown; ++f)
-        shown = step(noTouch()).tooltipShown;
-    EXPECT_TRUE(shown);
-    EXPECT_STREQ(hud->tooltip.title.c_str(), "Armour");
-    EXPECT_LT(hud->tooltip.box.y, hudBox(HudAnchor::Armour).top) << "opens above the strip";
-    view.hover = hudBox(HudAnchor::Skill1).point;
+    in.hoverValid = true;
+    in.hover = hudCentre(HudAnchor::Armour);
+    ScreenAction a = step(noTouch());
+    EXPECT_FALSE(hud->stripTooltip().visible());
+    int frames = 0;
+    for (; frames < 40 && !hud->stripTooltip().visible(); ++frames)
+        step(noTouch());
+    EXPECT_NEAR(frames, 30, 1) << "after half a second";
+    EXPECT_STREQ(hud->stripTooltip().title.c_str(), "Armour");
+    EXPECT_LT(hud->stripTooltip().box().y, hudBox(HudAnchor::Armour).top) << "opens above the strip";
+    in.hover = hudBox(HudAnchor::Skill1).point;
     for (int f = 0; f < 40; ++f)
         a = step(noTouch());
-    EXPECT_STREQ(hud->tooltip.title.c_str(), "Heal");
-    view.hoverValid = false;
+    EXPECT_STREQ(hud->stripTooltip().title.c_str(), "Heal");
+    in.hoverValid = false;
     for (int f = 0; f < 30; ++f)
         step(noTouch());
-    EXPECT_FALSE(hud->tooltip.visible);
+    EXPECT_FALSE(hud->stripTooltip().visible());
 }
 
 TEST_F(HudFixture, CountersAreLaidOutOnlyWhenTheyChange) {
     step(noTouch());
-    const int before = hud->layouts;
+    const int before = hud->layoutCount();
     step(noTouch());
     step(noTouch());
-    EXPECT_EQ(hud->layouts, before);
+    EXPECT_EQ(hud->layoutCount(), before);
     view.armour = 4;
     step(noTouch());
-    EXPECT_EQ(hud->layouts, before + 1);
-    EXPECT_STREQ(hud->armourLabel.c_str(), "4/5");
-    EXPECT_STREQ(hud->healthLabel.c_str(), "30/40");
-    EXPECT_STREQ(hud->baseLabel.c_str(), "+1");
+    EXPECT_EQ(hud->layoutCount(), before + 1);
+    EXPECT_STREQ(hud->text(HudAnchor::Armour).c_str(), "4/5");
+    EXPECT_STREQ(hud->text(HudAnchor::Health).c_str(), "30/40");
+    EXPECT_STREQ(hud->text(HudAnchor::BaseDamage).c_str(), "+1");
 }
 
 TEST_F(HudFixture, GhostFillsShowOnlyForGainsAndStopAtTheMaximum) {
@@ -159,9 +165,9 @@ TEST_F(HudFixture, GhostFillsShowOnlyForGainsAndStopAtTheMaximum) {
         SCOPED_TRACE(testing::Message() << c.health << " " << c.experience << " " << c.gold);
         view.previewHealth = c.health, view.previewExperience = c.experience, view.previewGold = c.gold;
         step(noTouch());
-        EXPECT_EQ(hud->previewHealthTo, c.healthTo);
-        EXPECT_EQ(hud->previewExperienceTo, c.experienceTo);
-        EXPECT_EQ(hud->previewGoldTo, c.goldTo);
+        EXPECT_EQ(hud->ghosts().health, c.healthTo);
+        EXPECT_EQ(hud->ghosts().experience, c.experienceTo);
+        EXPECT_EQ(hud->ghosts().gold, c.goldTo);
     }
 }
 
@@ -197,13 +203,12 @@ TEST(Heartbeat, ThresholdsAndARunningBeatFinishing) {
     EXPECT_NEAR(Heartbeat::pulseAt(1.0f), 0.0f, 1e-6f);
 }
 
-TEST_F(HudFixture, HeartbeatPlaysItsSoundAndOffersTheLowHealthBubble) {
+TEST_F(HudFixture, HeartbeatPlaysItsSoundBelowTheLowHealthLine) {
     view.health = 14;
-    const HudAction a = step(noTouch());
+    const ScreenAction a = step(noTouch());
     EXPECT_TRUE(a.sounds.has(kSoundHeartbeat));
-    EXPECT_TRUE(a.lowHealth);
-    view.health = 15;
-    EXPECT_FALSE(step(noTouch()).lowHealth);
+    EXPECT_TRUE(Heartbeat::low(view.health, view.maxHealth));
+    EXPECT_FALSE(Heartbeat::low(15, view.maxHealth));
 }
 
 std::string text(const ScoreLine& s, ScoreMode m) {
@@ -272,8 +277,8 @@ TEST_F(HudFixture, TurnLineStopsAtOneHundred) {
         view.turn = turn;
         step(noTouch());
         const std::string expect = "Turn " + std::to_string(turn + 1 > 100 ? 100 : turn + 1);
-        EXPECT_EQ(std::string(hud->turnLabel.c_str()), expect);
-        EXPECT_NEAR(hud->turnLabel.position.x + hud->turnLabel.width * hud->turnLabel.scale.x, kTurnRight,
+        EXPECT_EQ(std::string(hud->text(HudAnchor::TurnLine).c_str()), expect);
+        EXPECT_NEAR(hud->text(HudAnchor::TurnLine).position.x + hud->text(HudAnchor::TurnLine).width * hud->text(HudAnchor::TurnLine).scale.x, kTurnRight,
                     1e-5f);
     }
 }

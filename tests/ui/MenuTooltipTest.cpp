@@ -76,27 +76,27 @@ using TestTooltip = SizedTooltip<96, Tooltip::kMaxLines, 96>;
 TEST(Tooltip, OpensBelowOrAboveItsAnchorAndStaysOnScreen) {
     TestTooltip tip(&testFont());
     tip.setContent("Fireball", "Burns one enemy for a while", rgba(255, 255, 255, 255));
-    ASSERT_GE(tip.lineCount, 1);
+    ASSERT_GE(tip.lineCount(), 1);
 
     tip.show({0.2f, 0.5f}, 0);
-    EXPECT_NEAR(tip.box.y, 0.5f, 1.0f / 320.0f) << "upper part: below the anchor";
-    EXPECT_NEAR(tip.box.x, 0.2f - 1.0f / 64.0f, 1.0f / 320.0f);
+    EXPECT_NEAR(tip.box().y, 0.5f, 1.0f / 320.0f) << "upper part: below the anchor";
+    EXPECT_NEAR(tip.box().x, 0.2f - 1.0f / 64.0f, 1.0f / 320.0f);
 
     tip.show({0.2f, 1.3f}, 25);
-    EXPECT_LE(tip.box.y + tip.boxSize.y, 1.3f - 25.0f / 320.0f + 1.0f / 320.0f)
+    EXPECT_LE(tip.box().y + tip.boxSize().y, 1.3f - 25.0f / 320.0f + 1.0f / 320.0f)
         << "lower third: above the anchor";
-    EXPECT_GT(tip.box.y + tip.boxSize.y, 1.3f - 25.0f / 320.0f - 2.0f / 320.0f);
+    EXPECT_GT(tip.box().y + tip.boxSize().y, 1.3f - 25.0f / 320.0f - 2.0f / 320.0f);
 
     tip.show({0.95f, 0.5f}, 0);
-    EXPECT_LE(tip.box.x + tip.boxSize.x, 1.0f + 1e-5f) << "moved left to end at the right edge";
-    EXPECT_GE(tip.box.x, 0.0f);
+    EXPECT_LE(tip.box().x + tip.boxSize().x, 1.0f + 1e-5f) << "moved left to end at the right edge";
+    EXPECT_GE(tip.box().x, 0.0f);
 
     // A box with many lines near the bottom never runs off the screen either way.
     for (int i = 0; i < 11; ++i)
         tip.addLine("one more line", rgba(200, 200, 200, 255));
     tip.show({0.5f, 0.9f}, 0);
-    EXPECT_LE(tip.box.y + tip.boxSize.y, 1.5f + 1e-5f);
-    EXPECT_GE(tip.box.y, 0.0f);
+    EXPECT_LE(tip.box().y + tip.boxSize().y, 1.5f + 1e-5f);
+    EXPECT_GE(tip.box().y, 0.0f);
 }
 
 TEST(Tooltip, TheSideAskedForAndWiderBoundsAreKept) {
@@ -145,37 +145,37 @@ TEST(Tooltip, TheSideAskedForAndWiderBoundsAreKept) {
         SCOPED_TRACE(c.what);
         TestTooltip tip(&testFont());
         tip.setContent("Fireball", "Burns one enemy for a while", rgba(255, 255, 255, 255));
-        tip.bounds = c.bounds;
+        tip.setBounds(c.bounds);
         tip.show(c.anchor, 0, c.side);
         if (c.below)
-            EXPECT_NEAR(tip.box.y, c.anchor.y, 1.0f / 320.0f);
+            EXPECT_NEAR(tip.box().y, c.anchor.y, 1.0f / 320.0f);
         else
-            EXPECT_NEAR(tip.box.y + tip.boxSize.y, c.anchor.y, 1.0f / 320.0f);
-        EXPECT_NEAR(tip.box.x, c.left, 1.0f / 320.0f);
-        EXPECT_GE(tip.box.x, c.bounds.left - 1e-5f);
-        EXPECT_LE(tip.box.x + tip.boxSize.x, c.bounds.right + 1.0f / 320.0f);
+            EXPECT_NEAR(tip.box().y + tip.boxSize().y, c.anchor.y, 1.0f / 320.0f);
+        EXPECT_NEAR(tip.box().x, c.left, 1.0f / 320.0f);
+        EXPECT_GE(tip.box().x, c.bounds.left - 1e-5f);
+        EXPECT_LE(tip.box().x + tip.boxSize().x, c.bounds.right + 1.0f / 320.0f);
     }
     // Near the wide window's right edge the box moves left only as far as that edge asks.
     TestTooltip tip(&testFont());
     tip.setContent("Fireball", "Burns one enemy for a while", rgba(255, 255, 255, 255));
-    tip.bounds = wide;
+    tip.setBounds(wide);
     tip.show({1.9f, 0.4f}, 0);
-    EXPECT_NEAR(tip.box.x + tip.boxSize.x, 1.97875f, 1.0f / 320.0f);
+    EXPECT_NEAR(tip.box().x + tip.boxSize().x, 1.97875f, 1.0f / 320.0f);
 }
 
 TEST(Tooltip, TitlesAndVariantsCarryTheirTexts) {
     TestTooltip tip(&testFont());
     tip.showSkill("Heal", "Restores health", 5, 3, {0.1f, 0.2f});
     EXPECT_STREQ(tip.title.c_str(), "Heal");
-    EXPECT_STREQ(tip.lines[tip.lineCount - 1].c_str(), "Cooldown: 3/5");
+    EXPECT_STREQ(tip.lines[tip.lineCount() - 1].c_str(), "Cooldown: 3/5");
     tip.showSkill("Rune", "Always ready", -1, 0, {0.1f, 0.2f});
-    EXPECT_STREQ(tip.lines[tip.lineCount - 1].c_str(), "Always ready")
+    EXPECT_STREQ(tip.lines[tip.lineCount() - 1].c_str(), "Always ready")
         << "no cooldown line without a cooldown";
 
     tip.showScroll("Freeze", "Freezes enemies", {0.1f, 0.2f});
     EXPECT_STREQ(tip.title.c_str(), "Scroll of Freeze");
     std::string body;
-    for (int k = 0; k < tip.lineCount; ++k)
+    for (int k = 0; k < tip.lineCount(); ++k)
         body += std::string(k ? " " : "") + tip.lines[k].c_str();
     EXPECT_EQ(body, "Instantly activates Freeze: Freezes enemies") << "wrapped into lines at spaces";
 
@@ -185,10 +185,10 @@ TEST(Tooltip, TitlesAndVariantsCarryTheirTexts) {
     EXPECT_EQ(titleRgb[0], 255);
     EXPECT_EQ(titleRgb[1], 70);
     EXPECT_EQ(titleRgb[2], 60);
-    const uint32_t red = tip.lines[tip.lineCount - 1].colour;
+    const uint32_t red = tip.lines[tip.lineCount() - 1].colour;
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(&red)[0], 255);
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(&red)[1], 70);
-    EXPECT_NEAR(tip.box.y, 0.5f + 25.0f / 320.0f, 1.0f / 320.0f) << "monsters open 25 units from the anchor";
+    EXPECT_NEAR(tip.box().y, 0.5f + 25.0f / 320.0f, 1.0f / 320.0f) << "monsters open 25 units from the anchor";
 }
 
 TEST(Tooltip, FadesInToItsCeilingAndOutToInvisible) {
@@ -196,15 +196,15 @@ TEST(Tooltip, FadesInToItsCeilingAndOutToInvisible) {
     tip.setContent("T", "body", rgba(255, 255, 255, 255));
     tip.show({0.2f, 0.5f}, 0);
     tip.update(0.05f);
-    EXPECT_FLOAT_EQ(tip.alpha, 102.0f);
+    EXPECT_FLOAT_EQ(tip.alpha(), 102.0f);
     tip.update(1.0f);
-    EXPECT_FLOAT_EQ(tip.alpha, 240.0f);
+    EXPECT_FLOAT_EQ(tip.alpha(), 240.0f);
     EXPECT_EQ(tip.pieceAlpha(4), 240);
     tip.close();
     tip.update(0.1f);
-    EXPECT_TRUE(tip.visible);
+    EXPECT_TRUE(tip.visible());
     tip.update(0.1f);
-    EXPECT_FALSE(tip.visible);
+    EXPECT_FALSE(tip.visible());
     EXPECT_EQ(tip.pieceAlpha(0), 0);
 }
 

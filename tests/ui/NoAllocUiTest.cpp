@@ -59,22 +59,23 @@ struct Screens {
         view.score = frame * 3;
         view.pathBonus = (frame / 30) % 2 ? 7 : 0;
         view.turn = frame / 10;
-        view.hoverValid = true;
-        view.hover = hudBox(HudAnchor(frame / 40 % 4)).point;
+        FrameInput in;
+        in.hoverValid = true;
+        in.hover = hudBox(HudAnchor(frame / 40 % 4)).point;
         for (int s = 0; s < 4; ++s)
             view.skills[s].charge = frame / 20 % 4;
         const int phase = frame % 4;
         const Vec2 points[4] = {hudBox(HudAnchor::Skill1).point, shop->offerTapPoint(frame / 4 % 3),
                                 stats->slotTapPoint(10 + frame / 4 % 6), hudBox(HudAnchor::MenuButton).point};
         const Vec2 p = points[frame / 4 % 4];
-        const TouchInput t{phase == 1 || phase == 2 ? PressPhase::Down
-                           : phase == 3             ? PressPhase::Up
-                                                    : PressPhase::None,
-                           p};
-        hud->update(view, t, kDt);
-        shop->update(t, kDt);
-        stats->update(t, kDt);
-        if (!stats->visible) // closed by a press outside its frame: open it again
+        in.touch = {phase == 1 || phase == 2 ? PressPhase::Down
+                    : phase == 3             ? PressPhase::Up
+                                             : PressPhase::None,
+                    p};
+        hud->update(view, in, kDt);
+        shop->update(in, kDt);
+        stats->update(in, kDt);
+        if (!stats->visible()) // closed by a press outside its frame: open it again
             stats->open(StatsView{});
         hud->draw();
         shop->draw();
@@ -115,7 +116,7 @@ TEST(NoAllocUi, ScreensUpdateAndDrawWithoutAllocating) {
     glShimReset();
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(backend.vertices, 0) << "the screens drew";
-    EXPECT_TRUE(screens.shop->visible);
+    EXPECT_TRUE(screens.shop->visible());
 }
 
 } // namespace

@@ -68,14 +68,14 @@ StatsView sampleView() {
 
 struct StatsFixture : testing::Test {
     std::unique_ptr<StatsMenu> menu = std::make_unique<StatsMenu>(&testFont());
-    StatsAction step(TouchInput t) { return menu->update(t, kDt); }
+    ScreenAction step(TouchInput t) { return menu->update(input(t), kDt); }
     void settle() {
         for (int f = 0; f < 30 && menu->fading(); ++f)
             step(noTouch());
     }
-    StatsAction tap(Vec2 p) {
+    ScreenAction tap(Vec2 p) {
         step(noTouch());
-        StatsAction a = step(down(p.x, p.y));
+        ScreenAction a = step(down(p.x, p.y));
         step(up(p.x, p.y));
         return a;
     }
@@ -83,34 +83,34 @@ struct StatsFixture : testing::Test {
 
 TEST_F(StatsFixture, RowsAreLaidOutOnTheirBaselines) {
     menu->open(sampleView());
-    EXPECT_STREQ(menu->scoreLabel.c_str(), "Score: 1234");
-    EXPECT_NEAR(menu->names[0].position.y, 63.0f / 320.0f - 0.002f + 0.038f, 1e-6f);
-    EXPECT_NEAR(menu->names[1].position.y - menu->names[0].position.y, 0.038f, 1e-6f);
-    EXPECT_NEAR(menu->names[2].position.y - menu->names[1].position.y, 0.034f, 1e-6f);
-    EXPECT_NEAR(menu->names[2].position.x, 0.43125f + 0.03125f, 1e-6f);
+    EXPECT_STREQ(menu->scoreText().c_str(), "Score: 1234");
+    EXPECT_NEAR(menu->nameLabel(0).position.y, 63.0f / 320.0f - 0.002f + 0.038f, 1e-6f);
+    EXPECT_NEAR(menu->nameLabel(1).position.y - menu->nameLabel(0).position.y, 0.038f, 1e-6f);
+    EXPECT_NEAR(menu->nameLabel(2).position.y - menu->nameLabel(1).position.y, 0.034f, 1e-6f);
+    EXPECT_NEAR(menu->nameLabel(2).position.x, 0.43125f + 0.03125f, 1e-6f);
     for (int r = 0; r < kStatRows; ++r)
-        EXPECT_NEAR(menu->values[r].position.x + menu->values[r].width * menu->values[r].scale.x, 0.928125f,
+        EXPECT_NEAR(menu->valueLabel(r).position.x + menu->valueLabel(r).width * menu->valueLabel(r).scale.x, 0.928125f,
                     1e-5f);
-    EXPECT_LT(menu->names[kStatRows - 1].position.y, 261.0f / 320.0f) << "rows end above the description box";
+    EXPECT_LT(menu->nameLabel(kStatRows - 1).position.y, 261.0f / 320.0f) << "rows end above the description box";
 }
 
 TEST_F(StatsFixture, InputWaitsForTheFadeThenSlotsSelect) {
     menu->open(sampleView());
     const Vec2 cls = menu->slotTapPoint(StatsMenu::kClassSlot);
     EXPECT_EQ(tap(cls).sounds.count, 0) << "fading in";
-    EXPECT_EQ(menu->selected, -1);
+    EXPECT_EQ(menu->selectedSlot(), -1);
     settle();
     EXPECT_TRUE(tap(cls).sounds.has(kSoundClick));
-    EXPECT_EQ(menu->selected, StatsMenu::kClassSlot);
-    EXPECT_STREQ(menu->description[0].c_str(), "Human Knight");
-    EXPECT_STREQ(menu->description[menu->descriptionCount - 1].c_str(), "Flaw: Slow");
-    const int n = menu->descriptionCount;
+    EXPECT_EQ(menu->selectedSlot(), StatsMenu::kClassSlot);
+    EXPECT_STREQ(menu->descriptionLine(0).c_str(), "Human Knight");
+    EXPECT_STREQ(menu->descriptionLine(menu->descriptionLines() - 1).c_str(), "Flaw: Slow");
+    const int n = menu->descriptionLines();
     EXPECT_EQ(menu->innerHeight(), int(16.0f * float(n - 1) + 24.2f + 208.0f));
     EXPECT_EQ(tap(cls).sounds.count, 0) << "the selected slot again changes nothing";
 
     tap(menu->slotTapPoint(StatsMenu::kFirstSlot));
-    EXPECT_EQ(menu->descriptionCount, 3);
-    EXPECT_STREQ(menu->description[1].c_str(), "Damage +5");
+    EXPECT_EQ(menu->descriptionLines(), 3);
+    EXPECT_STREQ(menu->descriptionLine(1).c_str(), "Damage +5");
 }
 
 TEST_F(StatsFixture, PressOutsideTheFrameCloses) {
@@ -120,32 +120,31 @@ TEST_F(StatsFixture, PressOutsideTheFrameCloses) {
     EXPECT_TRUE(tap({0.5f, 0.1f}).sounds.has(kSoundClick));
     bool closed = false;
     for (int f = 0; f < 30 && !closed; ++f)
-        closed = step(noTouch()).closed;
+        closed = step(noTouch()).kind == ActionKind::Close;
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(menu->visible);
+    EXPECT_FALSE(menu->visible());
 }
 
-TEST_F(StatsFixture, CloseFadesOutFromWhereTheFadeStoodAndOnlyOnce) {
-    menu->close();
-    EXPECT_FALSE(menu->visible) << "closing a closed screen opens nothing";
+TEST_F(StatsFixture, BackFadesOutFromWhereTheFadeStoodAndOnlyOnce) {
+    menu->update(backKey(), kDt);
+    EXPECT_FALSE(menu->visible()) << "Back on a closed screen opens nothing";
     menu->open(sampleView());
     for (int i = 0; i < 6; ++i) // 0.1 s: half faded in
         step(noTouch());
     const int half = menu->pieceAlpha(0);
     ASSERT_GT(half, 100);
     ASSERT_LT(half, 155);
-    menu->close();
-    step(noTouch());
+    EXPECT_TRUE(menu->update(backKey(), kDt).sounds.has(kSoundClick));
     EXPECT_LT(menu->pieceAlpha(0), half) << "fades out from where it stood, no jump to full";
     EXPECT_GT(menu->pieceAlpha(0), half - 40);
-    menu->close();
+    EXPECT_EQ(menu->update(backKey(), kDt).sounds.count, 0) << "a second Back while closing";
     bool closed = false;
-    int frames = 1;
+    int frames = 2;
     for (; frames < 20 && !closed; ++frames)
-        closed = step(noTouch()).closed;
+        closed = step(noTouch()).kind == ActionKind::Close;
     EXPECT_TRUE(closed);
     EXPECT_LE(frames, 7) << "the rest of the fade, not a whole one";
-    EXPECT_FALSE(menu->visible);
+    EXPECT_FALSE(menu->visible());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// Shared pieces of the screen tests: a loaded test font and touch helpers.
+// Shared pieces of the screen tests: a loaded test font, touch helpers and the input records built
+// from them.
 #pragma once
 
 #include "gfx/BitmapFont.h"
@@ -26,4 +27,17 @@ inline TouchInput cancelAt(float x, float y) {
 }
 inline TouchInput noTouch() {
     return {};
+}
+
+// A frame's input record holding only a touch.
+inline FrameInput input(TouchInput t) {
+    FrameInput in;
+    in.touch = t;
+    return in;
+}
+// A frame's input record with Back (Escape) pressed and no touch.
+inline FrameInput backKey() {
+    FrameInput in;
+    in.back = true;
+    return in;
 }
