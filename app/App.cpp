@@ -11,6 +11,7 @@
 #include "app/FileIO.h"
 #include "app/SaveFiles.h"
 #include "app/SettingsTable.h"
+#include "app/Shell.h"
 #include "game/Game.h"
 #include "game/RandomStreams.h"
 #include "game/SavedGame.h"
@@ -37,9 +38,9 @@ App::App(host::Platform* p, AppConfig c)
     : platform(*p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, "settings.ini")) {}
 
 App::~App() {
-    if (gamePtr) {
+    if (shellPtr) {
         settings.save();
-        gamePtr.reset();
+        shellPtr.reset();
     }
 }
 
@@ -70,35 +71,35 @@ bool App::init(int width, int height) {
     if (!reloadTextures())
         return false;
 
-    gamePtr = std::make_unique<Game>(width, height);
-    Game& g = *gamePtr;
-    g.desktopWindow = config.desktopWindow;
-    g.backQuits = config.backQuits;
-    g.hasMouse = config.hasMouse;
-    g.noMenuOnBack = config.noMenuOnBack;
-    g.resize(width, height);
+    shellPtr = std::make_unique<Shell>(width, height);
+    Shell& sh = *shellPtr;
+    sh.desktopWindow = config.desktopWindow;
+    sh.backQuits = config.backQuits;
+    sh.hasMouse = config.hasMouse;
+    sh.noMenuOnBack = config.noMenuOnBack;
+    sh.resize(width, height);
 
     // The layout decides the viewport, so it goes in first; a layout migrated from the older
     // switches is written back only once the player changes it.
-    g.setPanelLayout(storedPanelLayout(settings, config.desktopWindow));
-    g.panelLayoutChanged = false;
-    readSettings(settings, g, config.desktopWindow);
-    applyVolume(g);
+    sh.setPanelLayout(storedPanelLayout(settings, config.desktopWindow));
+    sh.settings.panelLayoutChanged = false;
+    readSettings(settings, sh.settings, config.desktopWindow);
+    applyVolume(sh.settings);
 
     std::string fonts = config.assetDir + "/fonts/";
-    g.loadFonts((fonts + "font.fnt").c_str(), (fonts + "font_menu.fnt").c_str(),
-                (fonts + "font_score.fnt").c_str());
+    sh.game().loadFonts((fonts + "font.fnt").c_str(), (fonts + "font_menu.fnt").c_str(),
+                        (fonts + "font_score.fnt").c_str());
 
-    loadSaveFiles(g);
-    g.start(g.soundOn);
+    loadSaveFiles(sh);
+    sh.start();
     return true;
 }
 
-void App::applyVolume(const Game& g) {
-    platform.setVolume(gainForVolume(clampInt(g.volume, 0, 100)));
+void App::applyVolume(const SettingValues& values) {
+    platform.setVolume(gainForVolume(clampInt(values.volume, 0, 100)));
 }
 
-void App::loadSaveFiles(Game& g) {
+void App::loadSaveFiles(Shell& g) {
     const char* dir = config.prefDir.c_str();
     // The saved game: parsed when the player resumes. A file its reader would reject is left
     // out (there is then no game to resume) and stays on disk until the game writes its own.
@@ -112,7 +113,7 @@ void App::loadSaveFiles(Game& g) {
         g.saveBuffer.rewind();
         g.saveBuffer.written = false;
     }
-    // The class data: parsed by Game::start. A file the reader would reject is left out here
+    // The class data: parsed by Shell::start. A file the reader would reject is left out here
     // (the classes keep their starting values) and stays on disk until the game writes its own.
     if (savefiles::loadBytes(dir, kClassFile, g.classBuffer, kClassFileReadLimit)) {
         static ClassRecord check[kClassCount]; // start-up only; too large for the stack
@@ -146,17 +147,17 @@ bool App::reloadTextures() {
 }
 
 void App::frame() {
-    Game* g = gamePtr.get();
+    Shell* g = shellPtr.get();
     if (g == nullptr)
         return;
-    if (g->clockOn) {
+    if (g->settings.clockOn) {
         // When the local time can not be determined the clock keeps its last text and the
         // frame goes on.
         std::time_t now = std::time(nullptr);
         const std::tm* local = now == static_cast<std::time_t>(-1) ? nullptr : std::localtime(&now);
         char text[32];
         if (local && std::strftime(text, sizeof text, "%I:%M %p", local) > 0)
-            g->setClockText(text[0] == '0' ? text + 1 : text);
+            g->game().setClockText(text[0] == '0' ? text + 1 : text);
     }
     g->update();
     g->draw();
@@ -168,12 +169,12 @@ bool App::writePrefFile(const char* name, const ByteBuffer& buf) {
 }
 
 void App::flushRequests() {
-    Game* g = gamePtr.get();
+    Shell* g = shellPtr.get();
     if (g == nullptr)
         return;
 
     // Achievement events first: applying them may change the achievement file.
-    g->achievementQueue.apply(g->player);
+    g->game().achievementQueue.apply(g->game().player);
     if (g->achievementsChanged || g->achievements.changed) {
         g->achievementsChanged = false;
         g->achievements.changed = false;
@@ -187,8 +188,8 @@ void App::flushRequests() {
     // Sounds, each id as one of its variants (cosmetic stream 0). The variant is drawn over the
     // table's count whatever loaded, so the stream sees the same draws with files missing or the
     // sound off (volume 0); a variant that did not load stays silent.
-    for (int i = 0; i < g->soundQueue.count; ++i) {
-        int id = g->soundQueue.ids[i];
+    for (int i = 0; i < g->sounds.count; ++i) {
+        int id = g->sounds.ids[i];
         int k = id >= 0 && id < kSoundCount ? soundVariants(id) : 0;
         if (k <= 0)
             continue;
@@ -196,19 +197,19 @@ void App::flushRequests() {
         if (j < kMaxSoundVariants && variantIndex[id][j] >= 0)
             platform.playSound(variantIndex[id][j]);
     }
-    g->soundQueue.clear();
+    g->sounds.clear();
 
     // Clipboard transfers of the progress code.
     if (g->exportRequested) {
         g->exportRequested = false;
-        g->exportText[GameRequests::kExportTextBytes - 1] = 0;
+        g->exportText[Shell::kExportTextBytes - 1] = 0;
         platform.setClipboardText(g->exportText);
         g->exportText[0] = 0;
     }
 
     // Options the game changed this frame; a new volume is heard at once.
-    if (storeChangedSettings(settings, *g, SettingStore::EveryFrame) & settingBit(kSettingVolume))
-        applyVolume(*g);
+    if (storeChangedSettings(settings, g->settings, SettingStore::EveryFrame) & settingBit(kSettingVolume))
+        applyVolume(g->settings);
 
     // High-score tables, one at a time through the shared score buffer, in table order.
     for (int t = g->scoreTables.takeChanged(); t >= 0; t = g->scoreTables.takeChanged()) {
@@ -238,7 +239,7 @@ void App::flushRequests() {
         gameFilesWritten = true;
     }
     if (gameFilesWritten)
-        storeChangedSettings(settings, *g, SettingStore::WithGameFiles);
+        storeChangedSettings(settings, g->settings, SettingStore::WithGameFiles);
 
     settings.save();
 }
@@ -252,101 +253,99 @@ bool App::toLogical(int vx, int vy, int vw, int vh, float x, float y, float& lx,
 }
 
 void App::resize(int w, int h) {
-    if (gamePtr)
-        gamePtr->resize(w, h);
+    if (shellPtr)
+        shellPtr->resize(w, h);
 }
 
 void App::touchBegan(float x, float y, bool fromMouse) {
-    Game* g = gamePtr.get();
     float lx, ly;
-    if (g && toLogical(g->layout.viewportX, g->layout.viewportY, g->layout.viewportWidth,
-                       g->layout.viewportHeight, x, y, lx, ly))
-        g->touchBegan(lx, ly, fromMouse);
+    if (shellPtr && toLogical(x, y, lx, ly))
+        shellPtr->touchBegan(lx, ly, fromMouse);
 }
 
 void App::touchMoved(float x, float y) {
-    Game* g = gamePtr.get();
     float lx, ly;
-    if (g && toLogical(g->layout.viewportX, g->layout.viewportY, g->layout.viewportWidth,
-                       g->layout.viewportHeight, x, y, lx, ly))
-        g->touchMoved(lx, ly);
+    if (shellPtr && toLogical(x, y, lx, ly))
+        shellPtr->touchMoved(lx, ly);
 }
 
 void App::hoverMoved(float x, float y) {
-    Game* g = gamePtr.get();
     float lx, ly;
-    if (g && toLogical(g->layout.viewportX, g->layout.viewportY, g->layout.viewportWidth,
-                       g->layout.viewportHeight, x, y, lx, ly))
-        g->hoverMoved(lx, ly);
+    if (shellPtr && toLogical(x, y, lx, ly))
+        shellPtr->hoverMoved(lx, ly);
+}
+
+bool App::toLogical(float x, float y, float& lx, float& ly) const {
+    const Layout& l = shellPtr->game().layout;
+    return toLogical(l.viewportX, l.viewportY, l.viewportWidth, l.viewportHeight, x, y, lx, ly);
 }
 
 void App::touchEnded() {
-    if (gamePtr)
-        gamePtr->touchEnded();
+    if (shellPtr)
+        shellPtr->touchEnded();
 }
 
 void App::touchCancelled() {
-    if (gamePtr)
-        gamePtr->touchCancelled();
+    if (shellPtr)
+        shellPtr->touchCancelled();
 }
 
 void App::mouseLeft() {
-    if (gamePtr)
-        gamePtr->hoverActive = false;
+    if (shellPtr)
+        shellPtr->mouseLeft();
 }
 
 void App::wheel(float v) {
-    if (gamePtr)
-        gamePtr->input.wheel += v;
+    if (shellPtr)
+        shellPtr->wheel(v);
 }
 
 bool App::back() {
-    Game* g = gamePtr.get();
-    return g == nullptr || g->back();
+    return shellPtr == nullptr || shellPtr->back();
 }
 
 void App::enter() {
-    if (gamePtr)
-        gamePtr->input.press(NamedKey::Enter);
+    if (shellPtr)
+        shellPtr->pressKey(NamedKey::Enter);
 }
 
 void App::backspace() {
-    if (gamePtr)
-        gamePtr->input.press(NamedKey::Backspace);
+    if (shellPtr)
+        shellPtr->pressKey(NamedKey::Backspace);
 }
 
 void App::textInput(const char* text) {
-    if (gamePtr && text != nullptr && wantsTextInput())
-        gamePtr->input.type(text);
+    if (shellPtr && text != nullptr)
+        shellPtr->typeText(text);
 }
 
 bool App::wantsTextInput() const {
-    return gamePtr && gamePtr->stack.topRow().takesText;
+    return shellPtr && shellPtr->wantsTextInput();
 }
 
 void App::f11() {
-    if (gamePtr)
-        gamePtr->input.press(NamedKey::F11);
+    if (shellPtr)
+        shellPtr->pressKey(NamedKey::F11);
 }
 
 bool App::isFullscreen() const {
-    return gamePtr && gamePtr->fullscreen;
+    return shellPtr && shellPtr->settings.fullscreen;
 }
 
 void App::setFullscreen(bool on) {
-    Game* g = gamePtr.get();
+    Shell* g = shellPtr.get();
     if (g == nullptr || !config.desktopWindow)
         return;
-    g->fullscreenChanged = g->fullscreenChanged || on != g->fullscreen;
-    g->fullscreen = on;
+    g->settings.fullscreenChanged = g->settings.fullscreenChanged || on != g->settings.fullscreen;
+    g->settings.fullscreen = on;
 }
 
 void App::preferredAspect(float& w, float& h) const {
     w = 1.0f;
     h = 1.7777778f;
-    if (!gamePtr)
+    if (!shellPtr)
         return;
-    switch (gamePtr->panelLayout) {
+    switch (shellPtr->settings.panelLayout) {
     case 3:
         w = 2.175f;
         h = 1.103125f;
@@ -360,30 +359,34 @@ void App::preferredAspect(float& w, float& h) const {
 }
 
 bool App::stickySelection() const {
-    return gamePtr && gamePtr->hasMouse && gamePtr->altSelect;
+    return shellPtr && shellPtr->hasMouse && shellPtr->settings.altSelect;
 }
 
 int App::keepPress() const {
-    return gamePtr ? gamePtr->trace.path.count : 0;
+    return shellPtr ? shellPtr->game().trace.path.count : 0;
 }
 
 bool App::quitRequested() const {
-    return gamePtr && gamePtr->quitRequested;
+    return shellPtr && shellPtr->quitRequested;
 }
 
 void App::ctrlS() {
-    if (gamePtr)
-        gamePtr->input.press(NamedKey::CtrlS);
+    if (shellPtr)
+        shellPtr->pressKey(NamedKey::CtrlS);
 }
 
 void App::ctrlA() {
-    if (gamePtr)
-        gamePtr->input.press(NamedKey::CtrlA);
+    if (shellPtr)
+        shellPtr->pressKey(NamedKey::CtrlA);
 }
 
 bool App::skillKey(int slot) {
-    Game* g = gamePtr.get();
-    if (g == nullptr || !g->stack.empty())
+    Shell* g = shellPtr.get();
+    if (g == nullptr || !g->stack().empty())
         return false;
-    return g->castSkill(slot);
+    return g->game().castSkill(slot);
+}
+
+Game* App::game() const {
+    return shellPtr ? &shellPtr->game() : nullptr;
 }

@@ -12,6 +12,8 @@
 
 class ByteBuffer;
 class Game;
+class Shell;
+struct SettingValues;
 namespace host {
 class Platform;
 }
@@ -65,7 +67,8 @@ class App {
     // x in viewport widths, y in units of 1.5 viewport widths. False for an empty viewport.
     static bool toLogical(int vx, int vy, int vw, int vh, float x, float y, float& lx, float& ly);
 
-    Game* game() const { return gamePtr.get(); }
+    Game* game() const;
+    Shell* shell() const { return shellPtr.get(); }
     Settings& settingsStore() { return settings; }
     const AppConfig& appConfig() const { return config; }
     // How many variants of a sound id loaded; 0 for an id outside the table.
@@ -74,15 +77,17 @@ class App {
   private:
     void loadSounds();
     // Reads the saved game, class data, achievements and score tables at start-up.
-    void loadSaveFiles(Game& g);
-    void applyVolume(const Game& g);
+    void loadSaveFiles(Shell& shell);
+    void applyVolume(const SettingValues& values);
+    // Drawable pixels to logical units through the game's viewport; false for an empty viewport.
+    bool toLogical(float x, float y, float& lx, float& ly) const;
     bool writePrefFile(const char* name, const ByteBuffer& buf);
     std::string prefPath(const char* name) const;
 
     host::Platform& platform;
     AppConfig config;
     Settings settings;
-    std::unique_ptr<Game> gamePtr;
+    std::unique_ptr<Shell> shellPtr;
     int variantIndex[kSoundCount][kMaxSoundVariants] = {};
     int soundVariantCount[kSoundCount] = {};
 };

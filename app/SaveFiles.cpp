@@ -9,7 +9,7 @@
 #include "app/FileIO.h"
 #include "meta/AchievementState.h"
 #include "progression/ClassFile.h"
-#include "ui/HighScoreTables.h"
+#include "meta/HighScoreTables.h"
 
 namespace savefiles {
 

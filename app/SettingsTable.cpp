@@ -10,7 +10,7 @@
 #include "game/Types.h"
 #include "progression/ClassRecord.h"
 
-using GR = GameRequests;
+using GR = SettingValues;
 
 // clang-format off
 constexpr SettingRow kSettingsTable[] = {
@@ -90,18 +90,18 @@ int inRange(const SettingRow& row, int v) {
     return v < row.low ? row.low : row.high;
 }
 
-void readName(const std::string& stored, GameRequests& game, bool raiseChanged) {
-    char fresh[GameRequests::kNameBytes + 1] = {};
-    const size_t n = std::min(stored.size(), static_cast<size_t>(GameRequests::kNameBytes));
+void readName(const std::string& stored, SettingValues& values, bool raiseChanged) {
+    char fresh[SettingValues::kNameBytes + 1] = {};
+    const size_t n = std::min(stored.size(), static_cast<size_t>(SettingValues::kNameBytes));
     std::memcpy(fresh, stored.data(), n);
     if (raiseChanged)
-        game.nameChanged = std::strcmp(fresh, game.playerName) != 0;
-    std::memcpy(game.playerName, fresh, sizeof fresh);
+        values.nameChanged = std::strcmp(fresh, values.playerName) != 0;
+    std::memcpy(values.playerName, fresh, sizeof fresh);
 }
 
 } // namespace
 
-void readSettings(const Settings& store, GameRequests& game, bool desktopWindow) {
+void readSettings(const Settings& store, SettingValues& values, bool desktopWindow) {
     for (const SettingRow& row : kSettingsTable) {
         if (row.read == SettingRead::Panel)
             continue;
@@ -111,29 +111,29 @@ void readSettings(const Settings& store, GameRequests& game, bool desktopWindow)
         const bool useStore = row.read != SettingRead::DesktopOnly || desktopWindow;
         switch (row.type) {
         case SettingType::Bool: {
-            bool& value = game.*row.boolValue;
+            bool& value = values.*row.boolValue;
             const bool fallback = row.read == SettingRead::WhenPresent ? value : row.fallback != 0;
             const bool fresh = useStore ? store.getBool(row.key, fallback) : fallback;
             if (row.readRaisesChanged)
-                game.*row.changed = fresh != value;
+                values.*row.changed = fresh != value;
             value = fresh;
             break;
         }
         case SettingType::Int: {
-            int& value = game.*row.intValue;
+            int& value = values.*row.intValue;
             const int fallback = row.read == SettingRead::WhenPresent ? value : row.fallback;
             int fresh = inRange(row, useStore ? store.getInt(row.key, fallback) : fallback);
             if (row.read == SettingRead::Volume && fresh == 0)
                 fresh = row.fallback; // a stored 0 is not a volume to play at
-            if (row.read == SettingRead::Volume && !game.soundOn)
+            if (row.read == SettingRead::Volume && !values.soundOn)
                 fresh = 0; // sound off plays at volume 0
             if (row.readRaisesChanged)
-                game.*row.changed = fresh != value;
+                values.*row.changed = fresh != value;
             value = fresh;
             break;
         }
         case SettingType::Name:
-            readName(*stored, game, row.readRaisesChanged);
+            readName(*stored, values, row.readRaisesChanged);
             break;
         }
     }
@@ -148,25 +148,25 @@ int storedPanelLayout(const Settings& store, bool desktopWindow) {
     return store.getBool("panelbottom", false) ? PanelBottom : PanelTop;
 }
 
-uint32_t storeChangedSettings(Settings& store, GameRequests& game, SettingStore when) {
+uint32_t storeChangedSettings(Settings& store, SettingValues& values, SettingStore when) {
     uint32_t handled = 0;
     for (int id = 0; id < kSettingCount; ++id) {
         const SettingRow& row = kSettingsTable[id];
-        if (row.store != when || !(game.*row.changed))
+        if (row.store != when || !(values.*row.changed))
             continue;
-        game.*row.changed = false;
+        values.*row.changed = false;
         handled |= settingBit(static_cast<SettingId>(id));
         switch (row.type) {
         case SettingType::Bool:
-            store.setBool(row.key, game.*row.boolValue);
+            store.setBool(row.key, values.*row.boolValue);
             break;
         case SettingType::Int:
-            if (!row.zeroKeepsStored || game.*row.intValue > 0)
-                store.setInt(row.key, game.*row.intValue);
+            if (!row.zeroKeepsStored || values.*row.intValue > 0)
+                store.setInt(row.key, values.*row.intValue);
             break;
         case SettingType::Name:
-            game.playerName[GameRequests::kNameBytes] = 0;
-            store.setString(row.key, game.playerName);
+            values.playerName[SettingValues::kNameBytes] = 0;
+            store.setString(row.key, values.playerName);
             break;
         }
     }

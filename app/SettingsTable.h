@@ -1,4 +1,4 @@
-// The options the game keeps in "settings.ini": one row per key, naming where the game holds
+// The options the game keeps in "settings.ini": one row per key, naming where SettingValues holds
 // the value and the flag it raises when the value changes. The rows drive both the start-up
 // read and the end-of-frame write.
 #pragma once
@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "game/GameRequests.h"
+#include "app/SettingValues.h"
 
 class Settings;
 
@@ -38,7 +38,7 @@ enum class SettingType : uint8_t {
 // How a stored value reaches the game at start-up.
 enum class SettingRead : uint8_t {
     Always,      // an absent or unparsable value gives the row's fallback
-    WhenPresent, // an absent key leaves the game's value; an unparsable one keeps it too
+    WhenPresent, // an absent key leaves the running value; an unparsable one keeps it too
     DesktopOnly, // as Always in a desktop window; elsewhere always the fallback
     Volume,      // as Always, then it follows the sound switch read before it
     Panel,       // read by storedPanelLayout, which migrates the older layout switches
@@ -60,30 +60,30 @@ struct SettingRow {
     SettingId id; // the row's own id: rows stand in id order
     const char* key;
     SettingType type;
-    bool GameRequests::*changed;
-    bool GameRequests::*boolValue = nullptr;
-    int GameRequests::*intValue = nullptr;
+    bool SettingValues::*changed;
+    bool SettingValues::*boolValue = nullptr;
+    int SettingValues::*intValue = nullptr;
     SettingRead read = SettingRead::Always;
     int fallback = 0; // the value an absent key gives (not WhenPresent rows); 0 or 1 for a bool
     int low = INT_MIN, high = INT_MAX;
     SettingRange range = SettingRange::Clamp;
-    bool readRaisesChanged = false; // a read that changes the game's value raises its flag
+    bool readRaisesChanged = false; // a read that changes the running value raises its flag
     bool zeroKeepsStored = false;   // 0 is not stored: the volume 0 only means sound off
     SettingStore store = SettingStore::EveryFrame;
 };
 
 extern const SettingRow kSettingsTable[];
 
-// Reads every row except the panel layout from the store into the game's values. Flags stay
+// Reads every row except the panel layout from the store into the values. Flags stay
 // as they are unless a row raises its flag on a change.
-void readSettings(const Settings& store, GameRequests& game, bool desktopWindow);
+void readSettings(const Settings& store, SettingValues& values, bool desktopWindow);
 
 // The stored panel layout; when none is stored yet, the one the older switches describe.
 int storedPanelLayout(const Settings& store, bool desktopWindow);
 
 // Carries each value whose changed flag is raised (among the rows stored `when`) into the
 // store and lowers the flag. Returns the rows handled as bits (1 << SettingId).
-uint32_t storeChangedSettings(Settings& store, GameRequests& game, SettingStore when);
+uint32_t storeChangedSettings(Settings& store, SettingValues& values, SettingStore when);
 
 constexpr uint32_t settingBit(SettingId id) {
     return 1u << id;

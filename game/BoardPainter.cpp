@@ -78,7 +78,7 @@ void BoardPainter::drawBoardLayers(Game& game, bool withStrip) {
         for (Tile& t : row)
             t.drawOverlays();
 
-    if (enemyAttackRunning(game.turnState.enemyPhase) && game.dimming) {
+    if (enemyAttackRunning(game.turnState.enemyPhase) && game.settings.dimming) {
         glDisable(GL_TEXTURE_2D);
         game.effects.darkOverlay.setAlpha(
             static_cast<uint8_t>(game.effects.darkAlpha < 0.0f
@@ -146,7 +146,7 @@ void BoardPainter::drawBoardLayers(Game& game, bool withStrip) {
     }
 }
 void BoardPainter::drawOverlays(Game& game) {
-    if (game.panelLayout != PanelHorizontal && (game.layout.panelOnTop || game.layout.panelAtBottom) &&
+    if (game.settings.panelLayout != PanelHorizontal && (game.layout.panelOnTop || game.layout.panelAtBottom) &&
         game.stack.empty())
         drawInfoPanel(game);
     game.drawScreens();

@@ -7,7 +7,6 @@
 #include "game/SaveConvert.h"
 #include "game/SavedGame.h"
 #include "gfx/Atlas.h"
-#include "progression/ClassFile.h"
 
 namespace {
 
@@ -17,7 +16,9 @@ const uint32_t kHealthColour = rgba(255, 70, 60, 255);
 
 } // namespace
 
-Game::Game(int width, int height) {
+Game::Game(const SessionLinks& links, int width, int height)
+    : settings(links.settings), classes(links.classes), saveBuffer(links.saveBuffer),
+      classBuffer(links.classBuffer), soundQueue(links.sounds), stack(links.stack) {
     screens.setFonts(&mainFont, &scoreFont);
     for (int cell = 0; cell < kCells; ++cell) {
         Tile& t = board[cell / kBoardSize][cell % kBoardSize];
@@ -32,7 +33,7 @@ Game::Game(int width, int height) {
         t.countdownLabel = &set[3];
     }
     board.layoutCells(setup().modeTable().boardOffsetY);
-    layout.resize(width, height, panelLayout);
+    layout.resize(width, height, settings.panelLayout);
 }
 
 bool Game::loadFonts(const char* mainPath, const char* menuPath, const char* scorePath) {
@@ -48,7 +49,7 @@ bool Game::loadFonts(const char* mainPath, const char* menuPath, const char* sco
     return fontsLoaded;
 }
 
-void Game::start(bool soundOnAtStart) {
+void Game::start() {
     if (!fixedSeed) {
         RandomStreams::seedFromClock();
         // The idle effects' own generator; xorshift needs a state other than 0.
@@ -57,7 +58,6 @@ void Game::start(bool soundOnAtStart) {
         if (seed != 0)
             idle.random.state = seed;
     }
-    soundOn = soundOnAtStart;
     board.layoutCells(setup().modeTable().boardOffsetY);
 
     // Preview numbers, the enemy-attack overlays and the armour-break picture.
@@ -79,22 +79,9 @@ void Game::start(bool soundOnAtStart) {
         effects.armourBreakHalves[i].setSize(cell.rect.w / 320.0f, cell.rect.h / 320.0f);
     }
 
-    // Skill slots and class records, then the stored class data.
     for (Skill& s : player.skills)
         s.clear();
     player.skillCount = 0;
-    for (int c = 0; c < kClassCount; ++c) {
-        classes[c].initNew(c);
-    }
-    readClassBuffer(classBuffer, classes);
-    if (currentClass < 0 || currentClass >= kClassCount || classes[currentClass].level == 0)
-        currentClass = 0;
-    currentClassChanged = true;
-    started = true;
-
-    // No title screen yet: play starts at once, in the saved game when there is one.
-    if (!resumeGame())
-        newClassicGame();
 }
 
 void Game::newGame() {
@@ -154,7 +141,7 @@ void Game::newGame() {
     turnState.newTilesNoSwords = false;
 
     const moderules::ModeRules& rules = setup().modeTable();
-    player.reset(&setup().currentClassRecord(), modeActive ? mode : -1, difficulty,
+    player.reset(&setup().currentClassRecord(), modeActive ? settings.mode : -1, settings.difficulty,
                  {rules.rewardRate, rules.startMaxHealth, rules.itemsAddMaxHealth});
 
     turnState.enemyPhase = EnemyPhase::Idle;
@@ -190,7 +177,7 @@ void Game::newSpecialGame() {
 
 void Game::newTutorialGame() {
     modeActive = false;
-    difficulty = DifficultyEasy;
+    settings.difficulty = DifficultyEasy;
     newGame();
     helpPages = true;
 }
@@ -208,20 +195,20 @@ bool Game::resumeGame() {
     // schedule for this mode, difficulty and class; the stored state then replaces what it holds.
     modeActive = rec.modeActive;
     if (rec.modeActive)
-        mode = rec.mode; // a Classic game leaves the chosen special mode alone
-    if (difficulty != rec.difficulty) {
-        difficulty = rec.difficulty;
-        difficultyChanged = true;
+        settings.mode = rec.mode; // a Classic game leaves the chosen special mode alone
+    if (settings.difficulty != rec.difficulty) {
+        settings.difficulty = rec.difficulty;
+        settings.difficultyChanged = true;
     }
     if (rec.hasClassPart()) {
-        if (currentClass != rec.currentClass) {
-            currentClass = rec.currentClass;
-            currentClassChanged = true;
+        if (settings.currentClass != rec.currentClass) {
+            settings.currentClass = rec.currentClass;
+            settings.currentClassChanged = true;
         }
-        saveconvert::savedToClass(rec.classPart, classes[currentClass]);
-    } else if (currentClass != kClassAdventurer) {
-        currentClass = kClassAdventurer; // files before classes existed were the Adventurer's
-        currentClassChanged = true;
+        saveconvert::savedToClass(rec.classPart, classes[settings.currentClass]);
+    } else if (settings.currentClass != kClassAdventurer) {
+        settings.currentClass = kClassAdventurer; // files before classes existed were the Adventurer's
+        settings.currentClassChanged = true;
     }
     newGame();
     if (!saveconvert::savedToGame(rec, *this))
@@ -243,5 +230,5 @@ void Game::writeSavedGame() {
     }
     saveBuffer.written = true;
     for (int n = itemsWithManyStats(rec); n > 0; --n)
-        achievementQueue.push(AchievementId::ArmedAndDangerous, 100, difficulty);
+        achievementQueue.push(AchievementId::ArmedAndDangerous, 100, settings.difficulty);
 }

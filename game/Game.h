@@ -1,6 +1,7 @@
-// Game: the one object of the running game. It owns the board, the player,
-// the class records, every screen and the turn machinery, and asks App for
-// sounds, files and settings through the fields of GameRequests.
+// Game: one play session. It holds the board, the player, the turn machinery and the screens of
+// play (status strip, offer screens, statistics, game menu, tooltips) by value; it borrows from the
+// front end that owns it (Shell) the stored options it plays with, the class records, the saved-game
+// and class-data buffers it writes, the sound queue and, read only, the screen stack.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,6 @@
 #include "game/Board.h"
 #include "game/BoardPainter.h"
 #include "game/Effects.h"
-#include "game/GameRequests.h"
 #include "game/IdleAnimation.h"
 #include "game/Layout.h"
 #include "game/ModeRules.h"
@@ -30,7 +30,10 @@
 #include "game/Types.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/Quad.h"
+#include "gfx/SoundQueue.h"
 #include "gfx/TextLabel.h"
+#include "app/ByteBuffer.h"
+#include "app/SettingValues.h"
 #include "progression/ClassRecord.h"
 #include "progression/Offers.h"
 #include "progression/Player.h"
@@ -44,7 +47,17 @@ enum RewardUnit : int { kUnitPotion = 0, kUnitExperience = 1, kUnitGold = 2, kUn
 constexpr int kReasonOwnKind = 5;
 constexpr int kReasonNothing = 7;
 
-class Game : public GameRequests {
+// What a play session borrows from the front end that owns it; all of it outlives the Game.
+struct SessionLinks {
+    SettingValues& settings;
+    ClassRecord (&classes)[kClassCount];
+    ByteBuffer& saveBuffer;
+    ByteBuffer& classBuffer;
+    SoundQueue& sounds;
+    const ScreenStack& stack;
+};
+
+class Game {
   public:
     static constexpr int kBoardSize = board::kSize;
     static constexpr int kCells = board::kCells;
@@ -55,18 +68,29 @@ class Game : public GameRequests {
     static constexpr float kModeOffsetY = board::kModeOffsetY;
     static constexpr int kMaxRuleEvents = 32;
 
-    Game(int width, int height);
+    Game(const SessionLinks& links, int width, int height);
     ~Game() = default;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // ---- operations App calls ----
-    void start(bool soundOnAtStart);
-    void update();
-    // One frame of logic with a given frame time (headless play, tests).
-    void updateWith(float dt);
-    // The frame's logic before the rule events are handed on.
-    void updateFrame(float dt);
+    // ---- what the session borrows from the front end (Shell) ----
+    SettingValues& settings;             // the stored options: difficulty, mode, current class ...
+    ClassRecord (&classes)[kClassCount]; // the class records; the current class plays
+    ByteBuffer& saveBuffer;              // the saved game, written at every end of turn
+    ByteBuffer& classBuffer;             // the class data, written with it
+    SoundQueue& soundQueue;              // sounds App plays at the frame's end
+    const ScreenStack& stack;            // the screens open over the board (read only)
+
+    // ---- operations the front end calls ----
+    // Seeds the streams and lays out the board and effects; the front end then resumes or starts a game.
+    void start();
+    // The play part of a frame: the idle animation, a waiting debug offer, the board step with its
+    // turn phases, tiles, tokens, previews and the enemy attack, unless a screen stops the board.
+    // False when the frame ended early (an arrival opened a screen, the game ended): the screens then
+    // wait for the next frame.
+    bool updatePlay(float dt);
+    // After the screens: the monster tooltip, and the frame has seen the press and its release.
+    void finishFrame(float dt);
     void draw();
     void touchBegan(float x, float y, bool fromMouse);
     void touchMoved(float x, float y);
@@ -75,6 +99,7 @@ class Game : public GameRequests {
     void touchCancelled();
     void hoverMoved(float x, float y);
     void resize(int width, int height);
+    // The panel layout (already checked by the front end) moves the viewport.
     void setPanelLayout(int p);
     // Loads the three fonts; false when one is missing (the game still runs).
     bool loadFonts(const char* mainPath, const char* menuPath, const char* scorePath);
@@ -85,28 +110,23 @@ class Game : public GameRequests {
     void raiseTutorial(TutorialBubble bubble, Vec2 target);
     bool hudSkillPressed() const;
 
-    // ---- screens ----
-    // Escape or the platform's Back, recorded for the frame: false (not taken) when the screen on top
-    // quits on it.
-    bool back();
-    // The game menu key over the board: dismisses a tooltip over the board, else opens the game menu
-    // over a waiting board.
-    void toggleGameMenu();
-    // The one place a screen's action is applied; from is the screen that handed it back (None for
-    // the status strip and the board).
-    void applyScreenAction(ScreenKind from, const ScreenAction& a);
+    // ---- the screens of play (GameScreens.cpp); the front end applies what they hand back ----
+    // The touch as the screens read it: phase, position, and whether press and release came in one frame.
+    TouchInput screenTouch() const;
     // Opens the screen of that kind the play session holds; false for a kind it does not hold.
     bool openScreen(ScreenKind screen);
-    // Hands the frame's rule events to the screens that show them.
-    void applyRuleEvents();
+    // One frame of a screen the session holds, with the frame's input record.
+    ScreenAction updateScreen(ScreenKind screen, const FrameInput& in, float dt);
+    // One frame of the status strip; its presses count only between turns with no screen open.
+    ScreenAction updateStrip(const FrameInput& in, float dt, bool boardIdleNow, bool screenTookTap);
     // Draws the offers of a level-up, shop or item upgrade into offerSet and slides the offer screen
     // in; the choices are taken through applyOffer when it slides out.
     void openOfferScreen(MenuRequest kind);
+    // Takes the open offer screen's choices (a level-up's two, one otherwise; -1 none).
+    void takeOffers(int first, int second);
     // A strip or monster tooltip shows over the board (not fading out).
     bool tooltipShown() const;
-    ScreenStack stack;  // the screens open over the board, and those waiting to open
-    FrameInput input;   // the frame's input record: what arrived since the last frame
-    bool noMenuOnBack = false;
+    void dismissTooltips();
 
     // ---- game lifecycle ----
     void newClassicGame();
@@ -142,8 +162,9 @@ class Game : public GameRequests {
     // Who plays what: the current class's record (the Adventurer's for a class number out of
     // range), its race, perks and flaws, and the mode with its table.
     PlaySetup setup() const {
-        const int c = currentClass >= 0 && currentClass < kClassCount ? currentClass : kClassAdventurer;
-        return {classes[c], modeActive, mode};
+        const int c = settings.currentClass >= 0 && settings.currentClass < kClassCount ? settings.currentClass
+                                                                                          : kClassAdventurer;
+        return {classes[c], modeActive, settings.mode};
     }
     // Sounds are queued whatever the volume: with sound off they play silently, so the cosmetic
     // stream sees the same variant draws either way.
@@ -156,10 +177,6 @@ class Game : public GameRequests {
     bool advancePreviews(float dt);
     // Where preview number `slot` shows above the press.
     Vec2 previewPosition(int slot) const;
-    // Seconds of the frame; 1/60 s for the frames of headless play.
-    float frameTime();
-    bool useFixedFrameTime = false;
-    float fixedFrameTime = 1.0f / 60.0f;
 
     // The enemies' attack and the end of the turn (GameTurn.cpp), then the status strip, info
     // panel and screens, which draw little or nothing until they exist.
@@ -169,8 +186,7 @@ class Game : public GameRequests {
     bool checkDeath(attackrules::DeathCause cause = attackrules::DeathCause::Other);
     void specialKilled(Tile& t);
     void fleeingForcedDown(Tile& t);
-    // The screen on top, then the status strip, with the frame's input record; their actions applied.
-    void updateScreens(float dt, bool boardIdleNow);
+    // Every screen of play closed at once and the strip reset (a new or resumed game).
     void hudReset();
     void drawHud();
     void drawScreens();
@@ -205,9 +221,8 @@ class Game : public GameRequests {
     int pretzelScore = 0, pathBonus = 0, overlapTier = 0, overlapRecord = 0, overlapAverage = 0,
         overlapPaths = 0;
 
-    // ---- player, classes and skills ----
+    // ---- player and skills ----
     Player player;
-    ClassRecord classes[kClassCount];
     SkillFlags skillFlags;
     bool helpPages = false;
 
@@ -229,8 +244,6 @@ class Game : public GameRequests {
     Layout layout;        // the viewport of the panel layout and the touch mapping
     BoardPainter painter; // draws the board layers from this game's state
     Quad fullScreenQuads[2];
-    double lastFrameSeconds = -1.0;
-    bool started = false;
 
     // tracing and resolution: begin
     // ---- tracing ----
@@ -373,13 +386,4 @@ class Game : public GameRequests {
   private:
     bool castSkillKind(int kind, int slot, bool stripPress = false);
     void buildOffers(MenuRequest kind);
-    // The frame's touch and hover as the screens read them.
-    void buildInput();
-    // Back over the board or a screen that does not take it itself, at the frame's start.
-    void takeBoardBack();
-    void openWaitingScreen();
-    ScreenAction updateScreen(ScreenKind screen, const FrameInput& in, float dt);
-    ScreenAction updateStrip(const FrameInput& in, float dt, bool boardIdleNow, bool screenTookTap);
-    // Takes the open offer screen's choices (a level-up's two, one otherwise; -1 none).
-    void takeOffers(int first, int second);
 };

@@ -12,7 +12,7 @@ TileFacts Game::tileFacts(const Tile& tile) const {
     TileFacts f;
     f.turn = turn;
     const moderules::ModeRules& rules = setup().modeTable();
-    f.difficulty = moderules::enemyDifficulty(setup().playMode(), difficulty);
+    f.difficulty = moderules::enemyDifficulty(setup().playMode(), settings.difficulty);
     f.level = setup().experienceLevel(player);
     f.sprintValues = rules.sprintValues;
     f.normalColumn = !rules.difficultyAsChosen;
@@ -22,7 +22,7 @@ TileFacts Game::tileFacts(const Tile& tile) const {
     f.zealous = setup().hasFlaw(kFlawZealous);
     f.noisy = setup().hasFlaw(kFlawNoisy);
     f.intimidating = setup().hasPerk(kPerkIntimidating);
-    f.mortalChance = currentClass != kClassAdventurer;
+    f.mortalChance = settings.currentClass != kClassAdventurer;
     f.mortalEnemy = setup().mortalEnemy();
     f.playerArmour = player.armour;
     for (const auto& row : board)
@@ -57,7 +57,7 @@ void Game::makeTile(Tile& tile, int kind) {
         playSound(kSoundSkull);
     }
     if (tile.kind == Skull && tile.special != SpecialNone && board.specialsOnBoard() > 2)
-        achievementQueue.push(AchievementId::GettingCrowded, 1, difficulty);
+        achievementQueue.push(AchievementId::GettingCrowded, 1, settings.difficulty);
 }
 
 void Game::generateTile(Tile& tile) {
@@ -94,7 +94,7 @@ void Game::generateTile(Tile& tile) {
             tile.refreshLabels(setup().halvesPoisonedAttack());
         }
         if (e.premonition)
-            achievementQueue.push(AchievementId::Premonition, 1, difficulty);
+            achievementQueue.push(AchievementId::Premonition, 1, settings.difficulty);
         if (e.armourToZero) {
             player.armour = 0;
             effects.armourBreakProgress = 0.0f;

@@ -27,7 +27,7 @@ void setProjection(float left, float right, float top, float bottom) {
 
 void Game::applyViewTransform() {
     setViewportPixels(layout, layout.viewport());
-    const ViewBox v = layout.wholeView(panelLayout, stack.replacesBoard());
+    const ViewBox v = layout.wholeView(settings.panelLayout, stack.replacesBoard());
     setProjection(v.left, v.right, v.top, v.bottom);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -41,7 +41,7 @@ void Game::draw() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    if (panelLayout == PanelHorizontal) {
+    if (settings.panelLayout == PanelHorizontal) {
         if (!stack.replacesBoard()) {
             // Board on the left half; the status strip and the info panel in
             // three bands on the right.

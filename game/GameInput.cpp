@@ -6,7 +6,7 @@ namespace {
 
 // Where a position from App lands in board coordinates for the current layout and screen.
 Vec2 touchPoint(const Game& g, float x, float y) {
-    return g.layout.mapTouch(x, y, g.panelLayout, g.stack.touchSpace());
+    return g.layout.mapTouch(x, y, g.settings.panelLayout, g.stack.touchSpace());
 }
 
 } // namespace
@@ -61,19 +61,11 @@ void Game::hoverMoved(float x, float y) {
 }
 
 void Game::resize(int width, int height) {
-    layout.resize(width, height, panelLayout);
+    layout.resize(width, height, settings.panelLayout);
     applyViewTransform();
 }
 
 void Game::setPanelLayout(int p) {
-    const int highest = desktopWindow ? PanelHorizontal : PanelBottom;
-    if (p < PanelNone)
-        p = PanelNone;
-    if (p > highest)
-        p = highest;
-    if (p != panelLayout)
-        panelLayoutChanged = true;
-    panelLayout = p;
     layout.setPanel(p);
     applyViewTransform();
 }

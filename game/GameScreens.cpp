@@ -1,7 +1,7 @@
-// The status strip and the screens over the board: the frame's input record built from the touch
-// state, handed to the screen on top and then to the strip, the one place their actions are applied,
-// the views filled from the game's state, the offers built when their screen opens and taken when it
-// closes, and the drawing order board, strip, screen, tooltip.
+// The screens of play: the status strip and the screens over the board, opened and updated for the
+// front end (Shell), which applies what they hand back; their views filled from the game's state, the
+// offers built when their screen opens and taken when it closes, and the drawing order board, strip,
+// screen, tooltip.
 #include <cstdio>
 #include <cstring>
 
@@ -16,10 +16,8 @@ static_assert(sizeof(SpecialInfo::name) - 1 + sizeof(" (Mortal Enemy)") - 1 <=
                   size_t(kMonsterTooltipTitleChars),
               "every special monster's title fits the monster tooltip's title");
 
-namespace {
-
-// The game's touch state as a screen reads it.
-TouchInput screenTouch(const Game& g) {
+TouchInput Game::screenTouch() const {
+    const Game& g = *this;
     TouchInput t;
     switch (g.turnState.touchPhase) {
     case TouchPhase::None:
@@ -40,13 +38,15 @@ TouchInput screenTouch(const Game& g) {
     return t;
 }
 
+namespace {
+
 // Where the strip's and the board's points lie in the units the tooltips are drawn in. In the
 // horizontal layout the board, the skill row and the strip each have their own part of the window
 // while the tooltips are drawn over all of it, as a portrait screen centred in the window.
 TooltipSpace stripTooltipSpace(const Game& g) {
     using namespace layout;
     TooltipSpace s;
-    if (g.panelLayout != PanelHorizontal)
+    if (g.settings.panelLayout != PanelHorizontal)
         return s;
     s.scale = kScreenScaleY;
     s.upperShift = {kHorizontalHalf + kHorizontalMargin, kHorizontalMargin};
@@ -59,7 +59,7 @@ TooltipSpace stripTooltipSpace(const Game& g) {
 TooltipSpace boardTooltipSpace(const Game& g) {
     using namespace layout;
     TooltipSpace s = stripTooltipSpace(g);
-    if (g.panelLayout != PanelHorizontal)
+    if (g.settings.panelLayout != PanelHorizontal)
         return s;
     s.upperShift = s.lowerShift = {kHorizontalMargin, kHorizontalMargin - Game::kBoardTop};
     return s;
@@ -124,7 +124,7 @@ void fillHudView(const Game& g, HudView& v) {
     v.pathBonus = g.pathBonus;
     v.pendingBonus = g.overlapTier;
     v.turn = g.turn;
-    v.clockVisible = g.clockOn;
+    v.clockVisible = g.settings.clockOn;
     v.clockText = g.clockText;
     v.tooltipSpace = stripTooltipSpace(g);
 }
@@ -154,10 +154,10 @@ void fillStatsView(const Game& g, StatsView& v, StatsTexts& texts) {
     row(StatRow::ArmourDurability, p.armourBreakChance, 0);
     char* modeLine = texts.modeLine;
     if (g.modeActive)
-        std::snprintf(modeLine, sizeof texts.modeLine, "%s", moderules::modeName(g.mode));
+        std::snprintf(modeLine, sizeof texts.modeLine, "%s", moderules::modeName(g.settings.mode));
     else
         std::snprintf(modeLine, sizeof texts.modeLine, "%s difficulty",
-                      moderules::difficultyName(g.difficulty));
+                      moderules::difficultyName(g.settings.difficulty));
     v.modeLine = modeLine;
     v.score = g.score();
     for (int s = 0; s < kItemSlots; ++s) {
@@ -208,32 +208,6 @@ void fillStatsView(const Game& g, StatsView& v, StatsTexts& texts) {
     }
 }
 
-ScreenKind offerScreen(MenuRequest kind) {
-    switch (kind) {
-    case kMenuShop:
-        return ScreenKind::Shop;
-    case kMenuItemUpgrade:
-        return ScreenKind::ItemUpgrade;
-    case kMenuLevelUp:
-        return ScreenKind::LevelUp;
-    default:
-        return ScreenKind::None;
-    }
-}
-
-MenuRequest offerKind(ScreenKind screen) {
-    switch (screen) {
-    case ScreenKind::LevelUp:
-        return kMenuLevelUp;
-    case ScreenKind::Shop:
-        return kMenuShop;
-    case ScreenKind::ItemUpgrade:
-        return kMenuItemUpgrade;
-    default:
-        return kMenuNone;
-    }
-}
-
 } // namespace
 
 // ---- what the rules and App hand the screens ----
@@ -260,147 +234,6 @@ void Game::setClockText(const char* text) {
     clockText[i] = '\0';
 }
 
-// ---- the front end: the input record, Back, the one place actions are applied ----
-
-void Game::buildInput() {
-    FrameInput& in = input;
-    in.touch = screenTouch(*this);
-    in.hoverValid = hoverActive;
-    in.hover = {hoverX, hoverY};
-}
-
-bool Game::back() {
-    if (stack.topRow().back == BackRule::Quit)
-        return false;
-    input.back = true;
-    return true;
-}
-
-void Game::takeBoardBack() {
-    // The fullscreen switch works over every screen.
-    if (input.pressed(NamedKey::F11) && desktopWindow) {
-        fullscreen = !fullscreen;
-        fullscreenChanged = true;
-    }
-    if (!input.back)
-        return;
-    const BackRule rule = stack.topRow().back;
-    if (rule == BackRule::Close)
-        return; // the screen on top reads it
-    input.back = false;
-    if (rule == BackRule::OpenGameMenu && !noMenuOnBack)
-        toggleGameMenu();
-}
-
-void Game::toggleGameMenu() {
-    if (!stack.empty())
-        return;
-    if (tooltipShown()) {
-        applyScreenAction(ScreenKind::None, ScreenAction::run(Command::DismissTooltips));
-        return;
-    }
-    if (!(turnState.boardIdle && turnState.touchPhase == TouchPhase::None && trace.path.empty()))
-        return;
-    ScreenAction open = ScreenAction::open(ScreenKind::GameMenu);
-    open.sounds.add(kSoundClick);
-    applyScreenAction(ScreenKind::None, open);
-}
-
-void Game::applyScreenAction(ScreenKind from, const ScreenAction& a) {
-    playAll(*this, a.sounds);
-    switch (a.kind) {
-    case ActionKind::None:
-        break;
-    case ActionKind::Open:
-        if (stack.size() < ScreenStack::kCapacity && openScreen(a.screen))
-            stack.push(a.screen);
-        break;
-    case ActionKind::Replace:
-        if (!stack.empty() && openScreen(a.screen))
-            stack.replace(a.screen);
-        break;
-    case ActionKind::Close:
-        stack.pop();
-        openWaitingScreen();
-        break;
-    case ActionKind::Choose:
-        if (isOfferScreen(from)) {
-            // The offer screen has slid out with its choice.
-            stack.pop();
-            takeOffers(a.index, a.second);
-            openWaitingScreen();
-        }
-        break;
-    case ActionKind::Command:
-        switch (a.command) {
-        case Command::CastSkill:
-            castSkill(a.index, true);
-            break;
-        case Command::DismissTooltips:
-            // The strip's tooltip stays closed while the pointer rests where it is.
-            screens.hud.closeTooltip();
-            screens.monsterTooltip.close();
-            break;
-        case Command::Title:
-            // Until the title screen exists, leaving for it starts the next game.
-            stack.clear();
-            newClassicGame();
-            break;
-        case Command::None:
-            break;
-        }
-        break;
-    }
-}
-
-void Game::openWaitingScreen() {
-    if (!stack.empty())
-        return;
-    const ScreenKind next = stack.takeWaiting();
-    if (next != ScreenKind::None && openScreen(next))
-        stack.push(next);
-}
-
-void Game::applyRuleEvents() {
-    for (const RuleEvent& e : ruleEvents) {
-        switch (e.kind) {
-        case RuleEventKind::OfferReady: {
-            // One offer screen at a time: a second full bar waits for the first screen to close.
-            const ScreenKind screen = offerScreen(e.offer);
-            if (stack.empty() && stack.waitingCount() == 0) {
-                if (openScreen(screen))
-                    stack.push(screen);
-            } else {
-                stack.wait(screen);
-            }
-            break;
-        }
-        case RuleEventKind::TutorialSituation:
-            // Until the bubbles exist a tutorial situation passes unexplained.
-            break;
-        }
-    }
-    ruleEvents.clear();
-}
-
-void Game::updateScreens(float dt, bool boardIdleNow) {
-    buildInput();
-    const FrameInput& in = input;
-    // A tap a screen over the board took is not a tap of the strip as well, even when that screen
-    // closed on it.
-    const ScreenKind top = stack.top();
-    const bool screenTookTap = in.touch.tap && top != ScreenKind::None;
-    if (top != ScreenKind::None)
-        applyScreenAction(top, updateScreen(top, in, dt));
-    applyScreenAction(ScreenKind::None, updateStrip(in, dt, boardIdleNow, screenTookTap));
-    screens.monsterTooltip.update(dt);
-    if (turnState.touchPhase != TouchPhase::Held)
-        screens.monsterTooltip.close();
-    // The screens have read this press.
-    if (turnState.touchPhase == TouchPhase::Held)
-        turnState.pressUnseen = false;
-}
-
 // ---- the play session's screens ----
 
 bool Game::openScreen(ScreenKind screen) {
@@ -408,10 +241,10 @@ bool Game::openScreen(ScreenKind screen) {
     case ScreenKind::LevelUp:
     case ScreenKind::Shop:
     case ScreenKind::ItemUpgrade:
-        openOfferScreen(offerKind(screen));
+        openOfferScreen(offerOf(screen));
         break;
     case ScreenKind::GameMenu:
-        screens.gameMenu.open(debugMode);
+        screens.gameMenu.open(settings.debugMode);
         break;
     case ScreenKind::Stats:
         fillStatsView(*this, screens.statsView, screens.statsTexts);
@@ -481,6 +314,12 @@ bool Game::tooltipShown() const {
     return (strip.visible() && !strip.closing()) || (monster.visible() && !monster.closing());
 }
 
+void Game::dismissTooltips() {
+    // The strip's tooltip stays closed while the pointer rests where it is.
+    screens.hud.closeTooltip();
+    screens.monsterTooltip.close();
+}
+
 bool Game::hudSkillPressed() const {
     return screens.hud.pressHeld();
 }
@@ -492,8 +331,6 @@ void Game::hudReset() {
     screens.foldout.hide();
     screens.monsterTooltip.hide();
     offerSet.close();
-    stack.clear();
-    stack.clearWaiting();
 }
 
 void Game::showSpecialTooltip(const Tile& t) {

@@ -316,7 +316,7 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
         tileConversionTurn = turn;
         break;
     case ChangeKind::Achievement:
-        achievementQueue.push(static_cast<AchievementId>(ch.value), ch.extra, difficulty);
+        achievementQueue.push(static_cast<AchievementId>(ch.value), ch.extra, settings.difficulty);
         break;
     }
 }
@@ -326,7 +326,7 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
 void Game::buildOffers(MenuRequest kind) {
     switch (kind) {
     case kMenuLevelUp:
-        buildLevelUpOffers(offerSet, player, classes, currentClass);
+        buildLevelUpOffers(offerSet, player, classes, settings.currentClass);
         for (int i = 0; i < offerSet.count; ++i) {
             const int choice = offerSet.levelUp[i].kind - kStatChoiceBase;
             if (choice >= 0 && choice < kStatChoiceCount)
@@ -384,7 +384,7 @@ void Game::applyOffer(MenuRequest kind, int choice) {
         if (scrollKind >= 0) {
             castScroll(scrollKind);
             if (setup().race() == kRaceSauren)
-                achievementQueue.push(AchievementId::StayAWhile, 1, difficulty);
+                achievementQueue.push(AchievementId::StayAWhile, 1, settings.difficulty);
         }
         break;
     }

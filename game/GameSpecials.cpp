@@ -187,7 +187,7 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
             playSound(static_cast<SoundId>(ch.value));
         break;
     case ChangeKind::Achievement:
-        achievementQueue.push(static_cast<AchievementId>(ch.value), ch.extra, difficulty);
+        achievementQueue.push(static_cast<AchievementId>(ch.value), ch.extra, settings.difficulty);
         break;
     }
 }
@@ -240,7 +240,7 @@ void Game::specialKilled(Tile& t) {
         launchUnit(t, kUnitShield, false, at);
     trophyScheduleAfterKill();
     for (int i = 0; i < k.eventCount; ++i)
-        achievementQueue.push(static_cast<AchievementId>(k.events[i]), k.amounts[i], difficulty);
+        achievementQueue.push(static_cast<AchievementId>(k.events[i]), k.amounts[i], settings.difficulty);
     if (k.rechargeRandomSkill) {
         const int held = std::clamp(player.skillCount, 0, kHeldSkillSlots);
         if (held > 0) {
@@ -254,9 +254,9 @@ void Game::specialKilled(Tile& t) {
 // A kill moves the trophy countdown on (not on Easy); in Rudazad Ireroz only about half the kills count.
 // The trophy tile itself and the grind rate's cap arrive with the classes.
 void Game::trophyScheduleAfterKill() {
-    if (difficulty == DifficultyEasy)
+    if (settings.difficulty == DifficultyEasy)
         return;
-    if (moderules::trophyCountdownDrops(setup().playMode()) && trophyCountdown > 0)
-        --trophyCountdown;
-    trophyCountdownChanged = true;
+    if (moderules::trophyCountdownDrops(setup().playMode()) && settings.trophyCountdown > 0)
+        --settings.trophyCountdown;
+    settings.trophyCountdownChanged = true;
 }

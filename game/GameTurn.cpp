@@ -75,7 +75,7 @@ bool Game::checkDeath(attackrules::DeathCause cause) {
     f.lastStandPrevious = skillFlags.lastStandPrevious;
     const attackrules::DeathResult r = attackrules::checkDeath(f);
     for (int i = 0; i < r.eventCount; ++i)
-        achievementQueue.push(static_cast<AchievementId>(r.events[i]), 1, difficulty);
+        achievementQueue.push(static_cast<AchievementId>(r.events[i]), 1, settings.difficulty);
     switch (r.verdict) {
     case attackrules::DeathVerdict::Alive:
         return false;
@@ -96,8 +96,8 @@ bool Game::checkDeath(attackrules::DeathCause cause) {
     gameOver = true;
     endVerdict = r.verdict;
     endCause = r.verdict == attackrules::DeathVerdict::Survived ? attackrules::DeathCause::None : cause;
-    if (currentClass >= 0 && currentClass < kClassCount)
-        classes[currentClass].countFinishedGame(gameKills, !modeActive, difficulty, score());
+    if (settings.currentClass >= 0 && settings.currentClass < kClassCount)
+        classes[settings.currentClass].countFinishedGame(gameKills, !modeActive, settings.difficulty, score());
     writeClassBuffer(classes, classBuffer);
     saveBuffer.reset();
     saveBuffer.written = true;
@@ -151,7 +151,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                             t.health = 0;
                             t.setBurning(false, 0, false);
                             if (setup().race() == kRaceDragonkin)
-                                achievementQueue.push(AchievementId::Burninator, 1, difficulty);
+                                achievementQueue.push(AchievementId::Burninator, 1, settings.difficulty);
                             damageEnemy(t, 0, false);
                             continue;
                         }
@@ -177,7 +177,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
             playSound(kSoundPoison);
             const attackrules::PoisonTick tick = attackrules::poisonPlayer(player.health, poisonOnPlayer);
             if (tick.overkill)
-                achievementQueue.push(AchievementId::Poisoned, 1, difficulty);
+                achievementQueue.push(AchievementId::Poisoned, 1, settings.difficulty);
             player.health = tick.health;
         }
         break;
@@ -200,7 +200,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 }
                 t.health = 0;
                 if (setup().race() == kRaceElf)
-                    achievementQueue.push(AchievementId::JustAFleshWound, 1, difficulty);
+                    achievementQueue.push(AchievementId::JustAFleshWound, 1, settings.difficulty);
                 ++gameKills;
                 collectTile(t, kReasonOwnKind);
             }
@@ -220,7 +220,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                     effects.addPopup(board.cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
                     ++gameKills;
                     collectTile(t, kReasonOwnKind);
-                    achievementQueue.push(AchievementId::AnotherOneBitesTheDust, 2, difficulty);
+                    achievementQueue.push(AchievementId::AnotherOneBitesTheDust, 2, settings.difficulty);
                 }
             }
         break;

@@ -1,5 +1,5 @@
-// The per-frame driver: Back over the board, the board step with its turn phases, animations, the
-// preview numbers' flight, the idle animation, then the screens.
+// The play part of a frame: the board step with its turn phases, animations, the preview numbers'
+// flight and the idle animation; and the end of the frame once the screens have run.
 #include "game/Game.h"
 #include "game/LayoutGeometry.h"
 
@@ -8,15 +8,6 @@ namespace {
 constexpr float kPreviewAccel = 10.0f; // speed gained per second
 
 } // namespace
-
-float Game::frameTime() {
-    if (useFixedFrameTime)
-        return fixedFrameTime < 0.0f ? 0.0f : fixedFrameTime;
-    const double now = secondsNow();
-    float dt = lastFrameSeconds < 0.0 ? 0.0f : static_cast<float>(now - lastFrameSeconds);
-    lastFrameSeconds = now;
-    return dt < 0.0f ? 0.0f : dt;
-}
 
 namespace {
 
@@ -44,22 +35,7 @@ void updateIdle(Game& g, float dt) {
 
 } // namespace
 
-void Game::update() {
-    updateWith(frameTime());
-}
-
-void Game::updateWith(float dt) {
-    if (dt < 0.0f)
-        dt = 0.0f;
-    buildInput();
-    takeBoardBack();
-    updateFrame(dt);
-    // Whatever the rules raised this frame reaches the screens before App's end-of-frame work.
-    applyRuleEvents();
-    input.clearEvents();
-}
-
-void Game::updateFrame(float dt) {
+bool Game::updatePlay(float dt) {
     updateIdle(*this, dt);
 
     if (pendingMenu != kMenuNone && !stack.boardWaits()) {
@@ -72,7 +48,7 @@ void Game::updateFrame(float dt) {
 
     if (!stack.boardWaits()) {
         if (boardStep())
-            return;
+            return false;
         if (effects.armourBreakProgress < 1.0f) {
             effects.armourBreakProgress += 2.0f * dt;
             if (effects.armourBreakProgress > 1.0f)
@@ -87,7 +63,7 @@ void Game::updateFrame(float dt) {
         if (!board.anythingFalling() && trace.path.empty() && pathBonusShown)
             pathBonusShown = false;
         if (advanceTokens(dt))
-            return;
+            return false;
         if (turnState.saveDue && !effects.tokensLive()) {
             turnState.saveDue = false;
             if (!gameOver)
@@ -95,11 +71,19 @@ void Game::updateFrame(float dt) {
         }
         effects.advance(dt);
         if (advancePreviews(dt))
-            return;
+            return false;
         enemyAttackStep(dt);
     }
+    return true;
+}
 
-    updateScreens(dt, turnState.boardIdle);
+void Game::finishFrame(float dt) {
+    screens.monsterTooltip.update(dt);
+    if (turnState.touchPhase != TouchPhase::Held)
+        screens.monsterTooltip.close();
+    // The screens have read this press.
+    if (turnState.touchPhase == TouchPhase::Held)
+        turnState.pressUnseen = false;
     finishTouchFrame(*this);
 }
 
@@ -225,7 +209,7 @@ bool Game::advancePreviews(float dt) {
             trace.spikyPreview = 0;
         if (player.health - value < 0) {
             achievementQueue.push(i == kPreviewBurn ? AchievementId::Toasted : AchievementId::Impaled, 1,
-                                  difficulty);
+                                  settings.difficulty);
             player.health = 0;
         } else {
             player.health -= value;

@@ -1,10 +1,11 @@
 // Events the rules raise for the screens: an offer is ready, a tutorial situation arose. The rules
-// only queue them; Game hands them to the screens at the end of the frame.
+// only queue them; the front end (Shell) hands them to the screens at the end of the frame.
 #pragma once
 
 #include "game/TutorialBubbles.h"
 #include "gfx/MathUtil.h"
 #include "progression/Player.h"
+#include "ui/Screen.h"
 
 enum class RuleEventKind : int {
     OfferReady,        // a full bar banked an offer: level-up, shop or item upgrade
@@ -17,3 +18,17 @@ struct RuleEvent {
     TutorialBubble bubble = TutorialBubble::TracePath; // TutorialSituation
     Vec2 target{0.0f, 0.0f};                           // TutorialSituation: where the bubble points
 };
+
+// The offer screen that shows a kind of offer, and the kind of offer an offer screen shows.
+constexpr ScreenKind offerScreenOf(MenuRequest offer) {
+    return offer == kMenuLevelUp       ? ScreenKind::LevelUp
+           : offer == kMenuShop        ? ScreenKind::Shop
+           : offer == kMenuItemUpgrade ? ScreenKind::ItemUpgrade
+                                       : ScreenKind::None;
+}
+constexpr MenuRequest offerOf(ScreenKind screen) {
+    return screen == ScreenKind::LevelUp       ? kMenuLevelUp
+           : screen == ScreenKind::Shop        ? kMenuShop
+           : screen == ScreenKind::ItemUpgrade ? kMenuItemUpgrade
+                                               : kMenuNone;
+}

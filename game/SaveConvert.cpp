@@ -264,12 +264,12 @@ int healthAfterLandings(const Game& g) {
 void gameToSaved(const Game& g, SavedGameRecord& rec) {
     rec.version = kSavedGameVersion;
     rec.modeActive = g.modeActive;
-    rec.mode = g.mode;
+    rec.mode = g.settings.mode;
     rec.pretzelScore = g.pretzelScore;
     rec.overlapPaths = g.overlapPaths;
     rec.overlapAverage = g.overlapAverage;
     rec.overlapRecord = g.overlapRecord;
-    rec.currentClass = std::clamp(g.currentClass, 0, kClassCount - 1);
+    rec.currentClass = std::clamp(g.settings.currentClass, 0, kClassCount - 1);
     classToSaved(g.classes[rec.currentClass], rec.classPart);
     rec.trophiesDropped = g.trophiesDropped;
     for (int r = 0; r < Game::kBoardSize; ++r)
@@ -281,11 +281,11 @@ void gameToSaved(const Game& g, SavedGameRecord& rec) {
     rec.specialCountdown = g.specialCountdown;
     playerToSaved(g.player, rec);
     rec.health = healthAfterLandings(g);
-    copyName(rec.name, g.playerName, kSavedNameChars);
+    copyName(rec.name, g.settings.playerName, kSavedNameChars);
     for (int s = 0; s < kSavedStreams; ++s)
         rec.streams[s] = RandomStreams::getState(s + 1);
     rec.helpFlags = g.helpPages ? kAllBubblesArmed : 0;
-    rec.difficulty = g.difficulty;
+    rec.difficulty = g.settings.difficulty;
 }
 
 bool savedToGame(const SavedGameRecord& rec, Game& g) {
@@ -307,7 +307,7 @@ bool savedToGame(const SavedGameRecord& rec, Game& g) {
         g.specialCountdown = rec.specialCountdown;
     if (!savedToPlayer(rec, g.player))
         return false;
-    copyName(g.playerName, rec.name, GameRequests::kNameBytes);
+    copyName(g.settings.playerName, rec.name, SettingValues::kNameBytes);
     for (int s = 0; s < kSavedStreams; ++s)
         RandomStreams::setState(s + 1, rec.streams[s]);
     g.helpPages = rec.helpFlags != 0;

@@ -189,24 +189,22 @@ bool appendText(char* out, int capacity, int& len, const char* text) {
 
 } // namespace
 
-Headless::Headless() : game_(new Game(kHeadlessWidth, kHeadlessHeight)) {
+Headless::Headless() : shell_(std::make_unique<Shell>(kHeadlessWidth, kHeadlessHeight)), game_(&shell_->game()) {
     game_->fixedSeed = true;
-    game_->useFixedFrameTime = true;
+    shell_->useFixedFrameTime = true;
     RandomStreams::seedWith(1);
-    game_->start(false);
+    shell_->start();
     // The portrait layout without the info panel: board coordinates are the press coordinates scaled.
-    game_->setPanelLayout(PanelNone);
-    game_->panelLayoutChanged = false;
+    shell_->setPanelLayout(PanelNone);
+    shell_->settings.panelLayoutChanged = false;
 }
 
-Headless::~Headless() {
-    delete game_;
-}
+Headless::~Headless() = default;
 
 namespace {
 
 // The options settings.ini keeps between runs, as App would read them into a fresh game.
-void copyStoredSettings(const GameRequests& from, GameRequests& to) {
+void copyStoredSettings(const SettingValues& from, SettingValues& to) {
     to.soundOn = from.soundOn;
     to.volume = from.volume;
     to.debugMode = from.debugMode;
@@ -233,11 +231,11 @@ void copyFileBytes(const ByteBuffer& from, ByteBuffer& to) {
 
 } // namespace
 
-bool Headless::restartFrom(const Game& from) {
-    Game* fresh = new Game(kHeadlessWidth, kHeadlessHeight);
-    fresh->fixedSeed = true;
+bool Headless::restartFrom(const Shell& from) {
+    auto fresh = std::make_unique<Shell>(kHeadlessWidth, kHeadlessHeight);
+    fresh->game().fixedSeed = true;
     fresh->useFixedFrameTime = true;
-    copyStoredSettings(from, *fresh);
+    copyStoredSettings(from.settings, fresh->settings);
     copyFileBytes(from.saveBuffer, fresh->saveBuffer);
     copyFileBytes(from.classBuffer, fresh->classBuffer);
     // As App: a saved game its reader rejects is not handed to the game.
@@ -246,12 +244,12 @@ bool Headless::restartFrom(const Game& from) {
         fresh->saveBuffer.reset();
     fresh->saveBuffer.rewind();
     const bool hadSave = !fresh->saveBuffer.empty();
-    fresh->start(false);
+    fresh->start();
     fresh->setPanelLayout(PanelNone);
-    fresh->panelLayoutChanged = false;
-    fresh->turnState.touchPhase = TouchPhase::None;
-    delete game_;
-    game_ = fresh;
+    fresh->settings.panelLayoutChanged = false;
+    fresh->game().turnState.touchPhase = TouchPhase::None;
+    shell_ = std::move(fresh);
+    game_ = &shell_->game();
     for (bool& b : tokenWasActive_)
         b = false;
     return hadSave;
@@ -260,11 +258,12 @@ bool Headless::restartFrom(const Game& from) {
 void Headless::newGame(uint32_t seed, int specialMode, int difficulty) {
     Game& g = *game_;
     g.fixedSeed = true;
-    g.useFixedFrameTime = true;
+    shell_->useFixedFrameTime = true;
     g.modeActive = specialMode >= 0;
-    g.mode = specialMode >= 0 ? specialMode : ModeRudazadIreroz;
-    g.difficulty = difficulty < 0 ? 0 : (difficulty > 3 ? 3 : difficulty);
+    g.settings.mode = specialMode >= 0 ? specialMode : ModeRudazadIreroz;
+    g.settings.difficulty = difficulty < 0 ? 0 : (difficulty > 3 ? 3 : difficulty);
     RandomStreams::seedWith(seed);
+    shell_->dropPlayScreens();
     g.newGame();
     g.turnState.touchPhase = TouchPhase::None;
     const int n =
@@ -363,10 +362,10 @@ void Headless::frame(float dt) {
     const int tokensBefore = g.effects.tokens.count;
     for (int i = 0; i < tokensBefore; ++i)
         tokenWasActive_[i] = g.effects.tokens[i].active;
-    g.fixedFrameTime = dt;
-    g.update();
+    shell_->fixedFrameTime = dt;
+    shell_->update();
     if (drawing)
-        g.draw();
+        shell_->draw();
     ++counters.frames;
     // The game's per-turn counts only grow until the end of the turn clears them; keep the highest.
     for (int k = 0; k < kOrdinaryKinds; ++k)
@@ -405,7 +404,7 @@ bool Headless::idle() const {
 
 int Headless::advanceUntilIdle(float dt, int maxFrames) {
     for (int n = 0; n < maxFrames; ++n) {
-        if (idle() || !game_->stack.empty() || game_->player.health <= 0 || game_->gameOver)
+        if (idle() || !shell_->stack().empty() || game_->player.health <= 0 || game_->gameOver)
             return n;
         frame(dt);
     }
@@ -417,7 +416,7 @@ bool Headless::advanceToDeathCheck(float dt, int maxFrames) {
     for (int n = 0; n < maxFrames; ++n) {
         if (g.gameOver || g.player.health > 0)
             return true;
-        if (!g.stack.empty())
+        if (!shell_->stack().empty())
             return false;
         frame(dt);
     }
@@ -433,11 +432,11 @@ bool Headless::pressPath(const int (*cells)[2], int count, float dt) {
             return false;
     float x, y;
     cellToTouch(cells[0][0], cells[0][1], &x, &y);
-    game_->touchBegan(x, y, true);
+    shell_->touchBegan(x, y, true);
     frame(dt);
     for (int i = 1; i < count; ++i) {
         cellToTouch(cells[i][0], cells[i][1], &x, &y);
-        game_->touchMoved(x, y);
+        shell_->touchMoved(x, y);
         frame(dt);
     }
     // The path the game holds must be exactly the cells asked for.
@@ -453,7 +452,7 @@ bool Headless::trace(const int (*cells)[2], int count, float dt) {
     if (!idle())
         return false;
     const bool same = pressPath(cells, count, dt);
-    game_->touchEnded(); // the release, as App hands it on
+    shell_->touchEnded(); // the release, as App hands it on
     frame(dt);
     advanceUntilIdle(dt);
     return same;
@@ -463,7 +462,7 @@ bool Headless::traceAndCancel(const int (*cells)[2], int count, float dt) {
     if (!idle())
         return false;
     const bool same = pressPath(cells, count, dt);
-    game_->touchCancelled();
+    shell_->touchCancelled();
     frame(dt);
     return same;
 }
@@ -553,7 +552,7 @@ BotEnd Headless::playBotGame(uint32_t seed, int specialMode, int difficulty, int
             return BotEnd::Survived;
         if (g.player.health <= 0 || g.gameOver)
             return BotEnd::Died;
-        if (isOfferScreen(g.stack.top()))
+        if (isOfferScreen(shell_->stack().top()))
             return BotEnd::OfferScreen;
         if (!playBotTurn()) {
             if (g.player.health <= 0)
@@ -574,15 +573,15 @@ BotEnd Headless::playBotGame(uint32_t seed, int specialMode, int difficulty, int
 }
 
 void Headless::tap(Vec2 logical, float dt) {
-    game_->touchBegan(logical.x, logical.y / kPortraitYScale, true);
+    shell_->touchBegan(logical.x, logical.y / kPortraitYScale, true);
     frame(dt);
-    game_->touchEnded();
+    shell_->touchEnded();
     frame(dt);
 }
 
 bool Headless::playOfferScreen(float dt) {
     Game& g = *game_;
-    if (!isOfferScreen(g.stack.top()))
+    if (!isOfferScreen(shell_->stack().top()))
         return false;
     const MenuRequest kind = g.offers().kind;
     if (kind == kMenuNone)
@@ -618,7 +617,7 @@ bool Headless::playOfferScreen(float dt) {
 void Headless::settle(float dt) {
     for (int guard = 0; guard < 16; ++guard) {
         advanceUntilIdle(dt);
-        if (!isOfferScreen(game_->stack.top()) || !playOfferScreen(dt))
+        if (!isOfferScreen(shell_->stack().top()) || !playOfferScreen(dt))
             return;
     }
 }

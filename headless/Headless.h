@@ -1,10 +1,12 @@
-// Headless play: a Game without a display, seeded with a chosen value, boards set from a short text picture,
+// Headless play: the front end (Shell) and its Game without a display, seeded with a chosen value, boards set from a short text picture,
 // paths traced by cells through the same touch entry points a player's press uses, and frames advanced until
 // the board waits again. Used by tests, the simulator and the benchmarks.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "app/Shell.h"
 #include "game/Game.h"
 
 // A path the bot considered: cells as (column, row) pairs, and how much it wants it.
@@ -60,16 +62,18 @@ class Headless {
 
     Game& game() { return *game_; }
     const Game& game() const { return *game_; }
+    Shell& shell() { return *shell_; }
+    const Shell& shell() const { return *shell_; }
 
     // Starts a new game with every random stream seeded from seed. specialMode -1 for Classic, else the
     // GameMode; difficulty 0..3.
     void newGame(uint32_t seed, int specialMode = -1, int difficulty = DifficultyNormal);
 
-    // Replaces the game with a fresh one started as App starts after a restart: the saved game and
-    // the class data `from` last handed App as its files, and its stored settings. The random
+    // Replaces the front end and its game with fresh ones started as App starts after a restart: the
+    // saved game and the class data `from` last handed App as its files, and its stored settings. The random
     // streams are left as the fresh game's start leaves them (streams 1..5 from the saved game when
     // it resumed). True when the fresh game resumed a saved game.
-    bool restartFrom(const Game& from);
+    bool restartFrom(const Shell& from);
 
     // Rewrites the board from a picture of 36 whitespace-separated cells, row 0 first. A cell is a kind
     // letter followed by optional modifiers:
@@ -160,7 +164,8 @@ class Headless {
     bool pressPath(const int (*cells)[2], int count, float dt);
     int explosivesOnBoard() const;
     bool specialOnBoard() const;
-    Game* game_;
+    std::unique_ptr<Shell> shell_;
+    Game* game_; // shell_'s game
     bool tokenWasActive_[Effects::kMaxTokens] = {};
     int turnCollected_[kOrdinaryKinds] = {}; // most seen in the game's per-turn counts since the last reset
     int turnSpawned_ = 0;                    // the same for the tiles generated

@@ -275,7 +275,7 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
         // has no field for them); the restarted copy is handed the ones it had, like the cosmetic
         // stream, so that everything else is compared turn by turn.
         const float fractions[3] = {gb.player.xpFraction, gb.player.goldFraction, gb.player.upgradeFraction};
-        if (!b_.restartFrom(gb)) {
+        if (!b_.restartFrom(b_.shell())) {
             r.ok = false;
             std::snprintf(r.why, sizeof r.why, "no saved game to resume after turn %d", r.turn);
             return r;

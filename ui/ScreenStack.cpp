@@ -67,3 +67,17 @@ ScreenKind ScreenStack::takeWaiting() {
     --waitingLength;
     return first;
 }
+
+void ScreenStack::dropPlayScreens() {
+    const auto keep = [](ScreenKind k) { return screenRow(k).home != ScreenHome::Play; };
+    int n = 0;
+    for (int i = 0; i < depth; ++i)
+        if (keep(entries[i]))
+            entries[n++] = entries[i];
+    depth = n;
+    n = 0;
+    for (int i = 0; i < waitingLength; ++i)
+        if (keep(queue[i]))
+            queue[n++] = queue[i];
+    waitingLength = n;
+}

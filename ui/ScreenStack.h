@@ -45,6 +45,9 @@ class ScreenStack {
     int waitingCount() const { return waitingLength; }
     ScreenKind waiting(int i) const { return i >= 0 && i < waitingLength ? queue[i] : ScreenKind::None; }
     void clearWaiting() { waitingLength = 0; }
+    // Takes the play session's screens (ScreenHome::Play) off the stack and out of the queue, keeping
+    // the others in order: a new game starts.
+    void dropPlayScreens();
 
   private:
     ScreenKind entries[kCapacity] = {};

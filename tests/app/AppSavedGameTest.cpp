@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/Shell.h"
 #include "app/FileIO.h"
 #include "game/Game.h"
 #include "game/SavedGame.h"
@@ -91,8 +92,8 @@ TEST_F(AppSavedGame, AGameResumesAfterARestart) {
     first.player.goldBar = 45;
     first.board.tileAt(3, 4).setFrozen(true);
     first.specialCountdown = 8;
-    first.difficulty = DifficultyHard;
-    std::strcpy(first.playerName, "Ilse");
+    first.settings.difficulty = DifficultyHard;
+    std::strcpy(first.settings.playerName, "Ilse");
     first.writeSavedGame();
     const uint64_t state = rulesStateHash(first);
     uint64_t cells[Game::kCells];
@@ -109,8 +110,8 @@ TEST_F(AppSavedGame, AGameResumesAfterARestart) {
     EXPECT_EQ(playerHash(second.player), player);
     EXPECT_EQ(rulesStateHash(second), state) << "board, player, counters and streams 1..5";
     EXPECT_EQ(second.turn, 23);
-    EXPECT_EQ(second.difficulty, DifficultyHard);
-    EXPECT_STREQ(second.playerName, "Ilse");
+    EXPECT_EQ(second.settings.difficulty, DifficultyHard);
+    EXPECT_STREQ(second.settings.playerName, "Ilse");
     EXPECT_TRUE(second.board.tileAt(3, 4).frozen);
     EXPECT_FALSE(second.gameOver);
     // Resuming writes nothing back: the file is the one the first run wrote.

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/Shell.h"
 #include "app/ByteBuffer.h"
 #include "app/FileIO.h"
 #include "game/Game.h"
 #include "game/RandomStreams.h"
 #include "host/Platform.h"
 #include "progression/SkillRules.h"
-#include "ui/HighScoreTables.h"
+#include "meta/HighScoreTables.h"
 
 namespace fs = std::filesystem;
 
@@ -111,18 +112,18 @@ class AppFixture : public ::testing::Test {
 TEST_F(AppFixture, FirstRunStartsWithDefaultsAndStoresOnlyTheClass) {
     ASSERT_TRUE(start());
     Game& g = *app->game();
-    EXPECT_EQ(g.panelLayout, 1);
-    EXPECT_TRUE(g.soundOn);
-    EXPECT_EQ(g.volume, 100);
-    EXPECT_FALSE(g.clockOn);
-    EXPECT_TRUE(g.dimming);
-    EXPECT_EQ(g.difficulty, 1);
-    EXPECT_EQ(g.mode, 0);
-    EXPECT_FALSE(g.debugMode);
-    EXPECT_FALSE(g.altSelect);
-    EXPECT_FALSE(g.fullscreen);
-    EXPECT_TRUE(g.hasMouse);
-    EXPECT_TRUE(g.desktopWindow);
+    EXPECT_EQ(g.settings.panelLayout, 1);
+    EXPECT_TRUE(g.settings.soundOn);
+    EXPECT_EQ(g.settings.volume, 100);
+    EXPECT_FALSE(g.settings.clockOn);
+    EXPECT_TRUE(g.settings.dimming);
+    EXPECT_EQ(g.settings.difficulty, 1);
+    EXPECT_EQ(g.settings.mode, 0);
+    EXPECT_FALSE(g.settings.debugMode);
+    EXPECT_FALSE(g.settings.altSelect);
+    EXPECT_FALSE(g.settings.fullscreen);
+    EXPECT_TRUE(app->shell()->hasMouse);
+    EXPECT_TRUE(app->shell()->desktopWindow);
     ASSERT_FALSE(platform.gains.empty());
     EXPECT_FLOAT_EQ(platform.gains.back(), 1.0f);
     app->frame();
@@ -212,8 +213,8 @@ TEST_F(AppFixture, PanelLayoutMigration) {
     for (const Case& c : cases) {
         writeSettings(c.settings);
         ASSERT_TRUE(start(c.desktop));
-        EXPECT_EQ(app->game()->panelLayout, c.layout) << c.settings << c.desktop;
-        EXPECT_FALSE(app->game()->panelLayoutChanged) << "the migrated value is not written back";
+        EXPECT_EQ(app->shell()->settings.panelLayout, c.layout) << c.settings << c.desktop;
+        EXPECT_FALSE(app->shell()->settings.panelLayoutChanged) << "the migrated value is not written back";
         app.reset();
     }
 }
@@ -236,10 +237,10 @@ TEST_F(AppFixture, StoredValuesAreParsedAndClamped) {
         writeSettings(c.settings);
         ASSERT_TRUE(start());
         Game& g = *app->game();
-        EXPECT_EQ(g.volume, c.volume) << c.settings;
-        EXPECT_EQ(g.difficulty, c.difficulty) << c.settings;
-        EXPECT_EQ(g.mode, c.mode) << c.settings;
-        EXPECT_EQ(g.grind, c.grind) << c.settings;
+        EXPECT_EQ(g.settings.volume, c.volume) << c.settings;
+        EXPECT_EQ(g.settings.difficulty, c.difficulty) << c.settings;
+        EXPECT_EQ(g.settings.mode, c.mode) << c.settings;
+        EXPECT_EQ(g.settings.grind, c.grind) << c.settings;
         float v = c.volume / 100.0f;
         EXPECT_FLOAT_EQ(platform.gains.back(), v * v) << c.settings;
         app.reset();
@@ -250,13 +251,13 @@ TEST_F(AppFixture, NameDimmingClockAndClassFromSettings) {
     writeSettings("name=ABCDEFGHIJKLMNOPQRST\ndim=yes\nclock=true\nccla=57\ntro=99\naltsel=true\n");
     ASSERT_TRUE(start());
     Game& g = *app->game();
-    EXPECT_STREQ(g.playerName, "ABCDEFGHIJKLMNOP") << "cut to 16 bytes";
-    EXPECT_TRUE(g.nameChanged);
-    EXPECT_FALSE(g.dimming) << "only the value \"true\" keeps dimming on";
-    EXPECT_TRUE(g.clockOn);
-    EXPECT_EQ(g.currentClass, 0) << "a class outside 0..9 falls back to the first";
-    EXPECT_EQ(g.trophyCountdown, 30);
-    EXPECT_TRUE(g.altSelect);
+    EXPECT_STREQ(g.settings.playerName, "ABCDEFGHIJKLMNOP") << "cut to 16 bytes";
+    EXPECT_TRUE(g.settings.nameChanged);
+    EXPECT_FALSE(g.settings.dimming) << "only the value \"true\" keeps dimming on";
+    EXPECT_TRUE(g.settings.clockOn);
+    EXPECT_EQ(g.settings.currentClass, 0) << "a class outside 0..9 falls back to the first";
+    EXPECT_EQ(g.settings.trophyCountdown, 30);
+    EXPECT_TRUE(g.settings.altSelect);
     EXPECT_TRUE(app->stickySelection());
 }
 
@@ -267,22 +268,22 @@ TEST_F(AppFixture, ChangedSettingsAreStoredAtTheEndOfTheFrame) {
     app->flushRequests();
 
     // Turning the volume to 0 (sound off) leaves the stored volume alone but mutes.
-    g.volume = 0;
-    g.volumeChanged = true;
-    g.difficulty = 3;
-    g.difficultyChanged = true;
-    std::strcpy(g.playerName, "Line\nBreak");
-    g.nameChanged = true;
+    g.settings.volume = 0;
+    g.settings.volumeChanged = true;
+    g.settings.difficulty = 3;
+    g.settings.difficultyChanged = true;
+    std::strcpy(g.settings.playerName, "Line\nBreak");
+    g.settings.nameChanged = true;
     app->flushRequests();
     EXPECT_FLOAT_EQ(platform.gains.back(), 0.0f);
     std::string text = readPref("settings.ini");
     EXPECT_NE(text.find("volume=70\n"), std::string::npos) << text;
     EXPECT_NE(text.find("diff=3\n"), std::string::npos) << text;
     EXPECT_NE(text.find("name=Line Break\n"), std::string::npos) << text;
-    EXPECT_FALSE(g.volumeChanged || g.difficultyChanged || g.nameChanged);
+    EXPECT_FALSE(g.settings.volumeChanged || g.settings.difficultyChanged || g.settings.nameChanged);
 
-    g.volume = 50;
-    g.volumeChanged = true;
+    g.settings.volume = 50;
+    g.settings.volumeChanged = true;
     app->flushRequests();
     EXPECT_FLOAT_EQ(platform.gains.back(), 0.25f);
     EXPECT_NE(readPref("settings.ini").find("volume=50\n"), std::string::npos);
@@ -296,16 +297,16 @@ TEST_F(AppFixture, GameFilesAreWrittenAndRemovedWhenMarked) {
 
     g.saveBuffer.reset();
     g.saveBuffer.pushInt(0x04030201);
-    g.trophyCountdown = 12;
-    g.trophyCountdownChanged = true;
+    g.settings.trophyCountdown = 12;
+    g.settings.trophyCountdownChanged = true;
     app->flushRequests();
     EXPECT_EQ(readPref("save"), std::string("\x01\x02\x03\x04", 4));
     EXPECT_FALSE(g.saveBuffer.written);
     EXPECT_NE(readPref("settings.ini").find("tro=12\n"), std::string::npos);
 
     // A changed countdown waits for the next game file; the class data carries it as well.
-    g.trophyCountdown = 5;
-    g.trophyCountdownChanged = true;
+    g.settings.trophyCountdown = 5;
+    g.settings.trophyCountdownChanged = true;
     app->flushRequests();
     EXPECT_NE(readPref("settings.ini").find("tro=12\n"), std::string::npos);
     g.classBuffer.reset();
@@ -339,18 +340,18 @@ TEST_F(AppFixture, StoredSaveAndClassFilesAreReadBack) {
 TEST_F(AppFixture, ClipboardExportAndImport) {
     ASSERT_TRUE(start());
     Game& g = *app->game();
-    std::strcpy(g.exportText, "MK2-abc");
-    g.exportRequested = true;
+    std::strcpy(app->shell()->exportText, "MK2-abc");
+    app->shell()->exportRequested = true;
     app->flushRequests();
     EXPECT_EQ(platform.clipboard, "MK2-abc");
-    EXPECT_EQ(g.exportText[0], 0) << "the export text is emptied";
-    EXPECT_FALSE(g.exportRequested);
+    EXPECT_EQ(app->shell()->exportText[0], 0) << "the export text is emptied";
+    EXPECT_FALSE(app->shell()->exportRequested);
 
     platform.clipboardWorks = false;
-    std::strcpy(g.exportText, "MK2-x");
-    g.exportRequested = true;
+    std::strcpy(app->shell()->exportText, "MK2-x");
+    app->shell()->exportRequested = true;
     app->flushRequests();
-    EXPECT_EQ(g.exportText[0], 0);
+    EXPECT_EQ(app->shell()->exportText[0], 0);
 }
 
 TEST(AppInput, ConversionThroughTheViewport) {
@@ -401,10 +402,10 @@ TEST_F(AppFixture, AReleaseAndANewPressInOneFrameResolveThePathFirst) {
     ASSERT_TRUE(start());
     Game& g = *app->game();
     g.fixedSeed = true;
-    g.useFixedFrameTime = true;
+    app->shell()->useFixedFrameTime = true;
     RandomStreams::seedWith(4242);
     g.newClassicGame();
-    g.setPanelLayout(PanelNone);
+    app->shell()->setPanelLayout(PanelNone);
     for (int c = 0; c < 3; ++c)
         g.board.tileAt(c, 0).setKind(Coin, 0, DifficultyNormal);
     // App's drawable pixels of a cell centre in the portrait layout without a panel.
@@ -471,7 +472,7 @@ TEST_F(AppFixture, PreferredAspectFollowsTheLayoutAndFullscreenNeedsADesktop) {
         float w, h;
     } cases[] = {{0, 1.0f, 1.5f}, {1, 1.0f, 1.7777778f}, {2, 1.0f, 1.7777778f}, {3, 2.175f, 1.103125f}};
     for (const Case& c : cases) {
-        g.panelLayout = c.layout;
+        g.settings.panelLayout = c.layout;
         app->preferredAspect(w, h);
         EXPECT_FLOAT_EQ(w, c.w) << c.layout;
         EXPECT_FLOAT_EQ(h, c.h) << c.layout;
@@ -479,7 +480,7 @@ TEST_F(AppFixture, PreferredAspectFollowsTheLayoutAndFullscreenNeedsADesktop) {
 
     app->setFullscreen(true);
     EXPECT_TRUE(app->isFullscreen());
-    EXPECT_TRUE(g.fullscreenChanged);
+    EXPECT_TRUE(g.settings.fullscreenChanged);
     app->flushRequests();
     EXPECT_NE(readPref("settings.ini").find("fullscreen=true\n"), std::string::npos);
 
@@ -508,8 +509,8 @@ TEST_F(AppFixture, DamagedSettingsFilesStartWithDefaults) {
     for (const Case& c : cases) {
         writeSettings(c.settings);
         ASSERT_TRUE(start());
-        EXPECT_EQ(app->game()->volume, c.volume);
-        EXPECT_EQ(app->game()->difficulty, c.difficulty);
+        EXPECT_EQ(app->shell()->settings.volume, c.volume);
+        EXPECT_EQ(app->shell()->settings.difficulty, c.difficulty);
         app->frame();
         app.reset();
     }
@@ -559,8 +560,8 @@ TEST_F(AppFixture, UnreadableSettingsGiveDefaultsAndAreNotReplaced) {
     // A folder named like the settings file can neither be read nor replaced.
     fs::create_directory(fileio::joinPath(dir, "settings.ini"));
     ASSERT_TRUE(start());
-    EXPECT_EQ(app->game()->volume, 100);
-    EXPECT_EQ(app->game()->panelLayout, 1);
+    EXPECT_EQ(app->shell()->settings.volume, 100);
+    EXPECT_EQ(app->shell()->settings.panelLayout, 1);
     for (int i = 0; i < 3; ++i)
         app->frame();
     EXPECT_TRUE(fs::is_directory(fileio::joinPath(dir, "settings.ini")));
@@ -614,8 +615,8 @@ TEST_F(AppFixture, DamagedFilesStartWithDefaultsAndStayUntilTheGameWritesItsOwn)
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err, c.message);
         Game& g = *app->game();
-        EXPECT_EQ(g.achievements.unlockedCount(), 0);
-        EXPECT_FALSE(g.scoreTables.hasGames());
+        EXPECT_EQ(app->shell()->achievements.unlockedCount(), 0);
+        EXPECT_FALSE(app->shell()->scoreTables.hasGames());
         EXPECT_TRUE(g.classBuffer.empty()) << "a rejected class file is not handed to the game";
         EXPECT_TRUE(g.saveBuffer.empty()) << "a rejected saved game is not handed to the game";
         for (int i = 0; i < 3; ++i)
@@ -631,8 +632,8 @@ TEST_F(AppFixture, DamagedFilesStartWithDefaultsAndStayUntilTheGameWritesItsOwn)
     ASSERT_TRUE(start());
     testing::internal::GetCapturedStderr();
     Game& g = *app->game();
-    g.achievements.progress[5] = 40.0f;
-    g.achievements.changed = true;
+    app->shell()->achievements.progress[5] = 40.0f;
+    app->shell()->achievements.changed = true;
     app->frame();
     const std::string ach = readPref("ach");
     ASSERT_EQ(ach.size(), 390u);
@@ -645,11 +646,11 @@ TEST_F(AppFixture, StoredRecordsAreLoadedAndChangedTablesWrittenInOrder) {
         std::ofstream(fileio::joinPath(dir, name), std::ios::binary) << readPrefSample(name);
     ASSERT_TRUE(start());
     Game& g = *app->game();
-    EXPECT_GT(g.achievements.unlockedCount(), 0);
-    EXPECT_GT(g.scoreTables.tables[kTableHard].count, 0);
+    EXPECT_GT(app->shell()->achievements.unlockedCount(), 0);
+    EXPECT_GT(app->shell()->scoreTables.tables[kTableHard].count, 0);
     int others = 0;
     for (int t = 0; t < kScoreTableCount; ++t)
-        others += t == kTableHard ? 0 : g.scoreTables.tables[t].count;
+        others += t == kTableHard ? 0 : app->shell()->scoreTables.tables[t].count;
     EXPECT_EQ(others, 0) << "scores2 is not read while a table file exists";
     EXPECT_EQ(g.classBuffer.length(), 472);
     app->frame();
@@ -657,7 +658,7 @@ TEST_F(AppFixture, StoredRecordsAreLoadedAndChangedTablesWrittenInOrder) {
 
     // A recorded game marks its table; the end of the frame writes exactly that file, and
     // the file reads back to the same table.
-    g.scoreTables.record("Ann", 12, 300, 40, 20, 999, kTableEasy, 1700000000);
+    app->shell()->scoreTables.record("Ann", 12, 300, 40, 20, 999, kTableEasy, 1700000000);
     app->frame();
     ByteBuffer buf(1024);
     std::string scea = readPref("scea");
@@ -674,11 +675,11 @@ TEST_F(AppFixture, OlderScoresAreTakenOverIntoTableFiles) {
     std::ofstream(fileio::joinPath(dir, "scores2"), std::ios::binary) << readPrefSample("scores2");
     ASSERT_TRUE(start());
     Game& g = *app->game();
-    ASSERT_TRUE(g.scoreTables.hasGames());
+    ASSERT_TRUE(app->shell()->scoreTables.hasGames());
     app->frame();
     for (int t = 0; t < kScoreTableCount; ++t)
         EXPECT_EQ(fs::exists(fileio::joinPath(dir, kScoreTableFileNames[t])),
-                  g.scoreTables.tables[t].count > 0)
+                  app->shell()->scoreTables.tables[t].count > 0)
             << kScoreTableFileNames[t];
     EXPECT_EQ(readPref("scores2"), readPrefSample("scores2")) << "the older file itself is left alone";
 }
@@ -689,15 +690,15 @@ TEST_F(AppFixture, KeysOneToFourCastTheHeldSkillsDuringPlay) {
     g.fixedSeed = true;
     RandomStreams::seedWith(4242);
     g.newClassicGame();
-    ASSERT_TRUE(g.stack.empty());
+    ASSERT_TRUE(app->shell()->stack().empty());
     setUpSkillOffer(g.player.skills[0], kSkillBoostDamage, nullptr, false);
     setUpSkillOffer(g.player.skills[1], kSkillBoostGold, nullptr, false);
     g.player.skillCount = 2;
     EXPECT_FALSE(app->skillKey(2)) << "no skill in the third slot";
-    g.stack.push(ScreenKind::GameMenu);
+    app->shell()->apply(ScreenKind::None, ScreenAction::open(ScreenKind::GameMenu));
     EXPECT_FALSE(app->skillKey(0)) << "not while a menu is open";
     EXPECT_TRUE(g.player.skills[0].ready());
-    g.stack.clear();
+    app->shell()->dropPlayScreens();
     EXPECT_TRUE(app->skillKey(0));
     EXPECT_TRUE(g.skillFlags.active[SkillFlag::BoostDamage]);
     EXPECT_EQ(g.player.skills[0].charge, 0);

@@ -32,7 +32,7 @@ const FolderRule kFolderRules[] = {
 };
 
 // Small headers of plain records that every folder may use.
-const char* const kAnyFolderMayInclude[] = {"game/RandomStreams.h", "app/ByteBuffer.h"};
+const char* const kAnyFolderMayInclude[] = {"game/RandomStreams.h", "app/ByteBuffer.h", "app/SettingValues.h"};
 
 // Single headers one folder may include beyond its rule.
 struct NamedException {
@@ -41,6 +41,7 @@ struct NamedException {
 };
 const NamedException kNamedExceptions[] = {
     {"app", "host/Platform.h"},      // the abstract interface the host hands to App
+    {"headless", "app/Shell.h"},     // headless play drives the same front end as App
     {"progression", "game/Types.h"}, // the special kinds a race's mortal enemy is named by
 };
 
@@ -178,6 +179,9 @@ TEST(Layering, IncludeRulesBetweenFolders) {
         {"game", "../game/Game.h", false},
         {"headless", "game/Game.h", true},
         {"headless", "app/App.h", false},
+        {"headless", "app/Shell.h", true},
+        {"game", "app/SettingValues.h", true},
+        {"game", "app/Shell.h", false},
         {"ui", "progression/Player.h", true},
         {"ui", "game/Game.h", false},
         {"ui", "game/RandomStreams.h", true},

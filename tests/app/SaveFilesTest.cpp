@@ -14,7 +14,7 @@
 #include "app/SaveFiles.h"
 #include "meta/AchievementState.h"
 #include "tools/save/CrashSafety.h"
-#include "ui/HighScoreTables.h"
+#include "meta/HighScoreTables.h"
 
 namespace fs = std::filesystem;
 using savetest::Bytes;

@@ -35,7 +35,7 @@ class SettingsTableTest : public ::testing::Test {
         return Settings(path);
     }
     // Every value of the game as the store would hold it: all flags raised, both kinds of row.
-    std::map<std::string, std::string> written(GameRequests& g) {
+    std::map<std::string, std::string> written(SettingValues& g) {
         for (int id = 0; id < kSettingCount; ++id)
             g.*kSettingsTable[id].changed = true;
         Settings out(fileio::joinPath(dir, "never-saved.ini"));
@@ -55,7 +55,7 @@ class SettingsTableTest : public ::testing::Test {
 } // namespace
 
 TEST_F(SettingsTableTest, AStoredValueIsReadIntoItsOwnFieldAndWrittenBackAsItWas) {
-    GameRequests defaults;
+    SettingValues defaults;
     const std::map<std::string, std::string> base = written(defaults);
     ASSERT_EQ(base.size(), static_cast<size_t>(kSettingCount)) << "the defaults store every key";
 
@@ -75,7 +75,7 @@ TEST_F(SettingsTableTest, AStoredValueIsReadIntoItsOwnFieldAndWrittenBackAsItWas
         SCOPED_TRACE(c.line);
         const std::string line = c.line;
         const std::string key = line.substr(0, line.find('='));
-        GameRequests g;
+        SettingValues g;
         readSettings(storeWith(line + "\n"), g, true);
         std::map<std::string, std::string> expected = base;
         expected[key] = line.substr(line.find('=') + 1);
@@ -113,7 +113,7 @@ TEST_F(SettingsTableTest, ReadRulesOfTheRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " desktop " << c.desktop << " row " << c.id);
-        GameRequests g;
+        SettingValues g;
         readSettings(storeWith(c.text), g, c.desktop);
         const SettingRow& row = kSettingsTable[c.id];
         const int value = row.type == SettingType::Bool ? (g.*row.boolValue ? 1 : 0) : g.*row.intValue;
@@ -142,7 +142,7 @@ TEST_F(SettingsTableTest, PanelLayoutMigratesTheOlderSwitches) {
 
 TEST_F(SettingsTableTest, EachFlagIsHandledOnceAndTheCountdownWaitsForTheGameFiles) {
     Settings out(fileio::joinPath(dir, "out.ini"));
-    GameRequests g;
+    SettingValues g;
     g.volume = 0; // sound off
     g.volumeChanged = true;
     g.trophyCountdown = 12;

@@ -69,7 +69,7 @@ class Letterbox : public ::testing::Test {
 TEST_F(Letterbox, BarsBesideTheBoard) {
     // 900 x 960 is wider than the 9:16 box: a 540-pixel viewport 180 pixels in.
     Game& g = startIn(900, 960);
-    ASSERT_EQ(g.panelLayout, 1);
+    ASSERT_EQ(g.settings.panelLayout, 1);
     ASSERT_EQ(g.layout.viewportWidth, 540);
     ASSERT_EQ(g.layout.viewportX, 180);
 

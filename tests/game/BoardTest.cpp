@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/Shell.h"
 #include "game/Game.h"
 #include "game/RandomStreams.h"
 #include "game/SpecialRules.h"
@@ -13,11 +14,12 @@ namespace {
 class Board : public ::testing::Test {
   protected:
     void SetUp() override {
-        game = std::make_unique<Game>(900, 1600);
+        shell = std::make_unique<Shell>(900, 1600);
+        game = &shell->game();
         game->fixedSeed = true;
-        game->useFixedFrameTime = true;
+        shell->useFixedFrameTime = true;
         RandomStreams::seedWith(2024);
-        game->start(false);
+        shell->start();
     }
 
     // Sets a cell's contents directly (a skull gets the turn-0 values).
@@ -34,7 +36,8 @@ class Board : public ::testing::Test {
         ASSERT_FALSE(game->board.anythingFalling());
     }
 
-    std::unique_ptr<Game> game;
+    std::unique_ptr<Shell> shell;
+    Game* game = nullptr; // shell's game
 };
 
 TEST_F(Board, FirstBoardHasNoSkullsAndEveryTileSitsInItsCell) {
@@ -65,7 +68,7 @@ TEST_F(Board, SpecialScheduleStartsByModeAndFlaw) {
     for (const Case& c : cases) {
         game->classes[0].flaws[0] = c.flaw ? kFlawZealous : kEmptySlot;
         game->modeActive = c.sprint;
-        game->mode = ModeRudazadIreroz;
+        game->settings.mode = ModeRudazadIreroz;
         game->newGame();
         EXPECT_EQ(game->specialCountdown, c.countdown) << "sprint " << c.sprint << " flaw " << c.flaw;
         EXPECT_FLOAT_EQ(game->board.offsetY, c.sprint ? Game::kModeOffsetY : 0.0f);
@@ -91,8 +94,8 @@ TEST_F(Board, ANewGameTakesItsModesValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         game->modeActive = c.modeActive;
-        game->mode = c.mode;
-        game->difficulty = DifficultyHarder;
+        game->settings.mode = c.mode;
+        game->settings.difficulty = DifficultyHarder;
         game->newGame();
         EXPECT_FLOAT_EQ(game->board.offsetY, c.offset);
         EXPECT_EQ(game->player.maxHealth, c.maxHealth);
@@ -156,7 +159,7 @@ TEST_F(Board, SprintTurnsMakeTheFirstTileASpecialSkull) {
         SCOPED_TRACE(testing::Message() << "turn " << c.turn << " flaw " << c.flaw);
         game->classes[0].flaws[0] = c.flaw ? kFlawZealous : kEmptySlot;
         game->modeActive = true;
-        game->mode = ModeRudazadIreroz;
+        game->settings.mode = ModeRudazadIreroz;
         game->newGame();
         game->turn = c.turn;
         game->specialCountdown = 200 - c.turn - 1; // counted down, never 200 again before the special
@@ -187,7 +190,7 @@ TEST_F(Board, SprintTurnsMakeTheFirstTileASpecialSkull) {
 
 TEST_F(Board, TreasureChamberGivesWayToASprintSkull) {
     game->modeActive = true;
-    game->mode = ModeRudazadIreroz;
+    game->settings.mode = ModeRudazadIreroz;
     game->newGame();
     game->skillFlags.active[SkillFlag::TreasureChamber] = true;
     game->turn = 14;

@@ -5,6 +5,7 @@
 #include <climits>
 #include <memory>
 
+#include "app/Shell.h"
 #include "game/Game.h"
 #include "game/RandomStreams.h"
 #include "game/SpecialRules.h"
@@ -151,13 +152,15 @@ TEST(EnemyRoll, SpecialMultipliers) {
 class EnemyOnBoard : public ::testing::Test {
   protected:
     void SetUp() override {
-        game = std::make_unique<Game>(900, 1600);
+        shell = std::make_unique<Shell>(900, 1600);
+        game = &shell->game();
         game->fixedSeed = true;
-        game->useFixedFrameTime = true;
+        shell->useFixedFrameTime = true;
         RandomStreams::seedWith(4242);
-        game->start(false);
+        shell->start();
     }
-    std::unique_ptr<Game> game;
+    std::unique_ptr<Shell> shell;
+    Game* game = nullptr; // shell's game
 };
 
 TEST_F(EnemyOnBoard, FlawAddsOneHealthToNormalEnemiesAndLabelsFollow) {
@@ -179,7 +182,7 @@ TEST_F(EnemyOnBoard, FlawAddsOneHealthToNormalEnemiesAndLabelsFollow) {
 
 TEST_F(EnemyOnBoard, DueSpecialResetsTheScheduleAndGetsDefenceBeforeMultiplying) {
     game->specialCountdown = 0;
-    game->soundOn = true;
+    game->settings.soundOn = true;
     game->soundQueue.clear();
     Tile& t = game->board.tileAt(0, 0);
     game->makeTile(t, Skull);

@@ -351,7 +351,7 @@ TEST_F(EnemyTurn, ScoreFollowsTheMode) {
         g().turn = c.turn;
         g().sprintSurvived = c.survived;
         moderules::ScoreFacts f;
-        f.mode = moderules::playMode(g().modeActive, g().mode);
+        f.mode = moderules::playMode(g().modeActive, g().settings.mode);
         f.xpBanked = c.xp;
         f.goldBanked = c.gold;
         f.upgradesBanked = c.upgrades;
@@ -390,7 +390,7 @@ TEST_F(EnemyTurn, SoundOffAndOnGiveTheSameStateAndSounds) {
     uint32_t cosmetic[2] = {};
     for (int sound = 0; sound < 2; ++sound) {
         Headless run;
-        run.game().soundOn = sound == 1;
+        run.game().settings.soundOn = sound == 1;
         run.playBotGame(11, -1, DifficultyNormal, 25, sound ? &on : &off);
         cosmetic[sound] = RandomStreams::getState(0);
     }

@@ -52,6 +52,7 @@ TEST_F(GameSkills, ARefusedCastChangesNothing) {
         int kind;
         const char* picture;
         void (*prepare)(Game&);
+        ScreenKind open = ScreenKind::None; // a screen put on the stack
     };
     const Case cases[] = {
         {"not charged", kSkillRepair, kCalm, [](Game& g) { g.player.skills[0].charge -= 1; }},
@@ -68,7 +69,7 @@ TEST_F(GameSkills, ARefusedCastChangesNothing) {
          }},
         {"the enemies attack", kSkillRepair, kCalm,
          [](Game& g) { g.turnState.enemyPhase = EnemyPhase::Darken; }},
-        {"a screen is open", kSkillRepair, kCalm, [](Game& g) { g.stack.push(ScreenKind::GameMenu); }},
+        {"a screen is open", kSkillRepair, kCalm, [](Game&) {}, ScreenKind::GameMenu},
         {"the game is over", kSkillRepair, kCalm, [](Game& g) { g.gameOver = true; }},
     };
     for (const Case& c : cases) {
@@ -77,6 +78,8 @@ TEST_F(GameSkills, ARefusedCastChangesNothing) {
         board(c.picture);
         hold({c.kind});
         c.prepare(g());
+        if (c.open != ScreenKind::None)
+            h.shell().apply(ScreenKind::None, ScreenAction::open(c.open));
         const uint64_t before = h.stateHash();
         const int charge = p().skills[0].charge;
         const auto casts = g().progressTally.cast[c.kind];
@@ -122,12 +125,12 @@ TEST_F(GameSkills, TheSkillButtonCastsOnAReleaseOnItThroughTheTouchEntryPoints) 
     };
     struct Case {
         const char* what;
-        void (*play)(Game&, Vec2 button, Vec2 off);
+        void (*play)(Shell&, Vec2 button, Vec2 off);
         bool casts;
     };
     const Case cases[] = {
         {"press and release on the button",
-         [](Game& g, Vec2 b, Vec2) {
+         [](Shell& g, Vec2 b, Vec2) {
              g.touchBegan(b.x, b.y, true);
              g.updateWith(kDt);
              g.touchEnded();
@@ -135,7 +138,7 @@ TEST_F(GameSkills, TheSkillButtonCastsOnAReleaseOnItThroughTheTouchEntryPoints) 
          },
          true},
         {"a press held over frames, released on the button",
-         [](Game& g, Vec2 b, Vec2) {
+         [](Shell& g, Vec2 b, Vec2) {
              g.touchBegan(b.x, b.y, false);
              for (int i = 0; i < 40; ++i) // long enough to show the tooltip
                  g.updateWith(kDt);
@@ -144,7 +147,7 @@ TEST_F(GameSkills, TheSkillButtonCastsOnAReleaseOnItThroughTheTouchEntryPoints) 
          },
          true},
         {"two presses in one frame: the later one is the press",
-         [](Game& g, Vec2 b, Vec2 off) {
+         [](Shell& g, Vec2 b, Vec2 off) {
              g.touchBegan(off.x, off.y, true);
              g.touchBegan(b.x, b.y, true);
              g.updateWith(kDt);
@@ -153,7 +156,7 @@ TEST_F(GameSkills, TheSkillButtonCastsOnAReleaseOnItThroughTheTouchEntryPoints) 
          },
          true},
         {"a press moved off the button before the release",
-         [](Game& g, Vec2 b, Vec2 off) {
+         [](Shell& g, Vec2 b, Vec2 off) {
              g.touchBegan(b.x, b.y, true);
              g.updateWith(kDt);
              g.touchMoved(off.x, off.y);
@@ -163,7 +166,7 @@ TEST_F(GameSkills, TheSkillButtonCastsOnAReleaseOnItThroughTheTouchEntryPoints) 
          },
          false},
         {"a press cancelled on the button",
-         [](Game& g, Vec2 b, Vec2) {
+         [](Shell& g, Vec2 b, Vec2) {
              g.touchBegan(b.x, b.y, true);
              g.updateWith(kDt);
              g.touchCancelled();
@@ -171,13 +174,13 @@ TEST_F(GameSkills, TheSkillButtonCastsOnAReleaseOnItThroughTheTouchEntryPoints) 
          },
          false},
         {"a release without a press",
-         [](Game& g, Vec2, Vec2) {
+         [](Shell& g, Vec2, Vec2) {
              g.touchEnded();
              g.updateWith(kDt);
          },
          false},
         {"a press beside the button released onto it",
-         [](Game& g, Vec2 b, Vec2 off) {
+         [](Shell& g, Vec2 b, Vec2 off) {
              g.touchBegan(off.x, off.y, true);
              g.updateWith(kDt);
              g.touchMoved(b.x, b.y);
@@ -187,9 +190,9 @@ TEST_F(GameSkills, TheSkillButtonCastsOnAReleaseOnItThroughTheTouchEntryPoints) 
          },
          false},
         {"the enemies attack",
-         [](Game& g, Vec2 b, Vec2) {
-             g.turnState.enemyPhase = EnemyPhase::Darken;
-             g.turnState.boardIdle = false;
+         [](Shell& g, Vec2 b, Vec2) {
+             g.game().turnState.enemyPhase = EnemyPhase::Darken;
+             g.game().turnState.boardIdle = false;
              g.touchBegan(b.x, b.y, true);
              g.updateWith(kDt);
              g.touchEnded();
@@ -207,7 +210,7 @@ TEST_F(GameSkills, TheSkillButtonCastsOnAReleaseOnItThroughTheTouchEntryPoints) 
         // The tallies sum over games.
         const long long repairs = g().progressTally.cast[kSkillRepair];
         const long long goldenTouches = g().progressTally.cast[kSkillGoldenTouch];
-        c.play(g(), at(HudAnchor::Skill1), at(HudAnchor::Skill2));
+        c.play(h.shell(), at(HudAnchor::Skill1), at(HudAnchor::Skill2));
         EXPECT_EQ(g().progressTally.cast[kSkillRepair] - repairs, c.casts ? 1 : 0);
         EXPECT_EQ(p().skills[0].charge, c.casts ? 0 : p().skills[0].cooldown);
         EXPECT_EQ(g().progressTally.cast[kSkillGoldenTouch], goldenTouches) << "the other button never casts";
@@ -484,7 +487,7 @@ TEST_F(GameSkills, TheDragonkinBonusBurnsOneNormalEnemyAfterAButtonCastOnly) {
     for (bool dragonkin : {false, true}) {
         SCOPED_TRACE(dragonkin);
         SetUp();
-        g().classes[g().currentClass].race = dragonkin ? kRaceDragonkin : kRaceElf;
+        g().classes[g().settings.currentClass].race = dragonkin ? kRaceDragonkin : kRaceElf;
         board(picture);
         hold({kSkillBoostDamage});
         ASSERT_TRUE(g().castSkill(0));

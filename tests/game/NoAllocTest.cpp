@@ -170,7 +170,7 @@ TEST(NoAlloc, ScreensAllocateNothing) {
         bool menu = false, tooltip = false, shopSelected = false, shopChosen = false, stats = false;
     };
     auto run = [&](Seen& seen) {
-        g.back();
+        h.shell().back();
         frames(20);
         seen.menu = g.screens.gameMenu.visible() && g.stack.top() == ScreenKind::GameMenu;
         h.tap(g.screens.gameMenu.buttonTapPoint(GameMenuButton::Resume));

@@ -14,7 +14,7 @@ class ResolveScenario : public ::testing::Test {
   protected:
     void SetUp() override {
         h.newGame(777);
-        g().setPanelLayout(PanelNone);
+        h.shell().setPanelLayout(PanelNone);
     }
     Game& g() { return h.game(); }
     void board(const std::string& picture) { ASSERT_TRUE(h.setBoard(picture.c_str())); }
@@ -133,13 +133,13 @@ TEST_F(ResolveScenario, BonusUnitFromTheFourthTileOfAKind) {
         g().player.bonusCoinChance = c.chance;
         g().player.bonusCoinChanceBonus = 0;
         if (c.daring)
-            g().classes[g().currentClass].perks[1] = kPerkDaring;
+            g().classes[g().settings.currentClass].perks[1] = kPerkDaring;
         Cells cells;
         for (int i = 0; i < c.coins; ++i)
             cells.push_back(i < 6 ? std::make_pair(i, 0) : std::make_pair(11 - i, 1));
         traceAndRelease(cells);
         EXPECT_EQ(liveUnits(2), c.expectedUnits);
-        g().classes[g().currentClass].perks[1] = kEmptySlot;
+        g().classes[g().settings.currentClass].perks[1] = kEmptySlot;
     }
 }
 
@@ -227,7 +227,7 @@ TEST_F(ResolveScenario, UppercutForTheDwarf) {
         SCOPED_TRACE(race);
         h.newGame(777);
         board(picture);
-        g().classes[g().currentClass].race = race;
+        g().classes[g().settings.currentClass].race = race;
         traceAndRelease({{0, 2}, {0, 1}, {0, 0}});
         EXPECT_EQ(g().gameKills, race == kRaceDwarf ? 1 : 0);
     }
@@ -248,7 +248,7 @@ TEST_F(ResolveScenario, MeatShieldAbsorbsThePathsDamage) {
 }
 
 TEST_F(ResolveScenario, CockyFlawTakesTheRewardsOfThreeTilePaths) {
-    g().classes[g().currentClass].flaws[1] = kFlawCocky;
+    g().classes[g().settings.currentClass].flaws[1] = kFlawCocky;
     board(withTopRow("C C C C P S"));
     traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_EQ(newTiles(), 3) << "the coins are still collected";
@@ -325,7 +325,7 @@ TEST_F(ResolveScenario, StealSendsAGoldUnitPerEnemyAttacked) {
 
 TEST_F(ResolveScenario, RizeredEdedScoresOverlaps) {
     h.newGame(777, ModeRizeredEded);
-    g().setPanelLayout(PanelNone);
+    h.shell().setPanelLayout(PanelNone);
     // Coins in a 2 x 2 block traced as a cross: one overlap.
     board("C C P S P S\nC C S P S P\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n");
     float x, y;
@@ -351,7 +351,7 @@ TEST_F(ResolveScenario, RizeredEdedScoresOverlaps) {
 
 TEST_F(ResolveScenario, SprintCountsThePointsOfTheTurnsUnits) {
     h.newGame(777, ModeRudazadIreroz);
-    g().setPanelLayout(PanelNone);
+    h.shell().setPanelLayout(PanelNone);
     board("C C C C P S\nP S P S P S\nS P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n");
     g().player.bonusCoinChance = 100;
     g().player.bonusCoinChanceBonus = 0;
@@ -437,7 +437,7 @@ TEST_F(ResolveScenario, TheFirstExplosionOfATurnSoundsAlsoInTheNextGame) {
         h.newGame(777);
         // Two explosive potions in the path: two blasts, one sound.
         board(withTopRow("Pe Pe P S C S"));
-        g().soundOn = true;
+        g().settings.soundOn = true;
         g().soundQueue.clear();
         traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
         int blasts = 0;
@@ -464,7 +464,7 @@ TEST_F(ResolveScenario, SelectionAndReleaseSounds) {
         SCOPED_TRACE(c.what);
         h.newGame(777);
         board(withTopRow(c.row0));
-        g().soundOn = true;
+        g().settings.soundOn = true;
         g().soundQueue.clear();
         traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
         std::vector<int> heard(g().soundQueue.ids, g().soundQueue.ids + g().soundQueue.count);

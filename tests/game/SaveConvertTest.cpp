@@ -72,7 +72,7 @@ void setUpRichGame(Headless& h) {
     g.poisonOnPlayer = 2;
     g.specialCountdown = 17;
     g.trophiesDropped = 2;
-    std::strcpy(g.playerName, "Rowan Ashdown");
+    std::strcpy(g.settings.playerName, "Rowan Ashdown");
     g.helpPages = true;
 }
 
@@ -97,7 +97,7 @@ TEST(SaveConvert, AResumedGameHoldsTheSameStateInEveryMode) {
         g.overlapAverage = 37;
         g.overlapRecord = 9;
         if (c.specialMode < 0)
-            g.mode = ModeRizeredEded; // the special mode last chosen, a setting of its own
+            g.settings.mode = ModeRizeredEded; // the special mode last chosen, a setting of its own
         g.writeSavedGame();
         ASSERT_FALSE(g.saveBuffer.empty());
         EXPECT_TRUE(g.saveBuffer.written);
@@ -107,7 +107,7 @@ TEST(SaveConvert, AResumedGameHoldsTheSameStateInEveryMode) {
 
         Headless fresh;
         RandomStreams::seedWith(99); // whatever the fresh start draws, the saved streams come back
-        ASSERT_TRUE(fresh.restartFrom(g));
+        ASSERT_TRUE(fresh.restartFrom(h.shell()));
         const Game& r = fresh.game();
         ASSERT_TRUE(fresh.boardPicture(resumedPicture, sizeof resumedPicture));
         EXPECT_STREQ(resumedPicture, picture);
@@ -120,9 +120,9 @@ TEST(SaveConvert, AResumedGameHoldsTheSameStateInEveryMode) {
         }
         EXPECT_EQ(rulesStateHash(r), before) << "board, player, counters and streams 1..5";
         EXPECT_EQ(r.modeActive, c.specialMode >= 0);
-        EXPECT_EQ(r.mode, c.specialMode >= 0 ? c.specialMode : ModeRizeredEded)
+        EXPECT_EQ(r.settings.mode, c.specialMode >= 0 ? c.specialMode : ModeRizeredEded)
             << "a Classic game leaves the chosen special mode alone";
-        EXPECT_EQ(r.difficulty, c.difficulty);
+        EXPECT_EQ(r.settings.difficulty, c.difficulty);
         EXPECT_EQ(r.board.offsetY, c.specialMode >= 0 ? Game::kModeOffsetY : 0.0f);
         EXPECT_EQ(r.player.level, 13);
         EXPECT_EQ(r.player.xpBar, 34);
@@ -131,7 +131,7 @@ TEST(SaveConvert, AResumedGameHoldsTheSameStateInEveryMode) {
         EXPECT_TRUE(r.player.skills[1].ready());
         EXPECT_STREQ(r.player.skills[0].name, g.player.skills[0].name);
         EXPECT_STREQ(r.player.items[kSlotWeapon].name, g.player.items[kSlotWeapon].name);
-        EXPECT_STREQ(r.playerName, "Rowan Ashdown");
+        EXPECT_STREQ(r.settings.playerName, "Rowan Ashdown");
         EXPECT_TRUE(r.helpPages);
         EXPECT_EQ(r.overlapAverage, 37);
         EXPECT_EQ(r.overlapRecord, 9);
@@ -148,7 +148,7 @@ TEST(SaveConvert, TheStoredClassPartGoesIntoItsClass) {
     Headless h;
     h.newGame(5);
     Game& g = h.game();
-    g.currentClass = kClassPriest;
+    g.settings.currentClass = kClassPriest;
     g.classes[kClassPriest].level = 6;
     g.classes[kClassPriest].race = kRaceDwarf;
     g.classes[kClassPriest].perks[1] = 4;
@@ -157,10 +157,10 @@ TEST(SaveConvert, TheStoredClassPartGoesIntoItsClass) {
     g.writeSavedGame();
 
     Headless fresh; // its Priest is locked and has its starting record
-    ASSERT_TRUE(fresh.restartFrom(g));
+    ASSERT_TRUE(fresh.restartFrom(h.shell()));
     const Game& r = fresh.game();
-    EXPECT_EQ(r.currentClass, kClassPriest);
-    EXPECT_TRUE(r.currentClassChanged);
+    EXPECT_EQ(r.settings.currentClass, kClassPriest);
+    EXPECT_TRUE(r.settings.currentClassChanged);
     const ClassRecord& c = r.classes[kClassPriest];
     EXPECT_EQ(c.race, kRaceDwarf);
     EXPECT_EQ(c.perks[1], 4);
@@ -274,7 +274,7 @@ TEST(SaveConvert, GameOverRemovesTheSavedGameAndStoresTheClassStatistics) {
         // The ended game's turn does not write a saved game back.
         g.saveBuffer.written = false;
         g.turnState.saveDue = true;
-        g.updateWith(1.0f / 60.0f);
+        h.shell().updateWith(1.0f / 60.0f);
         EXPECT_TRUE(g.saveBuffer.empty());
     }
 }
@@ -289,7 +289,7 @@ TEST(SaveConvert, ClassDataIsReadAtStart) {
     ASSERT_EQ(w.classBuffer.length(), kClassFileBytes);
 
     Headless fresh;
-    ASSERT_TRUE(!fresh.restartFrom(w)) << "class data alone: no saved game to resume";
+    ASSERT_TRUE(!fresh.restartFrom(writer.shell())) << "class data alone: no saved game to resume";
     const Game& r = fresh.game();
     EXPECT_EQ(r.classes[kClassRanger].level, 3);
     EXPECT_EQ(r.classes[kClassRanger].gamesPlayed, 9);
@@ -314,16 +314,16 @@ TEST(SaveConvert, AnOldestLayoutGameResumesAsTheAdventurersWithTheNewGamesSchedu
     Game& g = before.game();
     g.classes[kClassPriest].level = 5;
     writeClassBuffer(g.classes, g.classBuffer);
-    g.currentClass = kClassPriest;
+    g.settings.currentClass = kClassPriest;
     savetest::load(g.saveBuffer, b.v);
 
     Headless fresh;
-    ASSERT_TRUE(fresh.restartFrom(g));
+    ASSERT_TRUE(fresh.restartFrom(before.shell()));
     const Game& r = fresh.game();
-    EXPECT_EQ(r.currentClass, kClassAdventurer) << "files older than classes were the Adventurer's";
+    EXPECT_EQ(r.settings.currentClass, kClassAdventurer) << "files older than classes were the Adventurer's";
     EXPECT_EQ(r.turn, 77);
     EXPECT_EQ(r.specialCountdown, 50) << "the oldest layout has no countdown: the new game's stays";
-    EXPECT_EQ(r.difficulty, DifficultyHard);
+    EXPECT_EQ(r.settings.difficulty, DifficultyHard);
     EXPECT_FALSE(r.modeActive);
     EXPECT_EQ(r.board.tileAt(0, 0).kind, Skull);
     EXPECT_EQ(r.board.tileAt(0, 0).maxHealth, 25);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/Shell.h"
 #include "game/Game.h"
 #include "game/RandomStreams.h"
 #include "gfx/GlShim.h"
@@ -16,13 +17,14 @@ constexpr float kDt = 1.0f / 60.0f;
 class Spine : public ::testing::Test {
   protected:
     void SetUp() override {
-        game = std::make_unique<Game>(900, 1600);
+        shell = std::make_unique<Shell>(900, 1600);
+        game = &shell->game();
         game->fixedSeed = true;
-        game->useFixedFrameTime = true;
-        game->fixedFrameTime = kDt;
-        game->setPanelLayout(PanelNone);
+        shell->useFixedFrameTime = true;
+        shell->fixedFrameTime = kDt;
+        shell->setPanelLayout(PanelNone);
         RandomStreams::seedWith(31337);
-        game->start(true);
+        shell->start();
         game->soundQueue.clear();
     }
 
@@ -45,7 +47,8 @@ class Spine : public ::testing::Test {
                     game->board.tileAt(c, r).setKind(Coin, 0, DifficultyNormal);
     }
 
-    std::unique_ptr<Game> game;
+    std::unique_ptr<Shell> shell;
+    Game* game = nullptr; // shell's game
 };
 
 TEST_F(Spine, PressesAreIgnoredWhileTilesFallOrTokensFlyOrSparksLive) {
@@ -70,12 +73,12 @@ TEST_F(Spine, PressesAreIgnoredWhileTilesFallOrTokensFlyOrSparksLive) {
             s->duration = 0.0f; // lives until the test retires it
         }
         pressCell(2, 2);
-        game->updateWith(kDt);
+        shell->updateWith(kDt);
         EXPECT_TRUE(game->trace.path.empty()) << "no path may start while the turn's animations run";
         EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Held);
         // A release while busy is dropped at the end of the frame.
         game->touchEnded();
-        game->updateWith(kDt);
+        shell->updateWith(kDt);
         EXPECT_EQ(game->turnState.touchPhase, TouchPhase::None);
         EXPECT_EQ(game->turn, 0);
         game->effects.tokens.clear();
@@ -107,7 +110,7 @@ TEST_F(Spine, AfterAResolvedPathTheEnemyPhaseOrTheEndOfTurnFollows) {
         game->turn = c.turn;
         game->turnState.boardIdle = false;
         game->turnState.enemyPhase = EnemyPhase::Idle;
-        game->updateWith(kDt);
+        shell->updateWith(kDt);
         EXPECT_EQ(game->turnState.enemyPhase, c.phase);
         EXPECT_EQ(game->turn, c.phase == EnemyPhase::Idle ? c.turn + 1 : c.turn);
         EXPECT_EQ(game->turnState.boardIdle, c.phase == EnemyPhase::Idle);
@@ -191,43 +194,43 @@ TEST_F(Spine, RulesQueueTheirEventsForTheScreensUntilTheFrameEnds) {
     EXPECT_EQ(game->ruleEvents[1].offer, kMenuShop);
     EXPECT_TRUE(game->stack.empty()) << "an event alone puts no screen on top";
 
-    game->updateWith(kDt);
+    shell->updateWith(kDt);
     EXPECT_TRUE(game->ruleEvents.empty()) << "the frame hands its events on and starts the next one empty";
 }
 
 TEST_F(Spine, GameMenuOpensOnlyOnAnIdleBoardAndStopsTheBoard) {
     game->turnState.touchPhase = TouchPhase::Held;
-    game->toggleGameMenu();
+    shell->toggleGameMenu();
     EXPECT_FALSE(game->stack.boardWaits()) << "not while a press is active";
     game->turnState.touchPhase = TouchPhase::None;
-    game->toggleGameMenu();
+    shell->toggleGameMenu();
     ASSERT_TRUE(game->stack.boardWaits());
     EXPECT_EQ(game->soundQueue.ids[game->soundQueue.count - 1], 0);
 
     pressCell(1, 1);
-    game->updateWith(kDt);
+    shell->updateWith(kDt);
     EXPECT_TRUE(game->trace.path.empty()) << "the board step does not run under a menu";
     game->turnState.touchPhase = TouchPhase::None;
     for (int i = 0; i < 20; ++i) // the menu's opening fade
-        game->updateWith(kDt);
-    game->back();
-    game->updateWith(kDt);
+        shell->updateWith(kDt);
+    shell->back();
+    shell->updateWith(kDt);
     EXPECT_TRUE(game->stack.boardWaits()) << "the menu fades out first";
     for (int i = 0; i < 20; ++i)
-        game->updateWith(kDt);
+        shell->updateWith(kDt);
     EXPECT_FALSE(game->stack.boardWaits());
 }
 
 TEST_F(Spine, IdleBoardStartsAnEffectAfterEightSecondsAndATouchStopsIt) {
     int frames = 0;
     while (game->idle.effect == IdleEffect::None && frames < 1000) {
-        game->updateWith(0.1f);
+        shell->updateWith(0.1f);
         ++frames;
     }
     EXPECT_GE(frames, 80);
     EXPECT_LE(frames, 82);
     ASSERT_NE(game->idle.effect, IdleEffect::None);
-    game->updateWith(0.02f);
+    shell->updateWith(0.02f);
     game->touchMoved(0.5f, 0.5f);
     EXPECT_EQ(game->idle.effect, IdleEffect::None);
     EXPECT_EQ(game->idle.timer, 0.0f);
@@ -255,7 +258,7 @@ TEST_F(Spine, NothingIdlesWhileSomethingMoves) {
         SCOPED_TRACE(c.what);
         game->newGame();
         c.setUp(*game);
-        game->updateWith(0.1f);
+        shell->updateWith(0.1f);
         EXPECT_EQ(game->idle.timer, 0.0f);
     }
 }
@@ -267,7 +270,7 @@ TEST_F(Spine, ABoardWithNoSkullsCyclesThroughTheEndOfTurn) {
     game->turnState.newTilesNoSkulls = true;
     game->turnState.moveCommitted = true;
     game->skillFlags.next[SkillFlag::BoostGold] = true;
-    game->updateWith(kDt);
+    shell->updateWith(kDt);
     EXPECT_EQ(game->turn, 1);
     EXPECT_TRUE(game->turnState.boardIdle);
     EXPECT_EQ(game->turnState.enemyPhase, EnemyPhase::Idle);
@@ -323,8 +326,8 @@ TEST_F(Spine, DrawingShowsEveryTileOnceAndKeepsTheStacksBalanced) {
     } cases[] = {{PanelNone, 0}, {PanelTop, 0}, {PanelBottom, 1}, {PanelHorizontal, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
-        game->desktopWindow = true;
-        game->setPanelLayout(c.layout);
+        shell->desktopWindow = true;
+        shell->setPanelLayout(c.layout);
         game->newGame();
         for (int i = 0; i < c.collected; ++i)
             game->board.tileAt(i, 2).collected = true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ByteBuffer.h"
+#include "app/Shell.h"
 #include "game/Game.h"
 #include "game/RandomStreams.h"
 
@@ -15,12 +16,14 @@ namespace {
 class TileRecord : public ::testing::Test {
   protected:
     void SetUp() override {
-        game = std::make_unique<Game>(900, 1600);
+        shell = std::make_unique<Shell>(900, 1600);
+        game = &shell->game();
         game->fixedSeed = true;
         RandomStreams::seedWith(11);
-        game->start(false);
+        shell->start();
     }
-    std::unique_ptr<Game> game;
+    std::unique_ptr<Shell> shell;
+    Game* game = nullptr; // shell's game
 };
 
 struct RecordCase {

@@ -16,7 +16,7 @@ class TraceScenario : public ::testing::Test {
   protected:
     void SetUp() override {
         h.newGame(9001);
-        g().setPanelLayout(PanelNone); // board coordinates = App coordinates x 1.5
+        h.shell().setPanelLayout(PanelNone); // board coordinates = App coordinates x 1.5
     }
     Game& g() { return h.game(); }
 
@@ -241,7 +241,7 @@ TEST_F(TraceScenario, LethalMarksMarkersAndForecast) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         board(withTopRow(c.row0).c_str());
-        g().classes[g().currentClass].race = c.race;
+        g().classes[g().settings.currentClass].race = c.race;
         press({{0, 0}, {1, 0}, {2, 0}});
         EXPECT_EQ(g().board.tileAt(1, 0).lethalOn, c.lethal);
         EXPECT_EQ(g().effects.markers.count, c.markers);
@@ -261,7 +261,7 @@ TEST_F(TraceScenario, MeatShieldOffThePathIsMarkedWhenThePathWouldKillIt) {
 TEST_F(TraceScenario, UppercutMarkerForTheDwarf) {
     // Column 0 from the bottom up: sword (row 2), skull (row 1), sword (row 0).
     board("W P S P S P\nK9 S P S P S\nW P S P S P\nP S P S P S\nS P S P S P\nP S P S P S\n");
-    g().classes[g().currentClass].race = kRaceDwarf;
+    g().classes[g().settings.currentClass].race = kRaceDwarf;
     press({{0, 2}, {0, 1}, {0, 0}});
     ASSERT_EQ(g().trace.path.count, 3);
     EXPECT_EQ(g().effects.markers.count, 1);

@@ -7,16 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "app/Shell.h"
 #include "game/Game.h"
 #include "game/LayoutGeometry.h"
 #include "host/WindowFit.h"
 
 namespace {
 
-std::unique_ptr<Game> makeGame(int w, int h, bool desktop) {
-    auto g = std::make_unique<Game>(w, h);
-    g->desktopWindow = desktop;
-    return g;
+std::unique_ptr<Shell> makeShell(int w, int h, bool desktop) {
+    auto shell = std::make_unique<Shell>(w, h);
+    shell->desktopWindow = desktop;
+    return shell;
 }
 
 TEST(Viewport, EachLayoutLetterboxesToItsAspect) {
@@ -36,8 +37,9 @@ TEST(Viewport, EachLayoutLetterboxesToItsAspect) {
         {PanelTop, 900, 1600, 0, 0, 900, 1600},
     };
     for (const Case& c : cases) {
-        auto g = makeGame(c.w, c.h, true);
-        g->setPanelLayout(c.layout);
+        auto shell = makeShell(c.w, c.h, true);
+        Game* g = &shell->game();
+        shell->setPanelLayout(c.layout);
         SCOPED_TRACE(testing::Message() << "layout " << c.layout << " " << c.w << "x" << c.h);
         EXPECT_EQ(g->layout.viewportX, c.x);
         EXPECT_EQ(g->layout.viewportY, c.y);
@@ -47,8 +49,9 @@ TEST(Viewport, EachLayoutLetterboxesToItsAspect) {
 }
 
 TEST(Viewport, ResizeRecomputesAndAnEmptyDrawableGivesAnEmptyViewport) {
-    auto g = makeGame(1000, 1000, true);
-    g->setPanelLayout(PanelNone);
+    auto shell = makeShell(1000, 1000, true);
+    Game* g = &shell->game();
+    shell->setPanelLayout(PanelNone);
     g->resize(1200, 1000);
     EXPECT_EQ(g->layout.viewportX, 267);
     EXPECT_EQ(g->layout.viewportWidth, 666);
@@ -64,9 +67,10 @@ TEST(Viewport, PanelLayoutIsClampedAndHorizontalNeedsADesktopWindow) {
         int asked, got;
     } cases[] = {{true, -1, 0}, {true, 3, 3}, {true, 9, 3}, {false, 3, 2}, {false, 1, 1}};
     for (const Case& c : cases) {
-        auto g = makeGame(900, 1600, c.desktop);
-        g->setPanelLayout(c.asked);
-        EXPECT_EQ(g->panelLayout, c.got) << "asked " << c.asked << " desktop " << c.desktop;
+        auto shell = makeShell(900, 1600, c.desktop);
+        Game* g = &shell->game();
+        shell->setPanelLayout(c.asked);
+        EXPECT_EQ(g->settings.panelLayout, c.got) << "asked " << c.asked << " desktop " << c.desktop;
         EXPECT_EQ(g->layout.horizontalLayout, c.got == PanelHorizontal);
         EXPECT_EQ(g->layout.panelOnTop, c.got == PanelTop);
     }
@@ -92,10 +96,11 @@ TEST(TouchMapping, EachLayoutMapsToBoardCoordinates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto g = makeGame(1000, 1000, true);
-        g->setPanelLayout(c.layout);
+        auto shell = makeShell(1000, 1000, true);
+        Game* g = &shell->game();
+        shell->setPanelLayout(c.layout);
         if (c.menuOpen)
-            g->stack.push(ScreenKind::GameMenu);
+            shell->apply(ScreenKind::None, ScreenAction::open(ScreenKind::GameMenu));
         g->touchBegan(c.x, c.y, true);
         EXPECT_NEAR(g->touchX, c.bx, 1e-5f);
         EXPECT_NEAR(g->touchY, c.by, 1e-5f);
@@ -130,7 +135,8 @@ TEST(CellUnderPoint, BordersOfTheBoard) {
         {true, 0.1f, 0.2625f, true, 0, 0},      {true, 0.1f, 1.2625f, false, 0, 0},
     };
     for (const Case& c : cases) {
-        auto g = makeGame(900, 1600, true);
+        auto shell = makeShell(900, 1600, true);
+        Game* g = &shell->game();
         g->board.offsetY = c.modeOffset ? Game::kModeOffsetY : 0.0f;
         int col = -1, row = -1;
         const bool hit = g->board.cellAt(c.px, c.py, &col, &row);
@@ -144,7 +150,8 @@ TEST(CellUnderPoint, BordersOfTheBoard) {
 }
 
 TEST(CellUnderPoint, EveryCellCentreMapsBackToItsCell) {
-    auto g = makeGame(900, 1600, true);
+    auto shell = makeShell(900, 1600, true);
+    Game* g = &shell->game();
     for (bool lowered : {false, true}) {
         g->modeActive = lowered;
         g->board.layoutCells(g->setup().modeTable().boardOffsetY);
@@ -185,8 +192,9 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
     const bool haveFonts = std::filesystem::exists(fonts + kFontSetups[2].fileName);
     for (int panel : {PanelNone, PanelTop, PanelBottom, PanelHorizontal}) {
         SCOPED_TRACE(panel);
-        auto g = makeGame(host::kMinWindowWidth, host::kMinWindowHeight, true);
-        g->setPanelLayout(panel);
+        auto shell = makeShell(host::kMinWindowWidth, host::kMinWindowHeight, true);
+        Game* g = &shell->game();
+        shell->setPanelLayout(panel);
         g->resize(host::kMinWindowWidth, host::kMinWindowHeight);
         const PixelRect vp = g->layout.viewport();
         ASSERT_GT(vp.width, 0);
@@ -234,11 +242,11 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
             for (int mode : {ModeRudazadIreroz, ModeRizeredEded}) {
                 SCOPED_TRACE(mode == ModeRudazadIreroz ? "Rudazad Ireroz" : "Rizered Eded");
                 g->modeActive = true;
-                g->mode = mode;
+                g->settings.mode = mode;
                 g->newGame();
                 g->turn = 150; // the widest turn line, "Turn 100"
                 for (int i = 0; i < 3; ++i)
-                    g->updateWith(1.0f / 60.0f);
+                    shell->updateWith(1.0f / 60.0f);
                 const Hud& hud = g->screens.hud;
                 ASSERT_GT(hud.text(HudAnchor::ScoreLine).glyphCount, 0);
                 EXPECT_TRUE(skillRow.holds(drawn(hud.text(HudAnchor::ScoreLine)))) << hud.text(HudAnchor::ScoreLine).c_str();
@@ -256,12 +264,13 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
         const float half = 26.5f / 320.0f;
         for (MenuRequest kind : {kMenuLevelUp, kMenuShop, kMenuItemUpgrade}) {
             SCOPED_TRACE(int(kind));
+            shell->dropPlayScreens();
             g->hudReset();
             g->raiseOffer(kind);
-            g->updateWith(0.0f);
+            shell->updateWith(0.0f);
             ASSERT_TRUE(isOfferScreen(g->stack.top()));
             for (int i = 0; i < 60; ++i)
-                g->updateWith(1.0f / 60.0f);
+                shell->updateWith(1.0f / 60.0f);
             const FoldoutMenu& f = g->screens.foldout;
             ASSERT_TRUE(f.atRest());
             for (int row = 0; row < (kind == kMenuShop ? 3 : 4); ++row) {
@@ -273,7 +282,8 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
             EXPECT_TRUE(
                 screen.holds({ok.x - half, ok.y - 17.5f / 320.0f, ok.x + half, ok.y + 17.5f / 320.0f}));
         }
-        g->hudReset();
+        shell->dropPlayScreens();
+            g->hudReset();
         g->screens.gameMenu.open(true);
         for (int b = 0; b < kGameMenuButtons; ++b) {
             const Vec2 c = g->screens.gameMenu.buttonTapPoint(GameMenuButton(b));

@@ -193,7 +193,7 @@ TEST_F(HeadlessTest, NewGameReadsTheCurrentClass) {
         SCOPED_TRACE(c.cls);
         Game& g = h.game();
         g.classes[c.cls].level = 1;
-        g.currentClass = c.cls;
+        g.settings.currentClass = c.cls;
         h.newGame(4242);
         const Player& p = g.player;
         EXPECT_EQ(p.classRecord, &g.classes[c.cls]);

@@ -160,7 +160,7 @@ TEST_F(OfferScreens, TheBoardWaitsUnderAnOfferScreenAndTheMenuKeyDoesNothing) {
     EXPECT_TRUE(g().trace.path.empty()) << "no path starts under the screen";
     g().touchEnded();
     h.frame(kDt);
-    g().back();
+    h.shell().back();
     h.frame(kDt);
     EXPECT_EQ(g().stack.top(), ScreenKind::LevelUp);
 }
@@ -189,7 +189,7 @@ TEST_F(OfferScreens, TheTitleButtonStartsANewGameUntilATitleScreenExists) {
     const int cells[][2] = {{0, 0}, {1, 0}, {2, 0}};
     ASSERT_TRUE(h.trace(cells, 3));
     ASSERT_EQ(g().turn, 1);
-    g().back();
+    h.shell().back();
     h.frame(kDt);
     ASSERT_EQ(g().stack.top(), ScreenKind::GameMenu);
     frames(20);
@@ -230,7 +230,7 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
          ScreenKind::None, ScreenKind::None, false},
         {"the menu open closes it with its fade",
          [](Headless& hl) {
-             hl.game().back();
+             hl.shell().back();
              hl.frame(kDt);
              for (int i = 0; i < 20; ++i)
                  hl.frame(kDt);
@@ -238,7 +238,7 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
          ScreenKind::GameMenu, ScreenKind::None, true},
         {"the menu still fading in",
          [](Headless& hl) {
-             hl.game().back();
+             hl.shell().back();
              hl.frame(kDt);
              hl.frame(kDt);
              hl.frame(kDt);
@@ -246,7 +246,7 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
          ScreenKind::GameMenu, ScreenKind::None, true},
         {"twice on the open menu: the second key meets it closing",
          [](Headless& hl) {
-             hl.game().back();
+             hl.shell().back();
              hl.frame(kDt);
              for (int i = 0; i < 20; ++i)
                  hl.frame(kDt);
@@ -291,7 +291,7 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
         const int pathLength = g().trace.path.count;
         g().soundQueue.clear();
         for (int i = 0; i < c.backs; ++i)
-            g().back();
+            h.shell().back();
         h.frame(kDt);
         EXPECT_EQ(g().stack.top(), c.topAfterBack);
         int clicks = 0;
@@ -315,13 +315,13 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
     g().hoverMoved(health.x, health.y);
     frames(40);
     ASSERT_TRUE(g().screens.hud.stripTooltip().visible());
-    g().back();
+    h.shell().back();
     h.frame(kDt);
     EXPECT_EQ(g().stack.top(), ScreenKind::None);
     EXPECT_TRUE(g().screens.hud.stripTooltip().closing());
     frames(60);
     EXPECT_FALSE(g().screens.hud.stripTooltip().visible()) << "not shown again while the pointer rests";
-    g().back();
+    h.shell().back();
     h.frame(kDt);
     EXPECT_EQ(g().stack.top(), ScreenKind::GameMenu);
 }
@@ -331,8 +331,8 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
 // over the pointer's column, and inside the window.
 TEST_F(OfferScreens, HorizontalLayoutTooltipsOpenAtTheirButtonsInsideTheWindow) {
     using namespace layout;
-    g().desktopWindow = true;
-    g().setPanelLayout(PanelHorizontal);
+    h.shell().desktopWindow = true;
+    h.shell().setPanelLayout(PanelHorizontal);
     g().resize(1280, 650);
     g().player.skillCount = 1;
     setUpSkillOffer(g().player.skills[0], kSkillHeal, nullptr, false);

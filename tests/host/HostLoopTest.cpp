@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/Shell.h"
 #include "game/Game.h"
 #include "gfx/GlShim.h"
 #include "host/Host.h"
@@ -128,7 +129,7 @@ TEST_F(HostLoop, SoundsAreDecodedOnlyAfterTheFirstPresent) {
 }
 
 TEST_F(HostLoop, GameQuitRequestEndsTheLoop) {
-    game->quitRequested = true;
+    ctx->app->shell()->quitRequested = true;
     EXPECT_FALSE(hostFrameStep(*ctx));
 }
 
@@ -214,7 +215,7 @@ TEST_F(HostLoop, MinimisedLoopBlocksUntilAnEventAndDrawsNothing) {
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     ASSERT_TRUE(ctx->minimised);
     // A frame would see the quit request and end the loop; while minimised none runs.
-    game->quitRequested = true;
+    ctx->app->shell()->quitRequested = true;
 
     std::atomic<bool> pushed{false};
     std::thread waker([&pushed] {
@@ -303,17 +304,17 @@ TEST_F(HostLoop, EscapeOnTheBoardTogglesTheGameMenuAndKeepsRunning) {
     // The key reaches the game in the next frame's input record.
     ASSERT_TRUE(game->stack.empty());
     key(SDLK_ESCAPE);
-    game->updateWith(1.0f / 60.0f);
+    ctx->app->shell()->updateWith(1.0f / 60.0f);
     EXPECT_EQ(game->stack.top(), ScreenKind::GameMenu);
     EXPECT_TRUE(ctx->running);
     for (int i = 0; i < 20; ++i) // the menu's opening fade
-        game->updateWith(1.0f / 60.0f);
+        ctx->app->shell()->updateWith(1.0f / 60.0f);
     key(SDLK_ESCAPE, KMOD_NONE, true);
-    game->updateWith(1.0f / 60.0f);
+    ctx->app->shell()->updateWith(1.0f / 60.0f);
     EXPECT_FALSE(game->screens.gameMenu.closing()) << "a repeated Escape does nothing";
     key(SDLK_AC_BACK);
     for (int i = 0; i < 20; ++i) // the menu's closing fade
-        game->updateWith(1.0f / 60.0f);
+        ctx->app->shell()->updateWith(1.0f / 60.0f);
     EXPECT_TRUE(game->stack.empty());
     EXPECT_TRUE(ctx->running);
 }
@@ -362,7 +363,7 @@ TEST_F(HostLoop, WindowFollowsTheHorizontalLayoutBox) {
     ASSERT_TRUE(hostFrameStep(*ctx));
     int w0 = 0, h0 = 0;
     SDL_GetWindowSize(ctx->window, &w0, &h0);
-    game->setPanelLayout(3);
+    ctx->app->shell()->setPanelLayout(3);
     ASSERT_TRUE(hostFrameStep(*ctx));
     EXPECT_FLOAT_EQ(ctx->aspectW, 2.175f);
     EXPECT_FLOAT_EQ(ctx->aspectH, 1.103125f);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/ByteBuffer.h"
-#include "ui/HighScoreTables.h"
+#include "meta/HighScoreTables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size >= kScoreFileReadLimit)

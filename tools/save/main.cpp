@@ -21,7 +21,7 @@
 #include "progression/ClassFile.h"
 #include "progression/ClassRecord.h"
 #include "tools/save/CrashSafety.h"
-#include "ui/HighScoreTables.h"
+#include "meta/HighScoreTables.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Shell.h"
 #include "game/Game.h"
 #include "game/RandomStreams.h"
 #include "host/Host.h"
@@ -98,11 +99,12 @@ int main(int argc, char** argv) {
     ctx->windowHeight = opt.height;
     int rc = 1;
     if (hostStartUp(*ctx)) {
-        Game& g = *ctx->app->game();
+        Shell& sh = *ctx->app->shell();
+        Game& g = sh.game();
         // Frames run as fast as the renderer allows; each one counts as a sixtieth of a
         // second, so "wait 60" is one second of play and a picture never depends on timing.
-        g.useFixedFrameTime = true;
-        g.fixedFrameTime = 1.0f / 60.0f;
+        sh.useFixedFrameTime = true;
+        sh.fixedFrameTime = 1.0f / 60.0f;
         if (opt.seeded) {
             // The game started from the clock; start it again from the given seed.
             RandomStreams::seedWith(opt.seed);
@@ -111,7 +113,7 @@ int main(int argc, char** argv) {
             if (opt.mode == 0) {
                 g.newClassicGame();
             } else {
-                g.mode = opt.mode == 1 ? ModeRudazadIreroz : ModeRizeredEded;
+                g.settings.mode = opt.mode == 1 ? ModeRudazadIreroz : ModeRizeredEded;
                 g.newSpecialGame();
             }
         }

@@ -36,9 +36,9 @@ constexpr int kSnakeLength = sizeof(kSnake) / sizeof(kSnake[0]);
 } // namespace
 
 // One busy frame; kept out of line so a profiler can collect exactly this function.
-extern "C" __attribute__((noinline)) void busyFrame(Game* g) {
-    g->update();
-    g->draw();
+extern "C" __attribute__((noinline)) void busyFrame(Shell* s) {
+    s->update();
+    s->draw();
 }
 
 int main(int argc, char** argv) {
@@ -85,10 +85,10 @@ int main(int argc, char** argv) {
                 h.frame();
             }
             g.touchEnded();
-            g.fixedFrameTime = 1.0f / 60.0f;
+            h.shell().fixedFrameTime = 1.0f / 60.0f;
             for (int n = 0; n < 2000 && !h.idle() && g.player.health > 0; ++n) {
                 const auto t0 = std::chrono::steady_clock::now();
-                busyFrame(&g);
+                busyFrame(&h.shell());
                 seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                 ++frames;
             }
@@ -110,10 +110,10 @@ int main(int argc, char** argv) {
             for (int n = 0; n < 60 && !g.screens.foldout.atRest(); ++n)
                 h.frame();
             h.tap(g.screens.foldout.offerTapPoint(0));
-            g.fixedFrameTime = 1.0f / 60.0f;
+            h.shell().fixedFrameTime = 1.0f / 60.0f;
             for (int n = 0; n < 30; ++n) {
                 const auto t0 = std::chrono::steady_clock::now();
-                busyFrame(&g);
+                busyFrame(&h.shell());
                 seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                 ++frames;
             }

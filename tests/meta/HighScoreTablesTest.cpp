@@ -6,7 +6,7 @@
 
 #include "SaveBytes.h"
 #include "app/ByteBuffer.h"
-#include "ui/HighScoreTables.h"
+#include "meta/HighScoreTables.h"
 
 using savetest::Bytes;
 

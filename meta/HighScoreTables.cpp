@@ -10,7 +10,7 @@
 // among them (byte), then n records of turns, value1, value2, value3, score (int each),
 // 5 unused bytes, 4 skill types (byte), the table number (byte), 1 unused byte and the
 // name's bytes up to its zero (at most 20).
-#include "ui/HighScoreTables.h"
+#include "meta/HighScoreTables.h"
 
 #include <cstring>
 
