@@ -212,7 +212,7 @@ class Game {
     Screens screens;                     // the status strip and the screens over the board
     ReuseList<RuleEvent, kMaxRuleEvents> ruleEvents;
 
-    // ---- mode, difficulty and specials (difficulty and mode live in GameRequests) ----
+    // ---- mode and specials (the difficulty and the special mode are stored options) ----
     bool modeActive = false;
     int specialCountdown = 50;
     bool specialsEnabled = true;
