@@ -36,7 +36,7 @@ float gainForVolume(int volume) {
 } // namespace
 
 App::App(host::Platform* p, AppConfig c)
-    : platform(*p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, "settings.ini")) {}
+    : platform(*p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, kSettingsFile)) {}
 
 App::~App() {
     if (gamePtr) {

@@ -131,6 +131,17 @@ TEST(ProgressCode, ExportOfAFixedProgressIsTheCommittedCode) {
         savetest::writeSample("progress-code.txt", made);
     EXPECT_EQ(savetest::readSample("progress-code.txt"), made)
         << "an export of the same progress must give the same text on every run and build";
+
+    // A new installation's code: only the Adventurer, no countdown, no achievements.
+    Progress fresh;
+    for (int c = 0; c < kClassCount; ++c)
+        fresh.classes[c].initNew(c);
+    char text[kProgressCodeBytes];
+    ProgressSnapshot::of(fresh.classes, fresh.trophyCountdown, fresh.achievements).encode(text);
+    const std::vector<uint8_t> newPlayer(text, text + kProgressCodeChars);
+    if (savetest::writingSamples())
+        savetest::writeSample("progress-code-new.txt", newPlayer);
+    EXPECT_EQ(savetest::readSample("progress-code-new.txt"), newPlayer);
 }
 
 TEST(ProgressCode, DecodeAnswersEachDamagedOrForeignText) {
