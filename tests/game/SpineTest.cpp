@@ -157,8 +157,8 @@ TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
         {kPreviewBurn, 10, 25, 0, AchievementId::Toasted, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.slot == kPreviewBurn ? "burn " : "spiky ") << c.damage
-                                        << " against " << c.health);
+        SCOPED_TRACE(testing::Message()
+                     << (c.slot == kPreviewBurn ? "burn " : "spiky ") << c.damage << " against " << c.health);
         game->newGame();
         game->achievementQueue.count = 0;
         game->player.health = c.health;

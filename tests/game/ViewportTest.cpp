@@ -184,7 +184,8 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
     const std::string fonts = std::string(MURKHOLT_BINARY_DIR) + "/assets/fonts/";
     // The build writes the assets; a missing font is a fault, not a reason to check less.
     for (const FontSetup& f : kFontSetups)
-        ASSERT_TRUE(std::filesystem::exists(fonts + f.fileName)) << "no generated font " << fonts << f.fileName;
+        ASSERT_TRUE(std::filesystem::exists(fonts + f.fileName))
+            << "no generated font " << fonts << f.fileName;
     for (int panel : {PanelNone, PanelTop, PanelBottom, PanelHorizontal}) {
         SCOPED_TRACE(panel);
         auto g = makeGame(host::kMinWindowWidth, host::kMinWindowHeight, true);

@@ -36,7 +36,9 @@ class CountingBackend : public GlShimBackend {
         ++sent;
         inner->clear(r, g, b, a);
     }
-    void* createTexture(int w, int h, const uint8_t* rgba) override { return inner->createTexture(w, h, rgba); }
+    void* createTexture(int w, int h, const uint8_t* rgba) override {
+        return inner->createTexture(w, h, rgba);
+    }
     void destroyTexture(void* texture) override { inner->destroyTexture(texture); }
     void drawGeometry(void* texture, const BlendRequest& blend, const ShimVertex* vertices, int vertexCount,
                       const int* indices, int indexCount) override {
