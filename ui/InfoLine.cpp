@@ -169,54 +169,48 @@ float panelTextWidth(const BitmapFont& font, std::string_view text, float size) 
     return font.textWidth(text, kPanelSpaceScale) * size;
 }
 
-void cutWithEllipsis(const BitmapFont& font, float size, InfoLine& line, PanelColour colour) {
-    constexpr std::string_view kEllipsis = "...";
-    constexpr int kRoom = InfoLine::kMaxChars - static_cast<int>(kEllipsis.size());
-    if (line.length > kRoom)
-        line.truncate(kRoom);
-    char probe[InfoLine::kMaxChars + 1];
-    while (line.length > 0) {
-        for (int i = 0; i < line.length; ++i)
-            probe[i] = line.text[i];
-        for (size_t i = 0; i < kEllipsis.size(); ++i)
-            probe[line.length + static_cast<int>(i)] = kEllipsis[i];
-        if (panelLineFits(font, std::string_view(probe, static_cast<size_t>(line.length) + kEllipsis.size()),
-                          size))
-            break;
-        line.truncate(line.length - 1);
-    }
-    line.put(kEllipsis, colour);
+namespace {
+
+// The pen after laying out s from `pen` (line heights), summed character by character in the order a
+// whole measurement sums them, so a line measured in pieces measures exactly as it does whole.
+float extendPen(const BitmapFont& font, float pen, std::string_view s) {
+    for (size_t i = 0; i < s.size(); ++i)
+        pen += font.textWidth(s.substr(i, 1), kPanelSpaceScale);
+    return pen;
 }
 
-namespace {
+bool penFits(float pen, float size) {
+    return pen * size <= kPanelFitWidth;
+}
 
 bool isBreak(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
-// Whether `line` with `extra` appended (after one space when `space`) still fits.
-bool fitsWith(const BitmapFont& font, float size, const InfoLine& line, std::string_view extra, bool space) {
-    const int total = line.length + (space ? 1 : 0) + static_cast<int>(extra.size());
-    if (total > InfoLine::kMaxChars)
-        return false;
-    char probe[InfoLine::kMaxChars + 1];
-    int n = 0;
-    for (int i = 0; i < line.length; ++i)
-        probe[n++] = line.text[i];
-    if (space)
-        probe[n++] = ' ';
-    for (char c : extra)
-        probe[n++] = c;
-    return panelLineFits(font, std::string_view(probe, static_cast<size_t>(n)), size);
-}
-
 } // namespace
+
+void cutWithEllipsis(const BitmapFont& font, float size, InfoLine& line, PanelColour colour) {
+    constexpr std::string_view kEllipsis = "...";
+    constexpr int kRoom = InfoLine::kMaxChars - static_cast<int>(kEllipsis.size());
+    if (line.length > kRoom)
+        line.truncate(kRoom);
+    float pens[InfoLine::kMaxChars + 1]; // pens[i]: the width of the first i characters
+    pens[0] = 0.0f;
+    for (int i = 0; i < line.length; ++i)
+        pens[i + 1] = extendPen(font, pens[i], std::string_view(line.text + i, 1));
+    int keep = line.length;
+    while (keep > 0 && !penFits(extendPen(font, pens[keep], kEllipsis), size))
+        --keep;
+    line.truncate(keep);
+    line.put(kEllipsis, colour);
+}
 
 bool wrapPanelText(const BitmapFont& font, std::string_view text, PanelColour colour, float size,
                    int freeLines, InfoLines& out) {
     if (freeLines <= 0)
         return false;
     InfoLine* line = nullptr;
+    float pen = 0.0f; // width of the current line, line heights
     int used = 0;
     // Starts the next line; false when no line is free any more (the caller then cuts the current
     // one with "...").
@@ -227,6 +221,7 @@ bool wrapPanelText(const BitmapFont& font, std::string_view text, PanelColour co
         if (fresh == nullptr)
             return false;
         line = fresh;
+        pen = 0.0f;
         ++used;
         return true;
     };
@@ -244,13 +239,17 @@ bool wrapPanelText(const BitmapFont& font, std::string_view text, PanelColour co
         while (!word.empty()) {
             if (line == nullptr && !nextLine())
                 return true; // the list is full: nothing of the text has room
-            if (fitsWith(font, size, *line, word, line->length > 0)) {
-                if (line->length > 0)
+            const bool space = line->length > 0;
+            const int total = line->length + (space ? 1 : 0) + static_cast<int>(word.size());
+            const float joined = extendPen(font, space ? extendPen(font, pen, " ") : pen, word);
+            if (total <= InfoLine::kMaxChars && penFits(joined, size)) {
+                if (space)
                     line->put(" ", colour);
                 line->put(word, colour);
+                pen = joined;
                 break;
             }
-            if (line->length > 0) {
+            if (space) {
                 // The word starts the next line.
                 if (!nextLine()) {
                     cutWithEllipsis(font, size, *line, colour);
@@ -261,9 +260,16 @@ bool wrapPanelText(const BitmapFont& font, std::string_view text, PanelColour co
             // The word alone is wider than a line: keep as much of it as fits (at least one
             // character, so every line makes progress) and carry the rest on.
             size_t keep = 1;
-            while (keep < word.size() && fitsWith(font, size, *line, word.substr(0, keep + 1), false))
+            float kept = extendPen(font, 0.0f, word.substr(0, 1));
+            while (keep < word.size() && static_cast<int>(keep) < InfoLine::kMaxChars) {
+                const float longer = extendPen(font, kept, word.substr(keep, 1));
+                if (!penFits(longer, size))
+                    break;
+                kept = longer;
                 ++keep;
+            }
             line->put(word.substr(0, keep), colour);
+            pen = kept;
             word.remove_prefix(keep);
             if (!word.empty() && !nextLine()) {
                 cutWithEllipsis(font, size, *line, colour);
