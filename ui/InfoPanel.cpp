@@ -20,7 +20,8 @@ constexpr float kFrameThickness = 0.004f;
 constexpr float kFrameShorter = 0.012f; // the vertical lines are this much shorter than the band
 
 // The Rudazad Ireroz schedule: a special comes on turn t when t >= first and (t - first) is a
-// multiple of the period; "Zealous" brings every one a turn earlier.
+// multiple of the period; "Zealous" brings every one a turn earlier. The game's own rule is
+// specialrules::sprintTurn, which ui/ may not include; a test holds the two together.
 int sprintFirstTurn(bool zealous) {
     return zealous ? 3 : 4;
 }
