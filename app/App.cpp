@@ -35,7 +35,7 @@ float gainForVolume(int volume) {
 } // namespace
 
 App::App(host::Platform* p, AppConfig c)
-    : platform(*p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, "settings.ini")) {}
+    : platform(*p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, kSettingsFile)) {}
 
 App::~App() {
     if (shellPtr) {
@@ -174,7 +174,7 @@ void App::flushRequests() {
         return;
 
     // Achievement events first: applying them may change the achievement file.
-    g->game().achievementQueue.apply(g->game().player);
+    g->game().achievementQueue.drop(g->game().player);
     if (g->achievementsChanged || g->achievements.changed) {
         g->achievementsChanged = false;
         g->achievements.changed = false;
@@ -205,6 +205,11 @@ void App::flushRequests() {
         g->exportText[Shell::kExportTextBytes - 1] = 0;
         platform.setClipboardText(g->exportText);
         g->exportText[0] = 0;
+    }
+    if (g->importRequested) {
+        g->importRequested = false;
+        const std::string text = platform.getClipboardText();
+        std::snprintf(g->importText, sizeof g->importText, "%s", text.c_str());
     }
 
     // Options the game changed this frame; a new volume is heard at once.

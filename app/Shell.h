@@ -40,6 +40,9 @@ class Shell {
     SoundQueue sounds;
     char exportText[kExportTextBytes] = {}; // App copies it to the clipboard and empties it
     bool exportRequested = false;
+    // App reads the clipboard into importText (cut to fit, zero-terminated) and clears the request.
+    bool importRequested = false;
+    char importText[kExportTextBytes] = {};
     bool achievementsChanged = false;
     ByteBuffer achievementBuffer{kAchievementBytes}; // serialised achievements
     ByteBuffer scoreBuffer{kScoreBytes};
@@ -63,6 +66,9 @@ class Shell {
     Game& game() { return session; }
     const Game& game() const { return session; }
     const ScreenStack& stack() const { return screenStack; }
+    // The stack itself. Screens open and close through apply; tests put a kind on it directly to
+    // stand for a screen not built yet.
+    ScreenStack& stack() { return screenStack; }
 
     // ---- operations App calls ----
     // Reads the class data, checks the current class, and starts play: the saved game when there is

@@ -36,6 +36,7 @@ class RecordingPlatform : public host::Platform {
     std::vector<float> gains;
     std::string clipboard;
     bool clipboardWorks = true;
+    int clipboardReads = 0;
 
     bool loadTexture(int slot, const std::string& path) override {
         textures.emplace_back(slot, path);
@@ -54,7 +55,10 @@ class RecordingPlatform : public host::Platform {
             clipboard = text;
         return clipboardWorks;
     }
-    std::string getClipboardText() override { return clipboard; }
+    std::string getClipboardText() override {
+        ++clipboardReads;
+        return clipboard;
+    }
 
   private:
     bool fails(const std::string& path) const {
@@ -339,7 +343,6 @@ TEST_F(AppFixture, StoredSaveAndClassFilesAreReadBack) {
 
 TEST_F(AppFixture, ClipboardExportAndImport) {
     ASSERT_TRUE(start());
-    Game& g = *app->game();
     std::strcpy(app->shell()->exportText, "MK2-abc");
     app->shell()->exportRequested = true;
     app->flushRequests();
@@ -347,11 +350,33 @@ TEST_F(AppFixture, ClipboardExportAndImport) {
     EXPECT_EQ(app->shell()->exportText[0], 0) << "the export text is emptied";
     EXPECT_FALSE(app->shell()->exportRequested);
 
+    // A text that fills the buffer without its zero is cut at the buffer's end.
+    std::memset(app->shell()->exportText, 'A', sizeof app->shell()->exportText);
+    app->shell()->exportRequested = true;
+    app->flushRequests();
+    EXPECT_EQ(platform.clipboard.size(), size_t(Shell::kExportTextBytes - 1));
+    EXPECT_EQ(platform.clipboard.find_first_not_of('A'), std::string::npos);
+
+    // A clipboard that refuses the text: the request is still taken and the text emptied.
+    platform.clipboard = "MK2-abc";
     platform.clipboardWorks = false;
     std::strcpy(app->shell()->exportText, "MK2-x");
     app->shell()->exportRequested = true;
     app->flushRequests();
     EXPECT_EQ(app->shell()->exportText[0], 0);
+    EXPECT_FALSE(app->shell()->exportRequested);
+    EXPECT_EQ(platform.clipboard, "MK2-abc");
+
+    // An import reads the clipboard once, at the frame's end that follows the request.
+    const int reads = platform.clipboardReads;
+    app->flushRequests();
+    EXPECT_EQ(platform.clipboardReads, reads) << "nothing asked for an import";
+    app->shell()->importRequested = true;
+    app->flushRequests();
+    EXPECT_FALSE(app->shell()->importRequested);
+    EXPECT_EQ(platform.clipboardReads, reads + 1);
+    app->flushRequests();
+    EXPECT_EQ(platform.clipboardReads, reads + 1) << "the request was taken once";
 }
 
 TEST(AppInput, ConversionThroughTheViewport) {
@@ -631,7 +656,6 @@ TEST_F(AppFixture, DamagedFilesStartWithDefaultsAndStayUntilTheGameWritesItsOwn)
     testing::internal::CaptureStderr();
     ASSERT_TRUE(start());
     testing::internal::GetCapturedStderr();
-    Game& g = *app->game();
     app->shell()->achievements.progress[5] = 40.0f;
     app->shell()->achievements.changed = true;
     app->frame();
@@ -674,7 +698,6 @@ TEST_F(AppFixture, StoredRecordsAreLoadedAndChangedTablesWrittenInOrder) {
 TEST_F(AppFixture, OlderScoresAreTakenOverIntoTableFiles) {
     std::ofstream(fileio::joinPath(dir, "scores2"), std::ios::binary) << readPrefSample("scores2");
     ASSERT_TRUE(start());
-    Game& g = *app->game();
     ASSERT_TRUE(app->shell()->scoreTables.hasGames());
     app->frame();
     for (int t = 0; t < kScoreTableCount; ++t)
