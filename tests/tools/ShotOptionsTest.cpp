@@ -37,7 +37,7 @@ TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     shot::Options opt;
     std::string error;
     ASSERT_EQ(parse({"--size", "720x1280", "board.png", "--frames", "5", "trace.txt", "--seed", "42",
-                     "--panel", "3", "--mode", "2"},
+                     "--panel", "3", "--mode", "2", "--prefs", "kept prefs"},
                     opt, error),
               shot::Parsed::Run)
         << error;
@@ -50,6 +50,7 @@ TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     EXPECT_EQ(opt.seed, 42u);
     EXPECT_EQ(opt.panel, 3);
     EXPECT_EQ(opt.mode, 2);
+    EXPECT_EQ(opt.prefs, "kept prefs");
 
     shot::Options plain;
     ASSERT_EQ(parse({"board.png"}, plain, error), shot::Parsed::Run);
@@ -60,6 +61,7 @@ TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     EXPECT_FALSE(plain.seeded);
     EXPECT_EQ(plain.panel, -1) << "no layout stored";
     EXPECT_EQ(plain.mode, 0) << "Classic";
+    EXPECT_TRUE(plain.prefs.empty()) << "a throw-away preferences folder";
 }
 
 TEST(ShotOptions, RejectsUnknownOptionsBadValuesAndStrayArguments) {
@@ -81,6 +83,8 @@ TEST(ShotOptions, RejectsUnknownOptionsBadValuesAndStrayArguments) {
         {"--panel", "-1", "out.png"},
         {"--mode", "3", "out.png"}, // Classic and the two challenge modes
         {"--mode", "classic", "out.png"},
+        {"--prefs", "", "out.png"}, // no folder
+        {"out.png", "--prefs"},
         {"a.png", "b.txt", "c.txt"}, // too many names
     };
     for (const auto& args : cases) {
@@ -104,11 +108,15 @@ TEST(ShotScript, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
                           "release\n"
                           "back\n"
                           "offer shop\n"
-                          "offer levelup\n");
+                          "offer levelup\n"
+                          "key ctrl+s\n"
+                          "key f11 # fullscreen\n"
+                          "type  Ann #1  \n"
+                          "wheel -2.5\n");
     std::vector<shot::Step> steps;
     std::string error;
     ASSERT_TRUE(shot::parseScript(in, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 12u);
     EXPECT_EQ(steps[0].op, shot::Step::Press);
     EXPECT_FLOAT_EQ(steps[0].x, 0.1f);
     EXPECT_FLOAT_EQ(steps[0].y, 0.4f);
@@ -118,10 +126,18 @@ TEST(ShotScript, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(steps[3].op, shot::Step::Wait);
     EXPECT_EQ(steps[3].frames, 12);
     EXPECT_EQ(steps[4].op, shot::Step::Release);
-    EXPECT_EQ(steps[5].op, shot::Step::Back);
+    EXPECT_EQ(steps[5].op, shot::Step::KeyDown) << "back is the Escape key";
+    EXPECT_EQ(steps[5].key, shot::Key::Escape);
     EXPECT_EQ(steps[6].op, shot::Step::Offer);
     EXPECT_EQ(steps[6].offer, 1);
     EXPECT_EQ(steps[7].offer, 0);
+    EXPECT_EQ(steps[8].op, shot::Step::KeyDown);
+    EXPECT_EQ(steps[8].key, shot::Key::CtrlS);
+    EXPECT_EQ(steps[9].key, shot::Key::F11);
+    EXPECT_EQ(steps[10].op, shot::Step::Type);
+    EXPECT_EQ(steps[10].text, " Ann #1") << "the rest of the line after one blank, '#' included";
+    EXPECT_EQ(steps[11].op, shot::Step::Wheel);
+    EXPECT_FLOAT_EQ(steps[11].wheel, -2.5f);
 }
 
 TEST(ShotScript, BadLineIsReportedWithItsNumber) {
@@ -136,6 +152,13 @@ TEST(ShotScript, BadLineIsReportedWithItsNumber) {
         {"\nrelease now\n", "2:"}, // trailing words
         {"offer\n", "1:"},         // no kind
         {"offer market\n", "1:"},  // unknown kind
+        {"key\n", "1:"},           // no key
+        {"key space\n", "1:"},     // a key the script does not know
+        {"key enter twice\n", "1:"},
+        {"type\n", "1:"},          // nothing typed
+        {"type   \n", "1:"},
+        {"wheel\n", "1:"},
+        {"wheel up\n", "1:"},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.text);

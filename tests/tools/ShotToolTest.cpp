@@ -70,4 +70,28 @@ TEST_F(ShotTool, SeededScriptedRunsGiveTheSamePicture) {
     EXPECT_FALSE(fs::exists(dir / "a.png.part"));
 }
 
+// A given preferences folder is started from and kept, with what the program wrote; the script's
+// Escape reaches the game through the host and opens the game menu over the board.
+TEST_F(ShotTool, APreferencesFolderIsKeptAndKeysReachTheGame) {
+    const fs::path prefs = dir / "prefs";
+    fs::create_directories(prefs);
+    {
+        std::ofstream settings(prefs / "settings.ini");
+        settings << "clock=true\n";
+        std::ofstream script(dir / "menu.txt");
+        script << "wait 5\nkey escape\nwait 20\n";
+    }
+    std::string out;
+    ASSERT_EQ(run("--seed 7 --size 270x480 --frames 2 --panel 2 --prefs prefs menu.png menu.txt", out), 0) << out;
+    ASSERT_EQ(run("--seed 7 --size 270x480 --frames 2 --panel 2 --prefs prefs plain.png", out), 0) << out;
+    ASSERT_TRUE(fs::is_directory(prefs)) << "the folder stays";
+    const std::string settings = readAll(prefs / "settings.ini");
+    EXPECT_NE(settings.find("clock=true"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("panel=2"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("ccla=0"), std::string::npos) << "what the program wrote: " << settings;
+    EXPECT_NE(readAll(dir / "menu.png"), readAll(dir / "plain.png")) << "Escape opened the game menu";
+
+    EXPECT_EQ(run("--prefs \"\" out.png", out), 2) << "an empty folder name";
+}
+
 } // namespace

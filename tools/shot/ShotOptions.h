@@ -11,8 +11,8 @@
 namespace shot {
 
 constexpr const char* kUsage =
-    "usage: murkholt-shot [--size WxH] [--frames N] [--seed N] [--mode N] [--panel N] OUTPUT.png\n"
-    "                     [SCRIPT]\n"
+    "usage: murkholt-shot [--size WxH] [--frames N] [--seed N] [--mode N] [--panel N]\n"
+    "                     [--prefs DIR] OUTPUT.png [SCRIPT]\n"
     "\n"
     "Runs the game on an offscreen renderer with a throw-away preferences folder,\n"
     "replays SCRIPT and writes the last frame to OUTPUT.png.\n"
@@ -23,6 +23,8 @@ constexpr const char* kUsage =
     "  --mode N      with --seed, the game's mode: 0 Classic (default), 1 Rudazad Ireroz,\n"
     "                2 Rizered Eded\n"
     "  --panel N     the stored panel layout: 0 none, 1 top, 2 bottom, 3 horizontal\n"
+    "  --prefs DIR   start from the preferences folder DIR (made when missing) and leave\n"
+    "                what the program writes there, instead of a throw-away folder\n"
     "  -h, --help    show this text\n"
     "\n"
     "Script lines (logical coordinates: x in viewport widths, y in viewport widths\n"
@@ -31,10 +33,14 @@ constexpr const char* kUsage =
     "  move X Y      move with the button held\n"
     "  release       button up\n"
     "  hover X Y     move with no button\n"
-    "  back          the Escape key\n"
+    "  back          the Escape key (as key escape)\n"
+    "  key NAME      a key: escape, enter, backspace, f11, ctrl+s or ctrl+a\n"
+    "  type TEXT     the text typed, the rest of the line after one blank ('#' included)\n"
+    "  wheel V       the mouse wheel turned V steps, positive towards the end of a list\n"
     "  offer KIND    a full bar's offer screen opens: levelup, shop or upgrade\n"
     "  wait N        run N frames\n"
-    "A '#' starts a comment.\n";
+    "Keys, text and the wheel reach the game through the host, as the real ones do, and\n"
+    "land in the next frame's input record. A '#' starts a comment.\n";
 
 struct Options {
     int width = 540, height = 960;
@@ -45,6 +51,7 @@ struct Options {
     unsigned seed = 0;
     int panel = -1; // --panel: the panel layout stored before start-up, -1 none stored
     int mode = 0;   // --mode: 0 Classic, 1 Rudazad Ireroz, 2 Rizered Eded
+    std::string prefs; // --prefs: the preferences folder kept after the run; empty: a throw-away one
 };
 
 enum class Parsed { Run, Help, Error };
@@ -68,7 +75,8 @@ inline Parsed parseArgs(int argc, const char* const* argv, Options& out, std::st
         const std::string a = argv[i];
         if (a == "-h" || a == "--help")
             return Parsed::Help;
-        if (a == "--size" || a == "--frames" || a == "--seed" || a == "--panel" || a == "--mode") {
+        if (a == "--size" || a == "--frames" || a == "--seed" || a == "--panel" || a == "--mode" ||
+            a == "--prefs") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return Parsed::Error;
@@ -94,6 +102,12 @@ inline Parsed parseArgs(int argc, const char* const* argv, Options& out, std::st
                     error = "bad --mode \"" + v + "\" (want 0..2)";
                     return Parsed::Error;
                 }
+            } else if (a == "--prefs") {
+                if (v.empty()) {
+                    error = "--prefs needs a folder";
+                    return Parsed::Error;
+                }
+                out.prefs = v;
             } else if (a == "--panel") {
                 if (!readCount(v, 0, 3, out.panel)) {
                     error = "bad --panel \"" + v + "\" (want 0..3)";
@@ -124,12 +138,33 @@ inline Parsed parseArgs(int argc, const char* const* argv, Options& out, std::st
     return Parsed::Run;
 }
 
+// The keys a script can press.
+enum class Key { Escape, Enter, Backspace, F11, CtrlS, CtrlA };
+
 struct Step {
-    enum Op { Press, Move, Release, Hover, Back, Wait, Offer } op = Wait;
+    enum Op { Press, Move, Release, Hover, Wait, Offer, KeyDown, Type, Wheel } op = Wait;
     float x = 0, y = 0;
-    int frames = 0; // for Wait
-    int offer = 0;  // for Offer: 0 level-up, 1 shop, 2 item upgrade
+    int frames = 0;         // for Wait
+    int offer = 0;          // for Offer: 0 level-up, 1 shop, 2 item upgrade
+    Key key = Key::Escape;  // for KeyDown
+    std::string text;       // for Type
+    float wheel = 0.0f;     // for Wheel
 };
+
+// A key's name in a script; false for a name it does not know.
+inline bool keyNamed(const std::string& name, Key& key) {
+    const struct {
+        const char* name;
+        Key key;
+    } names[] = {{"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
+                 {"f11", Key::F11},       {"ctrl+s", Key::CtrlS}, {"ctrl+a", Key::CtrlA}};
+    for (const auto& n : names)
+        if (name == n.name) {
+            key = n.key;
+            return true;
+        }
+    return false;
+}
 
 // Reads a script; the first bad line stops the reading with its line number in error.
 inline bool parseScript(std::istream& in, std::vector<Step>& steps, std::string& error) {
@@ -152,7 +187,27 @@ inline bool parseScript(std::istream& in, std::vector<Step>& steps, std::string&
         } else if (word == "release") {
             s.op = Step::Release;
         } else if (word == "back") {
-            s.op = Step::Back;
+            s.op = Step::KeyDown;
+            s.key = Key::Escape;
+        } else if (word == "key") {
+            s.op = Step::KeyDown;
+            std::string name;
+            ok = static_cast<bool>(ls >> name) && keyNamed(name, s.key);
+        } else if (word == "type") {
+            // The rest of the line after one blank, trailing blanks cut; a '#' is text here.
+            s.op = Step::Type;
+            const size_t at = line.find("type") + 4;
+            s.text = at < line.size() ? line.substr(at + 1) : std::string();
+            const size_t end = s.text.find_last_not_of(" \t\r");
+            s.text = end == std::string::npos ? std::string() : s.text.substr(0, end + 1);
+            ok = !s.text.empty() && (line[at] == ' ' || line[at] == '\t');
+            if (ok) {
+                steps.push_back(s);
+                continue;
+            }
+        } else if (word == "wheel") {
+            s.op = Step::Wheel;
+            ok = static_cast<bool>(ls >> s.wheel);
         } else if (word == "offer") {
             s.op = Step::Offer;
             std::string kind;

@@ -1,18 +1,22 @@
-// murkholt-shot: runs the game on an offscreen renderer with a throw-away preferences
-// folder, replays a short input script and writes the last frame as a PNG. The
-// command line and the script are described in ShotOptions.h (murkholt-shot --help).
+// murkholt-shot: runs the game on an offscreen renderer with a throw-away (or a given)
+// preferences folder, replays a short input script through the host's own event handling
+// and writes the last frame as a PNG. The command line and the script are described in
+// ShotOptions.h (murkholt-shot --help).
 #include <SDL.h>
 #include <stb/stb_image_write.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/Settings.h"
 #include "app/Shell.h"
 #include "game/Game.h"
 #include "game/RandomStreams.h"
@@ -40,6 +44,65 @@ void runFrame(HostContext& ctx, std::vector<uint8_t>* capture, int& w, int& h) {
             (*capture)[i] = 255;
     }
     SDL_RenderPresent(ctx.renderer);
+}
+
+// A key as the window system reports it, handed to the host as a real press is.
+void pressKey(HostContext& ctx, shot::Key key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(ctx.window);
+    switch (key) {
+    case shot::Key::Escape:
+        e.key.keysym.sym = SDLK_ESCAPE;
+        break;
+    case shot::Key::Enter:
+        e.key.keysym.sym = SDLK_RETURN;
+        break;
+    case shot::Key::Backspace:
+        e.key.keysym.sym = SDLK_BACKSPACE;
+        break;
+    case shot::Key::F11:
+        e.key.keysym.sym = SDLK_F11;
+        break;
+    case shot::Key::CtrlS:
+        e.key.keysym.sym = SDLK_s;
+        e.key.keysym.mod = KMOD_LCTRL;
+        break;
+    case shot::Key::CtrlA:
+        e.key.keysym.sym = SDLK_a;
+        e.key.keysym.mod = KMOD_LCTRL;
+        break;
+    }
+    hostHandleEvent(ctx, e);
+}
+
+// Typed text in events of the size the window system uses, each cut at a whole character.
+void typeText(HostContext& ctx, const std::string& text) {
+    constexpr size_t kRoom = sizeof(SDL_TextInputEvent::text) - 1;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t n = std::min(kRoom, text.size() - at);
+        while (n > 1 && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
+            --n; // a UTF-8 continuation byte starts the next event with its character
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = SDL_GetWindowID(ctx.window);
+        std::memcpy(e.text.text, text.data() + at, n);
+        hostHandleEvent(ctx, e);
+        at += n;
+    }
+}
+
+// The wheel turned by steps towards the end of a list (the host turns the window system's
+// upward steps into steps back).
+void turnWheel(HostContext& ctx, float steps) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = SDL_GetWindowID(ctx.window);
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.preciseY = -steps;
+    e.wheel.y = static_cast<Sint32>(-steps);
+    hostHandleEvent(ctx, e);
 }
 
 void toPixels(const Game& g, float x, float y, float& px, float& py) {
@@ -77,16 +140,32 @@ int main(int argc, char** argv) {
 
     // Always offscreen: the tool never opens a window, whatever the environment asks for.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    char tmpl[] = "/tmp/murkholt-shot-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) {
-        std::perror("mkdtemp");
-        return 1;
+    std::string prefDir = opt.prefs;
+    const bool throwAway = prefDir.empty();
+    if (throwAway) {
+        char tmpl[] = "/tmp/murkholt-shot-XXXXXX";
+        if (mkdtemp(tmpl) == nullptr) {
+            std::perror("mkdtemp");
+            return 1;
+        }
+        prefDir = tmpl;
+    } else {
+        std::error_code made;
+        std::filesystem::create_directories(prefDir, made);
+        if (!std::filesystem::is_directory(prefDir)) {
+            std::fprintf(stderr, "cannot use the preferences folder %s\n", prefDir.c_str());
+            return 2;
+        }
     }
-    std::string prefDir = tmpl;
     if (opt.panel >= 0) {
-        // The layout is read from the stored settings at start-up, as a player's choice is.
-        std::ofstream settings(prefDir + "/settings.ini");
-        settings << "panel=" << opt.panel << "\n";
+        // The layout is read from the stored settings at start-up, as a player's choice is; the
+        // folder's other settings stay.
+        Settings settings(prefDir + "/" + kSettingsFile);
+        settings.setInt("panel", opt.panel);
+        if (!settings.save()) {
+            std::fprintf(stderr, "cannot write %s\n", settings.filePath().c_str());
+            return 1;
+        }
     }
 
     auto ctx = std::make_unique<HostContext>();
@@ -135,8 +214,14 @@ int main(int argc, char** argv) {
             case shot::Step::Release:
                 ctx->app->touchEnded();
                 break;
-            case shot::Step::Back:
-                ctx->app->back();
+            case shot::Step::KeyDown:
+                pressKey(*ctx, s.key);
+                break;
+            case shot::Step::Type:
+                typeText(*ctx, s.text);
+                break;
+            case shot::Step::Wheel:
+                turnWheel(*ctx, s.wheel);
                 break;
             case shot::Step::Offer:
                 // As a filled bar does: the screen opens at the end of the next frame.
@@ -169,7 +254,9 @@ int main(int argc, char** argv) {
         }
     }
     hostShutDown(*ctx);
-    std::error_code ec;
-    std::filesystem::remove_all(prefDir, ec);
+    if (throwAway) {
+        std::error_code ec;
+        std::filesystem::remove_all(prefDir, ec);
+    }
     return rc;
 }
