@@ -243,7 +243,6 @@ class Game {
     // ---- presentation ----
     Layout layout;        // the viewport of the panel layout and the touch mapping
     BoardPainter painter; // draws the board layers from this game's state
-    Quad fullScreenQuads[2];
 
     // tracing and resolution: begin
     // ---- tracing ----

@@ -24,7 +24,7 @@ struct OfferTexts {
 struct StatsTexts {
     char items[kItemSlots][ItemDescription::kMaxLines * 64] = {};
     char traits[2][128] = {};
-    char modeLine[48] = {};
+    char modeLine[kModeLineChars + 1] = {};
 };
 
 // The special monsters' tooltip: a name of up to 12 characters with " (Mortal Enemy)" after it

@@ -146,7 +146,7 @@ class Hud {
     using CounterLabel = SizedTextLabel<24>;
     CounterLabel baseLabel, armourLabel, weaponLabel, healthLabel, poisonLabel, turnLabel;
     SizedTextLabel<32> clockLabel;
-    TextLabel scoreLabel;
+    SizedTextLabel<ScoreLine::kTextSize - 1> scoreLabel;
 
     BitmapFont* font = nullptr;
     BitmapFont* scoreFont = nullptr;

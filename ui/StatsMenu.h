@@ -54,8 +54,9 @@ struct StatsView {
     const char* traits[4] = {}; // perk and flaw names, one line each; null ends the list
 };
 
-// The longest row name a row's label holds.
+// The longest row name a row's label holds, and the longest difficulty or mode line.
 constexpr int kStatNameChars = 24;
+constexpr int kModeLineChars = 47;
 
 // A row's value text and whether items raise it (drawn green).
 struct StatRowText {
@@ -115,7 +116,8 @@ class StatsMenu : public Menu {
     SizedTextLabel<kStatNameChars> names[kStatRows];
     SizedTextLabel<sizeof(StatRowText::text) - 1> values[kStatRows];
     TextLabel description[kMaxDescriptionLines];
-    TextLabel modeLabel, scoreLabel;
+    SizedTextLabel<kModeLineChars> modeLabel; // the difficulty or the mode
+    SizedTextLabel<31> scoreLabel;            // "Score: " and the score
     BitmapFont* font = nullptr;
     PressEdge edge;
     Quad overlay;
