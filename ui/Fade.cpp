@@ -3,6 +3,10 @@
 
 namespace {
 
+// A fade turned back part of the way sums other steps than the ones it started with, so it may end
+// a rounding error short of its duration; that close counts as the end.
+constexpr float kEndSlack = 1e-6f;
+
 float clamp01(float t) {
     return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
 }
@@ -51,7 +55,7 @@ bool Fade::advance(float dt) {
     if (!moving())
         return false;
     timer += dt;
-    if (timer < duration)
+    if (timer < duration - kEndSlack)
         return false;
     state = state == State::Opening ? State::Shown : State::Hidden;
     return true;

@@ -166,6 +166,17 @@ TEST(Fade, TurnsBackFromWhereItIs) {
     EXPECT_FALSE(f.visible());
     f.close();
     EXPECT_FALSE(f.moving()) << "closing a hidden fade starts nothing";
+
+    // Turned back after two frames, two frames take it out again: it ends there, not a rounding
+    // error later with an invisible frame more (the tooltip's fade, 240 alpha steps at 2040 a second).
+    Fade tip(240.0f / 2040.0f);
+    tip.open();
+    tip.advance(1.0f / 60.0f);
+    tip.advance(1.0f / 60.0f);
+    tip.close();
+    EXPECT_FALSE(tip.advance(1.0f / 60.0f));
+    EXPECT_TRUE(tip.advance(1.0f / 60.0f));
+    EXPECT_FALSE(tip.visible());
 }
 
 } // namespace
