@@ -120,6 +120,21 @@ bool Effects::tokensLive() const {
     return false;
 }
 
+bool Effects::settled() const {
+    if (tokensLive() || sparksLive() || armourBreakProgress < 1.0f || darkAlpha > 0.0f)
+        return false;
+    for (const HitFlash& f : hitFlashes)
+        if (f.active)
+            return false;
+    for (const NumberEffect& e : popups)
+        if (e.active)
+            return false;
+    for (const PreviewNumber& p : previews)
+        if (p.flying)
+            return false;
+    return true;
+}
+
 bool Effects::sparksLive() const {
     for (const Spark& s : sparks)
         if (s.active)

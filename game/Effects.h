@@ -79,6 +79,9 @@ struct Effects {
     void advance(float dt);
     bool tokensLive() const;
     bool sparksLive() const;
+    // Nothing here moves or fades: no token, flash, popup, spark, flying preview number, armour
+    // break or attack overlay. Markers stand still and do not count.
+    bool settled() const;
 
     ReuseList<Token, kMaxTokens> tokens;
     ReuseList<HitFlash, kMaxFlashes> hitFlashes;
