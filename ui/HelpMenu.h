@@ -38,9 +38,10 @@ enum class BubbleOffer : uint8_t {
 
 class HelpMenu : public Menu {
   public:
-    // The pieces: the nine-slice frame (0..8), whose top and bottom edges stop where the pointer
-    // sits; the rest of those two edges; the seat, the box's fill carried across the rim where the
-    // pointer joins it; and the pointer.
+    // The pieces: the nine-slice frame (0..8); a second piece for the top and for the bottom edge,
+    // of which the edge facing the target uses its own to leave a gap for the pointer (the other
+    // edge is whole and its second piece hidden); the seat, the box's fill carried across the gap;
+    // and the pointer.
     static constexpr int kPieces = 13;
     static constexpr int kTopEdge = 1, kBottomEdge = 7; // frame pieces
     static constexpr int kTopEdgeRest = 9;
@@ -94,6 +95,8 @@ class HelpMenu : public Menu {
     bool update(float dt, const TouchInput& input);
     void draw();
 
+    // Hidden, or shown at full strength: no fade is under way and the picture stands still.
+    bool settled() const { return !isVisible || (!isClosing && fade >= kFadeSeconds); }
     bool visible() const { return isVisible; }
     bool closing() const { return isClosing; }
     // The tutorial bubble showing, kFreeTextBubble or kNoBubble.

@@ -88,7 +88,8 @@ TEST(HelpMenu, BubbleGoesUnderTargetsHighOnTheScreenAndOverTheOthers) {
 // (reaching under the edge pieces beside it), and points at the target; the other edge is whole.
 // Pointing up, the pointer reads its picture upside down.
 TEST(HelpMenu, PointerSitsInAGapOfTheEdgeFacingTheTarget) {
-    const Vec2 targets[] = {{0.5f, 0.3f}, {0.02f, 0.1f}, {0.99f, 1.4f}, {0.0f, 0.0f}, {1.0f, 1.5f}, {0.6f, 0.9f}};
+    const Vec2 targets[] = {{0.5f, 0.3f}, {0.02f, 0.1f}, {0.99f, 1.4f},
+                            {0.0f, 0.0f}, {1.0f, 1.5f},  {0.6f, 0.9f}};
     for (const Vec2 target : targets) {
         SCOPED_TRACE(testing::Message() << target.x << "," << target.y);
         Bubble b;
@@ -310,19 +311,23 @@ TEST(HelpMenu, FadesInToTwoFortyAndOutOverAFifthOfASecond) {
     EXPECT_FLOAT_EQ(b.alpha(), 0.0f);
     EXPECT_TRUE(b.update(0.1f, noTouch()));
     EXPECT_NEAR(b.alpha(), 120.0f, 0.01f);
+    EXPECT_FALSE(b.settled()) << "fading in moves the picture";
     EXPECT_EQ(b.piece(0)[0].colour >> 24, 120u) << "the pieces follow";
     EXPECT_EQ(b.line(0).colour >> 24, 120u) << "and the text";
     b.update(0.1f, noTouch());
     EXPECT_NEAR(b.alpha(), 240.0f, 0.01f);
     b.update(0.5f, noTouch());
     EXPECT_FLOAT_EQ(b.alpha(), 240.0f) << "held at 240";
+    EXPECT_TRUE(b.settled());
 
     b.dismiss();
+    EXPECT_FALSE(b.settled());
     EXPECT_TRUE(b.update(0.1f, noTouch()));
     EXPECT_NEAR(b.alpha(), 120.0f, 0.01f);
     EXPECT_TRUE(b.visible()) << "still fading out";
     EXPECT_FALSE(b.update(0.1001f, noTouch())) << "hidden after 0.2 s: the game goes on";
     EXPECT_FALSE(b.visible());
+    EXPECT_TRUE(b.settled());
     EXPECT_EQ(b.showing(), HelpMenu::kNoBubble);
 
     // Dismissed halfway through its fade-in, a bubble fades out from where it was.
@@ -362,6 +367,27 @@ TEST(HelpMenu, FreeTextWaitsInAQueueThatRefusesWhenFull) {
     b.close();
     EXPECT_FALSE(b.visible());
     EXPECT_TRUE(b.say("room again", {0.5f, 0.2f}, 0.0f));
+}
+
+// The press that dismisses one bubble, still held when the next queued one appears, is not a press
+// on that one: each bubble of the setup screen's help needs its own tap.
+TEST(HelpMenu, APressHeldThroughTheFadeDismissesOneBubbleOnly) {
+    Bubble b;
+    b.say("first", {0.5f, 0.2f}, 0.0f);
+    b.say("second", {0.5f, 0.2f}, 0.0f);
+    b.settle();
+    const BubblePlacement p = b.placement();
+    const Vec2 in{0.5f, p.top + p.height * 0.5f};
+    b.update(1.0f / 60.0f, down(in.x, in.y));
+    ASSERT_TRUE(b.closing());
+    for (int f = 0; f < 30; ++f)
+        b.update(1.0f / 60.0f, down(in.x, in.y));
+    ASSERT_TRUE(b.visible());
+    EXPECT_STREQ(b.line(0).c_str(), "second");
+    EXPECT_FALSE(b.closing()) << "the held press belongs to the first bubble";
+    b.update(1.0f / 60.0f, up(in.x, in.y));
+    b.update(1.0f / 60.0f, down(in.x, in.y));
+    EXPECT_TRUE(b.closing()) << "a new press dismisses it";
 }
 
 TEST(HelpMenu, BackDismissesEmptiesTheQueueAndDisarmsEverything) {
