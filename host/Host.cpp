@@ -278,7 +278,6 @@ bool hostStartUp(HostContext& ctx) {
         ctx.exitCode = 1;
         return false;
     }
-    SDL_SetWindowMinimumSize(ctx.window, host::kMinWindowWidth, host::kMinWindowHeight);
     ctx.startup.mark(host::StartupMark::Window);
 
     std::string title = std::string(kGameName) + " " + kGameVersion + (besideExe ? "" : " (?\?)");
@@ -290,6 +289,10 @@ bool hostStartUp(HostContext& ctx) {
         ctx.exitCode = 1;
         return false;
     }
+    // Only now: a renderer that draws through OpenGL makes SDL create the system window anew, and
+    // the new window carries none of the size hints given to the old one (on X11 the window
+    // manager would then let the player shrink the window to nothing).
+    SDL_SetWindowMinimumSize(ctx.window, host::kMinWindowWidth, host::kMinWindowHeight);
     SDL_RendererInfo info;
     SDL_Log("renderer: %s", SDL_GetRendererInfo(ctx.renderer, &info) == 0 ? info.name : "?");
     ctx.vsync = ctx.wantVsync && SDL_RenderSetVSync(ctx.renderer, 1) == 0;
