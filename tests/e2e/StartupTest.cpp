@@ -32,26 +32,34 @@ std::string readAll(const std::string& path) {
 
 struct RunResult {
     int exitCode = -1; // -1: did not exit normally
+    std::string out;   // standard output
     std::string err;   // standard error and SDL's log
 };
 
-// Starts `program` with the given environment additions and XDG_DATA_HOME = dataHome.
-// Once `ready` holds, sends SIGTERM (without `ready` the program must end by itself);
-// then waits for the exit. The deadline only guards against a hang.
+// Starts `program` with the arguments `args`, the given environment additions and
+// XDG_DATA_HOME = dataHome. Once `ready` holds, sends SIGTERM (without `ready` the program must
+// end by itself); then waits for the exit. The deadline only guards against a hang.
 RunResult runGame(const std::string& program, const std::string& dataHome,
-                  const std::vector<std::string>& env, const std::function<bool()>& ready) {
+                  const std::vector<std::string>& env, const std::function<bool()>& ready,
+                  const std::vector<std::string>& args = {}) {
     RunResult run;
+    std::string outPath = dataHome + "/stdout.txt";
     std::string errPath = dataHome + "/stderr.txt";
     pid_t pid = fork();
     if (pid == 0) {
         FILE* f = freopen(errPath.c_str(), "w", stderr);
+        f = freopen(outPath.c_str(), "w", stdout);
         (void)f;
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         for (const std::string& kv : env)
             putenv(const_cast<char*>(kv.c_str()));
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     if (pid < 0)
@@ -79,6 +87,7 @@ RunResult runGame(const std::string& program, const std::string& dataHome,
     } else if (WIFEXITED(status)) {
         run.exitCode = WEXITSTATUS(status);
     }
+    run.out = readAll(outPath);
     run.err = readAll(errPath);
     return run;
 }
@@ -148,4 +157,37 @@ TEST_F(E2E, NoVideoDriverEndsWithExitCodeOne) {
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find("Cannot initialise SDL.\n"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(prefDir + "/settings.ini"));
+}
+
+TEST_F(E2E, HelpVersionAndUsageErrorsAnswerWithoutADisplay) {
+    // No display and a video driver that does not exist: any attempt to start SDL would end
+    // with "Cannot initialise SDL." and exit code 1.
+    const std::vector<std::string> noDisplay = {"SDL_VIDEODRIVER=nonexistent",
+                                                "DISPLAY=", "WAYLAND_DISPLAY="};
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* outStart; // the start of standard output
+        const char* errStart; // the start of standard error
+    } cases[] = {
+        {{"--help"}, 0, "Usage: murkholt ", ""},
+        {{"-h", "--bogus"}, 0, "Usage: murkholt ", ""},
+        {{"--version"}, 0, "Murkholt 0.3rc2\n", ""},
+        {{"--bogus"}, 2, "", "murkholt: unknown option '--bogus'\nUsage: murkholt "},
+        {{"--windowed", "extra"}, 2, "", "murkholt: unexpected argument 'extra'\nUsage: murkholt "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        RunResult run = runGame(kGame, home, noDisplay, nullptr, c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_EQ(run.out.rfind(c.outStart, 0), 0u) << run.out;
+        EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << run.err;
+        if (*c.outStart == '\0') {
+            EXPECT_EQ(run.out, "");
+        }
+        if (*c.errStart == '\0') {
+            EXPECT_EQ(run.err, "");
+        }
+        EXPECT_FALSE(fs::exists(prefDir)) << "nothing is written";
+    }
 }
