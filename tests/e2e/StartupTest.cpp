@@ -152,6 +152,22 @@ TEST_F(E2E, MissingAssetsEndTheProgramWithoutWritingSettings) {
     EXPECT_FALSE(fs::exists(prefDir + "/settings.ini"));
 }
 
+TEST_F(E2E, AnInstalledTreeMovedToAnotherPrefixFindsItsData) {
+    // As a package lays the game out under /usr from a build configured for /usr/local: the
+    // program in <prefix>/bin, its data in <prefix>/share/murkholt.
+    const fs::path bin = home + "/usr/bin";
+    const fs::path data = (bin / MURKHOLT_ASSETS_FROM_BINDIR).lexically_normal();
+    fs::create_directories(bin);
+    fs::create_directories(data.parent_path());
+    fs::copy_file(kGame, bin / "murkholt");
+    fs::create_directory_symlink(MURKHOLT_BINARY_DIR "/assets", data);
+    RunResult run =
+        runGame((bin / "murkholt").string(), home, {}, fileHolds(prefDir + "/settings.ini", "ccla"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("Cannot load"), std::string::npos) << run.err;
+    EXPECT_EQ(readAll(prefDir + "/settings.ini"), "ccla=0\n") << run.err;
+}
+
 TEST_F(E2E, NoVideoDriverEndsWithExitCodeOne) {
     RunResult run = runGame(kGame, home, {"SDL_VIDEODRIVER=nonexistent"}, nullptr);
     EXPECT_EQ(run.exitCode, 1) << run.err;

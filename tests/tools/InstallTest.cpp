@@ -1,7 +1,8 @@
 // Installing the game into a temporary DESTDIR: the program lands in bin, every
 // generated asset lands unchanged in the data folder the program falls back to, the
 // desktop entry names the program and an icon that is installed with it, the desktop
-// metadata names that entry and passes the AppStream validator.
+// metadata names that entry and passes the AppStream validator, and the manual page and
+// the package's documents come along.
 #include <gtest/gtest.h>
 
 #include "FileTestUtil.h"
@@ -109,6 +110,20 @@ TEST_F(Install, DesktopMetadataNamesTheEntryAndValidates) {
     ASSERT_TRUE(WIFEXITED(status)) << cmd;
     ASSERT_NE(WEXITSTATUS(status), 127) << "appstreamcli is missing: install the appstream package";
     EXPECT_EQ(WEXITSTATUS(status), 0) << readAll(log);
+}
+
+TEST_F(Install, ManualPageAndPackageDocumentsAreInstalledCompressed) {
+    for (const fs::path& p : {under(MURKHOLT_INSTALL_MANDIR) / "man6/murkholt.6.gz",
+                              under(MURKHOLT_INSTALL_DATADIR) / "doc/murkholt/changelog.gz"}) {
+        const std::string bytes = readAll(p);
+        ASSERT_GE(bytes.size(), 10u) << p;
+        EXPECT_EQ(bytes.substr(0, 2), "\x1f\x8b") << p << " is gzip";
+        EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0')) << p << " carries no time stamp";
+    }
+    const std::string copyright = readAll(under(MURKHOLT_INSTALL_DATADIR) / "doc/murkholt/copyright");
+    EXPECT_EQ(
+        copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0),
+        0u);
 }
 
 } // namespace
