@@ -2,9 +2,12 @@
 // handling of the game's requests (sounds, settings, clipboard, files).
 #include "app/App.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "app/ByteBuffer.h"
@@ -36,7 +39,7 @@ float gainForVolume(int volume) {
 } // namespace
 
 App::App(host::Platform* p, AppConfig c)
-    : platform(*p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, "settings.ini")) {}
+    : platform(*p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, kSettingsFile)) {}
 
 App::~App() {
     if (gamePtr) {
@@ -168,6 +171,31 @@ void App::frame() {
     flushRequests();
 }
 
+double App::secondsUntilChange() const {
+    const Game* g = gamePtr.get();
+    if (g == nullptr)
+        return std::numeric_limits<double>::infinity();
+    const Stillness s = g->still();
+    if (!s.still)
+        return 0.0;
+    double due = s.changesIn == Stillness::kNever ? std::numeric_limits<double>::infinity() : s.changesIn;
+    if (g->clockOn) {
+        // The clock's text is read once per frame: wake for the next whole second.
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        const double intoSecond =
+            static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(now).count() %
+                                1000000) /
+            1e6;
+        due = std::min(due, 1.0 - intoSecond);
+    }
+    return due;
+}
+
+void App::resumeAfterStill(double seconds) {
+    if (Game* g = gamePtr.get())
+        g->resumeAfterStill(static_cast<float>(seconds));
+}
+
 bool App::writePrefFile(const char* name, const ByteBuffer& buf) {
     return fileio::writePrefFile(config.prefDir.c_str(), name, buf.data(), static_cast<size_t>(buf.length()));
 }
@@ -178,7 +206,7 @@ void App::flushRequests() {
         return;
 
     // Achievement events first: applying them may change the achievement file.
-    g->achievementQueue.apply(g->player);
+    g->achievementQueue.drop(g->player);
     if (g->achievementsChanged || g->achievements.changed) {
         g->achievementsChanged = false;
         g->achievements.changed = false;
