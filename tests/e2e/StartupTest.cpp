@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/Version.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -183,12 +185,12 @@ TEST_F(E2E, HelpVersionAndUsageErrorsAnswerWithoutADisplay) {
     struct Case {
         std::vector<std::string> args;
         int exitCode;
-        const char* outStart; // the start of standard output
-        const char* errStart; // the start of standard error
+        std::string outStart; // the start of standard output
+        std::string errStart; // the start of standard error
     } cases[] = {
         {{"--help"}, 0, "Usage: murkholt ", ""},
         {{"-h", "--bogus"}, 0, "Usage: murkholt ", ""},
-        {{"--version"}, 0, "Murkholt 0.3rc2\n", ""},
+        {{"--version"}, 0, std::string("Murkholt ") + kGameVersion + "\n", ""},
         {{"--bogus"}, 2, "", "murkholt: unknown option '--bogus'\nUsage: murkholt "},
         {{"--windowed", "extra"}, 2, "", "murkholt: unexpected argument 'extra'\nUsage: murkholt "},
     };
@@ -198,10 +200,10 @@ TEST_F(E2E, HelpVersionAndUsageErrorsAnswerWithoutADisplay) {
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         EXPECT_EQ(run.out.rfind(c.outStart, 0), 0u) << run.out;
         EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << run.err;
-        if (*c.outStart == '\0') {
+        if (c.outStart.empty()) {
             EXPECT_EQ(run.out, "");
         }
-        if (*c.errStart == '\0') {
+        if (c.errStart.empty()) {
             EXPECT_EQ(run.err, "");
         }
         EXPECT_FALSE(fs::exists(prefDir)) << "nothing is written";

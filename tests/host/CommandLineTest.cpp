@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Version.h"
 #include "host/CommandLine.h"
 
 using host::CommandAction;
@@ -113,7 +114,7 @@ TEST(CommandLine, AnswersPrintOnTheirStreamAndEndWithTheirCode) {
 
     Answer version = answer(parse({"--version"}));
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "Murkholt 0.3rc2\n");
+    EXPECT_EQ(version.out, std::string("Murkholt ") + kGameVersion + "\n");
     EXPECT_EQ(version.err, "");
 
     Answer bad = answer(parse({"--bogus"}));
