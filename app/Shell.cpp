@@ -2,6 +2,8 @@
 // the one place screen actions are applied.
 #include "app/Shell.h"
 
+#include <algorithm>
+
 #include "game/RuleEvents.h"
 #include "game/Types.h"
 #include "gfx/MathUtil.h"
@@ -52,6 +54,20 @@ void Shell::updateWith(float dt) {
 
 void Shell::draw() {
     session.draw();
+}
+
+Stillness Shell::still() const {
+    Stillness s = session.still();
+    if (input.back || input.keys != 0 || input.wheel != 0.0f || input.typedCount > 0)
+        s.still = false;
+    return s;
+}
+
+void Shell::resumeAfterStill(float seconds) {
+    session.resumeAfterStill(seconds);
+    // The next frame counts one frame period: what starts with it (a press's pop) runs from its start.
+    if (!useFixedFrameTime)
+        lastFrameSeconds = std::max(0.0, secondsNow() - kResumeFrameSeconds);
 }
 
 void Shell::resize(int width, int height) {

@@ -80,6 +80,12 @@ class Shell {
     // status strip with the frame's input record, then the rule events handed to the screens.
     void updateWith(float dt);
     void draw();
+    // Whether the picture stands still: the play session's answer, with no input waiting for a frame.
+    Stillness still() const;
+    // The host drew nothing for `seconds` while the picture stood still: the idle effect's wait goes
+    // on by that much, and the next frame counts one frame period rather than the pause.
+    void resumeAfterStill(float seconds);
+    static constexpr double kResumeFrameSeconds = 1.0 / 60.0;
     void resize(int width, int height);
     // The panel layout, kept to those the window allows (the horizontal one only on a desktop).
     void setPanelLayout(int layout);
@@ -113,8 +119,10 @@ class Shell {
     // The play session's screens leave the stack and the waiting queue: the caller starts a new game.
     void dropPlayScreens() { screenStack.dropPlayScreens(); }
 
-  private:
+    // Seconds of the frame: fixedFrameTime, or the clock's time since the last frame.
     float frameTime();
+
+  private:
     // Back over the board (or a screen that does not take it), and the fullscreen key.
     void takeFrameStartInput();
     // The screen on top, then the status strip, each with the input record; their actions applied.

@@ -23,6 +23,7 @@
 #include "game/SkillEffects.h"
 #include "game/SpecialRules.h"
 #include "game/SprintTurn.h"
+#include "game/Stillness.h"
 #include "game/Tile.h"
 #include "game/Trace.h"
 #include "game/TurnState.h"
@@ -177,6 +178,11 @@ class Game {
     bool advancePreviews(float dt);
     // Where preview number `slot` shows above the press.
     Vec2 previewPosition(int slot) const;
+    // Whether the picture stands still, and when it changes next without input (game/Stillness.h).
+    Stillness still() const;
+    // The host drew nothing for `seconds` while the picture stood still: the idle effect's wait goes on
+    // by that much (the front end makes the next frame count one frame period).
+    void resumeAfterStill(float seconds);
 
     // The enemies' attack and the end of the turn (GameTurn.cpp), then the status strip, info
     // panel and screens, which draw little or nothing until they exist.

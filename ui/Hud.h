@@ -82,6 +82,9 @@ class Hud {
     // score line. A release on the menu or statistics button opens that screen; on a charged, castable
     // skill it asks for the cast (Command::CastSkill with the slot).
     ScreenAction update(const HudView& view, const FrameInput& in, float dt);
+    // Nothing on the strip changes from frame to frame: no press held, no tooltip due or fading, no
+    // highlight fading, no heartbeat, no score counting.
+    bool settled() const;
     void draw();
     // The strip's tooltip, drawn after everything else of the frame so no tile covers it.
     void drawTooltip();
