@@ -275,6 +275,10 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
         // has no field for them); the restarted copy is handed the ones it had, like the cosmetic
         // stream, so that everything else is compared turn by turn.
         const float fractions[3] = {gb.player.xpFraction, gb.player.goldFraction, gb.player.upgradeFraction};
+        // The heartbeat's timing is presentation the file has no field for either; its beats play a
+        // sound whose variant draws the cosmetic stream, which the trophy countdown shares, so the
+        // restarted copy is handed it too.
+        const Heartbeat heartbeat = gb.screens.hud.heartbeat;
         if (!b_.restartFrom(gb)) {
             r.ok = false;
             std::snprintf(r.why, sizeof r.why, "no saved game to resume after turn %d", r.turn);
@@ -285,6 +289,7 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
         resumed.xpFraction = fractions[0];
         resumed.goldFraction = fractions[1];
         resumed.upgradeFraction = fractions[2];
+        b_.game().screens.hud.heartbeat = heartbeat;
         favour(b_.game(), favouredSpecial, favouredPercent);
         const uint32_t cosmetic = sb.s[0];
         sb.take();
