@@ -148,16 +148,29 @@ void describeDifference(const Game& a, const Game& b, char* out, int capacity) {
                              {a.gameKills, b.gameKills},
                              {a.specialCountdown, b.specialCountdown},
                              {a.trophiesDropped, b.trophiesDropped},
+                             {a.trophyCountdown, b.trophyCountdown},
                              {a.pretzelScore, b.pretzelScore},
                              {a.pathBonus, b.pathBonus},
                              {a.skillFlags.lastStandPrevious, b.skillFlags.lastStandPrevious},
                              {static_cast<int>(a.endVerdict), static_cast<int>(b.endVerdict)}};
-    static const char* const kNames[] = {
-        "turn",         "poisonOnPlayer", "gameKills",         "specialCountdown", "trophiesDropped",
-        "pretzelScore", "pathBonus",      "lastStandPrevious", "endVerdict"};
+    static const char* const kNames[] = {"turn",
+                                         "poisonOnPlayer",
+                                         "gameKills",
+                                         "specialCountdown",
+                                         "trophiesDropped",
+                                         "trophyCountdown",
+                                         "pretzelScore",
+                                         "pathBonus",
+                                         "lastStandPrevious",
+                                         "endVerdict"};
     for (int i = 0; i < static_cast<int>(std::size(fields)); ++i)
         if (fields[i][0] != fields[i][1]) {
             std::snprintf(out, capacity, "%s %d/%d", kNames[i], fields[i][0], fields[i][1]);
+            return;
+        }
+    for (int c = 0; c < kClassCount; ++c)
+        if (a.classes[c].level != b.classes[c].level) {
+            std::snprintf(out, capacity, "class %d level %d/%d", c, a.classes[c].level, b.classes[c].level);
             return;
         }
     std::snprintf(out, capacity, "the random streams");

@@ -277,3 +277,29 @@ TEST_F(ClassGame, EveryNewGameReportsTheUnlockedClassesAgain) {
             EXPECT_EQ(ids, (std::vector<int>{3, 13, 9}));
     }
 }
+
+TEST_F(ClassGame, AStoredClassThatIsLockedOrUnknownPlaysAsTheAdventurer) {
+    struct Case {
+        const char* what;
+        int stored;
+        bool rogueUnlocked;
+        int current;
+    } cases[] = {
+        {"an unlocked class", kClassRogue, true, kClassRogue},
+        {"a locked class", kClassRogue, false, kClassAdventurer},
+        {"class 99", 99, true, kClassAdventurer},
+        {"class -3", -3, true, kClassAdventurer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Headless from;
+        from.game().classes[kClassRogue].level = c.rogueUnlocked ? 3 : 0;
+        writeClassBuffer(from.game().classes, from.game().classBuffer);
+        from.game().currentClass = c.stored;
+        from.game().saveBuffer.reset();
+        Headless fresh;
+        fresh.restartFrom(from.game());
+        EXPECT_EQ(fresh.game().currentClass, c.current);
+        EXPECT_EQ(&fresh.game().setup().currentClassRecord(), &fresh.game().classes[c.current]);
+    }
+}
