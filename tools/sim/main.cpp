@@ -6,18 +6,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/FileIO.h"
 #include "app/SaveFiles.h"
 #include "app/Settings.h"
 #include "app/SettingsTable.h"
 #include "game/SpecialData.h"
+#include "gfx/BitmapFont.h"
 #include "headless/Headless.h"
 #include "headless/SaveCheck.h"
 #include "progression/ClassFile.h"
 #include "progression/SkillData.h"
+#include "ui/StoryData.h"
+#include "ui/StoryLayout.h"
 
 namespace {
 
@@ -33,11 +37,13 @@ struct Options {
     int favouredPercent = 25;
     int skills[kHeldSkillSlots] = {}; // --skills: the held skills of every game
     int skillCount = 0;
-    bool allSkills = false;  // --skills all: four-skill sets rotating over the games
-    int playClass = -1;      // --class N: the class asked for every game; -1 the stored one
-    bool allClasses = false; // --class all: game i asks for class i mod 10
-    int race = -1;           // --race N: the race every game is played with (a test override)
-    int grind = -1;          // --grind: the trophy rate; -1 the stored one
+    bool allSkills = false;         // --skills all: four-skill sets rotating over the games
+    bool stories = false;           // --stories: list the intro stories and exit
+    const char* assetDir = nullptr; // --assets; default: "assets" beside the program
+    int playClass = -1;             // --class N: the class asked for every game; -1 the stored one
+    bool allClasses = false;        // --class all: game i asks for class i mod 10
+    int race = -1;                  // --race N: the race every game is played with (a test override)
+    int grind = -1;                 // --grind: the trophy rate; -1 the stored one
     // --perks and --flaws: the perk and flaw slots every game is played with (a test override);
     // kEmptySlot leaves a slot as the class has it.
     int perks[kClassSlots] = {kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot};
@@ -124,6 +130,7 @@ void usage() {
         "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P] [--check-saves]\n"
         "                    [--skills N,N,.. | --skills all] [--class N|all] [--race N] [--grind 0..2]\n"
         "                    [--perks N,N,..|all] [--flaws N,N,..|all] [--prefs DIR]\n"
+        "       murkholt-sim --stories [--assets DIR]\n"
         "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
         "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
         "                      uses the board stream, so the games differ from plain runs\n"
@@ -147,6 +154,11 @@ void usage() {
         "levelled by trophies, and how often each perk, flaw and racial bonus acted (a start value\n"
         "set, a tile made, a roll changed, an effect carried out; Human has no bonus).\n"
         "The bot uses a trophy (a release on it alone) whenever one lies on the board.\n"
+        "  --stories           prints every intro story as the intro screen lays it out with the main\n"
+        "                      font (DIR/fonts/font.fnt; DIR is the assets folder beside the program\n"
+        "                      unless --assets names one): 'story <n> chars=<c> lines=<l>\n"
+        "                      last-baseline=<y>', then its lines, then a closing 'stories' line; exits\n"
+        "                      with 1 when a story breaks its length limits or does not fit above Begin\n"
         "The bot casts every held skill that can be cast before each path by tapping its button on\n"
         "the status strip. Offers are taken at once by a fixed preference: a new skill, then\n"
         "+ Health, + Vitality, + Damage, + Strength, then a skill upgrade, then + Defence,\n"
@@ -193,6 +205,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.checkSaves = true;
             continue;
         }
+        if (!std::strcmp(a, "--stories")) {
+            o.stories = true;
+            continue;
+        }
         if (!v)
             return false;
         ++i;
@@ -234,6 +250,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.allSkills = false;
         else if (!std::strcmp(a, "--max-turns") && parseNumber(v, 1, 100000000, n))
             o.maxTurns = static_cast<int>(n);
+        else if (!std::strcmp(a, "--assets") && *v)
+            o.assetDir = v;
         else
             return false;
     }
@@ -330,6 +348,53 @@ bool writePrefs(const char* dir, Settings& store, Game& g) {
     return ok;
 }
 
+// The "assets" folder beside this program, where the build writes the generated fonts.
+std::string assetsBesideProgram(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        exe = std::filesystem::absolute(argv0, ec);
+    return (exe.parent_path() / "assets").string();
+}
+
+// --stories: every intro story laid out with the main font, as the intro screen shows it. Returns the
+// exit code: 1 when the font can not be read (no layout could be trusted) or a story breaks a limit.
+int printStories(const Options& o, const char* argv0) {
+    const std::string dir = o.assetDir ? std::string(o.assetDir) : assetsBesideProgram(argv0);
+    const std::string path = dir + "/fonts/" + kFontSetups[0].fileName;
+    static BitmapFont font;
+    if (!font.load(path.c_str(), kFontSetups[0]) || font.lineHeight <= 0) {
+        std::fprintf(stderr, "murkholt-sim: can not read the main font %s\n", path.c_str());
+        return 1;
+    }
+    static StoryLayout layout;
+    int fitting = 0;
+    int minChars = kStoryMaxChars + 1, maxChars = 0, minLines = TextLines::kMaxLines + 1, maxLines = 0;
+    float maxBaseline = 0.0f;
+    for (int n = 0; n < kStoryCount; ++n) {
+        const char* text = storyText(n);
+        const int chars = static_cast<int>(std::strlen(text));
+        layoutStory(font, text, layout);
+        const int lines = layout.lines.count;
+        std::printf("story %d chars=%d lines=%d last-baseline=%.4f\n", n, chars, lines, layout.lastBaseline);
+        for (int k = 0; k < lines; ++k)
+            std::printf("    %s\n", layout.lines.line(k));
+        if (layout.fits() && chars >= kStoryMinChars && chars <= kStoryMaxChars)
+            ++fitting;
+        else
+            std::fprintf(stderr, "murkholt-sim: story %d does not fit\n", n);
+        minChars = chars < minChars ? chars : minChars;
+        maxChars = chars > maxChars ? chars : maxChars;
+        minLines = lines < minLines ? lines : minLines;
+        maxLines = lines > maxLines ? lines : maxLines;
+        maxBaseline = layout.lastBaseline > maxBaseline ? layout.lastBaseline : maxBaseline;
+    }
+    std::printf("stories count=%d fitting=%d chars=%d..%d lines=%d..%d last-baseline-max=%.4f limit=%.2f\n",
+                kStoryCount, fitting, minChars, maxChars, minLines, maxLines, maxBaseline,
+                kStoryLowestBaseline);
+    return fitting == kStoryCount ? 0 : 1;
+}
+
 // The game's own score where the game provides one, else the three totals summed.
 template <class G> long long scoreOf(const G& g) {
     if constexpr (requires { g.score(); })
@@ -346,6 +411,8 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    if (o.stories)
+        return printStories(o, argv[0]);
     // With --check-saves the uninterrupted copy of the save check is the game reported on.
     static SaveCheck check;
     static Headless plain;
