@@ -283,7 +283,9 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
             sb.take();
         }
         // Quit and start again from the files: the cosmetic stream is not stored, so the fresh
-        // copy carries on with the one it had, which keeps the pictures' draws in step.
+        // copy is handed the uninterrupted copy's, which keeps the pictures' draws and the trophy
+        // countdown it carries in step (presentation the file does not hold, such as a sound a
+        // moment later, may have moved the restarted copy's own).
         // The fractional carries of the rewards restart at 0 on a resume, as the rules say (the file
         // has no field for them); the restarted copy is handed the ones it had, like the cosmetic
         // stream, so that everything else is compared turn by turn.
@@ -304,9 +306,8 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
         resumed.upgradeFraction = fractions[2];
         b_.game().screens.hud.heartbeat = heartbeat;
         favour(b_.game(), favouredSpecial, favouredPercent);
-        const uint32_t cosmetic = sb.s[0];
         sb.take();
-        sb.s[0] = cosmetic;
+        sb.s[0] = sa.s[0];
         if (b_.game().turn != r.turn) {
             r.ok = false;
             std::snprintf(r.why, sizeof r.why, "the resumed game is at turn %d, not %d", b_.game().turn,
