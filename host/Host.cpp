@@ -226,15 +226,21 @@ bool hostStartUp(HostContext& ctx) {
 
     // The asset directory comes first: the sheets are decoded on worker threads while SDL, the
     // window and the renderer start on this one. Sounds queued later are decoded after them.
-    std::string assetDir;
+    std::string assetDir, installedDir = MURKHOLT_INSTALLED_ASSETS;
+    std::error_code ec;
     if (char* base = SDL_GetBasePath()) {
         assetDir = std::string(base) + "assets";
+        // An installed tree moved to another prefix (a package) keeps the data folder in the same
+        // place relative to the program.
+        std::filesystem::path moved =
+            (std::filesystem::path(base) / MURKHOLT_ASSETS_FROM_BINDIR).lexically_normal();
+        if (std::filesystem::is_directory(moved, ec))
+            installedDir = moved.string();
         SDL_free(base);
     }
-    std::error_code ec;
     const bool besideExe = !assetDir.empty() && std::filesystem::is_directory(assetDir, ec);
     if (!besideExe)
-        assetDir = MURKHOLT_INSTALLED_ASSETS;
+        assetDir = installedDir;
     // Blocks of a megabyte and more (a decoder's buffer) get pages of their own, which go back
     // to the system the moment they are freed; what the main heap frees stays there until the
     // first present (host/HeapUse.h).
@@ -278,7 +284,6 @@ bool hostStartUp(HostContext& ctx) {
         ctx.exitCode = 1;
         return false;
     }
-    SDL_SetWindowMinimumSize(ctx.window, host::kMinWindowWidth, host::kMinWindowHeight);
     ctx.startup.mark(host::StartupMark::Window);
 
     std::string title = std::string(kGameName) + " " + kGameVersion + (besideExe ? "" : " (?\?)");
@@ -290,6 +295,10 @@ bool hostStartUp(HostContext& ctx) {
         ctx.exitCode = 1;
         return false;
     }
+    // Only now: a renderer that draws through OpenGL makes SDL create the system window anew, and
+    // the new window carries none of the size hints given to the old one (on X11 the window
+    // manager would then let the player shrink the window to nothing).
+    SDL_SetWindowMinimumSize(ctx.window, host::kMinWindowWidth, host::kMinWindowHeight);
     SDL_RendererInfo info;
     SDL_Log("renderer: %s", SDL_GetRendererInfo(ctx.renderer, &info) == 0 ? info.name : "?");
     ctx.vsync = ctx.wantVsync && SDL_RenderSetVSync(ctx.renderer, 1) == 0;
@@ -348,6 +357,7 @@ void hostSetMinimised(HostContext& ctx, bool minimised) {
 }
 
 void hostHandleEvent(HostContext& ctx, const SDL_Event& e) {
+    ctx.stillFrames = 0; // whatever the event does shows in the next frames
     App& app = *ctx.app;
     AppPressSink sink(app);
     switch (e.type) {
@@ -426,6 +436,8 @@ void hostHandleEvent(HostContext& ctx, const SDL_Event& e) {
 bool hostFrameStep(HostContext& ctx) {
     SDL_Event e;
     bool have = ctx.minimised ? SDL_WaitEvent(&e) != 0 : SDL_PollEvent(&e) != 0;
+    if (!have && !ctx.minimised)
+        have = hostWaitWhileStill(ctx, e);
     while (have) {
         hostHandleEvent(ctx, e);
         have = SDL_PollEvent(&e) != 0;
@@ -465,6 +477,7 @@ bool hostFrameStep(HostContext& ctx) {
 
     ctx.startup.markOnce(host::StartupMark::FrameDrawn);
     SDL_RenderPresent(ctx.renderer);
+    ctx.lastPresentNs = hostTicksNs();
     ctx.startup.markOnce(host::StartupMark::FirstPresent);
     endStartup(ctx);
     settleDecoding(ctx);
@@ -511,6 +524,7 @@ void hostShutDown(HostContext& ctx) {
         SDL_DestroyWindow(ctx.window);
         ctx.window = nullptr;
     }
+    ctx.eventSignal.stop();
     if (ctx.sdlStarted) {
         SDL_Quit();
         ctx.sdlStarted = false;

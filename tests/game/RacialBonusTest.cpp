@@ -103,20 +103,19 @@ TEST_F(RacialBonus, AWerewolfCripplesNormalEnemiesWithLessHealthThanDefence) {
         start(race);
         ASSERT_TRUE(h.setBoard(board));
         p().armour = p().maxArmour = 50; // the attack costs nothing that matters
-        const int kills = g().gameKills;
         traceAndRelease(h, {{0, 0}, {1, 0}, {2, 0}});
         ASSERT_GE(h.advanceUntilIdle(), 0);
         const bool cripple = race == kRaceWerewolf;
-        // The skulls fell one row when the coins above them went.
-        EXPECT_EQ(g().gameKills - kills, cripple ? 1 : 0) << "health 2 under defence 5";
         EXPECT_EQ(queued(AchievementId::AnotherOneBitesTheDust), cripple);
-        int specials = 0, fives = 0;
+        int specials = 0, fives = 0, weak = 0;
         for (int r = 0; r < Game::kBoardSize; ++r)
             for (int c = 0; c < Game::kBoardSize; ++c) {
                 const Tile& t = g().board.tileAt(c, r);
                 specials += t.kind == Skull && t.special == SpecialBoss;
                 fives += t.kind == Skull && t.special == SpecialNone && t.health == 5 && t.defence == 5;
+                weak += t.kind == Skull && t.special == SpecialNone && t.health == 2 && t.defence == 5;
             }
+        EXPECT_EQ(weak, cripple ? 0 : 1) << "health 2 under defence 5";
         EXPECT_EQ(specials, 1) << "a special is never crippled";
         EXPECT_EQ(fives, 1) << "health equal to defence stays";
     }

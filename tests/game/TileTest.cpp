@@ -103,7 +103,7 @@ TEST_F(TileRecord, EveryVariantSurvivesARoundTrip) {
 
         Tile& b = game->board.tileAt(5, 5);
         b.setKind(s.kind == Skull ? Coin : Skull, 0, DifficultyNormal);
-        b.kind = s.kind; // the caller restores the kind before the record
+        b.kind = a.kind; // the caller restores the kind before the record
         buf.rewind();
         b.load(buf, 3);
         EXPECT_EQ(buf.remaining(), 0);
