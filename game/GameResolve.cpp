@@ -123,6 +123,7 @@ bool Game::resolvePath() {
             armour.stats[kStatArmour] += 1;
             rebuildItemTexts(armour);
             player.recomputeFromItems();
+            ++classTally.raceActed[kRaceHalfling];
             achievementQueue.push(AchievementId::TheBiggerTheyAre, 10, difficulty);
             if (tileConversionTurn == turn)
                 achievementQueue.push(AchievementId::WhatDoesntKillYou, 1, difficulty);
@@ -150,6 +151,7 @@ void Game::collectPath() {
 
     const int reason =
         (trace.path.count <= 3 && setup().hasFlaw(kFlawCocky)) ? kReasonNothing : kReasonOwnKind;
+    classTally.flawActed[kFlawCocky] += reason == kReasonNothing;
     for (int i = 0; i < trace.path.count; ++i) {
         Tile& t = *trace.path[i];
         if (trace.isPassedOver(&t))
@@ -166,6 +168,8 @@ void Game::collectPath() {
             h = 0;
         else if (cls == pathrules::kUppercut)
             h += player.weaponDamage;
+        classTally.flawActed[kFlawConfused] += setup().hasFlaw(kFlawConfused) && turn < 5;
+        classTally.raceActed[kRaceDwarf] += cls == pathrules::kUppercut;
         const bool special = t.isSpecialSkull();
         if (!damageEnemy(t, h, true))
             continue;
@@ -299,6 +303,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
             }
             if (setup().race() == kRaceOrc && RandomStreams::randomInt(1, 100, RandomStream::Rules) < 11) {
                 t.setFrozen(true);
+                ++classTally.raceActed[kRaceOrc];
                 achievementQueue.push(AchievementId::HammerTime, 2, difficulty);
             }
         }
@@ -415,8 +420,10 @@ void Game::collectTile(Tile& t, int reason) {
         chance = player.bonusShieldChance + player.bonusShieldChanceBonus;
         break;
     }
-    if (setup().hasPerk(kPerkDaring) && n > 9)
+    if (setup().hasPerk(kPerkDaring) && n > 9) {
+        classTally.perkActed[kPerkDaring] += chance < 100;
         chance = 100;
+    }
     if (chance >= RandomStreams::randomInt(1, 100, RandomStream::Rules)) {
         effects.addSpark(at, rgba(255, 230, 120, 255));
         Token* bonus = launchUnit(t, reason, true, at);
@@ -463,14 +470,31 @@ void Game::explode(Tile& centre, bool withCentre) {
 }
 
 void Game::useTrophy(Tile& t) {
-    // The class reward itself comes with the class records; the trophy leaves
-    // the board without a turn.
+    ++classTally.trophiesUsed;
+    const TrophyReward reward = useTrophyReward(classes, currentClass, difficulty);
+    if (reward.kind != TrophyRewardKind::None) {
+        const int c = reward.classNumber;
+        if (reward.kind == TrophyRewardKind::Unlocked)
+            ++classTally.unlocked[c];
+        else
+            ++classTally.levelUps[c];
+        for (int i = 0; i < reward.events.count; ++i)
+            achievementQueue.push(static_cast<AchievementId>(reward.events.ids[i]), 100, difficulty);
+        RuleEvent e;
+        e.kind = RuleEventKind::ClassReward;
+        e.reward = reward.kind;
+        e.classNumber = c;
+        e.classLevel = reward.level;
+        ruleEvents.push(e);
+    }
+    // The trophy leaves the board without a turn.
     collectTile(t, kReasonNothing);
     refill();
     for (auto& r : board)
         for (Tile& x : r)
             x.isNew = false;
-    // The board changed without a turn: the saved game and the class records follow it.
+    checkDeath();
+    // The board and the classes changed without a turn: the saved game and the class data follow.
     if (!gameOver) {
         writeSavedGame();
         writeClassBuffer(classes, classBuffer);
@@ -628,7 +652,10 @@ bool Game::unitArrived(Token& unit) {
         } else {
             playSound(kSoundXp);
             raiseTutorial(TutorialBubble::ExperienceBar, {0.5f, 1.446875f});
+            const int healthBefore = player.health;
             request = player.creditExperience();
+            // Only the Faun's rejuvenation changes health on a level-up.
+            classTally.raceActed[kRaceFaun] += player.health > healthBefore;
         }
         break;
     case kUnitGold:

@@ -151,7 +151,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                             t.health = 0;
                             t.setBurning(false, 0, false);
                             if (setup().race() == kRaceDragonkin)
-                                achievementQueue.push(AchievementId::Burninator, 1, difficulty);
+                                achievementQueue.push(AchievementId::Burninator, 2, difficulty);
                             damageEnemy(t, 0, false);
                             continue;
                         }
@@ -200,7 +200,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 }
                 t.health = 0;
                 if (setup().race() == kRaceElf)
-                    achievementQueue.push(AchievementId::JustAFleshWound, 1, difficulty);
+                    achievementQueue.push(AchievementId::JustAFleshWound, 2, difficulty);
                 // Collected with its rewards; not one of the game's kills, which count damage only.
                 collectTile(t, kReasonOwnKind);
             }
@@ -219,6 +219,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 if (t.kind == Skull && !t.collected && t.special == SpecialNone && t.health < t.defence) {
                     effects.addPopup(board.cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
                     collectTile(t, kReasonOwnKind); // not a kill by damage: the game's kills stay
+                    ++classTally.raceActed[kRaceWerewolf];
                     achievementQueue.push(AchievementId::AnotherOneBitesTheDust, 2, difficulty);
                 }
             }

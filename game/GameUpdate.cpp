@@ -157,8 +157,11 @@ bool Game::boardStep() {
         if (enemyAttackRunning(turnState.enemyPhase))
             return false;
         if (turnState.enemyPhase == EnemyPhase::Idle) {
-            if ((turn <= 4 && setup().hasPerk(kPerkUnexpected)) ||
-                !board.anySkullCanAttack(setup().halvesPoisonedAttack())) {
+            const bool canAttack = board.anySkullCanAttack(setup().halvesPoisonedAttack());
+            const bool unexpected = turn <= 4 && setup().hasPerk(kPerkUnexpected);
+            if (unexpected || !canAttack) {
+                if (unexpected && canAttack)
+                    ++classTally.perkActed[kPerkUnexpected];
                 turnState.enemyPhase = EnemyPhase::EndOfTurn;
             } else {
                 turnState.enemyPhase = EnemyPhase::Darken;

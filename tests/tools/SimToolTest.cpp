@@ -2,9 +2,14 @@
 // argument is refused before any game is played.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FileTestUtil.h"
 
@@ -163,6 +168,114 @@ TEST_F(SimTool, ForcedSkillsAreCastAndEverySkillHasItsLine) {
         EXPECT_NE(bad.output.find("usage:"), std::string::npos);
         EXPECT_EQ(bad.output.find("game 0"), std::string::npos);
     }
+}
+
+// The counts of the class, race, perk and flaw lines, by "kind number" ("perk 3"), and the trophy line.
+struct ClassLines {
+    std::map<std::string, std::vector<long long>> rows;
+    long long dropped = -1, used = -1, unlocked = -1, levelled = -1;
+};
+
+ClassLines classLines(const std::string& text) {
+    ClassLines out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        char kind[16] = {}, name[40] = {};
+        int n = -1;
+        long long a = -1, b = -1, c = -1;
+        if (std::sscanf(line.c_str(), "class %d %39s games=%lld unlocked=%lld levelups=%lld", &n, name, &a,
+                        &b, &c) == 5)
+            out.rows["class " + std::to_string(n)] = {a, b, c};
+        else if (std::sscanf(line.c_str(), "race %d %39s games=%lld bonus=%lld", &n, name, &a, &b) == 4)
+            out.rows["race " + std::to_string(n)] = {a, b};
+        else if (std::sscanf(line.c_str(), "%15s %d %39s games=%lld acted=%lld", kind, &n, name, &a, &b) == 5)
+            out.rows[std::string(kind) + " " + std::to_string(n)] = {a, b};
+        std::sscanf(line.c_str(), "trophy dropped=%lld used=%lld unlocked=%lld levelled=%lld", &out.dropped,
+                    &out.used, &out.unlocked, &out.levelled);
+    }
+    return out;
+}
+
+// Classes rotate over the games, carry their progress from game to game, and every class, race,
+// perk and flaw has its line; the trophy line sums what the trophies did.
+TEST_F(SimTool, ClassLinesCountTheGamesAndTheTrophies) {
+    const SimRun r = runSim("--seed 1 --games 12 --class all --grind 2 --max-turns 150");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const ClassLines lines = classLines(r.output);
+    long long games = 0, unlocked = 0, levelled = 0;
+    for (int k = 0; k < 10; ++k) {
+        for (const char* kind : {"class ", "race ", "perk ", "flaw "})
+            ASSERT_TRUE(lines.rows.count(kind + std::to_string(k))) << kind << k << "\n" << r.output;
+        const std::vector<long long>& c = lines.rows.at("class " + std::to_string(k));
+        games += c[0];
+        unlocked += c[1];
+        levelled += c[2];
+    }
+    EXPECT_EQ(games, 12) << "each game counts for the class it played";
+    EXPECT_EQ(lines.rows.at("class 0")[1], 0) << "the Adventurer is never unlocked";
+    EXPECT_GT(lines.dropped, 0);
+    EXPECT_EQ(lines.used, lines.dropped) << "the bot uses every trophy";
+    EXPECT_EQ(lines.unlocked, unlocked);
+    EXPECT_EQ(lines.levelled, levelled);
+    EXPECT_GT(unlocked, 0);
+    EXPECT_LE(unlocked + levelled, lines.used);
+    EXPECT_GT(games - lines.rows.at("class 0")[0], 0) << "unlocked classes are played in later games";
+
+    // The overrides fill the slots, so five games hold every perk and flaw.
+    const SimRun all = runSim("--seed 1 --games 5 --max-turns 40 --perks all --flaws all");
+    ASSERT_EQ(all.exitCode, 0) << all.output;
+    const ClassLines held = classLines(all.output);
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_GT(held.rows.at("perk " + std::to_string(k))[0], 0) << "perk " << k;
+        EXPECT_GT(held.rows.at("flaw " + std::to_string(k))[0], 0) << "flaw " << k;
+    }
+    const SimRun orc = runSim("--seed 1 --games 2 --max-turns 30 --race 5");
+    ASSERT_EQ(orc.exitCode, 0) << orc.output;
+    EXPECT_EQ(classLines(orc.output).rows.at("race 5")[0], 2);
+
+    for (const char* args : {"--class 10", "--class x", "--race 10", "--grind 3", "--perks 10", "--perks 1,1",
+                             "--flaws 1,2,3,4,5", "--race 2 --check-saves", "--perks all --check-saves"}) {
+        SCOPED_TRACE(args);
+        const SimRun bad = runSim(std::string("--seed 1 --games 1 ") + args);
+        EXPECT_EQ(bad.exitCode, 2);
+        EXPECT_NE(bad.output.find("usage:"), std::string::npos);
+    }
+}
+
+// A preferences folder: its class data and settings are where the games start, and they are written
+// back as the game writes them.
+TEST_F(SimTool, PrefsFolderIsReadAndWrittenBack) {
+    constexpr int kRecord = 47;
+    std::vector<uint8_t> cla(2 + 10 * kRecord, 0);
+    cla[1] = 10;
+    for (int c = 0; c < 10; ++c) {
+        uint8_t* r = &cla[2 + static_cast<size_t>(c) * kRecord];
+        for (int i = 1; i < 26; ++i)
+            r[i] = 255;                        // empty perk, flaw and replacement slots
+        r[26] = c == 0 ? 1 : (c == 6 ? 3 : 0); // the Rogue at level 3
+    }
+    const std::filesystem::path prefs = dir / "prefs";
+    std::filesystem::create_directories(prefs);
+    std::ofstream(prefs / "cla", std::ios::binary).write(reinterpret_cast<const char*>(cla.data()), 472);
+    std::ofstream(prefs / "settings.ini") << "ccla=6\ngrind=1\ntro=7\n";
+    const SimRun r = runSim("--seed 3 --games 2 --difficulty 3 --max-turns 400 --prefs prefs");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(classLines(r.output).rows.at("class 6")[0], 2) << "the stored current class is played";
+
+    std::ifstream in(prefs / "cla", std::ios::binary);
+    const std::vector<uint8_t> back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(back.size(), 472u);
+    const uint8_t* rogue = &back[2 + 6 * kRecord];
+    EXPECT_GE(rogue[26], 3) << "the level stays or rises";
+    const int gamesPlayed = rogue[27] | rogue[28] << 8 | rogue[29] << 16 | rogue[30] << 24;
+    EXPECT_EQ(gamesPlayed, 2) << "the finished games are counted";
+    std::ifstream settings(prefs / "settings.ini");
+    std::stringstream text;
+    text << settings.rdbuf();
+    EXPECT_NE(text.str().find("ccla=6"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("grind=1"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("tro="), std::string::npos) << text.str();
 }
 
 TEST_F(SimTool, ModeNamesAndNumbersPlayTheSameGames) {
