@@ -367,6 +367,12 @@ void Headless::frame(float dt) {
     g.update();
     if (drawing)
         g.draw();
+    // The achievement events reach the achievements at the frame's end, as App hands them on.
+    g.achievementQueue.takePlayerEvents(g.player);
+    for (int i = 0; i < g.achievementQueue.count; ++i)
+        counters.achievementEvents[static_cast<int>(g.achievementQueue.events[i].id)] +=
+            g.achievementQueue.events[i].raised;
+    g.applyAchievementEvents(kAchievementClock);
     ++counters.frames;
     // The game's per-turn counts only grow until the end of the turn clears them; keep the highest.
     for (int k = 0; k < kOrdinaryKinds; ++k)
