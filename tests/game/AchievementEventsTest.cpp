@@ -1,12 +1,14 @@
 // Achievement events raised where their rules run, carried into the achievements at the frame's end:
 // the families the headless bot does not reach on its own (deaths with a mortal enemy, the races'
-// counts, paths longer than the bot traces, the levels on Harder, specials of a given kind).
+// counts, paths longer or more tangled than the bot traces, Rune, the levels on Harder, specials of a
+// given kind, the spikes, an item of eight stats, Wish, a refill of enemies only).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
 #include "TraceInput.h"
+#include "game/RandomStreams.h"
 #include "headless/Headless.h"
 #include "meta/AchievementTable.h"
 #include "progression/Item.h"
@@ -411,4 +413,39 @@ TEST_F(AchievementEvents, AnItemOfEightStatsAndAWishAmongTwentyEnemies) {
     ASSERT_TRUE(g().castSkill(0));
     endFrame();
     EXPECT_TRUE(unlocked(AchievementId::WishUponAStar));
+}
+
+// Ten coins collected, and the ten tiles that replace them all enemies. The board stream's state
+// 1857768 is one whose next ten new tiles here are skulls (found by trying states in order with
+// this board and path); should the board's draws change, the first assertion says so.
+TEST_F(AchievementEvents, TenCoinsReplacedByTenEnemies) {
+    const char* picture = "C C C C C C\n"
+                          "P S C C C C\n"
+                          "S P S P S P\n"
+                          "P S P S P S\n"
+                          "S P S P S P\n"
+                          "P S P S P S\n";
+    const Cells path{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}, {4, 1}, {3, 1}, {2, 1}};
+    for (uint32_t state : {1857768u, 1857769u}) {
+        SCOPED_TRACE(state);
+        start(DifficultyNormal);
+        board(picture);
+        float x, y;
+        h.cellToTouch(path[0].first, path[0].second, &x, &y);
+        g().touchBegan(x, y, false);
+        h.frame();
+        for (size_t i = 1; i < path.size(); ++i) {
+            h.cellToTouch(path[i].first, path[i].second, &x, &y);
+            g().touchMoved(x, y);
+            h.frame();
+        }
+        ASSERT_EQ(g().trace.path.count, 10);
+        RandomStreams::setState(static_cast<int>(RandomStream::Board), state);
+        g().touchEnded();
+        h.frame();
+        const bool allSkulls = g().turnState.skullsSpawnedThisTurn == 10;
+        ASSERT_EQ(g().turnState.tilesSpawnedThisTurn, 10);
+        ASSERT_EQ(allSkulls, state == 1857768u) << "the board stream's draws changed: find a new state";
+        EXPECT_EQ(unlocked(AchievementId::JustMessingWithYou), allSkulls);
+    }
 }
