@@ -30,8 +30,11 @@ struct AchievementQueue {
 
     // The one way a rule reports an achievement event: the event adds the progress the
     // achievement's row gives one occurrence (100 unlocks at once).
+    // A number outside 1..77 is dropped.
     void raise(AchievementId id, int difficulty) {
-        push(id, static_cast<float>(achievementInfo(id).amount), difficulty);
+        const int number = static_cast<int>(id);
+        if (number >= kFirstAchievement && number <= kLastAchievement)
+            push(id, static_cast<float>(achievementInfo(id).amount), difficulty);
     }
 
     // Queues an event of a game at that difficulty: ids outside the list are dropped, Easy

@@ -87,6 +87,14 @@ TEST(AchievementQueue, RaisedEventsCountTheOccurrencesTheDescriptionsName) {
     }
 }
 
+// A number outside the list (a damaged change list, say) is dropped before its row is looked up.
+TEST(AchievementQueue, NumbersOutsideTheListAreDropped) {
+    AchievementQueue q;
+    for (int n : {-1, 0, kLastAchievement + 1, 1000})
+        q.raise(id(n), DifficultyNormal);
+    EXPECT_EQ(q.count, 0);
+}
+
 // The player's rules report ids alone; they reach the state with the achievement's own amount and
 // the player's difficulty.
 TEST(AchievementQueue, ThePlayersEventsTakeTheirAmountFromTheTable) {
