@@ -44,6 +44,7 @@ const NamedException kNamedExceptions[] = {
     {"progression", "game/Types.h"},          // the special kinds a race's mortal enemy is named by
     {"progression", "game/AchievementIds.h"}, // the achievement numbers the player's rules report
     {"meta", "game/AchievementIds.h"},        // the achievement numbers the rules report
+    {"ui", "game/TutorialBubbles.h"},         // the bubble numbers the rules offer
 };
 
 // The folder a path inside the source tree belongs to ("gfx/sdl" for the drawing backend).
@@ -183,6 +184,8 @@ TEST(Layering, IncludeRulesBetweenFolders) {
         {"ui", "progression/Player.h", true},
         {"ui", "game/Game.h", false},
         {"ui", "game/RandomStreams.h", true},
+        {"ui", "game/TutorialBubbles.h", true},
+        {"ui", "game/Types.h", false},
         {"ui", "meta/Notifier.h", false},
         {"meta", "gfx/Quad.h", true},
         {"meta", "game/Game.h", false},
