@@ -205,7 +205,7 @@ void App::flushRequests() {
         return;
 
     // Achievement events first: applying them may change the achievement file.
-    g->achievementQueue.drop(g->player);
+    g->applyAchievementEvents(static_cast<int64_t>(std::time(nullptr)));
     if (g->achievementsChanged || g->achievements.changed) {
         g->achievementsChanged = false;
         g->achievements.changed = false;

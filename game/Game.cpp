@@ -110,7 +110,7 @@ void Game::newGame() {
     // Every unlocked class reports its achievements again.
     const ClassEvents classEvents = newGameClassEvents(classes, difficulty);
     for (int i = 0; i < classEvents.count; ++i)
-        achievementQueue.push(static_cast<AchievementId>(classEvents.ids[i]), 100, difficulty);
+        achievementQueue.raise(static_cast<AchievementId>(classEvents.ids[i]), difficulty);
 
     sprintSurvived = false;
     pretzelScore = pathBonus = overlapTier = overlapRecord = overlapAverage = overlapPaths = 0;

@@ -82,6 +82,9 @@ class Game : public GameRequests {
     // Loads the three fonts; false when one is missing (the game still runs).
     bool loadFonts(const char* mainPath, const char* menuPath, const char* scorePath);
 
+    // Applies the frame's achievement events to the achievements, unlocks stamped with `now`
+    // (seconds since 1970), and announces each unlock. App runs it first at the frame's end.
+    void applyAchievementEvents(int64_t now);
     // Requests App passes on to the achievements, scores, progress code and text entry.
     void importProgress(const char* text);
     void setClockText(const char* text);

@@ -213,7 +213,7 @@ void Game::absorbAttack() {
             effects.addPopup(board.cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 255, 255),
                              kPopupAttack);
             if (damageEnemy(t, s.amount, false) && spiky)
-                achievementQueue.push(AchievementId::Touche, 1, difficulty);
+                achievementQueue.raise(AchievementId::Touche, difficulty);
         }
     }
     refill();

@@ -66,7 +66,7 @@ void Game::makeTile(Tile& tile, int kind) {
         playSound(kSoundSkull);
     }
     if (tile.kind == Skull && tile.special != SpecialNone && board.specialsOnBoard() > 2)
-        achievementQueue.push(AchievementId::GettingCrowded, 1, difficulty);
+        achievementQueue.raise(AchievementId::GettingCrowded, difficulty);
 }
 
 void Game::generateTile(Tile& tile) {
@@ -103,7 +103,7 @@ void Game::generateTile(Tile& tile) {
             tile.refreshLabels(setup().halvesPoisonedAttack());
         }
         if (e.premonition)
-            achievementQueue.push(AchievementId::Premonition, 1, difficulty);
+            achievementQueue.raise(AchievementId::Premonition, difficulty);
         if (e.armourToZero) {
             player.armour = 0;
             effects.armourBreakProgress = 0.0f;

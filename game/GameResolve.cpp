@@ -103,7 +103,7 @@ bool Game::resolvePath() {
 
     if (turnState.tilesSpawnedThisTurn > 9 &&
         turnState.skullsSpawnedThisTurn == turnState.tilesSpawnedThisTurn)
-        achievementQueue.push(AchievementId::JustMessingWithYou, 1, difficulty);
+        achievementQueue.raise(AchievementId::JustMessingWithYou, difficulty);
 
     // The fire and the spikes of the path cost health once their numbers
     // reach the health display; a release without a turn costs nothing.
@@ -124,9 +124,9 @@ bool Game::resolvePath() {
             rebuildItemTexts(armour);
             player.recomputeFromItems();
             ++classTally.raceActed[kRaceHalfling];
-            achievementQueue.push(AchievementId::TheBiggerTheyAre, 10, difficulty);
+            achievementQueue.raise(AchievementId::TheBiggerTheyAre, difficulty);
             if (tileConversionTurn == turn)
-                achievementQueue.push(AchievementId::WhatDoesntKillYou, 1, difficulty);
+                achievementQueue.raise(AchievementId::WhatDoesntKillYou, difficulty);
         }
     }
 
@@ -158,7 +158,7 @@ void Game::collectPath() {
             continue;
         if (t.kind != Skull || t.isPhylactery()) {
             if (t.kind == SpecialTile && t.specialTileType == Chain && trace.path.count == kCells)
-                achievementQueue.push(AchievementId::Necklace, 1, difficulty);
+                achievementQueue.raise(AchievementId::Necklace, difficulty);
             collectTile(t, reason);
             continue;
         }
@@ -175,13 +175,13 @@ void Game::collectPath() {
             continue;
         raiseTutorial(TutorialBubble::Kills, board.cellCentre[t.row][t.column]);
         if (cls == pathrules::kUppercut)
-            achievementQueue.push(AchievementId::RightInTheKisser, 2, difficulty);
+            achievementQueue.raise(AchievementId::RightInTheKisser, difficulty);
         // A special shot by an arrow across a tile the arrow could not hit.
         if (special && i == trace.path.count - 1 && trace.path.count > 2 &&
             trace.isPassedOver(trace.path[i - 1]) && trace.path[i - 2]->kind == Sword &&
             trace.path[i - 2]->arrow &&
             !pathrules::neighbours({trace.path[i - 2]->column, trace.path[i - 2]->row}, {t.column, t.row}))
-            achievementQueue.push(AchievementId::Sniper, 1, difficulty);
+            achievementQueue.raise(AchievementId::Sniper, difficulty);
     }
 
     // A Meat Shield elsewhere absorbs the path's damage, skull or not.
@@ -194,7 +194,7 @@ void Game::collectPath() {
     if (setup().rizeredMode()) {
         const int b = trace.countPathOverlaps();
         if (b > 5)
-            achievementQueue.push(AchievementId::Pretzels, 1, difficulty);
+            achievementQueue.raise(AchievementId::Pretzels, difficulty);
         moderules::PretzelStats before;
         before.score = pretzelScore;
         before.paths = overlapPaths;
@@ -208,7 +208,7 @@ void Game::collectPath() {
                                  kPopupTier);
             }
             if (scored.legendary)
-                achievementQueue.push(AchievementId::PretzelLegend, 1, difficulty);
+                achievementQueue.raise(AchievementId::PretzelLegend, difficulty);
             pretzelScore = scored.stats.score;
             overlapPaths = scored.stats.paths;
             overlapAverage = scored.stats.average;
@@ -223,14 +223,14 @@ void Game::collectPath() {
         for (const Tile* t : trace.path)
             border = border && onBorder(*t);
         if (border)
-            achievementQueue.push(AchievementId::AroundTheWorld, 1, difficulty);
+            achievementQueue.raise(AchievementId::AroundTheWorld, difficulty);
     }
     if (trace.path.count == kCells) {
         bool coins = true;
         for (const Tile* t : trace.path)
             coins = coins && t->kind == Coin;
         if (coins)
-            achievementQueue.push(AchievementId::GoldDigger, 1, difficulty);
+            achievementQueue.raise(AchievementId::GoldDigger, difficulty);
     }
 
     for (auto& r : board)
@@ -304,7 +304,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
             if (setup().race() == kRaceOrc && RandomStreams::randomInt(1, 100, RandomStream::Rules) < 11) {
                 t.setFrozen(true);
                 ++classTally.raceActed[kRaceOrc];
-                achievementQueue.push(AchievementId::HammerTime, 2, difficulty);
+                achievementQueue.raise(AchievementId::HammerTime, difficulty);
             }
         }
         t.refreshLabels(setup().halvesPoisonedAttack());
@@ -353,7 +353,7 @@ void Game::collectTile(Tile& t, int reason) {
             return;
     } else {
         if (t.broken) {
-            achievementQueue.push(AchievementId::PackRat, 1, difficulty);
+            achievementQueue.raise(AchievementId::PackRat, difficulty);
             return;
         }
         if (reason == kReasonNothing || reason == Sword || t.kind == SpecialTile)
@@ -479,7 +479,7 @@ void Game::useTrophy(Tile& t) {
         else
             ++classTally.levelUps[c];
         for (int i = 0; i < reward.events.count; ++i)
-            achievementQueue.push(static_cast<AchievementId>(reward.events.ids[i]), 100, difficulty);
+            achievementQueue.raise(static_cast<AchievementId>(reward.events.ids[i]), difficulty);
         RuleEvent e;
         e.kind = RuleEventKind::ClassReward;
         e.reward = reward.kind;

@@ -318,7 +318,7 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
         tileConversionTurn = turn;
         break;
     case ChangeKind::Achievement:
-        achievementQueue.push(static_cast<AchievementId>(ch.value), ch.extra, difficulty);
+        achievementQueue.raise(static_cast<AchievementId>(ch.value), difficulty);
         break;
     }
 }
@@ -393,7 +393,7 @@ void Game::applyOffer(MenuRequest kind, int choice) {
         if (scrollKind >= 0) {
             castScroll(scrollKind);
             if (setup().race() == kRaceSauren)
-                achievementQueue.push(AchievementId::StayAWhile, 2, difficulty);
+                achievementQueue.raise(AchievementId::StayAWhile, difficulty);
         }
         break;
     }

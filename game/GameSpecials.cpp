@@ -226,7 +226,7 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
             playSound(static_cast<SoundId>(ch.value));
         break;
     case ChangeKind::Achievement:
-        achievementQueue.push(static_cast<AchievementId>(ch.value), ch.extra, difficulty);
+        achievementQueue.raise(static_cast<AchievementId>(ch.value), difficulty);
         break;
     }
 }
@@ -289,10 +289,10 @@ void Game::specialKilled(Tile& t) {
         ++classTally.trophiesDropped;
         leaveTrophy(t);
         if (hunterMade)
-            achievementQueue.push(AchievementId::Safari, 100, difficulty);
+            achievementQueue.raise(AchievementId::Safari, difficulty);
     }
     for (int i = 0; i < k.eventCount; ++i)
-        achievementQueue.push(static_cast<AchievementId>(k.events[i]), k.amounts[i], difficulty);
+        achievementQueue.raise(k.events[i], difficulty);
     if (k.rechargeRandomSkill) {
         const int held = std::clamp(player.skillCount, 0, kHeldSkillSlots);
         if (held > 0) {

@@ -267,8 +267,8 @@ bool Game::advancePreviews(float dt) {
         else
             trace.spikyPreview = 0;
         if (player.health - value < 0) {
-            achievementQueue.push(i == kPreviewBurn ? AchievementId::Toasted : AchievementId::Impaled, 1,
-                                  difficulty);
+            achievementQueue.raise(i == kPreviewBurn ? AchievementId::Toasted : AchievementId::Impaled,
+                                   difficulty);
             player.health = 0;
         } else {
             player.health -= value;

@@ -370,6 +370,12 @@ void Headless::frame(float dt) {
     g.update();
     if (drawing)
         g.draw();
+    // The achievement events reach the achievements at the frame's end, as App hands them on.
+    g.achievementQueue.takePlayerEvents(g.player);
+    for (int i = 0; i < g.achievementQueue.count; ++i)
+        counters.achievementEvents[static_cast<int>(g.achievementQueue.events[i].id)] +=
+            g.achievementQueue.events[i].raised;
+    g.applyAchievementEvents(kAchievementClock);
     // The frame's sounds are played as App plays them: each draws its variant from the cosmetic
     // stream, which the trophy countdown shares.
     for (int i = 0; i < g.soundQueue.count; ++i) {

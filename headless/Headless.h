@@ -32,6 +32,8 @@ struct PlayCounters {
     long long framesFlying = 0;      // a reward unit flies
     long long framesFalling = 0;     // a tile falls to its cell
     long long framesEnemyAttack = 0; // the enemy-attack sequence runs
+    // Achievement events raised, by achievement number ([0] unused).
+    long long achievementEvents[kAchievementCount + 1] = {};
 };
 
 // How a bot game ended.
@@ -52,6 +54,9 @@ class Headless {
     static constexpr int kBotNodeBudget = 8000;
 
     static constexpr int kDefaultMaxFrames = 20000;
+    // The clock achievements unlocked in headless play are stamped with (seconds since 1970), so
+    // that runs repeat exactly.
+    static constexpr int64_t kAchievementClock = 1700000000;
 
     Headless();
     ~Headless();

@@ -1,8 +1,9 @@
-// murkholt-sim as a program: the same arguments print the same games, and a mistyped
-// argument is refused before any game is played.
+// murkholt-sim as a program: the same arguments print the same games, a mistyped argument is
+// refused before any game is played, and the coverage lines add up.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,9 @@
 #include <vector>
 
 #include "FileTestUtil.h"
+#include "game/AchievementIds.h"
+#include "game/Types.h"
+#include "meta/AchievementState.h"
 
 namespace {
 
@@ -317,3 +321,66 @@ TEST_F(SimTool, BadArgumentsAreRefusedWithUsage) {
 }
 
 } // namespace
+
+// The achievement lines after a run: one per achievement, each showing what its events added over
+// all the run's games (the games share one state), and a summary that adds them up. On Easy only
+// the finished games count.
+TEST_F(SimTool, AchievementLinesCarryTheRunsGames) {
+    for (int difficulty : {DifficultyEasy, DifficultyNormal}) {
+        SCOPED_TRACE(difficulty);
+        const SimRun r = runSim("--seed 5 --games 6 --difficulty " + std::to_string(difficulty));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        std::istringstream in(r.output);
+        std::string line;
+        int progress[kAchievementCount + 1], unlocked[kAchievementCount + 1];
+        long long events[kAchievementCount + 1];
+        int lines = 0, sumUnlocked = -1, sumProgressed = -1, sumUntouched = -1;
+        long long ended = 0, n = 0, sumEvents = -1;
+        while (std::getline(in, line)) {
+            int number = 0, p = 0, u = 0;
+            long long k = 0;
+            char name[64];
+            if (std::sscanf(line.c_str(), "achievement %d %63s progress=%d unlocked=%d events=%lld", &number,
+                            name, &p, &u, &k) == 5) {
+                ASSERT_EQ(number, lines + 1) << "in number order";
+                progress[number] = p;
+                unlocked[number] = u;
+                events[number] = k;
+                ++lines;
+            }
+            if (std::sscanf(line.c_str(), "end died count=%lld", &n) == 1 ||
+                std::sscanf(line.c_str(), "end survived count=%lld", &n) == 1)
+                ended += n;
+            std::sscanf(line.c_str(), "achievements unlocked=%d progressed=%d untouched=%d events=%lld",
+                        &sumUnlocked, &sumProgressed, &sumUntouched, &sumEvents);
+        }
+        ASSERT_EQ(lines, kAchievementCount);
+        const int finished = static_cast<int>(AchievementId::MissionAccomplished);
+        const int bloodlust = static_cast<int>(AchievementId::Bloodlust); // one kill adds 1
+        EXPECT_NE(r.output.find("achievement 67 mission-accomplished progress="), std::string::npos);
+        ASSERT_GT(ended, 1);
+        EXPECT_EQ(events[finished], ended) << "every finished game, on every difficulty";
+        EXPECT_EQ(unlocked[finished], 1);
+        EXPECT_EQ(progress[bloodlust], static_cast<int>(std::min(100LL, events[bloodlust])));
+        int countUnlocked = 0, countProgressed = 0;
+        long long countEvents = 0;
+        for (int a = 1; a <= kAchievementCount; ++a) {
+            SCOPED_TRACE(a);
+            EXPECT_EQ(unlocked[a], progress[a] == 100 ? 1 : 0);
+            EXPECT_EQ(events[a] > 0, progress[a] > 0) << "an applied event always adds progress";
+            if (difficulty == DifficultyEasy && a != finished) {
+                EXPECT_EQ(events[a], 0);
+            }
+            countUnlocked += unlocked[a];
+            countProgressed += !unlocked[a] && progress[a] > 0;
+            countEvents += events[a];
+        }
+        if (difficulty == DifficultyNormal) {
+            EXPECT_GT(events[bloodlust], 1) << "the run shows a count grow over its games";
+        }
+        EXPECT_EQ(sumUnlocked, countUnlocked);
+        EXPECT_EQ(sumProgressed, countProgressed);
+        EXPECT_EQ(sumUntouched, kAchievementCount - countUnlocked - countProgressed);
+        EXPECT_EQ(sumEvents, countEvents);
+    }
+}

@@ -19,6 +19,7 @@
 #include "headless/Headless.h"
 #include "headless/SaveCheck.h"
 #include "progression/ClassFile.h"
+#include "meta/AchievementTable.h"
 #include "progression/SkillData.h"
 #include "tools/ModeOption.h"
 #include "ui/StoryData.h"
@@ -180,7 +181,10 @@ void usage(std::FILE* out) {
         "experience, gold and upgrade boosts count nothing), the scroll only when no item gains and\n"
         "never one of the three skills above; item upgrade: Armour, Health, Regenerate, Blunting,\n"
         "Weapon Damage, Base Damage, Repair, Spikes, Life Leech, then the others. Its paths avoid\n"
-        "one after which this turn's attack would kill and weigh coins and shields more.\n",
+        "one after which this turn's attack would kill and weigh coins and shields more.\n"
+        "The games of a run share one achievement state, as one player's games do; after the run\n"
+        "an 'achievement' line per achievement gives its progress, whether it unlocked and how\n"
+        "many events the games raised for it, and an 'achievements' line sums them up.\n",
         modeoption::kHelp);
 }
 
@@ -607,6 +611,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write the preferences in %s\n", o.prefs);
         return 1;
     }
+    // The achievements after the whole run: its games share one achievement state, as a player's
+    // games do.
+    int unlockedCount = 0, progressedCount = 0;
+    long long eventTotal = 0;
+    for (int n = kFirstAchievement; n <= kLastAchievement; ++n) {
+        const bool unlocked = g.achievements.isUnlocked(n);
+        const int progress = static_cast<int>(g.achievements.progress[n]);
+        std::printf("achievement %d ", n);
+        printWord(achievementInfo(static_cast<AchievementId>(n)).name);
+        std::printf(" progress=%d unlocked=%d events=%lld\n", progress, unlocked ? 1 : 0,
+                    c.achievementEvents[n]);
+        unlockedCount += unlocked;
+        progressedCount += !unlocked && progress > 0;
+        eventTotal += c.achievementEvents[n];
+    }
+    std::printf("achievements unlocked=%d progressed=%d untouched=%d events=%lld\n", unlockedCount,
+                progressedCount, kAchievementCount - unlockedCount - progressedCount, eventTotal);
     std::printf("timing seconds=%.3f turns-per-second=%.1f\n", seconds,
                 seconds > 0.0 ? static_cast<double>(totalTurns) / seconds : 0.0);
     return 0;
