@@ -26,12 +26,18 @@ class ClassGame : public ::testing::Test {
     void start(int difficulty) {
         h.newGame(2024, -1, difficulty);
         g().setPanelLayout(PanelNone);
+        std::copy(std::begin(h.counters.achievementEvents), std::end(h.counters.achievementEvents), eventsAtStart);
     }
     Game& g() { return h.game(); }
+    // Whether the achievement was raised since the start: by a finished frame (headless hands each
+    // frame's events on at its end and counts them) or by a rule called directly (still queued).
     bool queued(AchievementId id) const {
+        const int n = static_cast<int>(id);
         const AchievementQueue& q = h.game().achievementQueue;
-        return std::any_of(q.events, q.events + q.count, [id](const auto& e) { return e.id == id; });
+        return h.counters.achievementEvents[n] > eventsAtStart[n] ||
+               std::any_of(q.events, q.events + q.count, [id](const auto& e) { return e.id == id; });
     }
+    long long eventsAtStart[kAchievementCount + 1] = {};
     int unlockedClasses() const {
         int n = 0;
         for (int c = 1; c < kClassCount; ++c)

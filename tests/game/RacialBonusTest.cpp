@@ -20,13 +20,19 @@ class RacialBonus : public ::testing::Test {
         // The Adventurer's record carries the race the test plays.
         g().classes[kClassAdventurer].race = race;
         g().achievementQueue.count = 0;
+        std::copy(std::begin(h.counters.achievementEvents), std::end(h.counters.achievementEvents), eventsAtStart);
     }
     Game& g() { return h.game(); }
     Player& p() { return h.game().player; }
+    // Whether the achievement was raised since the start: by a finished frame (headless hands each
+    // frame's events on at its end and counts them) or by a rule called directly (still queued).
     bool queued(AchievementId id) const {
+        const int n = static_cast<int>(id);
         const AchievementQueue& q = h.game().achievementQueue;
-        return std::any_of(q.events, q.events + q.count, [id](const auto& e) { return e.id == id; });
+        return h.counters.achievementEvents[n] > eventsAtStart[n] ||
+               std::any_of(q.events, q.events + q.count, [id](const auto& e) { return e.id == id; });
     }
+    long long eventsAtStart[kAchievementCount + 1] = {};
     Headless h;
 };
 
