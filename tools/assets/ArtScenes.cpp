@@ -52,6 +52,7 @@ void lightSpot(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha)
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pattern_destroy(p);
 }
 
 // Courses of stone blocks over the rectangle, every other course shifted by
