@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+constexpr const char* kSettingsFile = "settings.ini"; // in the preferences folder
+
 class Settings {
   public:
     // Stores the path and loads the file; a missing or unreadable file gives an empty map.

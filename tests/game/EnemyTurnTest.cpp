@@ -325,47 +325,41 @@ TEST_F(EnemyTurn, ACollectedSkullInThePathStillTakesItsDamage) {
 }
 
 TEST_F(EnemyTurn, ScoreFollowsTheMode) {
+    // Banked 250 XP, 120 gold, 30 upgrade points, one more of each on the bars, two skills at
+    // levels 2 and 1, turn 40. Classic adds everything and 100 per skill level; Rizered Eded
+    // scores its overlaps alone; Rudazad Ireroz divides each total by 4 on its own (62 + 30 + 7,
+    // where the sum divided once would give 100) and doubles it when survived.
     struct Case {
         const char* what;
         int mode; // -1 Classic
-        int xp, gold, upgrades, pretzel, turn;
+        int pretzel;
         bool survived;
+        int expected;
     } cases[] = {
-        {"Classic", -1, 250, 120, 30, 0, 40, false},
-        {"Rizered Eded", ModeRizeredEded, 250, 120, 30, 77, 40, false},
-        {"Rudazad Ireroz", ModeRudazadIreroz, 250, 120, 30, 0, 100, false},
-        {"Rudazad Ireroz survived", ModeRudazadIreroz, 250, 120, 30, 0, 100, true},
+        {"Classic", -1, 0, false, 251 + 121 + 31 + 40 + 300},
+        {"Classic ignores the overlaps and survival", -1, 77, true, 251 + 121 + 31 + 40 + 300},
+        {"Rizered Eded", ModeRizeredEded, 77, false, 77},
+        {"Rudazad Ireroz", ModeRudazadIreroz, 77, false, 99},
+        {"Rudazad Ireroz survived", ModeRudazadIreroz, 0, true, 198},
     };
-    int scores[4] = {};
-    int i = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         h.newGame(4242, c.mode);
-        g().player.xpBanked = c.xp;
-        g().player.xpBar = 0;
-        g().player.goldBanked = c.gold;
-        g().player.goldBar = 0;
-        g().player.upgradesBanked = c.upgrades;
-        g().player.upgradeBar = 0;
+        Player& p = g().player;
+        p.xpBanked = 250;
+        p.xpBar = 1;
+        p.goldBanked = 120;
+        p.goldBar = 1;
+        p.upgradesBanked = 30;
+        p.upgradeBar = 1;
+        p.skillCount = 2;
+        p.skills[0].level = 2;
+        p.skills[1].level = 1;
         g().pretzelScore = c.pretzel;
-        g().turn = c.turn;
+        g().turn = 40;
         g().sprintSurvived = c.survived;
-        moderules::ScoreFacts f;
-        f.mode = moderules::playMode(g().modeActive, g().mode);
-        f.xpBanked = c.xp;
-        f.goldBanked = c.gold;
-        f.upgradesBanked = c.upgrades;
-        f.turn = c.turn;
-        for (int s = 0; s < g().player.skillCount && s < kHeldSkillSlots; ++s)
-            f.skillLevels += g().player.skills[s].level;
-        f.pretzelScore = c.pretzel;
-        f.sprintSurvived = c.survived;
-        scores[i++] = g().score();
-        EXPECT_EQ(g().score(), moderules::score(f));
+        EXPECT_EQ(g().score(), c.expected);
     }
-    EXPECT_GT(scores[2], 0);
-    EXPECT_EQ(scores[3], 2 * scores[2]) << "surviving Rudazad Ireroz doubles the score";
-    EXPECT_NE(scores[0], scores[1]) << "Rizered Eded scores its overlaps";
 }
 
 TEST_F(EnemyTurn, RudazadIrerozEndsSurvivedAtTurnOneHundred) {

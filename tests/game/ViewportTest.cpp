@@ -183,7 +183,10 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
                                   HudAnchor::ScoreLine,    HudAnchor::TurnLine};
     // The challenge modes' score and turn lines are checked as drawn, in the game's own fonts.
     const std::string fonts = std::string(MURKHOLT_BINARY_DIR) + "/assets/fonts/";
-    const bool haveFonts = std::filesystem::exists(fonts + kFontSetups[2].fileName);
+    // The build writes the assets; a missing font is a fault, not a reason to check less.
+    for (const FontSetup& f : kFontSetups)
+        ASSERT_TRUE(std::filesystem::exists(fonts + f.fileName))
+            << "no generated font " << fonts << f.fileName;
     for (int panel : {PanelNone, PanelTop, PanelBottom, PanelHorizontal}) {
         SCOPED_TRACE(panel);
         auto g = makeGame(host::kMinWindowWidth, host::kMinWindowHeight, true);
@@ -214,38 +217,36 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
             const Box box{b.left, b.top, b.right, b.bottom};
             EXPECT_TRUE((b.bottom <= 1.0f ? skillRow : strip).holds(box));
         }
-        if (haveFonts) {
-            ASSERT_TRUE(g->loadFonts((fonts + kFontSetups[0].fileName).c_str(),
-                                     (fonts + kFontSetups[1].fileName).c_str(),
-                                     (fonts + kFontSetups[2].fileName).c_str()));
-            // Every glyph of a label, in the logical units it is drawn in.
-            const auto drawn = [](const TextLabelBase& l) {
-                Box b{1e9f, 1e9f, -1e9f, -1e9f};
-                for (const DrawnGlyph& glyph : drawnText(l).glyphs)
-                    b = {std::min(b.left, glyph.left), std::min(b.top, glyph.top),
-                         std::max(b.right, glyph.right), std::max(b.bottom, glyph.bottom)};
-                return b;
-            };
-            for (int mode : {ModeRudazadIreroz, ModeRizeredEded}) {
-                SCOPED_TRACE(mode == ModeRudazadIreroz ? "Rudazad Ireroz" : "Rizered Eded");
-                g->modeActive = true;
-                g->mode = mode;
-                g->newGame();
-                g->turn = 150; // the widest turn line, "Turn 100"
-                for (int i = 0; i < 3; ++i)
-                    g->updateWith(1.0f / 60.0f);
-                const Hud& hud = g->screens.hud;
-                ASSERT_GT(hud.scoreLabel.length(), 0);
-                EXPECT_TRUE(skillRow.holds(drawn(hud.scoreLabel))) << hud.scoreLabel.c_str();
-                if (mode == ModeRudazadIreroz) {
-                    ASSERT_GT(hud.turnLabel.length(), 0);
-                    EXPECT_TRUE(skillRow.holds(drawn(hud.turnLabel))) << hud.turnLabel.c_str();
-                    EXPECT_LT(drawn(hud.scoreLabel).right, drawn(hud.turnLabel).left) << "the lines overlap";
-                }
-            }
-            g->modeActive = false;
+        ASSERT_TRUE(g->loadFonts((fonts + kFontSetups[0].fileName).c_str(),
+                                 (fonts + kFontSetups[1].fileName).c_str(),
+                                 (fonts + kFontSetups[2].fileName).c_str()));
+        // Every glyph of a label, in the logical units it is drawn in.
+        const auto drawn = [](const TextLabelBase& l) {
+            Box b{1e9f, 1e9f, -1e9f, -1e9f};
+            for (const DrawnGlyph& glyph : drawnText(l).glyphs)
+                b = {std::min(b.left, glyph.left), std::min(b.top, glyph.top), std::max(b.right, glyph.right),
+                     std::max(b.bottom, glyph.bottom)};
+            return b;
+        };
+        for (int mode : {ModeRudazadIreroz, ModeRizeredEded}) {
+            SCOPED_TRACE(mode == ModeRudazadIreroz ? "Rudazad Ireroz" : "Rizered Eded");
+            g->modeActive = true;
+            g->mode = mode;
             g->newGame();
+            g->turn = 150; // the widest turn line, "Turn 100"
+            for (int i = 0; i < 3; ++i)
+                g->updateWith(1.0f / 60.0f);
+            const Hud& hud = g->screens.hud;
+            ASSERT_GT(hud.scoreLabel.length(), 0);
+            EXPECT_TRUE(skillRow.holds(drawn(hud.scoreLabel))) << hud.scoreLabel.c_str();
+            if (mode == ModeRudazadIreroz) {
+                ASSERT_GT(hud.turnLabel.length(), 0);
+                EXPECT_TRUE(skillRow.holds(drawn(hud.turnLabel))) << hud.turnLabel.c_str();
+                EXPECT_LT(drawn(hud.scoreLabel).right, drawn(hud.turnLabel).left) << "the lines overlap";
+            }
         }
+        g->modeActive = false;
+        g->newGame();
 
         // The screens over the board, in the part of the viewport the screen is drawn in.
         const float half = 26.5f / 320.0f;

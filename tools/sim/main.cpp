@@ -5,11 +5,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "game/SpecialData.h"
+#include "gfx/BitmapFont.h"
 #include "headless/Headless.h"
 #include "headless/SaveCheck.h"
 #include "progression/SkillData.h"
+#include "ui/StoryData.h"
+#include "ui/StoryLayout.h"
 
 namespace {
 
@@ -25,7 +31,9 @@ struct Options {
     int favouredPercent = 25;
     int skills[kHeldSkillSlots] = {}; // --skills: the held skills of every game
     int skillCount = 0;
-    bool allSkills = false; // --skills all: four-skill sets rotating over the games
+    bool allSkills = false;         // --skills all: four-skill sets rotating over the games
+    bool stories = false;           // --stories: list the intro stories and exit
+    const char* assetDir = nullptr; // --assets; default: "assets" beside the program
 };
 
 // The skill set of game i under --skills all: four consecutive skill numbers, moving on by four each
@@ -70,6 +78,7 @@ void usage() {
         "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
         "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P] [--check-saves]\n"
         "                    [--skills N,N,.. | --skills all]\n"
+        "       murkholt-sim --stories [--assets DIR]\n"
         "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
         "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
         "                      uses the board stream, so the games differ from plain runs\n"
@@ -77,6 +86,11 @@ void usage() {
         "                      every end of turn; fails naming seed and turn when the copies differ\n"
         "  --skills N,N,..     every game starts holding these one to four skills (0..41), ready\n"
         "  --skills all        game i holds skills 4i..4i+3 (mod 42), so 21 games hold every skill\n"
+        "  --stories           prints every intro story as the intro screen lays it out with the main\n"
+        "                      font (DIR/fonts/font.fnt; DIR is the assets folder beside the program\n"
+        "                      unless --assets names one): 'story <n> chars=<c> lines=<l>\n"
+        "                      last-baseline=<y>', then its lines, then a closing 'stories' line; exits\n"
+        "                      with 1 when a story breaks its length limits or does not fit above Begin\n"
         "The bot casts every held skill that can be cast before each path by tapping its button on\n"
         "the status strip. Offers are taken at once by a fixed preference: a new skill, then\n"
         "+ Health, + Vitality, + Damage, + Strength, then a skill upgrade, then + Defence,\n"
@@ -123,6 +137,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.checkSaves = true;
             continue;
         }
+        if (!std::strcmp(a, "--stories")) {
+            o.stories = true;
+            continue;
+        }
         if (!v)
             return false;
         ++i;
@@ -146,10 +164,59 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.allSkills = false;
         else if (!std::strcmp(a, "--max-turns") && parseNumber(v, 1, 100000000, n))
             o.maxTurns = static_cast<int>(n);
+        else if (!std::strcmp(a, "--assets") && *v)
+            o.assetDir = v;
         else
             return false;
     }
     return true;
+}
+
+// The "assets" folder beside this program, where the build writes the generated fonts.
+std::string assetsBesideProgram(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        exe = std::filesystem::absolute(argv0, ec);
+    return (exe.parent_path() / "assets").string();
+}
+
+// --stories: every intro story laid out with the main font, as the intro screen shows it. Returns the
+// exit code: 1 when the font can not be read (no layout could be trusted) or a story breaks a limit.
+int printStories(const Options& o, const char* argv0) {
+    const std::string dir = o.assetDir ? std::string(o.assetDir) : assetsBesideProgram(argv0);
+    const std::string path = dir + "/fonts/" + kFontSetups[0].fileName;
+    static BitmapFont font;
+    if (!font.load(path.c_str(), kFontSetups[0]) || font.lineHeight <= 0) {
+        std::fprintf(stderr, "murkholt-sim: can not read the main font %s\n", path.c_str());
+        return 1;
+    }
+    static StoryLayout layout;
+    int fitting = 0;
+    int minChars = kStoryMaxChars + 1, maxChars = 0, minLines = TextLines::kMaxLines + 1, maxLines = 0;
+    float maxBaseline = 0.0f;
+    for (int n = 0; n < kStoryCount; ++n) {
+        const char* text = storyText(n);
+        const int chars = static_cast<int>(std::strlen(text));
+        layoutStory(font, text, layout);
+        const int lines = layout.lines.count;
+        std::printf("story %d chars=%d lines=%d last-baseline=%.4f\n", n, chars, lines, layout.lastBaseline);
+        for (int k = 0; k < lines; ++k)
+            std::printf("    %s\n", layout.lines.line(k));
+        if (layout.fits() && chars >= kStoryMinChars && chars <= kStoryMaxChars)
+            ++fitting;
+        else
+            std::fprintf(stderr, "murkholt-sim: story %d does not fit\n", n);
+        minChars = chars < minChars ? chars : minChars;
+        maxChars = chars > maxChars ? chars : maxChars;
+        minLines = lines < minLines ? lines : minLines;
+        maxLines = lines > maxLines ? lines : maxLines;
+        maxBaseline = layout.lastBaseline > maxBaseline ? layout.lastBaseline : maxBaseline;
+    }
+    std::printf("stories count=%d fitting=%d chars=%d..%d lines=%d..%d last-baseline-max=%.4f limit=%.2f\n",
+                kStoryCount, fitting, minChars, maxChars, minLines, maxLines, maxBaseline,
+                kStoryLowestBaseline);
+    return fitting == kStoryCount ? 0 : 1;
 }
 
 // The game's own score where the game provides one, else the three totals summed.
@@ -168,6 +235,8 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    if (o.stories)
+        return printStories(o, argv[0]);
     // With --check-saves the uninterrupted copy of the save check is the game reported on.
     static SaveCheck check;
     static Headless plain;
