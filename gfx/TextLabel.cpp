@@ -21,7 +21,8 @@ const BitmapFont& emptyFont() {
 constexpr int kRowGlyphs = 128;
 QuadVertex rowVertices[kRowGlyphs * 4];
 float rowCentres[kRowGlyphs]; // each glyph's centre on the baseline
-static_assert(kRowGlyphs * 4 <= kGlShimVertexReserve, "a row of text fits the vertex lists reserved at start-up");
+static_assert(kRowGlyphs * 4 <= kGlShimVertexReserve,
+              "a row of text fits the vertex lists reserved at start-up");
 
 // The character a glyph is looked up by: a tab is laid out as a space.
 int layoutChar(char ch) {

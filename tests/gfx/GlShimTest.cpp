@@ -601,8 +601,8 @@ TEST(GlShim, QuadRowMatchesQuadsDrawnOneByOneToTheBit) {
             for (int k = 0; k < 4; ++k) {
                 const ShimVertex& a = one.vertices[k];
                 const ShimVertex& b = row.vertices[4 * q + k];
-                EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "vertex " << k << ": " << a.x << "," << a.y
-                                                           << " against " << b.x << "," << b.y;
+                EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0)
+                    << "vertex " << k << ": " << a.x << "," << a.y << " against " << b.x << "," << b.y;
             }
             for (int k = 0; k < 6; ++k)
                 EXPECT_EQ(row.indices[6 * q + k], one.indices[k] + 4 * q);
@@ -610,11 +610,12 @@ TEST(GlShim, QuadRowMatchesQuadsDrawnOneByOneToTheBit) {
         EXPECT_EQ(f.backend.draws[2].indices, (std::vector<int>{0, 1, 2, 1, 2, 3}));
         const RecordedDraw& single = f.backend.draws[5];
         ASSERT_EQ(single.vertices.size(), 4u);
-        EXPECT_EQ(std::memcmp(single.vertices.data(), f.backend.draws[1].vertices.data(), 4 * sizeof(ShimVertex)),
-                  0);
+        EXPECT_EQ(
+            std::memcmp(single.vertices.data(), f.backend.draws[1].vertices.data(), 4 * sizeof(ShimVertex)),
+            0);
     }
 
-    // Nothing to draw: fewer than four vertices, no offsets, no vertex array, a negative first.
+    // Nothing to draw: fewer than four vertices, no offsets, a negative first.
     ShimFixture f;
     const float xy[8] = {0, 0, 1, 0, 0, 1, 1, 1};
     glVertexPointer(2, GL_FLOAT, 0, xy);
