@@ -2,9 +2,12 @@
 // handling of the game's requests (sounds, settings, clipboard, files).
 #include "app/App.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "app/ByteBuffer.h"
@@ -162,6 +165,31 @@ void App::frame() {
     g->update();
     g->draw();
     flushRequests();
+}
+
+double App::secondsUntilChange() const {
+    const Game* g = gamePtr.get();
+    if (g == nullptr)
+        return std::numeric_limits<double>::infinity();
+    const Stillness s = g->still();
+    if (!s.still)
+        return 0.0;
+    double due = s.changesIn == Stillness::kNever ? std::numeric_limits<double>::infinity() : s.changesIn;
+    if (g->clockOn) {
+        // The clock's text is read once per frame: wake for the next whole second.
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        const double intoSecond =
+            static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(now).count() %
+                                1000000) /
+            1e6;
+        due = std::min(due, 1.0 - intoSecond);
+    }
+    return due;
+}
+
+void App::resumeAfterStill(double seconds) {
+    if (Game* g = gamePtr.get())
+        g->resumeAfterStill(static_cast<float>(seconds));
 }
 
 bool App::writePrefFile(const char* name, const ByteBuffer& buf) {

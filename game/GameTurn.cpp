@@ -201,7 +201,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 t.health = 0;
                 if (setup().race() == kRaceElf)
                     achievementQueue.push(AchievementId::JustAFleshWound, 1, difficulty);
-                ++gameKills;
+                // Collected with its rewards; not one of the game's kills, which count damage only.
                 collectTile(t, kReasonOwnKind);
             }
         break;
@@ -218,8 +218,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 Tile& t = board[r][c];
                 if (t.kind == Skull && !t.collected && t.special == SpecialNone && t.health < t.defence) {
                     effects.addPopup(board.cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
-                    ++gameKills;
-                    collectTile(t, kReasonOwnKind);
+                    collectTile(t, kReasonOwnKind); // not a kill by damage: the game's kills stay
                     achievementQueue.push(AchievementId::AnotherOneBitesTheDust, 2, difficulty);
                 }
             }

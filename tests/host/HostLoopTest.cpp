@@ -62,6 +62,8 @@ class HostLoop : public ::testing::Test {
         ctx = std::make_unique<HostContext>();
         ctx->prefDirOverride = prefDir;
         ctx->wantVsync = false;
+        // Steps return at once; the tests of the still picture's wait turn it on.
+        ctx->waitWhenStill = false;
         ASSERT_TRUE(hostStartUp(*ctx)) << SDL_GetError();
         game = ctx->app->game();
         ASSERT_NE(game, nullptr);
@@ -293,6 +295,66 @@ TEST_F(HostLoop, MinimisedLoopBlocksUntilAnEventAndDrawsNothing) {
     restore.window.event = SDL_WINDOWEVENT_RESTORED;
     push(restore);
     EXPECT_FALSE(hostFrameStep(*ctx)) << "restored: the frame runs and sees the quit request";
+}
+
+// Pushes a user event from another thread after `ms`; `at` is when it was pushed.
+std::thread pushLater(int ms, std::atomic<uint64_t>& at) {
+    return std::thread([ms, &at] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        at = hostTicksNs();
+        SDL_Event e{};
+        e.type = SDL_USEREVENT;
+        SDL_PushEvent(&e);
+    });
+}
+
+double secondsSince(uint64_t t) {
+    return static_cast<double>(hostTicksNs() - t) / 1e9;
+}
+
+TEST_F(HostLoop, AStillPictureWaitsForInputOrTheMomentItChanges) {
+    // Start-up settles and the new board comes to rest, drawing every frame.
+    for (int i = 0; i < 600 && !ctx->decodingSettled; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    ASSERT_TRUE(ctx->decodingSettled);
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    ASSERT_GT(ctx->app->secondsUntilChange(), 0.0) << "the board stands still";
+    ctx->waitWhenStill = true;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    // Input ends the wait at once, and its frame is presented.
+    game->idle.timer = 0.0f; // the idle effect is 8 s away
+    ASSERT_TRUE(hostFrameStep(*ctx)) << "one more still frame first";
+    std::atomic<uint64_t> pushedAt{0};
+    uint64_t start = hostTicksNs();
+    std::thread pusher = pushLater(200, pushedAt);
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    const double waited = secondsSince(start);
+    pusher.join();
+    EXPECT_NE(pushedAt.load(), 0u);
+    EXPECT_GE(ctx->lastPresentNs, pushedAt.load()) << "the step waited for the event, then drew";
+    EXPECT_LT(waited, 2.0) << "the event, not the idle effect, ended the wait";
+    EXPECT_GT(game->idle.timer, 0.15f) << "the wait counted toward the idle effect";
+
+    // Without input the wait ends when the idle effect is due, and the effect starts.
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    game->idle.timer = 8.0f - 0.3f;
+    start = hostTicksNs();
+    for (int i = 0; i < 5 && game->idle.effect == IdleEffect::None; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_NE(game->idle.effect, IdleEffect::None);
+    EXPECT_GE(secondsSince(start), 0.25);
+    EXPECT_LT(secondsSince(start), 3.0);
+
+    // While anything moves, every frame is drawn.
+    for (int i = 0; i < 600 && game->idle.effect != IdleEffect::None; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    game->effects.addSpark({0.5f, 0.5f}, 0xffffffffu);
+    start = hostTicksNs();
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_LT(secondsSince(start), 1.0) << "five frames at the frame pace";
 }
 
 TEST_F(HostLoop, BackgroundAndWindowEventsFollowTheEventTable) {

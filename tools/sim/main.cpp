@@ -14,6 +14,7 @@
 #include "headless/Headless.h"
 #include "headless/SaveCheck.h"
 #include "progression/SkillData.h"
+#include "tools/ModeOption.h"
 #include "ui/StoryData.h"
 #include "ui/StoryLayout.h"
 
@@ -22,7 +23,7 @@ namespace {
 struct Options {
     uint32_t seed = 1;
     int games = 1;
-    int mode = -1; // -1 Classic, else GameMode
+    int mode = modeoption::kClassic; // else the GameMode
     int difficulty = DifficultyNormal;
     int maxTurns = 300;
     bool turnHashes = false;
@@ -72,13 +73,15 @@ void printWord(const char* name) {
         std::putchar(*c == ' ' ? '-' : (*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c));
 }
 
-void usage() {
+void usage(std::FILE* out) {
     std::fprintf(
-        stderr,
-        "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
+        out,
+        "usage: murkholt-sim --seed S --games N [--mode M] [--difficulty 0..3] "
         "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P] [--check-saves]\n"
         "                    [--skills N,N,.. | --skills all]\n"
         "       murkholt-sim --stories [--assets DIR]\n"
+        "       murkholt-sim -h | --help   (this text)\n"
+        "  --mode M            %s\n"
         "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
         "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
         "                      uses the board stream, so the games differ from plain runs\n"
@@ -97,7 +100,7 @@ void usage() {
         "+ Dexterity, + Luck, + Charisma; in the shop the scroll, else the item gaining the most\n"
         "stat points; as an item upgrade Weapon Damage, Armour, Health, Base Damage, Regenerate,\n"
         "Life Leech, Repair, then the others.\n"
-        "In Rudazad Ireroz (mode 0), won by lasting to turn 100, the bot plays for survival: it\n"
+        "In Rudazad Ireroz, won by lasting to turn 100, the bot plays for survival: it\n"
         "never casts Big Game Hunter, Masochism or Golden Touch; Heal, Boost Health and Berserk wait\n"
         "until health is below two thirds, Repair and Boost Armour until armour is missing, Skill\n"
         "Elixir until health is full; Freeze, Counterattack, Teleport and Wish wait until this\n"
@@ -109,7 +112,8 @@ void usage() {
         "experience, gold and upgrade boosts count nothing), the scroll only when no item gains and\n"
         "never one of the three skills above; item upgrade: Armour, Health, Regenerate, Blunting,\n"
         "Weapon Damage, Base Damage, Repair, Spikes, Life Leech, then the others. Its paths avoid\n"
-        "one after which this turn's attack would kill and weigh coins and shields more.\n");
+        "one after which this turn's attack would kill and weigh coins and shields more.\n",
+        modeoption::kHelp);
 }
 
 // Parses a whole decimal number in [lo, hi]; false for anything else.
@@ -148,10 +152,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.seed = static_cast<uint32_t>(n);
         else if (!std::strcmp(a, "--games") && parseNumber(v, 1, 1000000, n))
             o.games = static_cast<int>(n);
-        else if (!std::strcmp(a, "--mode") && !std::strcmp(v, "classic"))
-            o.mode = -1;
-        else if (!std::strcmp(a, "--mode") && parseNumber(v, 0, 1, n))
-            o.mode = static_cast<int>(n);
+        else if (!std::strcmp(a, "--mode") && modeoption::parse(v, o.mode))
+            continue;
         else if (!std::strcmp(a, "--difficulty") && parseNumber(v, 0, 3, n))
             o.difficulty = static_cast<int>(n);
         else if (!std::strcmp(a, "--favour-special") && parseNumber(v, 1, 32, n))
@@ -230,9 +232,14 @@ template <class G> long long scoreOf(const G& g) {
 } // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (!std::strcmp(argv[i], "-h") || !std::strcmp(argv[i], "--help")) {
+            usage(stdout);
+            return 0;
+        }
     Options o;
     if (!parseOptions(argc, argv, o)) {
-        usage();
+        usage(stderr);
         return 2;
     }
     if (o.stories)
