@@ -16,7 +16,6 @@
 #include "app/SettingsTable.h"
 #include "app/Shell.h"
 #include "game/Game.h"
-#include "game/RandomStreams.h"
 #include "game/SavedGame.h"
 #include "host/Platform.h"
 #include "progression/ClassFile.h"
@@ -206,7 +205,7 @@ void App::flushRequests() {
         return;
 
     // Achievement events first: applying them may change the achievement file.
-    g->game().achievementQueue.drop(g->game().player);
+    g->applyAchievementEvents(static_cast<int64_t>(std::time(nullptr)));
     if (g->achievementsChanged || g->achievements.changed) {
         g->achievementsChanged = false;
         g->achievements.changed = false;
@@ -220,16 +219,10 @@ void App::flushRequests() {
     // Sounds, each id as one of its variants (cosmetic stream 0). The variant is drawn over the
     // table's count whatever loaded, so the stream sees the same draws with files missing or the
     // sound off (volume 0); a variant that did not load stays silent.
-    for (int i = 0; i < g->sounds.count; ++i) {
-        int id = g->sounds.ids[i];
-        int k = id >= 0 && id < kSoundCount ? soundVariants(id) : 0;
-        if (k <= 0)
-            continue;
-        int j = RandomStreams::randomInt(0, k - 1, 0);
+    g->playSounds([this](int id, int j) {
         if (j < kMaxSoundVariants && variantIndex[id][j] >= 0)
             platform.playSound(variantIndex[id][j]);
-    }
-    g->sounds.clear();
+    });
 
     // Clipboard transfers of the progress code.
     if (g->exportRequested) {

@@ -83,6 +83,12 @@ void Shell::setPanelLayout(int layout) {
     session.setPanelLayout(layout);
 }
 
+void Shell::applyAchievementEvents(int64_t now) {
+    // The banner that announces the unlocks is not built yet: they are recorded and stay unannounced.
+    AchievementUnlocks unlocked;
+    session.achievementQueue.apply(session.player, achievements, now, unlocked);
+}
+
 bool Shell::back() {
     if (screenStack.topRow().back == BackRule::Quit)
         return false;
@@ -216,6 +222,9 @@ void Shell::applyRuleEvents() {
         }
         case RuleEventKind::TutorialSituation:
             // Until the bubbles exist a tutorial situation passes unexplained.
+            break;
+        case RuleEventKind::ClassReward:
+            // Until the unlock message exists the class changes without an announcement.
             break;
         }
     }

@@ -6,9 +6,12 @@
 // headless harness, the simulator, the save check and murkholt-shot all drive a Shell.
 #pragma once
 
+#include <cstdint>
+
 #include "app/ByteBuffer.h"
 #include "app/SettingValues.h"
 #include "game/Game.h"
+#include "game/RandomStreams.h"
 #include "gfx/SoundQueue.h"
 #include "meta/AchievementState.h"
 #include "meta/HighScoreTables.h"
@@ -89,6 +92,24 @@ class Shell {
     void resize(int width, int height);
     // The panel layout, kept to those the window allows (the horizontal one only on a desktop).
     void setPanelLayout(int layout);
+
+    // ---- the end of the frame (App, and headless play as App does it) ----
+    // Applies the frame's achievement events to the achievements, unlocks stamped with `now` (seconds
+    // since 1970). Runs first at the frame's end.
+    void applyAchievementEvents(int64_t now);
+    // Hands each queued sound to play(id, variant) in order and empties the queue. Every sound draws
+    // its variant from the cosmetic stream over the table's count, whatever loaded and whether the
+    // sound is on, so the window and headless play draw the stream alike; an id outside the table is
+    // dropped without a draw.
+    template <class Play> void playSounds(Play&& play) {
+        for (int i = 0; i < sounds.count; ++i) {
+            const int id = sounds.ids[i];
+            const int k = soundVariants(id);
+            if (k > 0)
+                play(id, RandomStreams::randomInt(0, k - 1, RandomStream::Cosmetic));
+        }
+        sounds.clear();
+    }
 
     // ---- the frame's input record, in the game's logical units ----
     void touchBegan(float x, float y, bool fromMouse) { session.touchBegan(x, y, fromMouse); }

@@ -84,10 +84,21 @@ void Game::start() {
     player.skillCount = 0;
 }
 
+// The class rules name their achievements by number; they are these.
+static_assert(kEventClassUnlockBase + kClassRanger == static_cast<int>(AchievementId::UnlockRanger) &&
+                  kEventRaceUnlockBase + kRaceElf == static_cast<int>(AchievementId::UnlockElf) &&
+                  kEventClassMasterBase + kClassRanger == static_cast<int>(AchievementId::MasterRanger) &&
+                  kEventAllClassesMastered == static_cast<int>(AchievementId::Classy),
+              "the class events are the achievements of classes, races and mastery");
+
 void Game::newGame() {
     if (!fixedSeed)
         RandomStreams::seedFromClock();
     board.layoutCells(setup().modeTable().boardOffsetY);
+    // Every unlocked class reports its achievements again.
+    const ClassEvents classEvents = newGameClassEvents(classes, settings.difficulty);
+    for (int i = 0; i < classEvents.count; ++i)
+        achievementQueue.raise(static_cast<AchievementId>(classEvents.ids[i]), settings.difficulty);
 
     sprintSurvived = false;
     pretzelScore = pathBonus = overlapTier = overlapRecord = overlapAverage = overlapPaths = 0;
@@ -143,6 +154,11 @@ void Game::newGame() {
     const moderules::ModeRules& rules = setup().modeTable();
     player.reset(&setup().currentClassRecord(), modeActive ? settings.mode : -1, settings.difficulty,
                  {rules.rewardRate, rules.startMaxHealth, rules.itemsAddMaxHealth});
+    // The perks and flaws that act through the start values.
+    for (const int p : {kPerkStrong, kPerkFrugal, kPerkTough})
+        classTally.perkActed[p] += setup().hasPerk(p);
+    for (const int f : {kFlawFrail, kFlawReckless, kFlawCautious, kFlawSlim})
+        classTally.flawActed[f] += setup().hasFlaw(f);
 
     turnState.enemyPhase = EnemyPhase::Idle;
     turnState.boardIdle = true;
@@ -206,6 +222,7 @@ bool Game::resumeGame() {
             settings.currentClassChanged = true;
         }
         saveconvert::savedToClass(rec.classPart, classes[settings.currentClass]);
+        normaliseClassRecord(classes[settings.currentClass]);
     } else if (settings.currentClass != kClassAdventurer) {
         settings.currentClass = kClassAdventurer; // files before classes existed were the Adventurer's
         settings.currentClassChanged = true;
@@ -230,5 +247,5 @@ void Game::writeSavedGame() {
     }
     saveBuffer.written = true;
     for (int n = itemsWithManyStats(rec); n > 0; --n)
-        achievementQueue.push(AchievementId::ArmedAndDangerous, 100, settings.difficulty);
+        achievementQueue.raise(AchievementId::ArmedAndDangerous, settings.difficulty);
 }

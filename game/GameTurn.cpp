@@ -75,7 +75,7 @@ bool Game::checkDeath(attackrules::DeathCause cause) {
     f.lastStandPrevious = skillFlags.lastStandPrevious;
     const attackrules::DeathResult r = attackrules::checkDeath(f);
     for (int i = 0; i < r.eventCount; ++i)
-        achievementQueue.push(static_cast<AchievementId>(r.events[i]), 1, settings.difficulty);
+        achievementQueue.raise(r.events[i], settings.difficulty);
     switch (r.verdict) {
     case attackrules::DeathVerdict::Alive:
         return false;
@@ -150,9 +150,10 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                         if (t.health <= 0) {
                             t.health = 0;
                             t.setBurning(false, 0, false);
-                            if (setup().race() == kRaceDragonkin)
-                                achievementQueue.push(AchievementId::Burninator, 1, settings.difficulty);
-                            damageEnemy(t, 0, false);
+                            // Dragonkin's breath counts the enemies it kills (a Lich rising
+                            // as its phylactery is not killed).
+                            if (damageEnemy(t, 0, false) && setup().race() == kRaceDragonkin)
+                                achievementQueue.raise(AchievementId::Burninator, settings.difficulty);
                             continue;
                         }
                         t.refreshLabels(halve);
@@ -177,7 +178,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
             playSound(kSoundPoison);
             const attackrules::PoisonTick tick = attackrules::poisonPlayer(player.health, poisonOnPlayer);
             if (tick.overkill)
-                achievementQueue.push(AchievementId::Poisoned, 1, settings.difficulty);
+                achievementQueue.raise(AchievementId::Poisoned, settings.difficulty);
             player.health = tick.health;
         }
         break;
@@ -200,7 +201,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 }
                 t.health = 0;
                 if (setup().race() == kRaceElf)
-                    achievementQueue.push(AchievementId::JustAFleshWound, 1, settings.difficulty);
+                    achievementQueue.raise(AchievementId::JustAFleshWound, settings.difficulty);
                 // Collected with its rewards; not one of the game's kills, which count damage only.
                 collectTile(t, kReasonOwnKind);
             }
@@ -219,7 +220,8 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 if (t.kind == Skull && !t.collected && t.special == SpecialNone && t.health < t.defence) {
                     effects.addPopup(board.cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
                     collectTile(t, kReasonOwnKind); // not a kill by damage: the game's kills stay
-                    achievementQueue.push(AchievementId::AnotherOneBitesTheDust, 2, settings.difficulty);
+                    ++classTally.raceActed[kRaceWerewolf];
+                    achievementQueue.raise(AchievementId::AnotherOneBitesTheDust, settings.difficulty);
                 }
             }
         break;

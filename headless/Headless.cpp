@@ -248,6 +248,9 @@ bool Headless::restartFrom(const Shell& from) {
     fresh->setPanelLayout(PanelNone);
     fresh->settings.panelLayoutChanged = false;
     fresh->game().turnState.touchPhase = TouchPhase::None;
+    // What the start itself queued is not heard: a real restart seeds the cosmetic stream anew, and
+    // a copy that carries the stream on must not draw it for the start's sounds.
+    fresh->sounds.clear();
     shell_ = std::move(fresh);
     game_ = &shell_->game();
     for (bool& b : tokenWasActive_)
@@ -366,6 +369,15 @@ void Headless::frame(float dt) {
     shell_->update();
     if (drawing)
         shell_->draw();
+    // The achievement events reach the achievements at the frame's end, as App hands them on.
+    g.achievementQueue.takePlayerEvents(g.player);
+    for (int i = 0; i < g.achievementQueue.count; ++i)
+        counters.achievementEvents[static_cast<int>(g.achievementQueue.events[i].id)] +=
+            g.achievementQueue.events[i].raised;
+    shell_->applyAchievementEvents(kAchievementClock);
+    // The frame's sounds are played as App plays them: each draws its variant from the cosmetic
+    // stream, which the trophy countdown shares.
+    shell_->playSounds([this](int id, int) { soundsPlayed.push(id); });
     ++counters.frames;
     // The game's per-turn counts only grow until the end of the turn clears them; keep the highest.
     for (int k = 0; k < kOrdinaryKinds; ++k)

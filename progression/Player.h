@@ -2,6 +2,7 @@
 // skills.
 #pragma once
 
+#include "game/AchievementIds.h"
 #include "progression/Item.h"
 #include "progression/Skill.h"
 
@@ -25,10 +26,10 @@ enum StatChoice : int {
     kStatChoiceCount
 };
 
-// An achievement event raised by the player's rules, for the game to pass on.
+// An achievement event raised by the player's rules, for the game to pass on with the
+// achievement's own amount.
 struct PlayerEvent {
-    int id;
-    int amount;
+    AchievementId id;
 };
 
 class Player {
@@ -120,6 +121,6 @@ class Player {
 
   private:
     void applyStatAmounts(const int* amounts, int choice);
-    void report(int id, int amount);
+    void report(AchievementId id);
     void onLevelUp();
 };

@@ -113,6 +113,10 @@ class Hud {
     bool pressHeld() const { return pressedSlot >= 0 || menuPressed || statsPressed; }
     // The skill slot held down, -1 none.
     int pressedSkill() const { return pressedSlot; }
+    // The heartbeat's timing, and the same timing taken over: a copy of the game restarted from its
+    // files goes on beating in step with the one it stands for (the save check).
+    const Heartbeat& heartbeatTiming() const { return heartbeat; }
+    void takeHeartbeat(const Heartbeat& timing) { heartbeat = timing; }
     // Counter texts laid out since construction: changes only with the values.
     int layoutCount() const { return layouts; }
     HudGhosts ghosts() const { return {previewHealthTo, previewExperienceTo, previewUpgradeTo, previewGoldTo}; }

@@ -43,6 +43,7 @@ const NamedException kNamedExceptions[] = {
     {"app", "host/Platform.h"},        // the abstract interface the host hands to App
     {"headless", "app/Shell.h"},       // headless play drives the same front end as App
     {"progression", "game/Types.h"},   // the special kinds a race's mortal enemy is named by
+    {"progression", "game/AchievementIds.h"}, // the achievement numbers the player's rules report
     {"meta", "game/AchievementIds.h"}, // the achievement numbers the rules report
     {"ui", "game/TutorialBubbles.h"},  // the bubble numbers the rules offer
 };
@@ -198,6 +199,7 @@ TEST(Layering, IncludeRulesBetweenFolders) {
         {"meta", "ui/Menu.h", false},
         {"progression", "game/RandomStreams.h", true},
         {"progression", "game/Types.h", true},
+        {"progression", "game/AchievementIds.h", true},
         {"progression", "game/Game.h", false},
         {"progression", "ui/Menu.h", false},
         {"gfx", "gfx/Quad.h", true},

@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/LayoutGeometry.h"
 #include "host/WindowFit.h"
+#include "tests/gfx/DrawnText.h"
 
 namespace {
 
@@ -230,15 +231,9 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
         // Every glyph of a label, in the logical units it is drawn in.
         const auto drawn = [](const TextLabelBase& l) {
             Box b{1e9f, 1e9f, -1e9f, -1e9f};
-            for (int i = 0; i < l.glyphCount; ++i) {
-                const Quad& q = l.glyphQuads[i];
-                for (const QuadVertex& v : q.vertices) {
-                    const float x = l.position.x + l.scale.x * (q.position.x + v.x);
-                    const float y = l.position.y + l.scale.y * (q.position.y + v.y);
-                    b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x),
-                         std::max(b.bottom, y)};
-                }
-            }
+            for (const DrawnGlyph& glyph : drawnText(l).glyphs)
+                b = {std::min(b.left, glyph.left), std::min(b.top, glyph.top), std::max(b.right, glyph.right),
+                     std::max(b.bottom, glyph.bottom)};
             return b;
         };
         for (int mode : {ModeRudazadIreroz, ModeRizeredEded}) {
@@ -250,10 +245,10 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
             for (int i = 0; i < 3; ++i)
                 shell->updateWith(1.0f / 60.0f);
             const Hud& hud = g->screens.hud;
-            ASSERT_GT(hud.text(HudAnchor::ScoreLine).glyphCount, 0);
+            ASSERT_GT(hud.text(HudAnchor::ScoreLine).length(), 0);
             EXPECT_TRUE(skillRow.holds(drawn(hud.text(HudAnchor::ScoreLine)))) << hud.text(HudAnchor::ScoreLine).c_str();
             if (mode == ModeRudazadIreroz) {
-                ASSERT_GT(hud.text(HudAnchor::TurnLine).glyphCount, 0);
+                ASSERT_GT(hud.text(HudAnchor::TurnLine).length(), 0);
                 EXPECT_TRUE(skillRow.holds(drawn(hud.text(HudAnchor::TurnLine)))) << hud.text(HudAnchor::TurnLine).c_str();
                 EXPECT_LT(drawn(hud.text(HudAnchor::ScoreLine)).right, drawn(hud.text(HudAnchor::TurnLine)).left) << "the lines overlap";
             }

@@ -289,14 +289,14 @@ TEST_F(OfferScreens, TheBackKeyActsOnTheScreenOnTop) {
         c.setup(h);
         const OfferSelection selection = g().screens.foldout.selection();
         const int pathLength = g().trace.path.count;
-        g().soundQueue.clear();
+        h.soundsPlayed.clear();
         for (int i = 0; i < c.backs; ++i)
             h.shell().back();
         h.frame(kDt);
         EXPECT_EQ(g().stack.top(), c.topAfterBack);
         int clicks = 0;
-        for (int i = 0; i < g().soundQueue.count; ++i)
-            clicks += g().soundQueue.ids[i] == kSoundClick;
+        for (int i = 0; i < h.soundsPlayed.count; ++i)
+            clicks += h.soundsPlayed.ids[i] == kSoundClick;
         EXPECT_EQ(clicks, c.clicks ? 1 : 0);
         for (int i = 0; i < 20; ++i)
             h.frame(kDt);
