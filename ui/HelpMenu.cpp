@@ -94,7 +94,7 @@ void HelpMenu::followHelpPages(bool on) {
 }
 
 BubbleOffer HelpMenu::offer(TutorialBubble bubble, Vec2 target) {
-    if (isVisible || !armed(bubble))
+    if (fade.visible() || !armed(bubble))
         return BubbleOffer::Refused;
     armedBits &= ~tutorialBubbleBit(bubble);
     const TutorialBubbleRow& row = tutorialBubbleRow(bubble);
@@ -106,7 +106,7 @@ BubbleOffer HelpMenu::offer(TutorialBubble bubble, Vec2 target) {
 bool HelpMenu::say(std::string_view text, Vec2 target, float offset) {
     if (text.size() > size_t(kSayChars))
         text = text.substr(0, size_t(kSayChars));
-    if (!isVisible) {
+    if (!fade.visible()) {
         show(text, target, offset, offset);
         shownBubble = kFreeTextBubble;
         return true;
@@ -124,8 +124,7 @@ bool HelpMenu::say(std::string_view text, Vec2 target, float offset) {
 }
 
 void HelpMenu::dismiss() {
-    if (isVisible)
-        isClosing = true;
+    fade.close();
 }
 
 void HelpMenu::dismissAll() {
@@ -145,22 +144,20 @@ void HelpMenu::show(std::string_view text, Vec2 target, float offsetAbove, float
         labels[k].position = {place.left + kLineX, place.top + kFirstBaseline + kLineStep * float(k)};
     }
     layoutPieces();
-    isVisible = true;
-    isClosing = false;
-    fade = 0.0f;
+    // A new bubble comes in from nothing, even over one still showing.
+    fade.hide();
+    fade.open();
     applyAlpha();
 }
 
 void HelpMenu::hide() {
-    isVisible = false;
-    isClosing = false;
-    fade = 0.0f;
+    fade.hide();
     shownBubble = kNoBubble;
     applyAlpha();
 }
 
 float HelpMenu::alpha() const {
-    return isVisible ? fade / kFadeSeconds * kMaxAlpha : 0.0f;
+    return fade.alpha() * kMaxAlpha;
 }
 
 void HelpMenu::applyAlpha() {
@@ -180,13 +177,12 @@ bool HelpMenu::update(float dt, const TouchInput& input) {
         dt = 0.0f;
     // A tap (pressed and released within the frame) is a press that starts here as well.
     const bool pressStarts = press.began(input.phase) || (input.phase == PressPhase::Up && input.tap);
-    if (!isVisible)
+    if (!fade.visible())
         return false;
-    if (!isClosing && pressStarts && pressInside(input.pos))
+    if (!fade.closing() && pressStarts && pressInside(input.pos))
         dismiss();
-    if (isClosing) {
-        fade -= dt;
-        if (fade <= 0.0f) {
+    if (fade.closing()) {
+        if (fade.advance(dt)) {
             hide();
             if (queueCount > 0) {
                 const Pending& next = queue[queueHead];
@@ -195,12 +191,10 @@ bool HelpMenu::update(float dt, const TouchInput& input) {
                 show(std::string_view(next.text, size_t(next.length)), next.target, next.offset, next.offset);
                 shownBubble = kFreeTextBubble;
             }
-            return isVisible;
+            return fade.visible();
         }
     } else {
-        fade += dt;
-        if (fade > kFadeSeconds)
-            fade = kFadeSeconds;
+        fade.advance(dt);
     }
     applyAlpha();
     return true;
@@ -267,7 +261,7 @@ void HelpMenu::layoutPieces() {
 }
 
 void HelpMenu::draw() {
-    if (!isVisible || alpha() <= 0.0f)
+    if (!fade.visible() || alpha() <= 0.0f)
         return;
     glBindTexture(GL_TEXTURE_2D, atlas::kSlotTiles);
     glPushMatrix();

@@ -11,6 +11,7 @@
 #include "gfx/MathUtil.h"
 #include "gfx/TextLabel.h"
 #include "gfx/TextWrap.h"
+#include "ui/Fade.h"
 #include "ui/Menu.h"
 #include "ui/UiInput.h"
 
@@ -96,9 +97,9 @@ class HelpMenu : public Menu {
     void draw();
 
     // Hidden, or shown at full strength: no fade is under way and the picture stands still.
-    bool settled() const { return !isVisible || (!isClosing && fade >= kFadeSeconds); }
-    bool visible() const { return isVisible; }
-    bool closing() const { return isClosing; }
+    bool settled() const { return !fade.moving(); }
+    bool visible() const { return fade.visible(); }
+    bool closing() const { return fade.closing(); }
     // The tutorial bubble showing, kFreeTextBubble or kNoBubble.
     int showing() const { return shownBubble; }
     bool armed(TutorialBubble bubble) const;
@@ -124,9 +125,7 @@ class HelpMenu : public Menu {
     bool pressInside(Vec2 p) const;
 
     BitmapFont* font = nullptr;
-    bool isVisible = false;
-    bool isClosing = false;
-    float fade = 0.0f; // seconds into the fade-in; runs back to 0 while closing
+    Fade fade{kFadeSeconds};
     BubblePlacement place;
     PressEdge press; // the press phase seen last frame
     TextLines wrapped;
