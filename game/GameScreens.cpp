@@ -271,8 +271,8 @@ GameMenuView Game::gameMenuView() const {
 void Game::applyScreenAction(ModalScreen screen, ScreenAction action) {
     switch (action.kind) {
     case ScreenActionKind::Open:
+        // Without a click: the strip's buttons click on their press, the menu key when it opens.
         modal = screen;
-        playSound(kSoundClick);
         if (screen == ModalScreen::GameMenu) {
             screens.gameMenu.open(debugMode);
         } else if (screen == ModalScreen::Stats) {
@@ -303,7 +303,10 @@ void Game::applyScreenAction(ModalScreen screen, ScreenAction action) {
 }
 
 void Game::toggleGameMenu() {
-    applyScreenAction(ModalScreen::GameMenu, GameMenuScreen::toggle(gameMenuView()));
+    const ScreenAction action = GameMenuScreen::toggle(gameMenuView());
+    if (action.kind == ScreenActionKind::Open)
+        playSound(kSoundClick);
+    applyScreenAction(ModalScreen::GameMenu, action);
 }
 
 bool Game::hudSkillPressed() const {
