@@ -108,10 +108,7 @@ bool confirmAllowed(FoldoutMode mode, OfferSelection sel) {
 
 FoldoutMenu::FoldoutMenu(BitmapFont* mainFont) : Menu(kPieces), scrollTooltip(mainFont) {
     setFont(mainFont);
-    overlay.useTexCoords = false;
-    overlay.setSize(2.0f, 3.0f);
-    overlay.position = {0.5f, 0.75f};
-    overlay.setColour(rgba(0, 0, 0, 0));
+    setUpDarkOverlay(overlay);
     layoutPieces();
 }
 

@@ -154,3 +154,10 @@ void setLabelAlpha(TextLabelBase& label, uint8_t a) {
     for (int i = 0; i < label.quadCount; ++i)
         label.glyphQuads[i].setAlpha(a);
 }
+
+void setUpDarkOverlay(Quad& overlay) {
+    overlay.useTexCoords = false;
+    overlay.setSize(4.0f, 4.0f);
+    overlay.position = {0.5f, 0.75f};
+    overlay.setColour(rgba(0, 0, 0, 0));
+}

@@ -69,3 +69,7 @@ class Menu {
 // Helpers for labels and quads that fade with a menu.
 class TextLabelBase;
 void setLabelAlpha(TextLabelBase& label, uint8_t a);
+// The dark overlay a screen lays over the board: black, untextured, transparent until the screen
+// fades it in, and large enough to cover the whole view of every layout around the 1 x 1.5 screen
+// (the horizontal layout shows about three screen widths, the panel layouts a band above or below).
+void setUpDarkOverlay(Quad& overlay);
