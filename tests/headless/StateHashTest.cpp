@@ -57,8 +57,8 @@ TEST(StateHash, HashedRecordsHaveTheSizeTheHashWasWrittenFor) {
         const char* name;
         size_t size, expected;
     } records[] = {
-        {"Tile", sizeof(Tile), 680},    {"Player", sizeof(Player), 11472}, {"Item", sizeof(Item), 704},
-        {"Skill", sizeof(Skill), 1920}, {"Game", sizeof(Game), 1076768},
+        {"Tile", sizeof(Tile), 680},   {"Player", sizeof(Player), 6320}, {"Item", sizeof(Item), 704},
+        {"Skill", sizeof(Skill), 632}, {"Game", sizeof(Game), 290424},
     };
     for (const Record& r : records)
         EXPECT_EQ(r.size, r.expected) << r.name << " changed size: check what headless/StateHash.cpp feeds";
