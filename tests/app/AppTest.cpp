@@ -603,7 +603,7 @@ TEST_F(AppFixture, DamagedFilesStartWithDefaultsAndStayUntilTheGameWritesItsOwn)
         {"cla", badCla, "damaged cla: the classes start at their defaults\n"},
         {"cla", readPrefSample("cla").substr(0, 100), "damaged cla: the classes start at their defaults\n"},
         {"scno", std::string("\x0b\xff", 2), "damaged scno: the table starts empty\n"},
-        {"scha", readPrefSample("scha") + "x", "damaged scha: the table starts empty\n"},
+        {"scha", readPrefSample("scha").substr(0, 40), "damaged scha: the table starts empty\n"},
         {"scores2", std::string("\x01\x00\x05", 3), "damaged scores2: the older scores are not taken over\n"},
     };
     for (const Case& c : cases) {

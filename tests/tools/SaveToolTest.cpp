@@ -65,7 +65,7 @@ TEST_F(SaveTool, CheckNamesTheReasonForARejectedFile) {
         int exitCode;
         const char* says;
     } cases[] = {
-        {"cla", "cla", 471, 1, "not exactly 472 bytes"},
+        {"cla", "cla", 471, 1, "fewer than 472 bytes"},
         {"ach", "ach", 389, 1, "not exactly 390 bytes"},
         {"scha", "schr", 40, 1, "runs past the end"},
         {"scores2", "scores2", 0, 1, "shorter than its header"},
