@@ -5,6 +5,7 @@
 
 #include "game/Game.h"
 #include "game/RandomStreams.h"
+#include "gfx/MathUtil.h"
 #include "progression/SkillRules.h"
 
 namespace {
@@ -204,7 +205,7 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
             break;
         const int reason = reasonOf(static_cast<skillrules::Reward>(ch.value));
         if (t.kind == Skull && reason != kReasonNothing)
-            ++gameKills;
+            gameKills = saturatingAdd(gameKills, 1);
         effects.addSpark(at, sparkColour());
         collectTile(t, reason);
         break;

@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/ModeRules.h"
 #include "game/RandomStreams.h"
+#include "gfx/MathUtil.h"
 #include "progression/ClassFile.h"
 #include "progression/SkillRules.h"
 
@@ -114,7 +115,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
     const bool halve = setup().halvesPoisonedAttack();
     switch (step) {
     case EndTurnStep::AdvanceTurn:
-        ++turn;
+        turn = saturatingAdd(turn, 1);
         break;
     case EndTurnStep::ChargeSkills: {
         const unsigned ready = chargeSkills(player, board.specialOnBoard(SpecialMage));
@@ -201,7 +202,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 t.health = 0;
                 if (setup().race() == kRaceElf)
                     achievementQueue.push(AchievementId::JustAFleshWound, 1, difficulty);
-                ++gameKills;
+                gameKills = saturatingAdd(gameKills, 1);
                 collectTile(t, kReasonOwnKind);
             }
         break;
@@ -218,7 +219,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 Tile& t = board[r][c];
                 if (t.kind == Skull && !t.collected && t.special == SpecialNone && t.health < t.defence) {
                     effects.addPopup(board.cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
-                    ++gameKills;
+                    gameKills = saturatingAdd(gameKills, 1);
                     collectTile(t, kReasonOwnKind);
                     achievementQueue.push(AchievementId::AnotherOneBitesTheDust, 2, difficulty);
                 }

@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/AppConfig.h"
 #include "host/Mixer.h"
+#include "host/PrefFolder.h"
 #include "host/PressTracker.h"
 #include "host/SdlPlatform.h"
 #include "host/SheetPreload.h"
@@ -33,6 +34,7 @@ struct HostContext {
     Mixer mixer;
     SdlPlatform platform{&mixer};
     AppConfig config;
+    host::FolderLock prefLock;     // one copy of the game per preferences folder
     bool textInputAllowed = false; // the host may start keyboard text input
     std::unique_ptr<App> app;
     int exitCode = 0;
