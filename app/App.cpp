@@ -215,9 +215,12 @@ void App::writeGameFiles(Game& g) {
     }
     // The older combined scores go into the six tables as one move; until it is done the
     // tables are written only by it.
-    if (writeDue(PrefFile::OlderScores))
-        afterWrite(PrefFile::OlderScores,
-                   savefiles::moveOlderScores(config.prefDir.c_str(), g.scoreTables, g.scoreBuffer));
+    if (writeDue(PrefFile::OlderScores)) {
+        const bool moved = savefiles::moveOlderScores(config.prefDir.c_str(), g.scoreTables, g.scoreBuffer);
+        afterWrite(PrefFile::OlderScores, moved);
+        for (int t = 0; moved && t < kScoreTableCount; ++t)
+            writes.finished(scoreTableFile(t), true, nowMs); // the move wrote every table as it is now
+    }
     if (!writes.owed(PrefFile::OlderScores))
         for (int t = 0; t < kScoreTableCount; ++t) {
             if (!writeDue(scoreTableFile(t)))

@@ -9,18 +9,19 @@ namespace {
 
 const PrefFileInfo kPrefFiles[] = {
     {"settings.ini", "Cannot write the settings", "Damaged settings were kept as settings.ini.damaged"}, // Settings
-    {"save", "Cannot write the saved game", "A damaged saved game was kept as save.damaged"},         // SavedGame
-    {kClassFile, "Cannot write the class data", "Damaged class data was kept as cla.damaged"},        // Classes
-    {kAchievementFile, "Cannot write the achievements",
-     "Damaged achievements were kept as ach.damaged"}, // Achievements
-    {"scea", "Cannot write the Easy high scores", "Damaged Easy high scores were kept as scea.damaged"},
-    {"scno", "Cannot write the Normal high scores", "Damaged Normal high scores were kept as scno.damaged"},
-    {"scha", "Cannot write the Hard high scores", "Damaged Hard high scores were kept as scha.damaged"},
-    {"schr", "Cannot write the Harder high scores", "Damaged Harder high scores were kept as schr.damaged"},
+    {"save", "Cannot write the saved game", "A damaged saved game was kept as save.damaged"}, // SavedGame
+    {kClassFile, "Cannot write the class data", "Damaged class data was kept as cla.damaged"}, // Classes
+    {kAchievementFile, "Cannot write the achievements", "Damaged achievements were kept as ach.damaged"}, // Achievements
+    {"scea", "Cannot write the Easy high scores", "Damaged Easy high scores were kept as scea.damaged"}, // ScoresEasy
+    {"scno", "Cannot write the Normal high scores",
+     "Damaged Normal high scores were kept as scno.damaged"}, // ScoresNormal
+    {"scha", "Cannot write the Hard high scores", "Damaged Hard high scores were kept as scha.damaged"}, // ScoresHard
+    {"schr", "Cannot write the Harder high scores",
+     "Damaged Harder high scores were kept as schr.damaged"}, // ScoresHarder
     {"scds", "Cannot write the Rudazad Ireroz high scores",
-     "Damaged Rudazad Ireroz high scores were kept as scds.damaged"},
+     "Damaged Rudazad Ireroz high scores were kept as scds.damaged"}, // ScoresRudazadIreroz
     {"scph", "Cannot write the Rizered Eded high scores",
-     "Damaged Rizered Eded high scores were kept as scph.damaged"},
+     "Damaged Rizered Eded high scores were kept as scph.damaged"}, // ScoresRizeredEded
     {kOlderScoresFile, "Cannot move the older high scores into their tables",
      "Damaged older high scores were kept as scores2.damaged"}, // OlderScores
 };

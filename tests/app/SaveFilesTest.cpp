@@ -11,6 +11,7 @@
 #include "SaveBytes.h"
 #include "app/ByteBuffer.h"
 #include "app/FileIO.h"
+#include "app/PrefFiles.h"
 #include "app/SaveFiles.h"
 #include "meta/AchievementState.h"
 #include "tools/save/CrashSafety.h"
@@ -212,4 +213,23 @@ TEST_F(SaveFiles, KilledWritersNeverLeaveATornFile) {
     EXPECT_GT(r.sawOld, 0);
     RecordProperty("killed_old", r.sawOld);
     RecordProperty("killed_new", r.sawNew);
+}
+
+// The files' table names each file as the readers do, and says something of its own for each.
+TEST(PrefFilesTable, NamesMatchTheReadersAndEveryTextIsItsOwn) {
+    for (int t = 0; t < kScoreTableCount; ++t)
+        EXPECT_STREQ(prefFileInfo(scoreTableFile(t)).name, kScoreTableFileNames[t]) << t;
+    EXPECT_STREQ(prefFileInfo(PrefFile::SavedGame).name, savefiles::kSavedGameFile);
+    EXPECT_STREQ(prefFileInfo(PrefFile::OlderScores).name, kOlderScoresFile);
+    for (int i = 0; i < kPrefFileCount; ++i) {
+        const PrefFileInfo& a = prefFileInfo(static_cast<PrefFile>(i));
+        EXPECT_STREQ(kPrefFileNames[i], a.name);
+        // The set-aside text names the file it kept.
+        EXPECT_NE(std::string(a.setAside).find(std::string(a.name) + ".damaged"), std::string::npos) << a.name;
+        for (int j = 0; j < i; ++j) {
+            const PrefFileInfo& b = prefFileInfo(static_cast<PrefFile>(j));
+            EXPECT_STRNE(a.cannotWrite, b.cannotWrite);
+            EXPECT_STRNE(a.setAside, b.setAside);
+        }
+    }
 }

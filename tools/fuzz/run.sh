@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 runs=${1:-10000}
 shift || true
 build=${MURKHOLT_FUZZ_BUILD_DIR:-build-fuzz}
-all=(fuzz_saved_game fuzz_class_file fuzz_achievements fuzz_score_table fuzz_older_scores fuzz_settings fuzz_font)
+all=(fuzz_saved_game fuzz_class_file fuzz_achievements fuzz_score_table fuzz_older_scores fuzz_settings fuzz_settings_lines fuzz_font)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 
@@ -29,13 +29,13 @@ seeds_of() {
     fuzz_achievements) echo tests/data/saves/ach ;;
     fuzz_score_table) echo tests/data/saves/scha ;;
     fuzz_older_scores) echo tests/data/saves/scores2 ;;
-    fuzz_settings) echo tests/data/settings/settings.ini ;;
+    fuzz_settings | fuzz_settings_lines) echo tests/data/settings/settings.ini ;;
     fuzz_font) echo tests/data/fonts/small.fnt ;;
   esac
 }
 max_len_of() {
   case "$1" in
-    fuzz_settings) echo 4096 ;;
+    fuzz_settings | fuzz_settings_lines) echo 4096 ;;
     fuzz_font) echo 8192 ;;
     fuzz_saved_game) echo 2100 ;;
     *) echo 1100 ;;
