@@ -2,9 +2,12 @@
 // handling of the game's requests (sounds, settings, clipboard, files).
 #include "app/App.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "app/ByteBuffer.h"
@@ -36,8 +39,7 @@ float gainForVolume(int volume) {
 } // namespace
 
 App::App(host::Platform* p, AppConfig c)
-    : platform(*p), config(std::move(c)),
-      settings(fileio::joinPath(config.prefDir, prefFileInfo(PrefFile::Settings).name)),
+    : platform(*p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, kSettingsFile)),
       storageOn(!config.prefDir.empty()) {}
 
 App::~App() {
@@ -181,6 +183,35 @@ void App::frame() {
     flushRequests();
 }
 
+double App::secondsUntilChange() const {
+    const Game* g = gamePtr.get();
+    if (g == nullptr)
+        return std::numeric_limits<double>::infinity();
+    const Stillness s = g->still();
+    if (!s.still)
+        return 0.0;
+    double due = s.changesIn == Stillness::kNever ? std::numeric_limits<double>::infinity() : s.changesIn;
+    if (g->clockOn) {
+        // The clock's text is read once per frame: wake for the next whole second.
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        const double intoSecond =
+            static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(now).count() %
+                                1000000) /
+            1e6;
+        due = std::min(due, 1.0 - intoSecond);
+    }
+    // A write held back after a failure is tried again by a frame at its time.
+    const int64_t writeIn = storageOn ? writes.msUntilDue(fileio::clockMs()) : -1;
+    if (writeIn >= 0)
+        due = std::min(due, static_cast<double>(writeIn) / 1000.0);
+    return due;
+}
+
+void App::resumeAfterStill(double seconds) {
+    if (Game* g = gamePtr.get())
+        g->resumeAfterStill(static_cast<float>(seconds));
+}
+
 bool App::writePrefFile(const char* name, const ByteBuffer& buf) {
     return !buf.bad &&
            fileio::writePrefFile(config.prefDir.c_str(), name, buf.data(), static_cast<size_t>(buf.length()));
@@ -215,13 +246,10 @@ void App::writeGameFiles(Game& g) {
     }
     // The older combined scores go into the six tables as one move; until it is done the
     // tables are written only by it.
-    if (writeDue(PrefFile::OlderScores)) {
-        const bool moved = savefiles::moveOlderScores(config.prefDir.c_str(), g.scoreTables, g.scoreBuffer);
-        afterWrite(PrefFile::OlderScores, moved);
-        for (int t = 0; moved && t < kScoreTableCount; ++t)
-            writes.finished(scoreTableFile(t), true, nowMs); // the move wrote every table as it is now
-    }
-    if (!writes.owed(PrefFile::OlderScores))
+    if (writeDue(PrefFile::OlderScores))
+        afterWrite(PrefFile::OlderScores,
+                   savefiles::moveOlderScores(config.prefDir.c_str(), g.scoreTables, g.scoreBuffer));
+    if (!writes.owed(PrefFile::OlderScores)) // until the move is done, it writes the tables
         for (int t = 0; t < kScoreTableCount; ++t) {
             if (!writeDue(scoreTableFile(t)))
                 continue;
@@ -249,7 +277,7 @@ void App::flushRequests() {
 
     // Achievement events first: applying them may change the achievement file.
     nowMs = fileio::clockMs();
-    g->achievementQueue.apply(g->player);
+    g->achievementQueue.drop(g->player);
     if (g->achievementsChanged || g->achievements.changed) {
         g->achievementsChanged = false;
         g->achievements.changed = false;
@@ -292,7 +320,7 @@ void App::flushRequests() {
     // saved game and the class data. The trophy countdown is stored with the last two, so the
     // stored count always matches the files.
     for (int t = g->scoreTables.takeChanged(); t >= 0; t = g->scoreTables.takeChanged())
-        writes.changed(scoreTableFile(t));
+        writes.changed(writes.owed(PrefFile::OlderScores) ? PrefFile::OlderScores : scoreTableFile(t));
     bool gameFilesMarked = false;
     if (g->saveBuffer.written) {
         g->saveBuffer.written = false;

@@ -33,6 +33,13 @@ class App {
     void frame();
     void flushRequests();
 
+    // While the picture stands still the host draws nothing. Seconds until it changes without input
+    // (the idle effect starts, the clock's next second) or a file write held back after a failure
+    // is tried again: 0 when the next frame must be drawn, infinity when only input changes it.
+    double secondsUntilChange() const;
+    // The host drew nothing for that long; the next frame goes on from there.
+    void resumeAfterStill(double seconds);
+
     // Input in drawable pixels.
     void resize(int w, int h);
     void touchBegan(float x, float y, bool fromMouse);

@@ -1,6 +1,7 @@
 // The table of preferences files and their texts.
 #include "app/PrefFiles.h"
 
+#include "app/Settings.h"
 #include "meta/AchievementState.h"
 #include "progression/ClassFile.h"
 #include "ui/HighScoreTables.h"
@@ -8,7 +9,7 @@
 namespace {
 
 const PrefFileInfo kPrefFiles[] = {
-    {"settings.ini", "Cannot write the settings", "Damaged settings were kept as settings.ini.damaged"}, // Settings
+    {kSettingsFile, "Cannot write the settings", "Damaged settings were kept as settings.ini.damaged"}, // Settings
     {"save", "Cannot write the saved game", "A damaged saved game was kept as save.damaged"}, // SavedGame
     {kClassFile, "Cannot write the class data", "Damaged class data was kept as cla.damaged"}, // Classes
     {kAchievementFile, "Cannot write the achievements", "Damaged achievements were kept as ach.damaged"}, // Achievements

@@ -174,15 +174,19 @@ Found loadClasses(const char* dir, ByteBuffer& buf) {
     return conclude(dir, kClassFile, judge(r, accepted), kDamagedClassesMessage);
 }
 
-Found loadAchievements(const char* dir, AchievementState& state) {
+Verdict readAchievements(const char* dir, AchievementState& state) {
     ByteBuffer buf(readLimit(Kind::Achievements));
     const int r = readInto(dir, kAchievementFile, buf, readLimit(Kind::Achievements));
     if (r == fileio::kMissing)
-        return Found::Missing;
+        return Verdict::Missing;
     const bool accepted = r >= 0 && state.readFile(buf);
     if (!accepted)
         state.clear();
-    return conclude(dir, kAchievementFile, judge(r, accepted), kDamagedAchievementsMessage);
+    return judge(r, accepted);
+}
+
+Found loadAchievements(const char* dir, AchievementState& state) {
+    return conclude(dir, kAchievementFile, readAchievements(dir, state), kDamagedAchievementsMessage);
 }
 
 TablesFound loadScoreTables(const char* dir, HighScoreTables& tables) {

@@ -52,6 +52,8 @@ Found loadClasses(const char* dir, ByteBuffer& buf);
 // ach: the achievements start empty", leaves them empty and is set aside; a sound one
 // replaces them.
 Found loadAchievements(const char* dir, AchievementState& state);
+// The same without changing the folder or printing anything, for tools that only read it.
+Verdict readAchievements(const char* dir, AchievementState& state);
 
 struct TablesFound {
     Found tables[kScoreTableCount] = {};

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+constexpr const char* kSettingsFile = "settings.ini"; // in the preferences folder
+
 class Settings {
   public:
     // A settings file is a few hundred bytes; a larger one is read only this far.

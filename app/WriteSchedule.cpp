@@ -38,6 +38,21 @@ bool WriteSchedule::finished(PrefFile f, bool ok, int64_t nowMs) {
     return tell;
 }
 
+int64_t WriteSchedule::msUntilDue(int64_t nowMs) const {
+    int64_t soonest = -1;
+    for (const FileState& s : files) {
+        if (!s.owed)
+            continue;
+        int64_t wait = 0;
+        if (s.failing && s.version == s.failedVersion)
+            wait = s.failedAtMs + kRetryAfterMs - nowMs;
+        wait = wait < 0 ? 0 : wait;
+        if (soonest < 0 || wait < soonest)
+            soonest = wait;
+    }
+    return soonest;
+}
+
 void WriteSchedule::holdDamaged(PrefFile f, bool hold) {
     state(f).damagedInPlace = hold;
 }

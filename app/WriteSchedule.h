@@ -21,6 +21,9 @@ class WriteSchedule {
     // told now that the file can not be written: at its first failure since it last worked.
     bool finished(PrefFile f, bool ok, int64_t nowMs);
 
+    // Milliseconds until the first owed write may be tried (0: now), or -1 when none is owed.
+    int64_t msUntilDue(int64_t nowMs) const;
+
     // A damaged file under this name could not be set aside at start: until it is, the name
     // must not be written (the next write tries to set it aside first).
     void holdDamaged(PrefFile f, bool hold);

@@ -8,8 +8,12 @@
 //                               compare the first picture of two builds
 //   bench_startup --play S      plays random paths for S seconds at the real frame pace, then
 //                               prints the peak and current resident size
-//   bench_startup --idle S      leaves a fresh board alone for S seconds and prints the main
-//                               thread's processor share, the frame rate and the frame-time jitter
+//   bench_startup --idle S [--always-draw]  leaves a fresh board alone for S seconds and prints
+//                               the main thread's processor share, the frame rate and the frame-time
+//                               jitter; --always-draw draws every frame as the host did before it
+//                               waited while the picture stands still
+//   bench_startup --latency N [--always-draw]  N presses and releases on a tile of the idle board,
+//                               each timed from the event to the present of the frame that shows it
 // Set SDL_RENDER_DRIVER to choose the renderer (software for the resident-size figure).
 #include <malloc.h>
 #include <stdlib.h>
@@ -18,6 +22,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +31,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/Game.h"
@@ -325,18 +332,38 @@ int runPlay(double seconds) {
     return 0;
 }
 
-// A fresh board left alone: the frame step's own cost and its pacing.
-int runIdle(double seconds) {
-    const std::string prefDir = makePrefDir();
+double processCpuSeconds() {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+// A new Classic game, past the vsync check and its first animations, drawing every frame; the
+// host's waiting while the picture stands still is then set as asked.
+std::unique_ptr<HostContext> startIdleBoard(const std::string& prefDir, bool waitWhenStill) {
     std::unique_ptr<HostContext> ctx = startGame(prefDir);
     if (!ctx)
-        return 1;
+        return nullptr;
+    ctx->waitWhenStill = false;
     ctx->app->game()->newClassicGame();
-    for (int i = 0; i < 60; ++i) // past the vsync check and the first animations
+    for (int i = 0; i < 120 && (i < 60 || !ctx->decodingSettled); ++i)
         hostFrameStep(*ctx);
+    ctx->waitWhenStill = waitWhenStill;
+    return ctx;
+}
+
+// A fresh board left alone: the frame step's own cost and its pacing. With waiting (the program's
+// own way) the host draws nothing while the picture stands still; drawing every frame is how the
+// host ran before it waited.
+int runIdle(double seconds, bool waitWhenStill) {
+    const std::string prefDir = makePrefDir();
+    std::unique_ptr<HostContext> ctx = startIdleBoard(prefDir, waitWhenStill);
+    if (!ctx)
+        return 1;
     std::vector<double> frameMs;
     frameMs.reserve(static_cast<size_t>(seconds * 70) + 16);
-    const double cpu0 = threadCpuSeconds();
+    const double cpu0 = threadCpuSeconds(), process0 = processCpuSeconds();
     const uint64_t start = host::monotonicNs();
     const uint64_t end = start + static_cast<uint64_t>(seconds * 1e9);
     uint64_t last = start;
@@ -346,7 +373,7 @@ int runIdle(double seconds) {
         frameMs.push_back(static_cast<double>(now - last) / 1e6);
         last = now;
     }
-    const double cpu = threadCpuSeconds() - cpu0;
+    const double cpu = threadCpuSeconds() - cpu0, process = processCpuSeconds() - process0;
     const double wall = static_cast<double>(last - start) / 1e9;
     double sum = 0, sq = 0;
     for (double f : frameMs)
@@ -359,11 +386,78 @@ int runIdle(double seconds) {
     auto pct = [&sorted](double p) {
         return sorted[static_cast<size_t>(p * static_cast<double>(sorted.size() - 1))];
     };
-    std::printf("idle %.1f s: main thread %.1f %% of a core; %.2f frames/s; frame time mean %.3f ms, "
-                "sd %.3f ms, p1 %.3f, median %.3f, p99 %.3f, max %.3f ms; vsync %s\n",
-                wall, 100.0 * cpu / wall, static_cast<double>(frameMs.size()) / wall, mean,
+    std::printf("idle %.1f s (%s): main thread %.2f %% of a core, process %.2f %%; %.2f frames/s; frame "
+                "time mean %.3f ms, sd %.3f ms, p1 %.3f, median %.3f, p99 %.3f, max %.3f ms; vsync %s\n",
+                wall, waitWhenStill ? "waiting while still" : "drawing every frame", 100.0 * cpu / wall,
+                100.0 * process / wall, static_cast<double>(frameMs.size()) / wall, mean,
                 std::sqrt(sq / static_cast<double>(frameMs.size())), pct(0.01), pct(0.5), pct(0.99),
                 sorted.back(), ctx->vsync ? "on" : "off");
+    hostShutDown(*ctx);
+    removeDir(prefDir);
+    return 0;
+}
+
+// Input to present: another thread pushes a mouse press on a tile, then its release, at moments
+// that fall anywhere in the frame (or in the wait) while the board is idle; each time the main
+// thread measures from the push to the present of the first frame after it.
+int runLatency(int samples, bool waitWhenStill) {
+    const std::string prefDir = makePrefDir();
+    std::unique_ptr<HostContext> ctx = startIdleBoard(prefDir, waitWhenStill);
+    if (!ctx)
+        return 1;
+    const Game& g = *ctx->app->game();
+    int px = 0, py = 0;
+    // Cell (2, 3) in window points (the offscreen window has one pixel per point).
+    px = g.layout.viewportX + static_cast<int>(g.board.cellX(2) * static_cast<float>(g.layout.viewportWidth));
+    py = g.layout.viewportY + static_cast<int>(g.board.cellY(3) * static_cast<float>(g.layout.viewportWidth));
+    std::atomic<uint64_t> pushedNs{0};
+    std::atomic<bool> done{false};
+    const Uint32 windowId = SDL_GetWindowID(ctx->window);
+    std::thread pusher([&] {
+        uint32_t rng = 2463534242u;
+        for (int i = 0; i < samples * 2; ++i) {
+            rng ^= rng << 13;
+            rng ^= rng >> 17;
+            rng ^= rng << 5;
+            std::this_thread::sleep_for(std::chrono::microseconds(200000 + rng % 200000));
+            SDL_Event e{};
+            e.type = i % 2 == 0 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.windowID = windowId;
+            e.button.which = 0;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = i % 2 == 0 ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = px;
+            e.button.y = py;
+            while (pushedNs.load() != 0) // the previous one is still being measured
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            pushedNs.store(hostTicksNs());
+            SDL_PushEvent(&e);
+        }
+        done.store(true);
+    });
+    // Presses reach the idle board; releases come while the pressed tile still pops.
+    std::vector<double> ms[2];
+    int measured = 0;
+    while (!done.load() || pushedNs.load() != 0) {
+        hostFrameStep(*ctx);
+        const uint64_t pushed = pushedNs.load();
+        if (pushed != 0 && ctx->lastPresentNs > pushed) {
+            ms[measured++ % 2].push_back(static_cast<double>(ctx->lastPresentNs - pushed) / 1e6);
+            pushedNs.store(0);
+        }
+    }
+    pusher.join();
+    for (int k = 0; k < 2; ++k) {
+        std::vector<double>& v = ms[k];
+        std::sort(v.begin(), v.end());
+        double sum = 0;
+        for (double x : v)
+            sum += x;
+        std::printf("input to present (%s), %zu %s: mean %.2f ms, median %.2f, p90 %.2f, max %.2f ms\n",
+                    waitWhenStill ? "waiting while still" : "drawing every frame", v.size(),
+                    k == 0 ? "presses on the idle board" : "releases while the tile pops",
+                    sum / static_cast<double>(v.size()), v[v.size() / 2], v[v.size() * 9 / 10], v.back());
+    }
     hostShutDown(*ctx);
     removeDir(prefDir);
     return 0;
@@ -390,11 +484,16 @@ int main(int argc, char** argv) {
         return writeFirstFrame(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--play") == 0)
         return runPlay(std::atof(argv[2]));
-    if (argc == 3 && std::strcmp(argv[1], "--idle") == 0)
-        return runIdle(std::atof(argv[2]));
+    const bool alwaysDraw = argc == 4 && std::strcmp(argv[3], "--always-draw") == 0;
+    if ((argc == 3 || alwaysDraw) && std::strcmp(argv[1], "--idle") == 0)
+        return runIdle(std::atof(argv[2]), !alwaysDraw);
+    if ((argc == 3 || alwaysDraw) && std::strcmp(argv[1], "--latency") == 0)
+        return runLatency(std::max(1, std::atoi(argv[2])), !alwaysDraw);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
     if (runs < 1 || runs > 1000) {
-        std::fprintf(stderr, "usage: bench_startup [runs] | --play seconds | --idle seconds\n");
+        std::fprintf(stderr,
+                     "usage: bench_startup [runs] | --play seconds | --idle seconds [--always-draw] | "
+                     "--latency presses [--always-draw]\n");
         return 2;
     }
     return runPhaseTable("/proc/self/exe", runs);

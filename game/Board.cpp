@@ -117,6 +117,16 @@ void Board::advanceFalling(float dt) {
     }
 }
 
+bool Board::settled() const {
+    if (anythingFalling())
+        return false;
+    for (const auto& row : tiles)
+        for (const Tile& t : row)
+            if (!t.collected && !t.still())
+                return false;
+    return true;
+}
+
 bool Board::specialOnBoard(int special) const {
     for (const auto& row : tiles)
         for (const Tile& t : row)

@@ -59,6 +59,8 @@ class Board {
     void startFalling(Tile& t, float accel);
     void advanceFalling(float dt);
     bool anythingFalling() const { return fallingTiles.count > 0; }
+    // No tile falls, and every tile is still (Tile::still).
+    bool settled() const;
 
     // Whether a special of that kind is on the board; how many specials are.
     bool specialOnBoard(int special) const;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kFlashTime = 0.25f;
 constexpr float kSparkTime = 0.35f;
+constexpr int kPopupSpecial = 0; // the popup kind of a special monster's action
 
 } // namespace
 
@@ -41,6 +42,10 @@ void Effects::addSpark(Vec2 at, uint32_t colour) {
     atlas::setPicture(s->quad, atlas::kSpark);
     s->quad.setColour(colour);
     s->quad.position = at;
+}
+
+void Effects::addSpecialPopup(Vec2 at, int value) {
+    addPopup(at, value, rgba(255, 90, 90, 255), kPopupSpecial);
 }
 
 void Effects::addPopup(Vec2 at, int value, uint32_t colour, int kind) {
@@ -113,6 +118,21 @@ bool Effects::tokensLive() const {
         if (t.active)
             return true;
     return false;
+}
+
+bool Effects::settled() const {
+    if (tokensLive() || sparksLive() || armourBreakProgress < 1.0f || darkAlpha > 0.0f)
+        return false;
+    for (const HitFlash& f : hitFlashes)
+        if (f.active)
+            return false;
+    for (const NumberEffect& e : popups)
+        if (e.active)
+            return false;
+    for (const PreviewNumber& p : previews)
+        if (p.flying)
+            return false;
+    return true;
 }
 
 bool Effects::sparksLive() const {

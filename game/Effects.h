@@ -69,6 +69,8 @@ struct Effects {
     void addHitFlash(Vec2 at);
     void addSpark(Vec2 at, uint32_t colour);
     void addPopup(Vec2 at, int value, uint32_t colour, int kind);
+    // The popup a special monster shows when it acts (or, a Fleeing one, when it appears).
+    void addSpecialPopup(Vec2 at, int value);
     // Sends preview number `slot` off from `start` towards the health display; a number still on
     // its way takes the new value along.
     // evenAtZero: the number flies at 0 too (the leech number of a path that holds a skull).
@@ -77,6 +79,9 @@ struct Effects {
     void advance(float dt);
     bool tokensLive() const;
     bool sparksLive() const;
+    // Nothing here moves or fades: no token, flash, popup, spark, flying preview number, armour
+    // break or attack overlay. Markers stand still and do not count.
+    bool settled() const;
 
     ReuseList<Token, kMaxTokens> tokens;
     ReuseList<HitFlash, kMaxFlashes> hitFlashes;

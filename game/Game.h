@@ -23,6 +23,7 @@
 #include "game/SkillEffects.h"
 #include "game/SpecialRules.h"
 #include "game/SprintTurn.h"
+#include "game/Stillness.h"
 #include "game/Tile.h"
 #include "game/Trace.h"
 #include "game/TurnState.h"
@@ -171,6 +172,12 @@ class Game : public GameRequests {
     Vec2 previewPosition(int slot) const;
     // Seconds of the frame; 1/60 s for the frames of headless play.
     float frameTime();
+    // Whether the picture stands still, and when it changes next without input (game/Stillness.h).
+    Stillness still() const;
+    // The host drew nothing for `seconds` while the picture stood still: the idle effect's wait goes
+    // on by that much, and the next frame counts one frame period rather than the pause.
+    void resumeAfterStill(float seconds);
+    static constexpr double kResumeFrameSeconds = 1.0 / 60.0;
     bool useFixedFrameTime = false;
     float fixedFrameTime = 1.0f / 60.0f;
 

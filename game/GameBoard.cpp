@@ -100,8 +100,12 @@ void Game::generateTile(Tile& tile) {
             effects.armourBreakProgress = 0.0f;
             playSound(kSoundArmourBreak);
         }
-        if (e.moveToBottomRow)
-            board.swapCells(tile, board[kBoardSize - 1][tile.column]);
+        if (e.moveToBottomRow) {
+            // Without a sound; its popup shows where it went.
+            const int column = tile.column;
+            board.swapCells(tile, board[kBoardSize - 1][column]);
+            effects.addSpecialPopup(board.cellCentre[kBoardSize - 1][column], 0);
+        }
         break;
     }
     case Shield:

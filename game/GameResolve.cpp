@@ -539,11 +539,8 @@ Vec2 Game::unitDestination(const Token& unit) const {
             return layout::kHealthDisplay;
         return {kBarLeft + kBarWidth * static_cast<float>(std::clamp(player.xpBar, 0, 100)) / 100.0f,
                 kXpBarY};
-    case kUnitGold: {
-        const int g = std::clamp(player.goldBar, 0, 99);
-        return {kGoldLeft + kGoldColumnWidth * (static_cast<float>(g / 20) + 0.5f),
-                kGoldBottom - kGoldCoinStep * static_cast<float>(g % 20 + 1)};
-    }
+    case kUnitGold:
+        return goldCoinPoint(std::clamp(player.goldBar, 0, 99));
     default:
         if (player.armour < player.maxArmour && !board.specialOnBoard(SpecialCorrosive))
             return layout::kArmourDisplay;

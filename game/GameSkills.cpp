@@ -5,7 +5,6 @@
 
 #include "game/Game.h"
 #include "game/RandomStreams.h"
-#include "gfx/MathUtil.h"
 #include "progression/SkillRules.h"
 
 namespace {
@@ -128,9 +127,6 @@ bool Game::castSkillKind(int kind, int slot, bool stripPress) {
         return false;
     }
 
-    // The charge is spent first: a Wish leaves the slots during its own changes.
-    if (!fromScroll)
-        spendSkillCharge(player.skills[slot]);
     skillScratch.casting = true;
     bool effect = false;
     skillScratch.restoreNoSkulls = false;
@@ -150,6 +146,13 @@ bool Game::castSkillKind(int kind, int slot, bool stripPress) {
         ctx.armour = player.armour;
         ctx.marks = skillMarks;
     }
+
+    // The charge is spent once the effect is done, so nothing the cast brings (a mana potion it collects,
+    // a Changeling's refill after a kill) can pick the skill being cast or leave it ready. A Wish has
+    // left the slots by now, and a skill without cooldown keeps its charge anyway.
+    if (!fromScroll && slot < std::clamp(player.skillCount, 0, kHeldSkillSlots) &&
+        player.skills[slot].kind == kind)
+        spendSkillCharge(player.skills[slot]);
 
     if (!fromScroll && setup().race() == kRaceDragonkin) {
         gatherSkillBoard(ctx.board);
@@ -203,19 +206,16 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
     case ChangeKind::Collect: {
         if (t.collected)
             break;
+        // A skull a skill collects is not a kill: only damage counts toward the game's kills.
         const int reason = reasonOf(static_cast<skillrules::Reward>(ch.value));
-        if (t.kind == Skull && reason != kReasonNothing)
-            gameKills = saturatingAdd(gameKills, 1);
         effects.addSpark(at, sparkColour());
         collectTile(t, reason);
         break;
     }
     case ChangeKind::SetKind:
+        // Trap covers the skulls the turn generates, not a conversion's (Masochism's skulls keep
+        // their rolled health).
         makeTile(t, ch.value);
-        if (t.kind == Skull && skillFlags.active[SkillFlag::Trap]) {
-            t.health = t.maxHealth = 1;
-            t.refreshLabels(halve);
-        }
         effects.addSpark(at, sparkColour());
         break;
     case ChangeKind::Freeze:

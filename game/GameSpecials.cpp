@@ -7,11 +7,11 @@
 #include "game/RandomStreams.h"
 #include "game/SpecialRules.h"
 #include "progression/Item.h"
+#include "ui/HudLayout.h"
 
 namespace {
 
 constexpr int kSubThrown = 3;
-constexpr int kPopupSpecial = 0;
 
 specialrules::CellFacts cellFacts(const Tile& t) {
     specialrules::CellFacts c;
@@ -114,8 +114,15 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
             launchUnit(t, kUnitGold, false, at, 0, 0, &board[ch.to.row][ch.to.column]);
         break;
     case ChangeKind::StealGold:
-        if (player.goldBar > 0)
+        if (player.goldBar > 0) {
+            // The top coin of the gold display flies to the Thief.
+            const Vec2 from = goldCoinPoint(std::clamp(player.goldBar - 1, 0, 99));
             player.goldBar -= 1;
+            if (onBoard(ch.to)) {
+                Tile& thief = board[ch.to.row][ch.to.column];
+                launchUnit(thief, kUnitGold, false, from, 0, 0, &thief);
+            }
+        }
         break;
     case ChangeKind::Regenerate:
         generateTile(t);
@@ -154,7 +161,11 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
         TileFacts facts = tileFacts(t);
         t.countdown = 0;
         t.phylacteryFresh = false;
-        t.rollEnemy(facts); // the schedule of a revived Lich stays as it is
+        // Rolled again as a new Lich, which restarts the special schedule from the new gap (the
+        // action's own sounds include the new special's).
+        const TileOutcome rolled = t.rollEnemy(facts);
+        if (rolled.scheduledSpecial)
+            specialCountdown = rolled.nextSpecialIn;
         t.updatePicture();
         t.refreshLabels(halve);
         break;
@@ -180,7 +191,7 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
                                                                      : rgba(100, 230, 255, 255));
         break;
     case ChangeKind::Popup:
-        effects.addPopup(at, ch.value, rgba(255, 90, 90, 255), kPopupSpecial);
+        effects.addSpecialPopup(at, ch.value);
         break;
     case ChangeKind::Sound:
         if (ch.value >= 0 && ch.value < kSoundCount)

@@ -202,7 +202,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 t.health = 0;
                 if (setup().race() == kRaceElf)
                     achievementQueue.push(AchievementId::JustAFleshWound, 1, difficulty);
-                gameKills = saturatingAdd(gameKills, 1);
+                // Collected with its rewards; not one of the game's kills, which count damage only.
                 collectTile(t, kReasonOwnKind);
             }
         break;
@@ -219,8 +219,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 Tile& t = board[r][c];
                 if (t.kind == Skull && !t.collected && t.special == SpecialNone && t.health < t.defence) {
                     effects.addPopup(board.cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
-                    gameKills = saturatingAdd(gameKills, 1);
-                    collectTile(t, kReasonOwnKind);
+                    collectTile(t, kReasonOwnKind); // not a kill by damage: the game's kills stay
                     achievementQueue.push(AchievementId::AnotherOneBitesTheDust, 2, difficulty);
                 }
             }

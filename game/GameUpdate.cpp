@@ -1,5 +1,7 @@
 // The per-frame driver: modal screens, the board step with its turn phases,
 // animations, the preview numbers' flight and the idle animation.
+#include <algorithm>
+
 #include "game/Game.h"
 #include "game/LayoutGeometry.h"
 #include "game/RandomStreams.h"
@@ -30,21 +32,49 @@ void finishTouchFrame(Game& g) {
     g.touchFromMouse = g.turnState.waitingPress.fromMouse;
 }
 
-// The g.idle effect runs while the g.board waits for the g.player and nothing else moves.
-void updateIdle(Game& g, float dt) {
+// The board waits for the player's path: no turn, enemy phase, press or path, no screen over it.
+bool boardWaiting(const Game& g) {
+    return g.turnState.boardIdle && g.turnState.enemyPhase == EnemyPhase::Idle &&
+           g.turnState.touchPhase == TouchPhase::None && g.trace.path.empty() && !g.fullScreenShowing() &&
+           !g.inGameMenuOpen() && !g.overlayShowing();
+}
+
+// The idle effect runs while the board waits for the player and nothing else moves.
+bool idleWaiting(const Game& g) {
     bool numbersFlying = false;
     for (const PreviewNumber& p : g.effects.previews)
         numbersFlying = numbersFlying || p.flying;
-    const bool waiting = g.turnState.boardIdle && g.turnState.enemyPhase == EnemyPhase::Idle &&
-                         g.turnState.touchPhase == TouchPhase::None && g.trace.path.empty() &&
-                         !g.board.anythingFalling() && !g.effects.tokensLive() && !g.effects.sparksLive() &&
-                         !numbersFlying && !g.fullScreenShowing() && !g.inGameMenuOpen() &&
-                         !g.overlayShowing() && g.player.health > 0 && !g.gameOver;
-    if (const Tile* wobbling = g.idle.update(dt, waiting, g.board))
+    return boardWaiting(g) && !g.board.anythingFalling() && !g.effects.tokensLive() &&
+           !g.effects.sparksLive() && !numbersFlying && g.player.health > 0 && !g.gameOver;
+}
+
+void updateIdle(Game& g, float dt) {
+    if (const Tile* wobbling = g.idle.update(dt, idleWaiting(g), g.board))
         g.playSound(selectionSound(*wobbling));
 }
 
 } // namespace
+
+Stillness Game::still() const {
+    StillFacts f;
+    f.boardWaiting = boardWaiting(*this) && modal == ModalScreen::None;
+    f.boardSettled = board.settled();
+    f.effectsSettled = effects.settled();
+    f.stripSettled = screens.hud.settled() && screens.monsterTooltip.settled();
+    f.nothingPending = pendingMenu == kMenuNone && ruleEvents.count == 0 && screens.waitingCount == 0 &&
+                       !tutorialBubbleArmed(TutorialBubble::TracePath);
+    f.idleEffectRuns = idle.effect != IdleEffect::None;
+    f.idleEffectDue = idleWaiting(*this);
+    f.idleStartsIn = idle.secondsUntilStart();
+    return stillness(f);
+}
+
+void Game::resumeAfterStill(float seconds) {
+    idle.waited(seconds);
+    // The next frame counts one frame period: what starts with it (a press's pop) runs from its start.
+    if (!useFixedFrameTime)
+        lastFrameSeconds = std::max(0.0, secondsNow() - kResumeFrameSeconds);
+}
 
 void Game::update() {
     updateWith(frameTime());

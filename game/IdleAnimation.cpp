@@ -30,6 +30,17 @@ void IdleAnimation::stop(Board& board) {
     effect = IdleEffect::None;
 }
 
+float IdleAnimation::secondsUntilStart() const {
+    if (effect != IdleEffect::None)
+        return 0.0f;
+    return timer < kIdleDelay ? kIdleDelay - timer : 0.0f;
+}
+
+void IdleAnimation::waited(float seconds) {
+    if (effect == IdleEffect::None && seconds > 0.0f)
+        timer += seconds;
+}
+
 const Tile* IdleAnimation::update(float dt, bool waiting, Board& board) {
     const Tile* started = nullptr;
     if (!waiting) {

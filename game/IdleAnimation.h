@@ -40,4 +40,9 @@ struct IdleAnimation {
     const Tile* update(float dt, bool waiting, Board& board);
     // Ends the effect and puts every tile back in its place.
     void stop(Board& board);
+    // Seconds the board still has to wait before the next effect starts; 0 while one runs.
+    float secondsUntilStart() const;
+    // The board waited that long without frames (nothing else moved): the wait counts toward the
+    // next effect as the frames would have.
+    void waited(float seconds);
 };

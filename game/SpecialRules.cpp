@@ -136,6 +136,8 @@ void golden(Action& a) {
 
 void healer(Action& a) {
     const Cell me = a.self();
+    // A phylactery is neither healed nor blessed: healing it to its full 1 health does nothing, and
+    // a blessing would give a harmless phylactery an attack, turning it into an attacker.
     auto otherEnemy = [me](const CellFacts& t, Cell at) {
         return !(at == me) && t.skull() && !t.collected && !t.phylactery();
     };

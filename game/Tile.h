@@ -90,6 +90,11 @@ class Tile : public Quad {
     void drawOverlays();
     // Starts the selection pop (a press selected the tile).
     void startPop() { popTimer = kPopTime; }
+    // Nothing of the tile moves from frame to frame: no pop, no turning aura, the poison tint where
+    // it is going.
+    bool still() const {
+        return popTimer <= 0.0f && !auraOn && poisonTint == (kind == Skull && hasPoison() ? 1.0f : 0.0f);
+    }
 
     bool isPhylactery() const { return kind == Skull && special == SpecialLich && countdown == 1; }
     bool isSpecialSkull() const { return kind == Skull && special != SpecialNone; }

@@ -33,7 +33,7 @@ bool takePreferencesFolder(HostContext& ctx) {
         std::fputs(kNoPrefFolderMessage, stderr);
         return true;
     }
-    if (ctx.prefLock.acquire(ctx.config.prefDir) == host::FolderLock::Result::Busy) {
+    if (ctx.prefLock.acquire(ctx.config.prefDir) == fileio::FolderLock::Result::Busy) {
         messageBox(kAlreadyRunningText);
         ctx.exitCode = 1;
         return false;
@@ -370,6 +370,7 @@ void hostSetMinimised(HostContext& ctx, bool minimised) {
 }
 
 void hostHandleEvent(HostContext& ctx, const SDL_Event& e) {
+    ctx.stillFrames = 0; // whatever the event does shows in the next frames
     App& app = *ctx.app;
     AppPressSink sink(app);
     switch (e.type) {
@@ -448,6 +449,8 @@ void hostHandleEvent(HostContext& ctx, const SDL_Event& e) {
 bool hostFrameStep(HostContext& ctx) {
     SDL_Event e;
     bool have = ctx.minimised ? SDL_WaitEvent(&e) != 0 : SDL_PollEvent(&e) != 0;
+    if (!have && !ctx.minimised)
+        have = hostWaitWhileStill(ctx, e);
     while (have) {
         hostHandleEvent(ctx, e);
         have = SDL_PollEvent(&e) != 0;
@@ -487,6 +490,7 @@ bool hostFrameStep(HostContext& ctx) {
 
     ctx.startup.markOnce(host::StartupMark::FrameDrawn);
     SDL_RenderPresent(ctx.renderer);
+    ctx.lastPresentNs = hostTicksNs();
     ctx.startup.markOnce(host::StartupMark::FirstPresent);
     endStartup(ctx);
     settleDecoding(ctx);
@@ -533,6 +537,7 @@ void hostShutDown(HostContext& ctx) {
         SDL_DestroyWindow(ctx.window);
         ctx.window = nullptr;
     }
+    ctx.eventSignal.stop();
     if (ctx.sdlStarted) {
         SDL_Quit();
         ctx.sdlStarted = false;

@@ -9,13 +9,14 @@
 
 #include "app/App.h"
 #include "app/AppConfig.h"
+#include "app/FolderLock.h"
 #include "host/Mixer.h"
-#include "host/PrefFolder.h"
 #include "host/PressTracker.h"
 #include "host/SdlPlatform.h"
 #include "host/SheetPreload.h"
 #include "host/SoundPreload.h"
 #include "host/StartupTimes.h"
+#include "host/StillWait.h"
 #include "host/WorkQueue.h"
 
 constexpr const char* kGameName = "Murkholt";
@@ -24,6 +25,11 @@ constexpr uint64_t kFramePeriodNs = 16666666; // 60 frames per second without vs
 constexpr uint64_t kPacingSpinNs = 500000;    // the end of a frame's wait spent spinning, not sleeping
 constexpr int kVsyncCheckFrames = 30;
 constexpr uint64_t kVsyncMinPeriodNs = 4000000; // faster than 250 Hz means vsync is not working
+// Frames the game's picture must have stood still before the host stops drawing: the second one
+// shows what a change made at the end of the first frame starts.
+constexpr int kStillFramesBeforeWait = 2;
+// When only input changes the picture, one frame is drawn after this long anyway.
+constexpr uint64_t kLongestStillWaitSeconds = 3600;
 
 struct HostContext {
     bool sdlStarted = false;
@@ -34,7 +40,7 @@ struct HostContext {
     Mixer mixer;
     SdlPlatform platform{&mixer};
     AppConfig config;
-    host::FolderLock prefLock;     // one copy of the game per preferences folder
+    fileio::FolderLock prefLock;     // one copy of the game per preferences folder
     bool textInputAllowed = false; // the host may start keyboard text input
     std::unique_ptr<App> app;
     int exitCode = 0;
@@ -44,6 +50,12 @@ struct HostContext {
     float aspectW = 1.0f, aspectH = 1.7777778f; // logical window box last applied
     bool fullscreen = false;
     uint64_t nextFrameNs = 0;
+    uint64_t lastPresentNs = 0; // when the last frame was presented
+    // While the game's picture stands still, wait for input or the next due moment instead of
+    // drawing the same frame again (off for tools and tests that step frames themselves).
+    bool waitWhenStill = true;
+    int stillFrames = 0;           // frames drawn in a row with the picture standing still
+    host::EventSignal eventSignal; // wakes a still wait when an event is pushed
     // Some drivers accept vsync and still present at once (offscreen, some remote
     // desktops): the first frames are timed and pacing takes over when they run far
     // faster than any display refreshes.
@@ -70,6 +82,10 @@ struct HostContext {
 bool hostStartUp(HostContext& ctx);
 // One frame; false when the program should end.
 bool hostFrameStep(HostContext& ctx);
+// Called when no event is waiting: while the game's picture has stood still for
+// kStillFramesBeforeWait frames, blocks until an event arrives (true, the event in e) or the moment
+// the picture changes by itself (false), then lets the game go on with a frame-sized step.
+bool hostWaitWhileStill(HostContext& ctx, SDL_Event& e);
 // Enters or leaves the minimised state: no drawing, a blocking event wait, the audio paused.
 void hostSetMinimised(HostContext& ctx, bool minimised);
 // Translates one SDL event into application calls.

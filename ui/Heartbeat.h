@@ -17,6 +17,8 @@ struct Heartbeat {
     static bool low(int health, int maxHealth) { return fraction(health, maxHealth) <= kThreshold; }
     // One frame; returns true when a beat starts (its sound plays then).
     bool advance(int health, int maxHealth, float dt);
+    // A beat is running, or health is low enough for the next one.
+    bool running(int health, int maxHealth) const { return beatRemaining > 0.0f || low(health, maxHealth); }
     // Pulse of a beat at progress p (0..1).
     static float pulseAt(float p);
     // One colour channel of the tinted health icon.

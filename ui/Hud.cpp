@@ -431,6 +431,21 @@ void Hud::handleTouch(const HudView& view, const TouchInput& touch, HudAction& a
     }
 }
 
+bool Hud::settled() const {
+    if (pressedSlot >= 0 || menuPressed || statsPressed || pressTooltip)
+        return false;
+    if ((hoverTarget >= 0 && !hoverTooltip) || !tooltip.settled())
+        return false;
+    for (int s = 0; s < kHudSkillSlots; ++s) {
+        if (!skillHeld[s])
+            continue;
+        if ((highlightAlpha[s] > 0.0f && highlightAlpha[s] < 255.0f) ||
+            (highlightRed[s] > 150.0f && highlightRed[s] < 255.0f))
+            return false;
+    }
+    return !heartbeat.running(shownHealth, shownMaxHealth) && !scoreLine.counting;
+}
+
 void Hud::handleHover(const HudView& view, float dt, HudAction& action) {
     int target = -1;
     if (view.hoverValid) {

@@ -86,6 +86,9 @@ class Hud {
     // Takes the view's values (re-laying out only what changed), handles the touch when input may
     // reach the strip, and runs the highlight fades, the heartbeat and the score line.
     HudAction update(const HudView& view, const TouchInput& touch, float dt);
+    // Nothing on the strip changes from frame to frame: no press held, no tooltip due or fading, no
+    // highlight fading, no heartbeat, no score counting.
+    bool settled() const;
     void draw();
     // The strip's tooltip, drawn after everything else of the frame so no tile covers it.
     void drawTooltip();

@@ -74,3 +74,12 @@ constexpr float kVialBottom = 1.46875f;
 constexpr float kClockTextSize = 0.1f;
 constexpr float kScoreTextSize = 0.08f;
 constexpr float kTurnRight = 0.975f;
+
+// Where the coin with index `coin` (0 the bottom one) of the gold display sits, on the strip's
+// coordinates: a gold unit credited with `coin` coins shown flies there, and a coin a Thief takes
+// from the display leaves from there.
+inline Vec2 goldCoinPoint(int coin) {
+    const int c = coin < 0 ? 0 : coin;
+    return {kGoldLeft + kGoldColumnWidth * (static_cast<float>(c / kGoldPerColumn) + 0.5f),
+            kGoldBottom - kGoldCoinStep * static_cast<float>(c % kGoldPerColumn + 1)};
+}

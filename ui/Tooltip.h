@@ -77,6 +77,8 @@ class Tooltip : public Menu {
 
     void update(float dt);
     void draw();
+    // Hidden, or shown at full strength: no fade in or out is under way.
+    bool settled() const { return !visible || (!closing && alpha >= kMaxAlpha); }
 
     const TextLabelBase& titleLabel() const { return *headLabel; }
     const TextLabelBase& line(int k) const { return *bodyLabels[k]; }

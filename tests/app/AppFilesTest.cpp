@@ -431,6 +431,8 @@ TEST_F(AppFiles, FailedWritesBackOffAreToldOnceAndRecover) {
     EXPECT_GE(fsyncs, 2);
     EXPECT_EQ(timesTold(prefFileInfo(PrefFile::Settings).cannotWrite), 1);
     EXPECT_TRUE(app->settingsStore().isDirty());
+    // A host that draws nothing while the picture stands still still wakes for the next try.
+    EXPECT_LE(app->secondsUntilChange(), 5.0);
 
     // The saved game on a full disk: every end of turn tries (its content changed), the player
     // is told once, and the first write after space returns stores the latest turn.

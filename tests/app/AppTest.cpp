@@ -36,6 +36,7 @@ class RecordingPlatform : public host::Platform {
     std::vector<float> gains;
     std::string clipboard;
     bool clipboardWorks = true;
+    int clipboardReads = 0;
 
     bool loadTexture(int slot, const std::string& path) override {
         textures.emplace_back(slot, path);
@@ -54,7 +55,10 @@ class RecordingPlatform : public host::Platform {
             clipboard = text;
         return clipboardWorks;
     }
-    std::string getClipboardText() override { return clipboard; }
+    std::string getClipboardText() override {
+        ++clipboardReads;
+        return clipboard;
+    }
 
   private:
     bool fails(const std::string& path) const {
@@ -347,11 +351,33 @@ TEST_F(AppFixture, ClipboardExportAndImport) {
     EXPECT_EQ(g.exportText[0], 0) << "the export text is emptied";
     EXPECT_FALSE(g.exportRequested);
 
+    // A text that fills the buffer without its zero is cut at the buffer's end.
+    std::memset(g.exportText, 'A', sizeof g.exportText);
+    g.exportRequested = true;
+    app->flushRequests();
+    EXPECT_EQ(platform.clipboard.size(), size_t(GameRequests::kExportTextBytes - 1));
+    EXPECT_EQ(platform.clipboard.find_first_not_of('A'), std::string::npos);
+
+    // A clipboard that refuses the text: the request is still taken and the text emptied.
+    platform.clipboard = "MK2-abc";
     platform.clipboardWorks = false;
     std::strcpy(g.exportText, "MK2-x");
     g.exportRequested = true;
     app->flushRequests();
     EXPECT_EQ(g.exportText[0], 0);
+    EXPECT_FALSE(g.exportRequested);
+    EXPECT_EQ(platform.clipboard, "MK2-abc");
+
+    // An import reads the clipboard once, at the frame's end that follows the request.
+    const int reads = platform.clipboardReads;
+    app->flushRequests();
+    EXPECT_EQ(platform.clipboardReads, reads) << "nothing asked for an import";
+    g.importRequested = true;
+    app->flushRequests();
+    EXPECT_FALSE(g.importRequested);
+    EXPECT_EQ(platform.clipboardReads, reads + 1);
+    app->flushRequests();
+    EXPECT_EQ(platform.clipboardReads, reads + 1) << "the request was taken once";
 }
 
 TEST(AppInput, ConversionThroughTheViewport) {

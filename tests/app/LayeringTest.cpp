@@ -25,7 +25,7 @@ const FolderRule kFolderRules[] = {
     {"game", {"ui", "meta", "progression", "gfx"}},
     {"headless", {"game", "ui", "meta", "progression", "gfx"}},
     {"ui", {"progression", "gfx"}},
-    {"meta", {"gfx"}},
+    {"meta", {"progression", "gfx"}},
     {"progression", {"gfx"}},
     {"gfx", {}},
     {"gfx/sdl", {"gfx"}},
@@ -40,8 +40,9 @@ struct NamedException {
     const char* header;
 };
 const NamedException kNamedExceptions[] = {
-    {"app", "host/Platform.h"},      // the abstract interface the host hands to App
-    {"progression", "game/Types.h"}, // the special kinds a race's mortal enemy is named by
+    {"app", "host/Platform.h"},        // the abstract interface the host hands to App
+    {"progression", "game/Types.h"},   // the special kinds a race's mortal enemy is named by
+    {"meta", "game/AchievementIds.h"}, // the achievement numbers the rules report
 };
 
 // The folder a path inside the source tree belongs to ("gfx/sdl" for the drawing backend).
@@ -184,6 +185,10 @@ TEST(Layering, IncludeRulesBetweenFolders) {
         {"ui", "meta/Notifier.h", false},
         {"meta", "gfx/Quad.h", true},
         {"meta", "game/Game.h", false},
+        {"meta", "progression/ClassRecord.h", true},
+        {"meta", "game/AchievementIds.h", true},
+        {"meta", "game/Types.h", false},
+        {"meta", "ui/Menu.h", false},
         {"progression", "game/RandomStreams.h", true},
         {"progression", "game/Types.h", true},
         {"progression", "game/Game.h", false},

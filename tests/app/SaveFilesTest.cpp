@@ -208,11 +208,22 @@ TEST_F(SaveFiles, KilledWritersNeverLeaveATornFile) {
     EXPECT_EQ(r.writes, 300);
     EXPECT_EQ(r.torn, 0) << r.firstFault;
     EXPECT_EQ(r.sawNew + r.sawOld, r.writes);
-    // Both outcomes happen, so the kills really fell before and after the replacement.
-    EXPECT_GT(r.sawNew, 0);
-    EXPECT_GT(r.sawOld, 0);
-    RecordProperty("killed_old", r.sawOld);
-    RecordProperty("killed_new", r.sawNew);
+    // Both outcomes happen, so the kills really fell before and after the replacement. The kill
+    // moments are spread over a write's time measured before the round; when the machine's load
+    // changes meanwhile they can all fall on one side, so more rounds, each measuring again, run
+    // until both were seen. Every round must leave no torn file.
+    int sawNew = r.sawNew, sawOld = r.sawOld;
+    for (uint32_t round = 1; round <= 4 && (sawNew == 0 || sawOld == 0); ++round) {
+        crashsafety::Result more = crashsafety::run(dir, "save", 100, 12345 + round);
+        EXPECT_EQ(more.torn, 0) << more.firstFault;
+        EXPECT_EQ(more.sawNew + more.sawOld, more.writes);
+        sawNew += more.sawNew;
+        sawOld += more.sawOld;
+    }
+    EXPECT_GT(sawNew, 0);
+    EXPECT_GT(sawOld, 0);
+    RecordProperty("killed_old", sawOld);
+    RecordProperty("killed_new", sawNew);
 }
 
 // The files' table names each file as the readers do, and says something of its own for each.

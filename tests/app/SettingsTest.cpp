@@ -272,6 +272,9 @@ TEST(Settings, MissingOrUnreadableFileGivesDefaults) {
     writeText(t.file("junk.ini"), std::string("\0\xff=\x01\x02", 5));
     Settings junk(t.file("junk.ini"));
     EXPECT_EQ(junk.find("volume"), nullptr);
+    const std::string* held = junk.find(std::string_view("\0\xff", 2));
+    ASSERT_NE(held, nullptr) << "the key before the '=' keeps its NUL byte";
+    EXPECT_EQ(*held, std::string("\x01\x02", 2));
 }
 
 TEST(Settings, FailedSaveKeepsDirtyAndRetriesLater) {

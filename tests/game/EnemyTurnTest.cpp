@@ -275,7 +275,12 @@ TEST_F(EnemyTurn, BurningAndPoisonedEnemiesDieThroughTheirDefence) {
     g().board.tileAt(1, 0).poisonQueue[0] = 2;
     const int kills = g().gameKills;
     g().endTurn();
-    EXPECT_EQ(g().gameKills, kills + 2);
+    int survivors = 0;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            survivors += g().board.tileAt(c, r).kind == Skull && g().board.tileAt(c, r).defence == 9;
+    EXPECT_EQ(survivors, 0) << "the fire and the poison killed both";
+    EXPECT_EQ(g().gameKills, kills + 1) << "a fire kill is a kill by damage; a poison death is not";
 }
 
 TEST_F(EnemyTurn, ACollectedSkullInThePathStillTakesItsDamage) {
@@ -325,47 +330,41 @@ TEST_F(EnemyTurn, ACollectedSkullInThePathStillTakesItsDamage) {
 }
 
 TEST_F(EnemyTurn, ScoreFollowsTheMode) {
+    // Banked 250 XP, 120 gold, 30 upgrade points, one more of each on the bars, two skills at
+    // levels 2 and 1, turn 40. Classic adds everything and 100 per skill level; Rizered Eded
+    // scores its overlaps alone; Rudazad Ireroz divides each total by 4 on its own (62 + 30 + 7,
+    // where the sum divided once would give 100) and doubles it when survived.
     struct Case {
         const char* what;
         int mode; // -1 Classic
-        int xp, gold, upgrades, pretzel, turn;
+        int pretzel;
         bool survived;
+        int expected;
     } cases[] = {
-        {"Classic", -1, 250, 120, 30, 0, 40, false},
-        {"Rizered Eded", ModeRizeredEded, 250, 120, 30, 77, 40, false},
-        {"Rudazad Ireroz", ModeRudazadIreroz, 250, 120, 30, 0, 100, false},
-        {"Rudazad Ireroz survived", ModeRudazadIreroz, 250, 120, 30, 0, 100, true},
+        {"Classic", -1, 0, false, 251 + 121 + 31 + 40 + 300},
+        {"Classic ignores the overlaps and survival", -1, 77, true, 251 + 121 + 31 + 40 + 300},
+        {"Rizered Eded", ModeRizeredEded, 77, false, 77},
+        {"Rudazad Ireroz", ModeRudazadIreroz, 77, false, 99},
+        {"Rudazad Ireroz survived", ModeRudazadIreroz, 0, true, 198},
     };
-    int scores[4] = {};
-    int i = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         h.newGame(4242, c.mode);
-        g().player.xpBanked = c.xp;
-        g().player.xpBar = 0;
-        g().player.goldBanked = c.gold;
-        g().player.goldBar = 0;
-        g().player.upgradesBanked = c.upgrades;
-        g().player.upgradeBar = 0;
+        Player& p = g().player;
+        p.xpBanked = 250;
+        p.xpBar = 1;
+        p.goldBanked = 120;
+        p.goldBar = 1;
+        p.upgradesBanked = 30;
+        p.upgradeBar = 1;
+        p.skillCount = 2;
+        p.skills[0].level = 2;
+        p.skills[1].level = 1;
         g().pretzelScore = c.pretzel;
-        g().turn = c.turn;
+        g().turn = 40;
         g().sprintSurvived = c.survived;
-        moderules::ScoreFacts f;
-        f.mode = moderules::playMode(g().modeActive, g().mode);
-        f.xpBanked = c.xp;
-        f.goldBanked = c.gold;
-        f.upgradesBanked = c.upgrades;
-        f.turn = c.turn;
-        for (int s = 0; s < g().player.skillCount && s < kHeldSkillSlots; ++s)
-            f.skillLevels += g().player.skills[s].level;
-        f.pretzelScore = c.pretzel;
-        f.sprintSurvived = c.survived;
-        scores[i++] = g().score();
-        EXPECT_EQ(g().score(), moderules::score(f));
+        EXPECT_EQ(g().score(), c.expected);
     }
-    EXPECT_GT(scores[2], 0);
-    EXPECT_EQ(scores[3], 2 * scores[2]) << "surviving Rudazad Ireroz doubles the score";
-    EXPECT_NE(scores[0], scores[1]) << "Rizered Eded scores its overlaps";
 }
 
 TEST_F(EnemyTurn, RudazadIrerozEndsSurvivedAtTurnOneHundred) {
@@ -397,6 +396,144 @@ TEST_F(EnemyTurn, SoundOffAndOnGiveTheSameStateAndSounds) {
     ASSERT_FALSE(on.hashes.empty());
     EXPECT_EQ(on.hashes, off.hashes);
     EXPECT_EQ(cosmetic[0], cosmetic[1]);
+}
+
+// Runs the enemies' attack up to the end of the turn, which it leaves to the caller.
+void attackUntilTheEndOfTurn(Headless& h) {
+    Game& g = h.game();
+    g.turnState.boardIdle = false;
+    g.turnState.enemyPhase = EnemyPhase::Idle;
+    h.frame(kDt);
+    for (int i = 0; i < 4000 && g.turnState.enemyPhase != EnemyPhase::EndOfTurn; ++i)
+        g.enemyAttackStep(kDt);
+}
+
+TEST_F(EnemyTurn, BluntingAndSpikesActOnlyWhenTheAttackMeetsArmour) {
+    // An old skull attacks with 5; a new one beside it neither attacks nor is blunted or spiked.
+    struct Case {
+        const char* what;
+        int armour;
+        int oldAttack, oldHealth; // the old skull afterwards
+    } cases[] = {
+        {"no armour: the attack goes straight to health", 0, 5, 9},
+        {"armour takes part of it", 3, 3, 6},
+        {"armour takes all of it", 10, 3, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        board(topRow("K9a5 K9a5n S P S P").c_str());
+        Player& p = g().player;
+        p.armour = p.maxArmour = c.armour;
+        p.armourBreakChance = 0;
+        p.blunting = 2;
+        p.spikes = 3;
+        p.health = p.maxHealth = 40;
+        attackUntilTheEndOfTurn(h);
+        EXPECT_EQ(g().board.tileAt(0, 0).attack, c.oldAttack);
+        EXPECT_EQ(g().board.tileAt(0, 0).health, c.oldHealth);
+        EXPECT_EQ(g().board.tileAt(1, 0).attack, 5) << "the new skull";
+        EXPECT_EQ(g().board.tileAt(1, 0).health, 9);
+        EXPECT_EQ(p.health, 40 - std::max(0, 5 - c.armour));
+    }
+}
+
+TEST_F(EnemyTurn, EveryVampireDrinksWhenTheAttackReachesHealth) {
+    // A normal skull's attack of 3 reaches health; the Vampire at (0, 0) drinks its own attack of 2
+    // whether it attacked or not.
+    struct Case {
+        const char* what;
+        const char* vampire;
+        int race;
+        int healthBefore;
+        int healthAfter, maxHealthAfter;
+    } cases[] = {
+        {"an attacking Vampire", "K9a2@20", kRaceHuman, 4, 6, 9},
+        {"a new Vampire", "K9a2@20n", kRaceHuman, 4, 6, 9},
+        {"a frozen Vampire", "K9a2@20f", kRaceHuman, 4, 6, 9},
+        {"never above its starting health", "K9a2@20", kRaceHuman, 8, 9, 9},
+        {"at full health it gains nothing", "K9a2@20", kRaceHuman, 9, 9, 9},
+        {"as the mortal enemy it grows past it", "K9a2@20", kRaceWerewolf, 9, 11, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        g().classes[g().currentClass].race = c.race;
+        board(topRow((std::string(c.vampire) + " K9a3 S P S P").c_str()).c_str());
+        Tile& vampire = g().board.tileAt(0, 0);
+        vampire.health = c.healthBefore;
+        g().player.armour = 0;
+        g().player.blunting = g().player.spikes = 0;
+        g().player.health = g().player.maxHealth = 40;
+        attackUntilTheEndOfTurn(h);
+        EXPECT_EQ(vampire.health, c.healthAfter);
+        EXPECT_EQ(vampire.maxHealth, c.maxHealthAfter);
+        const bool attacked = !vampire.isNew && !vampire.frozen;
+        EXPECT_EQ(g().player.health, 40 - 3 - (attacked ? 2 : 0));
+    }
+}
+
+TEST_F(EnemyTurn, EndOfTurnDeathsReportTheirEventsExceptOnEasyAndOnlyDamageCountsAsAKill) {
+    // Each case at Normal and at Easy: Easy games queue no event but the finished game's (67).
+    struct Case {
+        const char* what;
+        int race;
+        const char* row0;
+        void (*prepare)(Game&);
+        AchievementId event;
+        int kills;
+        bool dies; // the player
+    } cases[] = {
+        {"race 7 culls an enemy weaker than its defence", kRaceWerewolf, "K2d5 P S P S P", [](Game&) {},
+         AchievementId::AnotherOneBitesTheDust, 0, false},
+        {"race 8's fire kills", kRaceDragonkin, "K2d5 P S P S P",
+         [](Game& g) { g.board.tileAt(0, 0).setBurning(true, 3, true); }, AchievementId::Burninator, 1,
+         false},
+        {"race 1's poison kills", kRaceElf, "K2d5 P S P S P",
+         [](Game& g) { g.board.tileAt(0, 0).poisonQueue[0] = 3; }, AchievementId::JustAFleshWound, 0, false},
+        {"poison takes the player's last health", kRaceHuman, "P S P S P S",
+         [](Game& g) {
+             g.player.health = 2;
+             g.poisonOnPlayer = 5;
+         },
+         AchievementId::MissionAccomplished, 0, true},
+        {"the same death's overkill", kRaceHuman, "P S P S P S",
+         [](Game& g) {
+             g.player.health = 2;
+             g.poisonOnPlayer = 5;
+         },
+         AchievementId::Poisoned, 0, true},
+    };
+    for (const Case& c : cases)
+        for (int difficulty : {DifficultyNormal, DifficultyEasy}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.what << (difficulty == DifficultyEasy ? ", Easy" : ", Normal"));
+            h.newGame(4242, -1, difficulty);
+            g().classes[g().currentClass].race = c.race;
+            board(topRow(c.row0).c_str());
+            c.prepare(g());
+            const int kills = g().gameKills;
+            g().achievementQueue.count = 0;
+            g().endTurn();
+            EXPECT_EQ(g().gameOver, c.dies);
+            bool queued = false;
+            for (int i = 0; i < g().achievementQueue.count; ++i) {
+                queued = queued || g().achievementQueue.events[i].id == c.event;
+                if (difficulty == DifficultyEasy) {
+                    EXPECT_EQ(g().achievementQueue.events[i].id, AchievementId::MissionAccomplished);
+                }
+            }
+            EXPECT_EQ(queued, difficulty != DifficultyEasy || c.event == AchievementId::MissionAccomplished);
+            EXPECT_EQ(g().gameKills - kills, c.kills);
+            if (!c.dies) {
+                int weak = 0;
+                for (int r = 0; r < 6; ++r)
+                    for (int col = 0; col < 6; ++col)
+                        weak +=
+                            g().board.tileAt(col, r).kind == Skull && g().board.tileAt(col, r).defence == 5;
+                EXPECT_EQ(weak, 0) << "the enemy died";
+            }
+        }
 }
 
 } // namespace

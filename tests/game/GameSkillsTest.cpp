@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TraceInput.h"
+#include "game/RandomStreams.h"
 #include "headless/Headless.h"
 #include "progression/SkillRules.h"
 
@@ -555,6 +556,275 @@ TEST_F(GameSkills, ACastBeforeTheMoveOnlyCoversThisTurn) {
     EXPECT_FALSE(g().skillFlags.active[SkillFlag::BoostArmour]) << "gone with the turn";
     EXPECT_FALSE(p().skills[0].usedThisTurn);
     EXPECT_FALSE(g().skillMarks.on[skillrules::kMarkHack]) << "the marks end with the turn";
+}
+
+constexpr int kManaUnit = 1; // the sub-kind of a mana potion's unit
+
+int skulls(Game& g, bool (*keep)(const Tile&)) {
+    int n = 0;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c) {
+            const Tile& t = g.board.tileAt(c, r);
+            n += t.kind == Skull && keep(t);
+        }
+    return n;
+}
+
+TEST_F(GameSkills, TheChargeIsSpentAfterTheEffect) {
+    // Whatever the cast itself brings back to the skills, the cast skill ends spent: a mana potion its
+    // own Slash collects never picks it (nor draws for it), and a Changeling's refill after a kill of
+    // its Explosive Armour does not leave it ready.
+    const char* const manaInEveryRow = "Pm S C P S W\nS Pm P S C W\nC P Pm C P W\n"
+                                       "P S C Pm S W\nS C P S Pm W\nC P S C P Pm\n";
+    const char* const weakSpecial = "K5@1 S C P S W\nS C P S C W\nC P S C P W\n"
+                                    "P S C P S W\nS C P S C W\nC P S C P W\n";
+    constexpr int kNone = -1;
+    struct Case {
+        const char* what;
+        const char* picture;
+        int race;
+        int cast, second; // the held skills: the one cast, and one beside it or kNone
+        int manaUnits;    // launched by the cast, all for the second skill
+        int secondAfter;  // its charge (2 before) once they landed
+    } cases[] = {
+        {"Slash alone: its mana potion has no skill to charge", manaInEveryRow, kRaceHuman, kSkillSlash,
+         kNone, 0, kNone},
+        {"Slash beside a skill that charges: the mana goes there", manaInEveryRow, kRaceHuman, kSkillSlash,
+         kSkillHeal, 1, 3},
+        {"a Changeling's Explosive Armour kills a special", weakSpecial, kRaceChangeling,
+         kSkillExplosiveArmour, kNone, 0, kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        g().classes[g().currentClass].race = c.race;
+        board(c.picture);
+        if (c.second == kNone) {
+            hold({c.cast});
+        } else {
+            hold({c.cast, c.second});
+            p().skills[1].charge = 2;
+        }
+        p().armour = 5;
+        ASSERT_TRUE(g().castSkill(0));
+        int mana = 0;
+        for (const Token& t : g().effects.tokens)
+            if (t.active && t.unitKind == kUnitPotion && t.subKind == kManaUnit) {
+                ++mana;
+                EXPECT_EQ(t.value, 1) << "never the skill being cast";
+            }
+        EXPECT_EQ(mana, c.manaUnits);
+        EXPECT_EQ(p().skills[0].charge, 0);
+        h.advanceUntilIdle();
+        EXPECT_EQ(p().skills[0].charge, 0) << "nothing that landed charged the cast skill";
+        if (c.second != kNone) {
+            EXPECT_EQ(p().skills[1].charge, c.secondAfter);
+        }
+    }
+}
+
+TEST_F(GameSkills, TrapCoversTheSkullsTheTurnGeneratesNotAConversions) {
+    struct Case {
+        const char* what;
+        const char* picture;
+        void (*play)(Game&);
+        bool (*counted)(const Tile&); // the skulls the case makes
+        bool healthOne;
+    };
+    const Case cases[] = {
+        {"Masochism turns coins into skulls with their rolled health", kCalm,
+         [](Game& g) { ASSERT_TRUE(g.castSkill(1)); }, [](const Tile& t) { return !t.isNew; }, false},
+        {"the refill of a collecting skill generates them with 1 health", kCalm,
+         [](Game& g) { ASSERT_TRUE(g.castSkill(2)); }, [](const Tile&) { return true; }, true},
+        {"an Overseer's skull made from a sword has 1 health",
+         "P S C P S W\nS C P S C W\nC P K9@11 C P W\nP S C P S W\nS C P S C W\nC P S C P W\n",
+         [](Game& g) { g.endTurn(); }, [](const Tile& t) { return t.special == SpecialNone; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        board(c.picture);
+        hold({kSkillTrap, kSkillMasochism, kSkillCharge});
+        ASSERT_TRUE(g().castSkill(0));
+        ASSERT_TRUE(g().skillFlags.active[SkillFlag::Trap]);
+        c.play(g());
+        ASSERT_GT(skulls(g(), c.counted), 0);
+        for (int r = 0; r < 6; ++r)
+            for (int col = 0; col < 6; ++col) {
+                const Tile& t = g().board.tileAt(col, r);
+                if (t.kind != Skull || !c.counted(t))
+                    continue;
+                if (c.healthOne) {
+                    EXPECT_EQ(t.health, 1) << col << "," << r;
+                } else {
+                    EXPECT_GT(t.health, 1) << col << "," << r;
+                }
+            }
+    }
+}
+
+TEST_F(GameSkills, ExplosiveArmourHurtsWithoutThePlayersOwnAttackEffects) {
+    // Not the player's attack: no Steal coin, no poison from an item, no Orc freeze, even when the draws
+    // would give them.
+    struct Case {
+        const char* what;
+        void (*prepare)(Game&);
+    };
+    const Case cases[] = {
+        {"Steal is active", [](Game& g) { g.skillFlags.active[SkillFlag::Steal] = true; }},
+        {"an item poisons", [](Game& g) { g.player.poisonDamage = 3; }},
+        {"the race is Orc, and the next rules draw would freeze",
+         [](Game& g) {
+             g.classes[g.currentClass].race = kRaceOrc;
+             // A rules-stream state whose next draw of 1..100 is below 11.
+             uint32_t state = 1;
+             for (;; ++state) {
+                 RandomStreams::setState(static_cast<int>(RandomStream::Rules), state);
+                 if (RandomStreams::randomInt(1, 100, RandomStream::Rules) < 11)
+                     break;
+             }
+             RandomStreams::setState(static_cast<int>(RandomStream::Rules), state);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        board("K20 S C P S W\nS C P S C W\nC P S C P W\nP S C P S W\nS C P S C W\nC P S C P W\n");
+        hold({kSkillExplosiveArmour});
+        p().armour = 3;
+        c.prepare(g());
+        ASSERT_TRUE(g().castSkill(0));
+        const Tile& t = g().board.tileAt(0, 0);
+        EXPECT_EQ(t.health, 14) << "two times the armour";
+        EXPECT_FALSE(g().effects.tokensLive()) << "no coin flies";
+        EXPECT_FALSE(t.hasPoison());
+        EXPECT_FALSE(t.frozen);
+    }
+}
+
+TEST_F(GameSkills, TeleportsRefillBringsNoSkullsAndKeepsAnEarlierNoSkullsRule) {
+    for (bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "an Unstable's no-skulls rule already holds" : "no rule before");
+        SetUp();
+        board("K5 K@15 C P S W\nS K9 P S C W\nC P S C P W\nP S C K2 S W\nS C P S C W\nC P S C P W\n");
+        hold({kSkillTeleport});
+        g().turnState.newTilesNoSkulls = earlier;
+        g().turnState.moveCommitted = true;
+        ASSERT_TRUE(g().castSkill(0));
+        EXPECT_EQ(skulls(g(), [](const Tile&) { return true; }), 0) << "the special went too";
+        EXPECT_EQ(g().turnState.newTilesNoSkulls, earlier) << "the rule ends with Teleport's refill";
+        for (int r = 0; r < 6; ++r)
+            for (int col = 0; col < 6; ++col)
+                EXPECT_FALSE(g().board.tileAt(col, r).isNew) << "cleared even after the move";
+        // A later refill follows the rule as it stood before the cast.
+        ASSERT_TRUE(g().castScroll(kSkillCharge));
+        if (earlier) {
+            EXPECT_EQ(skulls(g(), [](const Tile&) { return true; }), 0);
+        }
+    }
+}
+
+TEST_F(GameSkills, TwoNewSkillsOnOneLevelUpTakeTheNextSlotsInTheOrderChosen) {
+    // The player holds two skills; the level-up offers two new ones and both are taken. The one taken
+    // second is the fourth skill, which perk 3 shortens by one more turn.
+    struct Case {
+        const char* what;
+        bool quicken, perk;
+        int first; // the offer taken first
+    } cases[] = {
+        {"plain", false, false, 0},
+        {"taken the other way round", false, false, 1},
+        {"perk 3", false, true, 0},
+        {"perk 3, the other way round", false, true, 1},
+        {"Quicken on an item", true, false, 0},
+        {"Quicken and perk 3", true, true, 0},
+    };
+    const int kinds[2] = {kSkillSlash, kSkillTreasure};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        board(kCalm);
+        g().classes[g().currentClass].perks[0] = c.perk ? kPerkCunning : kEmptySlot;
+        hold({kSkillHeal, kSkillRepair});
+        p().items[kSlotWeapon].stats[kStatQuicken] = c.quicken ? 1 : 0;
+        p().recomputeFromItems();
+        OfferSet& o = g().offerSet;
+        o.close();
+        o.kind = kMenuLevelUp;
+        o.count = 2;
+        for (int i = 0; i < 2; ++i)
+            setUpSkillOffer(o.levelUp[i], kinds[i], nullptr, false);
+        g().applyOffer(kMenuLevelUp, c.first);
+        g().applyOffer(kMenuLevelUp, 1 - c.first);
+        ASSERT_EQ(p().skillCount, 4);
+        const int third = kinds[c.first], fourth = kinds[1 - c.first];
+        EXPECT_EQ(p().skills[2].kind, third);
+        EXPECT_EQ(p().skills[3].kind, fourth);
+        const int q = c.quicken ? 1 : 0;
+        EXPECT_EQ(p().skills[2].cooldown, kSkillTable[third].baseCooldown - q);
+        EXPECT_EQ(p().skills[3].cooldown, kSkillTable[fourth].baseCooldown - q - (c.perk ? 1 : 0));
+        for (int i = 2; i < 4; ++i)
+            EXPECT_TRUE(p().skills[i].ready()) << "new skills arrive ready at their shortened cooldown";
+    }
+}
+
+TEST_F(GameSkills, AResumedGameKeepsItsQuickenedCooldownsAndQuickensTheNextSkill) {
+    for (bool quicken : {false, true}) {
+        SCOPED_TRACE(quicken ? "Quicken on an item" : "no Quicken");
+        SetUp();
+        board(kCalm);
+        hold({kSkillHeal, kSkillRepair});
+        p().skills[1].charge = 4;
+        p().items[kSlotHelmet].stats[kStatQuicken] = quicken ? 1 : 0;
+        p().recomputeFromItems();
+        const int q = quicken ? 1 : 0;
+        ASSERT_EQ(p().skills[0].cooldown, kSkillTable[kSkillHeal].baseCooldown - q);
+        g().writeSavedGame();
+
+        Headless resumed;
+        ASSERT_TRUE(resumed.restartFrom(g()));
+        Player& r = resumed.game().player;
+        EXPECT_EQ(r.quickenActive, quicken);
+        ASSERT_EQ(r.skillCount, 2);
+        EXPECT_EQ(r.skills[0].cooldown, kSkillTable[kSkillHeal].baseCooldown - q) << "not shortened twice";
+        EXPECT_EQ(r.skills[1].cooldown, kSkillTable[kSkillRepair].baseCooldown - q);
+        EXPECT_EQ(r.skills[1].charge, 4);
+        // The next skill taken is shortened as in the game before the restart.
+        OfferSet& o = resumed.game().offerSet;
+        o.close();
+        o.kind = kMenuLevelUp;
+        o.count = 1;
+        setUpSkillOffer(o.levelUp[0], kSkillTreasure, nullptr, false);
+        resumed.game().applyOffer(kMenuLevelUp, 0);
+        ASSERT_EQ(r.skillCount, 3);
+        EXPECT_EQ(r.skills[2].cooldown, kSkillTable[kSkillTreasure].baseCooldown - q);
+    }
+}
+
+TEST_F(GameSkills, OnlyDamageCountsTowardTheGamesKills) {
+    // Normal enemies on the edge: a skill that collects them gives their rewards but no kills; one that
+    // damages them to death counts each.
+    const char* edge = "K2 S C P S K2\nS C P S C W\nC P S C P W\nP S C P S W\nS C P S C W\nK2 P S C P K2\n";
+    struct Case {
+        const char* what;
+        int kind;
+        int kills;
+    } cases[] = {
+        {"Charge collects them", kSkillCharge, 0},
+        {"Wish collects them", kSkillWish, 0},
+        {"Explosive Armour kills them", kSkillExplosiveArmour, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        board(edge);
+        hold({c.kind});
+        p().armour = 2;
+        const int kills = g().gameKills;
+        ASSERT_TRUE(g().castSkill(0));
+        EXPECT_EQ(g().turnState.collectedThisTurn[Skull], 4) << "all four enemies are gone";
+        EXPECT_EQ(g().gameKills - kills, c.kills);
+    }
 }
 
 } // namespace

@@ -339,6 +339,16 @@ TEST_F(SpecialAction, HealerHealsTwoDamagedEnemiesElseBlessesTwo) {
         EXPECT_EQ(c.value, 1);
         EXPECT_FALSE(c.at == (Cell{5, 5}));
     }
+
+    // A phylactery is never a patient: not healed when damaged, not blessed into an attacker.
+    const char* const none[6] = {"pppppp", "pppppp", "pppppp", "pppppp", "pppppp", "pppppp"};
+    SpecialBoard lone = picture(none);
+    place(lone, {5, 5}, SpecialHealer);
+    CellFacts& phylactery = place(lone, {1, 1}, SpecialLich, 0, 1);
+    phylactery.health = 1;
+    EXPECT_EQ(specialAction(lone, {5, 5}).count, 0) << "a whole phylactery";
+    phylactery.maxHealth = 30;
+    EXPECT_EQ(specialAction(lone, {5, 5}).count, 0) << "a phylactery below a Lich's health";
 }
 
 TEST_F(SpecialAction, FlamingIgnitesItsNeighboursWithItsAttack) {

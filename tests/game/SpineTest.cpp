@@ -143,17 +143,22 @@ TEST_F(Spine, LeechPreviewFliesToHealthAndHealsUpToTheMaximum) {
 }
 
 TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
+    // Only damage that would take health below 0 raises the death event of its kind; an exact
+    // kill ends the game without one.
     struct Case {
         int slot, health, damage, expected;
-        AchievementId event;
+        AchievementId event; // the death event raised, None for neither
         bool ends;
     } cases[] = {
         {kPreviewBurn, 30, 10, 20, AchievementId::None, false},
         {kPreviewSpiky, 30, 30, 0, AchievementId::None, true},
+        {kPreviewBurn, 25, 25, 0, AchievementId::None, true},
         {kPreviewSpiky, 10, 25, 0, AchievementId::Impaled, true},
         {kPreviewBurn, 10, 25, 0, AchievementId::Toasted, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.slot == kPreviewBurn ? "burn " : "spiky ") << c.damage << " against " << c.health);
         game->newGame();
         game->achievementQueue.count = 0;
         game->player.health = c.health;
@@ -166,11 +171,11 @@ TEST_F(Spine, BurnAndSpikyPreviewsHurtAndCanEndTheGame) {
         EXPECT_EQ(ended, c.ends);
         EXPECT_EQ(game->player.health, c.expected);
         EXPECT_EQ(game->gameOver, c.ends);
-        bool sawEvent = false;
-        for (int i = 0; i < game->achievementQueue.count; ++i)
-            sawEvent |= game->achievementQueue.events[i].id == c.event;
-        if (c.event != AchievementId::None) {
-            EXPECT_TRUE(sawEvent) << "event " << static_cast<int>(c.event);
+        for (AchievementId death : {AchievementId::Impaled, AchievementId::Toasted}) {
+            bool raised = false;
+            for (int i = 0; i < game->achievementQueue.count; ++i)
+                raised |= game->achievementQueue.events[i].id == death;
+            EXPECT_EQ(raised, c.event == death) << "event " << static_cast<int>(death);
         }
     }
 }

@@ -182,7 +182,10 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
                                   HudAnchor::ScoreLine,    HudAnchor::TurnLine};
     // The challenge modes' score and turn lines are checked as drawn, in the game's own fonts.
     const std::string fonts = std::string(MURKHOLT_BINARY_DIR) + "/assets/fonts/";
-    const bool haveFonts = std::filesystem::exists(fonts + kFontSetups[2].fileName);
+    // The build writes the assets; a missing font is a fault, not a reason to check less.
+    for (const FontSetup& f : kFontSetups)
+        ASSERT_TRUE(std::filesystem::exists(fonts + f.fileName))
+            << "no generated font " << fonts << f.fileName;
     for (int panel : {PanelNone, PanelTop, PanelBottom, PanelHorizontal}) {
         SCOPED_TRACE(panel);
         auto g = makeGame(host::kMinWindowWidth, host::kMinWindowHeight, true);
@@ -213,44 +216,42 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
             const Box box{b.left, b.top, b.right, b.bottom};
             EXPECT_TRUE((b.bottom <= 1.0f ? skillRow : strip).holds(box));
         }
-        if (haveFonts) {
-            ASSERT_TRUE(g->loadFonts((fonts + kFontSetups[0].fileName).c_str(),
-                                     (fonts + kFontSetups[1].fileName).c_str(),
-                                     (fonts + kFontSetups[2].fileName).c_str()));
-            // Every glyph of a label, in the logical units it is drawn in.
-            const auto drawn = [](const TextLabelBase& l) {
-                Box b{1e9f, 1e9f, -1e9f, -1e9f};
-                for (int i = 0; i < l.glyphCount; ++i) {
-                    const Quad& q = l.glyphQuads[i];
-                    for (const QuadVertex& v : q.vertices) {
-                        const float x = l.position.x + l.scale.x * (q.position.x + v.x);
-                        const float y = l.position.y + l.scale.y * (q.position.y + v.y);
-                        b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x),
-                             std::max(b.bottom, y)};
-                    }
-                }
-                return b;
-            };
-            for (int mode : {ModeRudazadIreroz, ModeRizeredEded}) {
-                SCOPED_TRACE(mode == ModeRudazadIreroz ? "Rudazad Ireroz" : "Rizered Eded");
-                g->modeActive = true;
-                g->mode = mode;
-                g->newGame();
-                g->turn = 150; // the widest turn line, "Turn 100"
-                for (int i = 0; i < 3; ++i)
-                    g->updateWith(1.0f / 60.0f);
-                const Hud& hud = g->screens.hud;
-                ASSERT_GT(hud.scoreLabel.glyphCount, 0);
-                EXPECT_TRUE(skillRow.holds(drawn(hud.scoreLabel))) << hud.scoreLabel.c_str();
-                if (mode == ModeRudazadIreroz) {
-                    ASSERT_GT(hud.turnLabel.glyphCount, 0);
-                    EXPECT_TRUE(skillRow.holds(drawn(hud.turnLabel))) << hud.turnLabel.c_str();
-                    EXPECT_LT(drawn(hud.scoreLabel).right, drawn(hud.turnLabel).left) << "the lines overlap";
+        ASSERT_TRUE(g->loadFonts((fonts + kFontSetups[0].fileName).c_str(),
+                                 (fonts + kFontSetups[1].fileName).c_str(),
+                                 (fonts + kFontSetups[2].fileName).c_str()));
+        // Every glyph of a label, in the logical units it is drawn in.
+        const auto drawn = [](const TextLabelBase& l) {
+            Box b{1e9f, 1e9f, -1e9f, -1e9f};
+            for (int i = 0; i < l.glyphCount; ++i) {
+                const Quad& q = l.glyphQuads[i];
+                for (const QuadVertex& v : q.vertices) {
+                    const float x = l.position.x + l.scale.x * (q.position.x + v.x);
+                    const float y = l.position.y + l.scale.y * (q.position.y + v.y);
+                    b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x),
+                         std::max(b.bottom, y)};
                 }
             }
-            g->modeActive = false;
+            return b;
+        };
+        for (int mode : {ModeRudazadIreroz, ModeRizeredEded}) {
+            SCOPED_TRACE(mode == ModeRudazadIreroz ? "Rudazad Ireroz" : "Rizered Eded");
+            g->modeActive = true;
+            g->mode = mode;
             g->newGame();
+            g->turn = 150; // the widest turn line, "Turn 100"
+            for (int i = 0; i < 3; ++i)
+                g->updateWith(1.0f / 60.0f);
+            const Hud& hud = g->screens.hud;
+            ASSERT_GT(hud.scoreLabel.glyphCount, 0);
+            EXPECT_TRUE(skillRow.holds(drawn(hud.scoreLabel))) << hud.scoreLabel.c_str();
+            if (mode == ModeRudazadIreroz) {
+                ASSERT_GT(hud.turnLabel.glyphCount, 0);
+                EXPECT_TRUE(skillRow.holds(drawn(hud.turnLabel))) << hud.turnLabel.c_str();
+                EXPECT_LT(drawn(hud.scoreLabel).right, drawn(hud.turnLabel).left) << "the lines overlap";
+            }
         }
+        g->modeActive = false;
+        g->newGame();
 
         // The screens over the board, in the part of the viewport the screen is drawn in.
         const float half = 26.5f / 320.0f;

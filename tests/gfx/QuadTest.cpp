@@ -1,9 +1,11 @@
 // Quads (drawing, editing, hit tests) and the numeric helpers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 #include "gfx/MathUtil.h"
 #include "gfx/Quad.h"
@@ -182,8 +184,11 @@ TEST(MathUtil, ClampsMixesAndConversions) {
 TEST(MathUtil, ClocksMoveForward) {
     const double t0 = secondsNow();
     const int64_t m0 = microsNow();
-    EXPECT_GE(microsNow(), m0);
-    EXPECT_GE(secondsSince(t0), 0.0f);
+    // The steady clock never runs slower than the sleep it times; a stopped clock, or one in
+    // the wrong unit, falls short of the 2 ms slept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_GE(microsNow() - m0, 2000);
+    EXPECT_GE(secondsSince(t0), 0.002f);
     EXPECT_GT(wallClock(), 1600000000); // after 2020
 }
 

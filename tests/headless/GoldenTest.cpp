@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headless/Headless.h"
+#include "tools/ModeOption.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ bool readGolden(const char* path, std::vector<GoldenRun>& runs) {
             GoldenRun r;
             std::string mode;
             ls >> r.seed >> mode >> r.difficulty >> r.turns;
-            r.mode = mode == "classic" ? -1 : std::atoi(mode.c_str());
+            if (!modeoption::parse(mode.c_str(), r.mode))
+                return false;
             runs.push_back(r);
         } else if (word == "turnhash" && !runs.empty()) {
             uint32_t seed;

@@ -55,7 +55,7 @@ TEST(StateHash, HashedRecordsHaveTheSizeTheHashWasWrittenFor) {
         size_t size, expected;
     } records[] = {
         {"Tile", sizeof(Tile), 680},    {"Player", sizeof(Player), 11504}, {"Item", sizeof(Item), 704},
-        {"Skill", sizeof(Skill), 1920}, {"Game", sizeof(Game), 1075584},
+        {"Skill", sizeof(Skill), 1920}, {"Game", sizeof(Game), 1075688},
     };
     for (const Record& r : records)
         EXPECT_EQ(r.size, r.expected) << r.name << " changed size: check what headless/StateHash.cpp feeds";

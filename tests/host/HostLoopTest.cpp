@@ -20,6 +20,36 @@ namespace {
 
 const std::string kTiles = MURKHOLT_BINARY_DIR "/assets/textures/tiles.png";
 
+// Stands between the drawing state machine and the renderer it was bound to, counting what a
+// frame sends; put in place for the life of the object.
+class CountingBackend : public GlShimBackend {
+  public:
+    CountingBackend() : inner(glShim().renderer) { glShimAttach(this); }
+    ~CountingBackend() override { glShimAttach(inner); }
+    int sent = 0; // clears and draws
+
+    bool outputSize(int& w, int& h) override { return inner->outputSize(w, h); }
+    void setViewport(int x, int y, int w, int h) override { inner->setViewport(x, y, w, h); }
+    void setClipRect(int x, int y, int w, int h) override { inner->setClipRect(x, y, w, h); }
+    void clearClipRect() override { inner->clearClipRect(); }
+    void clear(float r, float g, float b, float a) override {
+        ++sent;
+        inner->clear(r, g, b, a);
+    }
+    void* createTexture(int w, int h, const uint8_t* rgba) override {
+        return inner->createTexture(w, h, rgba);
+    }
+    void destroyTexture(void* texture) override { inner->destroyTexture(texture); }
+    void drawGeometry(void* texture, const BlendRequest& blend, const ShimVertex* vertices, int vertexCount,
+                      const int* indices, int indexCount) override {
+        ++sent;
+        inner->drawGeometry(texture, blend, vertices, vertexCount, indices, indexCount);
+    }
+
+  private:
+    GlShimBackend* inner;
+};
+
 class HostLoop : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -32,6 +62,8 @@ class HostLoop : public ::testing::Test {
         ctx = std::make_unique<HostContext>();
         ctx->prefDirOverride = prefDir;
         ctx->wantVsync = false;
+        // Steps return at once; the tests of the still picture's wait turn it on.
+        ctx->waitWhenStill = false;
         ASSERT_TRUE(hostStartUp(*ctx)) << SDL_GetError();
         game = ctx->app->game();
         ASSERT_NE(game, nullptr);
@@ -151,10 +183,25 @@ TEST_F(HostLoop, FocusLossCancelsThePressAndMinimisingStopsDrawing) {
     EXPECT_FALSE(ctx->press.touchActive);
     EXPECT_EQ(game->turnState.touchPhase, TouchPhase::Cancelled);
 
+    CountingBackend drawn;
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_GT(drawn.sent, 0) << "a frame draws";
+
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_TRUE(ctx->minimised);
+    drawn.sent = 0;
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    for (int i = 0; i < 3; ++i) {
+        push(wake); // the minimised step waits for an event
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    }
+    EXPECT_EQ(drawn.sent, 0) << "nothing is drawn while minimised";
+
     windowEvent(SDL_WINDOWEVENT_RESTORED);
     EXPECT_FALSE(ctx->minimised);
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_GT(drawn.sent, 0) << "drawing resumes once restored";
 }
 
 // While minimised the audio device is paused, so its thread does not wake up to mix silence.
@@ -194,12 +241,29 @@ TEST_F(HostLoop, Keys) {
     key(SDLK_F11, KMOD_NONE, true);
     EXPECT_FALSE(ctx->app->isFullscreen()) << "repeats are ignored";
 
-    // Escape while pressing cancels the press first.
+    // Escape while pressing cancels the press first; the board takes the Back, so the program
+    // goes on, and once the board waits again Escape opens the game menu.
     mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 100);
-    bool consumed = ctx->app->back();
+    ASSERT_TRUE(ctx->press.touchActive);
     key(SDLK_ESCAPE);
     EXPECT_FALSE(ctx->press.touchActive);
-    EXPECT_EQ(ctx->running, consumed) << "an unconsumed Escape ends the program";
+    EXPECT_TRUE(ctx->running);
+    for (int i = 0; i < 60 && !game->gameMenuView().boardWaiting; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    ASSERT_FALSE(game->inGameMenuOpen());
+    key(SDLK_ESCAPE);
+    EXPECT_TRUE(game->inGameMenuOpen());
+    EXPECT_TRUE(ctx->running);
+
+    // On the title screen nothing consumes Back: the program ends, unless Back never quits.
+    game->modal = ModalScreen::Title;
+    ctx->config.backQuits = false;
+    key(SDLK_ESCAPE);
+    EXPECT_TRUE(ctx->running) << "back-quits is off";
+    ctx->config.backQuits = true;
+    key(SDLK_AC_BACK);
+    EXPECT_FALSE(ctx->running) << "an unconsumed Back ends the program";
+    EXPECT_FALSE(hostFrameStep(*ctx));
 }
 
 TEST_F(HostLoop, MinimisedLoopBlocksUntilAnEventAndDrawsNothing) {
@@ -231,6 +295,66 @@ TEST_F(HostLoop, MinimisedLoopBlocksUntilAnEventAndDrawsNothing) {
     restore.window.event = SDL_WINDOWEVENT_RESTORED;
     push(restore);
     EXPECT_FALSE(hostFrameStep(*ctx)) << "restored: the frame runs and sees the quit request";
+}
+
+// Pushes a user event from another thread after `ms`; `at` is when it was pushed.
+std::thread pushLater(int ms, std::atomic<uint64_t>& at) {
+    return std::thread([ms, &at] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        at = hostTicksNs();
+        SDL_Event e{};
+        e.type = SDL_USEREVENT;
+        SDL_PushEvent(&e);
+    });
+}
+
+double secondsSince(uint64_t t) {
+    return static_cast<double>(hostTicksNs() - t) / 1e9;
+}
+
+TEST_F(HostLoop, AStillPictureWaitsForInputOrTheMomentItChanges) {
+    // Start-up settles and the new board comes to rest, drawing every frame.
+    for (int i = 0; i < 600 && !ctx->decodingSettled; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    ASSERT_TRUE(ctx->decodingSettled);
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    ASSERT_GT(ctx->app->secondsUntilChange(), 0.0) << "the board stands still";
+    ctx->waitWhenStill = true;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    // Input ends the wait at once, and its frame is presented.
+    game->idle.timer = 0.0f; // the idle effect is 8 s away
+    ASSERT_TRUE(hostFrameStep(*ctx)) << "one more still frame first";
+    std::atomic<uint64_t> pushedAt{0};
+    uint64_t start = hostTicksNs();
+    std::thread pusher = pushLater(200, pushedAt);
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    const double waited = secondsSince(start);
+    pusher.join();
+    EXPECT_NE(pushedAt.load(), 0u);
+    EXPECT_GE(ctx->lastPresentNs, pushedAt.load()) << "the step waited for the event, then drew";
+    EXPECT_LT(waited, 2.0) << "the event, not the idle effect, ended the wait";
+    EXPECT_GT(game->idle.timer, 0.15f) << "the wait counted toward the idle effect";
+
+    // Without input the wait ends when the idle effect is due, and the effect starts.
+    ASSERT_TRUE(hostFrameStep(*ctx));
+    game->idle.timer = 8.0f - 0.3f;
+    start = hostTicksNs();
+    for (int i = 0; i < 5 && game->idle.effect == IdleEffect::None; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_NE(game->idle.effect, IdleEffect::None);
+    EXPECT_GE(secondsSince(start), 0.25);
+    EXPECT_LT(secondsSince(start), 3.0);
+
+    // While anything moves, every frame is drawn.
+    for (int i = 0; i < 600 && game->idle.effect != IdleEffect::None; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    game->effects.addSpark({0.5f, 0.5f}, 0xffffffffu);
+    start = hostTicksNs();
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(hostFrameStep(*ctx));
+    EXPECT_LT(secondsSince(start), 1.0) << "five frames at the frame pace";
 }
 
 TEST_F(HostLoop, BackgroundAndWindowEventsFollowTheEventTable) {
@@ -325,9 +449,18 @@ TEST_F(HostLoop, WindowOpensPortraitWithItsTitleAndMinimumSize) {
 }
 
 TEST_F(HostLoop, TextInputRunsOnlyWhileTheGameWantsIt) {
-    SDL_StartTextInput();
-    ASSERT_TRUE(hostFrameStep(*ctx));
-    EXPECT_FALSE(SDL_IsTextInputActive()) << "no name field is being edited";
+    // No name field is being edited: text input started elsewhere is stopped by the next frame,
+    // whether or not the host may use the keyboard for text.
+    for (bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed);
+        ctx->textInputAllowed = allowed;
+        SDL_StartTextInput();
+        ASSERT_TRUE(SDL_IsTextInputActive());
+        ASSERT_TRUE(hostFrameStep(*ctx));
+        EXPECT_FALSE(SDL_IsTextInputActive());
+        ASSERT_TRUE(hostFrameStep(*ctx));
+        EXPECT_FALSE(SDL_IsTextInputActive()) << "stays stopped";
+    }
 }
 
 TEST_F(HostLoop, PacingWaitsForTheNextDeadlineWithoutCatchingUp) {
@@ -338,14 +471,19 @@ TEST_F(HostLoop, PacingWaitsForTheNextDeadlineWithoutCatchingUp) {
     ASSERT_TRUE(hostFrameStep(*ctx));
     EXPECT_GE(ctx->nextFrameNs, before);
 
-    // On time: the step returns no earlier than one period after the last deadline. The last
-    // deadline lies a few periods ahead, so a frame slowed by a loaded machine or a sanitizer
-    // build still finishes its work before it.
+    // The step returns no earlier than one period after the last deadline. The last deadline lies
+    // a few periods ahead; a frame that still finishes its work before it waits for the next
+    // deadline, one slowed past it (a loaded machine, a sanitizer build) starts the next period
+    // from the moment it finished, never from an earlier one.
     const uint64_t deadline = hostTicksNs() + 6 * kFramePeriodNs;
     ctx->nextFrameNs = deadline;
     ASSERT_TRUE(hostFrameStep(*ctx));
-    EXPECT_EQ(ctx->nextFrameNs, deadline + kFramePeriodNs);
-    EXPECT_GE(hostTicksNs(), deadline + kFramePeriodNs);
+    const uint64_t after = hostTicksNs();
+    EXPECT_GE(after, deadline + kFramePeriodNs);
+    if (ctx->nextFrameNs != deadline + kFramePeriodNs) {
+        EXPECT_GT(ctx->nextFrameNs, deadline + kFramePeriodNs) << "a late frame does not catch up";
+        EXPECT_LE(ctx->nextFrameNs, after);
+    }
 }
 
 TEST_F(HostLoop, WindowFollowsTheHorizontalLayoutBox) {

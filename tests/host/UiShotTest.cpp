@@ -96,16 +96,23 @@ class UiShot : public testing::Test {
         }
     }
 
-    // Writes the surface and returns how many pixels differ from the picture of the board alone.
-    void save(const std::string& name) {
+    // The pixels drawn so far, opaque.
+    std::vector<uint8_t> capture() {
         SDL_RenderFlush(renderer);
         std::vector<uint8_t> px(size_t(kW) * kH * 4);
-        ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), kW * 4), 0);
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), kW * 4) != 0)
+            px.clear();
         for (size_t i = 3; i < px.size(); i += 4)
             px[i] = 255;
+        return px;
+    }
+
+    // Writes the surface and keeps it as the last picture.
+    void save(const std::string& name) {
+        last = capture();
+        ASSERT_FALSE(last.empty()) << SDL_GetError();
         const std::string path = folder + "/" + name + ".png";
-        ASSERT_TRUE(stbi_write_png(path.c_str(), kW, kH, 4, px.data(), kW * 4)) << path;
-        last = px;
+        ASSERT_TRUE(stbi_write_png(path.c_str(), kW, kH, 4, last.data(), kW * 4)) << path;
         std::printf("wrote %s\n", path.c_str());
     }
 
@@ -117,6 +124,26 @@ class UiShot : public testing::Test {
             for (int x = int(x0 * kW); x < int(x1 * kW) && x < kW; ++x, ++n)
                 sum += last[(size_t(y) * kW + x) * 4 + 1];
         return n ? float(sum / n) : 0.0f;
+    }
+
+    // The share of a logical rectangle's pixels where the last saved picture differs clearly from
+    // an earlier capture: what a widget drew over the scene behind it.
+    float changedShare(const std::vector<uint8_t>& behind, float x0, float y0, float x1, float y1) const {
+        if (behind.size() != last.size())
+            return 0.0f;
+        int changed = 0, n = 0;
+        for (int y = int(y0 * kW); y < int(y1 * kW) && y < kH; ++y) {
+            for (int x = int(x0 * kW); x < int(x1 * kW) && x < kW; ++x, ++n) {
+                const size_t i = (size_t(y) * kW + x) * 4;
+                for (int ch = 0; ch < 3; ++ch) {
+                    if (std::abs(int(last[i + ch]) - int(behind[i + ch])) > 24) {
+                        ++changed;
+                        break;
+                    }
+                }
+            }
+        }
+        return n ? float(changed) / float(n) : 0.0f;
     }
 
     std::vector<uint8_t> last;
@@ -154,6 +181,7 @@ TEST_F(UiShot, StatusStripAndTooltips) {
     hud->drawTooltip();
     save("hud");
     EXPECT_GT(brightness(0.0f, 1.26f, 1.0f, 1.49f), 10.0f) << "the strip is drawn";
+    const std::vector<uint8_t> noTooltip = last;
 
     v.hoverValid = true;
     v.hover = hudBox(HudAnchor::Skill1).point;
@@ -163,6 +191,8 @@ TEST_F(UiShot, StatusStripAndTooltips) {
     hud->draw();
     hud->drawTooltip();
     save("hud-skill-tooltip");
+    // The skill's tooltip hangs below the skill buttons, over the top rows of the board.
+    EXPECT_GT(changedShare(noTooltip, 0.04f, 0.25f, 0.92f, 0.54f), 0.5f) << "the skill's tooltip is drawn";
 
     v.hover = hudCentre(HudAnchor::Armour);
     for (int f = 0; f < 60; ++f)
@@ -172,6 +202,8 @@ TEST_F(UiShot, StatusStripAndTooltips) {
     hud->drawTooltip();
     save("hud-counter-tooltip");
     EXPECT_TRUE(hud->tooltip.visible);
+    // A counter's tooltip stands above the strip, over the bottom row of the board.
+    EXPECT_GT(changedShare(noTooltip, 0.04f, 1.04f, 0.96f, 1.27f), 0.5f) << "the counter's tooltip is drawn";
 }
 
 TEST_F(UiShot, StatisticsScreen) {
@@ -201,9 +233,11 @@ TEST_F(UiShot, StatisticsScreen) {
     menu->update({PressPhase::Down, p}, kDt);
     menu->update({PressPhase::Up, p}, kDt);
     begin();
+    const std::vector<uint8_t> board = capture();
     menu->draw();
     save("stats");
-    EXPECT_GT(brightness(0.1f, 0.2f, 0.9f, 0.7f), 10.0f);
+    // Inside the screen's frame almost nothing of the board shows through.
+    EXPECT_GT(changedShare(board, 0.05f, 0.16f, 0.95f, 1.12f), 0.5f);
 }
 
 OfferView offers(FoldoutMode mode) {
@@ -291,9 +325,12 @@ TEST_F(UiShot, OfferScreens) {
         begin();
         hud->draw();
         hud->drawTooltip();
+        const std::vector<uint8_t> behind = capture();
         menu->draw();
         save(s.name);
-        EXPECT_GT(brightness(0.1f, 0.3f, 0.9f, 1.0f), 10.0f) << s.name;
+        // The offer list covers the middle of the board; its rows and their texts differ from
+        // the board and strip behind it.
+        EXPECT_GT(changedShare(behind, 0.15f, 0.4f, 0.95f, 1.05f), 0.5f) << s.name;
     }
 }
 

@@ -25,6 +25,7 @@ void countJob(void* arg) {
 struct Gate {
     std::atomic<bool> open{false};
     std::atomic<bool> entered{false};
+    std::atomic<bool> finished{false}; // set as the job returns
 };
 
 void gateJob(void* arg) {
@@ -32,6 +33,7 @@ void gateJob(void* arg) {
     g.entered = true;
     while (!g.open)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    g.finished = true;
 }
 
 void waitEntered(const Gate& g) {
@@ -93,8 +95,9 @@ TEST(WorkQueue, StopDropsQueuedJobsAndWaitsForTheRunningOne) {
         gate.open = true;
     });
     q.stop();
+    const bool finishedWhenStopReturned = gate.finished.load();
     opener.join();
-    EXPECT_TRUE(gate.open.load()) << "stop returned only after the running job";
+    EXPECT_TRUE(finishedWhenStopReturned) << "stop returned only after the running job";
     for (const Counter& k : later)
         EXPECT_EQ(k.runs.load(), 0);
     EXPECT_EQ(q.threadCount(), 0);

@@ -338,7 +338,7 @@ TEST(ImprovedItems, EachSlotsRule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        int extraKinds = 0;
+        int withOthers = 0; // seeds whose item has a stat besides the main one
         for (int s = 1; s <= 500; ++s) {
             RandomStreams::seedWith(static_cast<uint32_t>(s));
             const OtherStreams before;
@@ -348,17 +348,17 @@ TEST(ImprovedItems, EachSlotsRule) {
             EXPECT_EQ(n.slot, c.held.slot);
             EXPECT_GE(n.stats[c.mainStat], c.mainLow);
             EXPECT_LE(n.stats[c.mainStat], c.mainHigh);
-            int kinds = 0;
+            int others = 0;
             for (int k = 0; k < kItemStatCount; ++k) {
                 EXPECT_GE(n.stats[k], 0);
-                kinds += n.stats[k] > 0;
+                others += k != c.mainStat && n.stats[k] > 0;
             }
             if (c.held.slot == kSlotAccessory && c.p->rizeredEded()) {
-                EXPECT_EQ(kinds, 1) << "Rizered Eded always adds one kind, never Health";
+                EXPECT_EQ(others, 1) << "Rizered Eded always adds one kind, never Health";
             }
-            extraKinds += kinds;
+            withOthers += others > 0;
         }
-        EXPECT_GT(extraKinds, 0);
+        EXPECT_GT(withOthers, 0);
     }
 }
 

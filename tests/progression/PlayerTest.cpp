@@ -624,8 +624,8 @@ TEST(PlayerCounters, TotalsAndClassCountsStopAtTheLargestInt) {
     constexpr int kMax = 2147483647;
     struct Case {
         const char* what;
-        int (Player::*banked);
-        int (Player::*bar);
+        int Player::*banked;
+        int Player::*bar;
         int (*credit)(Player&);
         int (Player::*total)() const;
     } cases[] = {
@@ -643,9 +643,9 @@ TEST(PlayerCounters, TotalsAndClassCountsStopAtTheLargestInt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Player p = freshPlayer();
-        p.*c.banked = kMax - 50;
+        p.*c.banked = kMax - 150;
         p.*c.bar = 99;
-        EXPECT_EQ((p.*c.total)(), kMax - 50 + 99) << "below the limit the sum is exact";
+        EXPECT_EQ((p.*c.total)(), kMax - 150 + 99) << "below the limit the sum is exact";
         p.*c.banked = kMax - 20;
         EXPECT_EQ((p.*c.total)(), kMax);
         // Crediting wraps the bar into a bank that is already nearly full.

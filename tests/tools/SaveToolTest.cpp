@@ -85,7 +85,12 @@ TEST_F(SaveTool, CheckNamesTheReasonForARejectedFile) {
     }
     std::string out;
     EXPECT_EQ(run(kSaveTool, "check " + (dir / "cla").string() + "-missing", out), 2);
-    EXPECT_EQ(run(kSaveTool, "check " + (dir / "ach").string(), out), 1) << "a missing file";
+    EXPECT_NE(out.find("not a file of the game"), std::string::npos) << out;
+    // A game's file name in a folder that does not exist: nothing there to read.
+    const std::string missing = (dir / "absent" / "ach").string();
+    ASSERT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(run(kSaveTool, "check " + missing, out), 1) << "a missing file";
+    EXPECT_NE(out.find(missing + ": cannot be read"), std::string::npos) << out;
     EXPECT_EQ(run(kSaveTool, "dump", out), 2);
 }
 

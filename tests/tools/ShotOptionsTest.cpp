@@ -37,7 +37,7 @@ TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     shot::Options opt;
     std::string error;
     ASSERT_EQ(parse({"--size", "720x1280", "board.png", "--frames", "5", "trace.txt", "--seed", "42",
-                     "--panel", "3", "--mode", "2"},
+                     "--panel", "3", "--mode", "rizered-eded"},
                     opt, error),
               shot::Parsed::Run)
         << error;
@@ -49,7 +49,7 @@ TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     EXPECT_TRUE(opt.seeded);
     EXPECT_EQ(opt.seed, 42u);
     EXPECT_EQ(opt.panel, 3);
-    EXPECT_EQ(opt.mode, 2);
+    EXPECT_EQ(opt.mode, ModeRizeredEded);
 
     shot::Options plain;
     ASSERT_EQ(parse({"board.png"}, plain, error), shot::Parsed::Run);
@@ -59,7 +59,7 @@ TEST(ShotOptions, ReadsSizesFramesOutputAndScript) {
     EXPECT_TRUE(plain.script.empty());
     EXPECT_FALSE(plain.seeded);
     EXPECT_EQ(plain.panel, -1) << "no layout stored";
-    EXPECT_EQ(plain.mode, 0) << "Classic";
+    EXPECT_EQ(plain.mode, modeoption::kClassic);
 }
 
 TEST(ShotOptions, RejectsUnknownOptionsBadValuesAndStrayArguments) {
@@ -79,8 +79,11 @@ TEST(ShotOptions, RejectsUnknownOptionsBadValuesAndStrayArguments) {
         {"--seed", "x", "out.png"},
         {"--panel", "4", "out.png"}, // layouts are 0..3
         {"--panel", "-1", "out.png"},
-        {"--mode", "3", "out.png"}, // Classic and the two challenge modes
-        {"--mode", "classic", "out.png"},
+        {"--mode", "2", "out.png"}, // the game numbers only its two special modes
+        {"--mode", "-1", "out.png"},
+        {"--mode", "Classic", "out.png"}, // names are lower case
+        {"--mode", "rudazad", "out.png"},
+        {"--mode", "", "out.png"},
         {"a.png", "b.txt", "c.txt"}, // too many names
     };
     for (const auto& args : cases) {
@@ -92,6 +95,33 @@ TEST(ShotOptions, RejectsUnknownOptionsBadValuesAndStrayArguments) {
         EXPECT_EQ(parse(args, opt, error), shot::Parsed::Error) << joined;
         EXPECT_FALSE(error.empty()) << joined;
     }
+}
+
+// Every tool reads --mode through the same table: each name and its number give the same mode.
+TEST(ShotOptions, ModeNamesAndNumbersMeanTheSameModes) {
+    const struct {
+        const char* text;
+        int mode;
+    } cases[] = {
+        {"classic", modeoption::kClassic},
+        {"rudazad-ireroz", ModeRudazadIreroz},
+        {"0", ModeRudazadIreroz},
+        {"rizered-eded", ModeRizeredEded},
+        {"1", ModeRizeredEded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        int mode = 99;
+        ASSERT_TRUE(modeoption::parse(c.text, mode));
+        EXPECT_EQ(mode, c.mode);
+        shot::Options opt;
+        std::string error;
+        ASSERT_EQ(parse({"--seed", "7", "--mode", c.text, "out.png"}, opt, error), shot::Parsed::Run)
+            << error;
+        EXPECT_EQ(opt.mode, c.mode);
+    }
+    EXPECT_NE(std::string(shot::kUsage).find("rudazad-ireroz or 0"), std::string::npos)
+        << "--help says which";
 }
 
 TEST(ShotScript, ReadsEveryStepAndSkipsCommentsAndBlankLines) {

@@ -165,9 +165,37 @@ TEST_F(SimTool, ForcedSkillsAreCastAndEverySkillHasItsLine) {
     }
 }
 
+TEST_F(SimTool, ModeNamesAndNumbersPlayTheSameGames) {
+    const struct {
+        const char* name;
+        const char* number; // nullptr: Classic has only its name
+    } modes[] = {{"classic", nullptr}, {"rudazad-ireroz", "0"}, {"rizered-eded", "1"}};
+    std::string games[3];
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(modes[i].name);
+        const std::string base = "--seed 3 --games 1 --max-turns 25 --mode ";
+        const SimRun named = runSim(base + modes[i].name);
+        ASSERT_EQ(named.exitCode, 0) << named.output;
+        games[i] = gameLines(named.output);
+        EXPECT_FALSE(games[i].empty());
+        if (modes[i].number) {
+            EXPECT_EQ(gameLines(runSim(base + modes[i].number).output), games[i]);
+        }
+    }
+    EXPECT_NE(games[0], games[1]);
+    EXPECT_NE(games[1], games[2]);
+    EXPECT_EQ(gameLines(runSim("--seed 3 --games 1 --max-turns 25").output), games[0])
+        << "Classic by default";
+
+    const SimRun help = runSim("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("rudazad-ireroz or 0, rizered-eded or 1"), std::string::npos) << help.output;
+}
+
 TEST_F(SimTool, BadArgumentsAreRefusedWithUsage) {
     for (const char* args : {"--seed x --games 1", "--seed 1 --games -1", "--bogus",
-                             "--seed 1 --games 1 --mode 5", "--seed 1 --games 1 --difficulty 4"}) {
+                             "--seed 1 --games 1 --mode 5", "--seed 1 --games 1 --mode 2",
+                             "--seed 1 --games 1 --mode Classic", "--seed 1 --games 1 --difficulty 4"}) {
         const SimRun r = runSim(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("usage:"), std::string::npos) << args;

@@ -1,6 +1,7 @@
 // No heap allocation while the screens update and draw: counts operator new over many frames of
-// a status strip with its tooltips, a shop with a selection and its scroll tooltip, and the statistics
-// screen, after a warm-up that lets the drawing buffers reach their size.
+// a status strip with its tooltips, a shop with a selection and its scroll tooltip, the statistics
+// screen, and the info panel rebuilt (up to three fits) and drawn in every layout, after a warm-up
+// that lets the drawing buffers reach their size.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "tests/ui/UiTestUtil.h"
 #include "ui/FoldoutMenu.h"
 #include "ui/Hud.h"
+#include "ui/InfoPanel.h"
 #include "ui/StatsMenu.h"
 
 namespace {
@@ -83,8 +85,7 @@ struct Screens {
     }
 };
 
-TEST(NoAllocUi, ScreensUpdateAndDrawWithoutAllocating) {
-    NullBackend backend;
+void setUpDrawing(NullBackend& backend) {
     glShimReset();
     glShimAttach(&backend);
     glViewport(0, 0, 720, 1080);
@@ -101,6 +102,11 @@ TEST(NoAllocUi, ScreensUpdateAndDrawWithoutAllocating) {
     const uint8_t texel[4] = {255, 255, 255, 255};
     for (int slot = 1; slot <= 6; ++slot)
         ASSERT_TRUE(glShimUploadTexture(slot, 1, 1, texel));
+}
+
+TEST(NoAllocUi, ScreensUpdateAndDrawWithoutAllocating) {
+    NullBackend backend;
+    ASSERT_NO_FATAL_FAILURE(setUpDrawing(backend));
     Screens screens;
     for (int f = 0; f < 200; ++f)
         screens.run();
@@ -116,6 +122,69 @@ TEST(NoAllocUi, ScreensUpdateAndDrawWithoutAllocating) {
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(backend.vertices, 0) << "the screens drew";
     EXPECT_TRUE(screens.shop->visible);
+}
+
+// The panel in every layout, its content changing every few frames between a long forecast, a
+// special monster with a description that overflows, a skill and the board summary.
+TEST(NoAllocUi, InfoPanelBuildsAndDrawsWithoutAllocating) {
+    NullBackend backend;
+    ASSERT_NO_FATAL_FAILURE(setUpDrawing(backend));
+    auto panel = std::make_unique<InfoPanel>(&testFont());
+    auto view = std::make_unique<InfoPanelView>();
+    InfoPanelView& v = *view;
+    for (int r = 0; r < kPanelBoardSize; ++r)
+        for (int c = 0; c < kPanelBoardSize; ++c) {
+            PanelTileFacts& t = v.tiles[r][c];
+            t.kind = (r + c) % 2 ? PanelTileKind::Enemy : PanelTileKind::Sword;
+            t.attack = 3 + c, t.defence = r, t.health = 9, t.maxHealth = 12, t.countdown = c;
+            t.frozen = r == 1, t.burning = r == 2, t.burnDamage = 2, t.isNew = r == 3;
+            t.lethal = c < 3;
+            t.specialName = c == 5 ? "Doppelganger" : nullptr;
+            t.specialDescription =
+                "Matches your defence value every turn, and then some more words so that the "
+                "description runs past every line the band has";
+        }
+    for (int c = 0; c < kPanelBoardSize; ++c)
+        v.path.cells[c] = {c, 0};
+    v.player.health = 30, v.player.maxHealth = 40, v.player.armour = 4;
+    v.skills[0].held = true;
+    v.skills[0].cooldown = 12;
+    v.skills[0].name = "Slash";
+    v.skills[0].description = "Collect a random row of tiles";
+    v.trophyEstimate = 2;
+    int frame = 0;
+    auto run = [&] {
+        ++frame;
+        v.place = PanelPlace(1 + frame / 7 % 3);
+        v.turn = frame / 50;
+        v.sprint = frame / 100 % 2;
+        const int content = frame / 5 % 4;
+        v.path.count = content == 0 ? 6 : 0;
+        PanelInput in;
+        if (content == 0) {
+            in.touch = {PressPhase::Down, {0.5f, 0.2f}};
+        } else {
+            in.hoverActive = true;
+            in.hover = content == 1 ? hudBox(HudAnchor::Skill1).point : Vec2{0.9f, 0.4f};
+            in.hoverCell = content == 2 ? PanelCell{5, frame % 6} : PanelCell{};
+        }
+        panel->trackInput(v, in);
+        panel->buildLines(v, in);
+        panel->draw(v.place, frame % 11 != 0);
+    };
+    for (int f = 0; f < 300; ++f)
+        run();
+    long allocations = 0;
+    {
+        CountingWindow window;
+        for (int f = 0; f < 600; ++f)
+            run();
+        allocations = window.count();
+    }
+    glShimDetach();
+    glShimReset();
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(panel->layouts, 10) << "the content changed and was laid out again";
 }
 
 } // namespace

@@ -6,6 +6,16 @@
 //   murkholt-save crash DIR [N] [SEED]
 //                              replaces DIR/save N times (1000) in child processes killed at
 //                              random moments and checks every result is the old or new file
+//   murkholt-save code decode [FILE]
+//                              the progress code in FILE (or standard input) as the game reads
+//                              it: the class and achievement lines of dump, tro and
+//                              achievements.unlocked, or "error <n>: <message>" and exit 1
+//   murkholt-save code encode DIR
+//                              the progress code the game would export from the folder DIR
+//   murkholt-save code apply DIR [FILE]
+//                              imports the code into DIR as the game's Import does: classes, tro,
+//                              ccla when the current class is locked, achievements; the score
+//                              tables, the saved game and the name stay as they are
 //
 // The kind of file comes from its name: save, cla, ach, scea/scno/scha/schr/scds/scph, scores2.
 // Files are read with the very readers and size limits the game uses.
@@ -21,7 +31,9 @@
 #include "meta/AchievementState.h"
 #include "progression/ClassFile.h"
 #include "progression/ClassRecord.h"
+#include "tools/save/CodeCommand.h"
 #include "tools/save/CrashSafety.h"
+#include "tools/save/Dump.h"
 #include "ui/HighScoreTables.h"
 
 namespace {
@@ -32,7 +44,10 @@ constexpr int kExitUsage = 2;
 int usage() {
     std::fprintf(stderr, "usage: murkholt-save dump FILE\n"
                          "       murkholt-save check FILE\n"
-                         "       murkholt-save crash DIR [WRITES] [SEED]\n");
+                         "       murkholt-save crash DIR [WRITES] [SEED]\n"
+                         "       murkholt-save code decode [FILE]\n"
+                         "       murkholt-save code encode DIR\n"
+                         "       murkholt-save code apply DIR [FILE]\n");
     return kExitUsage;
 }
 
@@ -71,31 +86,6 @@ void dumpTable(const HighScoreTables& h, int t, const char* prefix) {
         for (int k = 0; k < kScoreSkillSlots; ++k)
             std::printf("%srecord.%d.skills.%d=%d\n", prefix, i, k, r.skills[k]);
         std::printf("%srecord.%d.date=%d\n", prefix, i, static_cast<int>(r.date));
-    }
-}
-
-void dumpClasses(const ClassRecord (&records)[kClassCount]) {
-    for (const ClassRecord& r : records) {
-        int c = r.classNumber;
-        std::printf("class.%d.race=%d\n", c, r.race);
-        for (int k = 0; k < 4; ++k)
-            std::printf("class.%d.perks.%d=%d\n", c, k, r.perks[k]);
-        for (int k = 0; k < 4; ++k)
-            std::printf("class.%d.flaws.%d=%d\n", c, k, r.flaws[k]);
-        for (int i = 1; i < kClassSkillListSize; ++i)
-            std::printf("class.%d.replacements.%d=%d\n", c, i, r.replacements[i]);
-        std::printf("class.%d.level=%d\n", c, r.level);
-        std::printf("class.%d.gamesPlayed=%d\n", c, r.gamesPlayed);
-        std::printf("class.%d.enemiesKilled=%d\n", c, r.enemiesKilled);
-        for (int k = 0; k < 3; ++k)
-            std::printf("class.%d.bestScores.%d=%d\n", c, k, r.bestScores[k]);
-    }
-}
-
-void dumpAchievements(const AchievementState& a) {
-    for (int n = 1; n <= kAchievementCount; ++n) {
-        std::printf("achievement.%d.progress=%d\n", n, static_cast<int>(a.progress[n]));
-        std::printf("achievement.%d.unlockTime=%d\n", n, static_cast<int>(a.unlockTime[n]));
     }
 }
 
@@ -195,7 +185,7 @@ int inspect(const char* path, bool dump) {
     // What the game would do with the file follows the same rules: anything it can not use
     // is set aside at its next start.
     if (n == fileio::kMissing) {
-        std::fprintf(stderr, "%s: no such file\n", path);
+        std::fprintf(stderr, "%s: cannot be read: no such file\n", path);
         return kExitBadFile;
     }
     if (n == fileio::kCannotOpen) {
@@ -298,6 +288,8 @@ int main(int argc, char** argv) {
         return usage();
     if (std::strcmp(argv[1], "crash") == 0)
         return crash(argc, argv);
+    if (std::strcmp(argv[1], "code") == 0)
+        return codeCommand(argc - 1, argv + 1);
     if (argc != 3)
         return usage();
     if (std::strcmp(argv[1], "dump") == 0)

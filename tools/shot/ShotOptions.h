@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/ModeOption.h"
+
 namespace shot {
 
 constexpr const char* kUsage =
-    "usage: murkholt-shot [--size WxH] [--frames N] [--seed N] [--mode N] [--panel N] OUTPUT.png\n"
+    "usage: murkholt-shot [--size WxH] [--frames N] [--seed N] [--mode M] [--panel N] OUTPUT.png\n"
     "                     [SCRIPT]\n"
     "\n"
     "Runs the game on an offscreen renderer with a throw-away preferences folder,\n"
@@ -19,9 +21,9 @@ constexpr const char* kUsage =
     "\n"
     "  --size WxH    window size in pixels (default 540x960)\n"
     "  --frames N    frames to run after the script, the last one is saved (default 30)\n"
-    "  --seed N      start a new Classic game from seed N, so a script meets the same board\n"
-    "  --mode N      with --seed, the game's mode: 0 Classic (default), 1 Rudazad Ireroz,\n"
-    "                2 Rizered Eded\n"
+    "  --seed N      start a new game from seed N, so a script meets the same board\n"
+    "  --mode M      with --seed, the game's mode: classic (the default), rudazad-ireroz or 0,\n"
+    "                rizered-eded or 1\n"
     "  --panel N     the stored panel layout: 0 none, 1 top, 2 bottom, 3 horizontal\n"
     "  -h, --help    show this text\n"
     "\n"
@@ -43,8 +45,8 @@ struct Options {
     std::string script;  // empty: no script
     bool seeded = false; // --seed given: the game restarts from seed
     unsigned seed = 0;
-    int panel = -1; // --panel: the panel layout stored before start-up, -1 none stored
-    int mode = 0;   // --mode: 0 Classic, 1 Rudazad Ireroz, 2 Rizered Eded
+    int panel = -1;                  // --panel: the panel layout stored before start-up, -1 none stored
+    int mode = modeoption::kClassic; // --mode: Classic, else the GameMode
 };
 
 enum class Parsed { Run, Help, Error };
@@ -90,8 +92,8 @@ inline Parsed parseArgs(int argc, const char* const* argv, Options& out, std::st
                 out.seeded = true;
                 out.seed = static_cast<unsigned>(seed);
             } else if (a == "--mode") {
-                if (!readCount(v, 0, 2, out.mode)) {
-                    error = "bad --mode \"" + v + "\" (want 0..2)";
+                if (!modeoption::parse(v.c_str(), out.mode)) {
+                    error = "bad --mode \"" + v + "\" (want " + modeoption::kHelp + ")";
                     return Parsed::Error;
                 }
             } else if (a == "--panel") {

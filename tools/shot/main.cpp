@@ -108,10 +108,10 @@ int main(int argc, char** argv) {
             RandomStreams::seedWith(opt.seed);
             g.idle.random.state = opt.seed * 2654435761u | 1u;
             g.fixedSeed = true;
-            if (opt.mode == 0) {
+            if (opt.mode == modeoption::kClassic) {
                 g.newClassicGame();
             } else {
-                g.mode = opt.mode == 1 ? ModeRudazadIreroz : ModeRizeredEded;
+                g.mode = opt.mode;
                 g.newSpecialGame();
             }
         }

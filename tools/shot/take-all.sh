@@ -10,5 +10,5 @@ for script in board-trace game-menu stats tooltip offer-levelup offer-shop offer
     "$build/murkholt-shot" --seed 7 --frames 20 "$dir/$script.png" "$here/$script.txt"
 done
 # The horizontal layout in both challenge modes: the score and turn lines under the skill row.
-"$build/murkholt-shot" --seed 7 --mode 1 --panel 3 --size 1280x650 --frames 20 "$dir/horizontal-rudazad-ireroz.png"
-"$build/murkholt-shot" --seed 7 --mode 2 --panel 3 --size 1280x650 --frames 20 "$dir/horizontal-rizered-eded.png"
+"$build/murkholt-shot" --seed 7 --mode rudazad-ireroz --panel 3 --size 1280x650 --frames 20 "$dir/horizontal-rudazad-ireroz.png"
+"$build/murkholt-shot" --seed 7 --mode rizered-eded --panel 3 --size 1280x650 --frames 20 "$dir/horizontal-rizered-eded.png"

@@ -5,18 +5,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "game/SpecialData.h"
+#include "gfx/BitmapFont.h"
 #include "headless/Headless.h"
 #include "headless/SaveCheck.h"
 #include "progression/SkillData.h"
+#include "tools/ModeOption.h"
+#include "ui/StoryData.h"
+#include "ui/StoryLayout.h"
 
 namespace {
 
 struct Options {
     uint32_t seed = 1;
     int games = 1;
-    int mode = -1; // -1 Classic, else GameMode
+    int mode = modeoption::kClassic; // else the GameMode
     int difficulty = DifficultyNormal;
     int maxTurns = 300;
     bool turnHashes = false;
@@ -25,7 +32,9 @@ struct Options {
     int favouredPercent = 25;
     int skills[kHeldSkillSlots] = {}; // --skills: the held skills of every game
     int skillCount = 0;
-    bool allSkills = false; // --skills all: four-skill sets rotating over the games
+    bool allSkills = false;         // --skills all: four-skill sets rotating over the games
+    bool stories = false;           // --stories: list the intro stories and exit
+    const char* assetDir = nullptr; // --assets; default: "assets" beside the program
 };
 
 // The skill set of game i under --skills all: four consecutive skill numbers, moving on by four each
@@ -64,12 +73,15 @@ void printWord(const char* name) {
         std::putchar(*c == ' ' ? '-' : (*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c));
 }
 
-void usage() {
+void usage(std::FILE* out) {
     std::fprintf(
-        stderr,
-        "usage: murkholt-sim --seed S --games N [--mode classic|0|1] [--difficulty 0..3] "
+        out,
+        "usage: murkholt-sim --seed S --games N [--mode M] [--difficulty 0..3] "
         "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P] [--check-saves]\n"
         "                    [--skills N,N,.. | --skills all]\n"
+        "       murkholt-sim --stories [--assets DIR]\n"
+        "       murkholt-sim -h | --help   (this text)\n"
+        "  --mode M            %s\n"
         "  --favour-special K  a new special monster becomes kind K (1..32) with P percent chance\n"
         "                      (default 25), for coverage of kinds the bot rarely kills; the draw\n"
         "                      uses the board stream, so the games differ from plain runs\n"
@@ -77,13 +89,18 @@ void usage() {
         "                      every end of turn; fails naming seed and turn when the copies differ\n"
         "  --skills N,N,..     every game starts holding these one to four skills (0..41), ready\n"
         "  --skills all        game i holds skills 4i..4i+3 (mod 42), so 21 games hold every skill\n"
+        "  --stories           prints every intro story as the intro screen lays it out with the main\n"
+        "                      font (DIR/fonts/font.fnt; DIR is the assets folder beside the program\n"
+        "                      unless --assets names one): 'story <n> chars=<c> lines=<l>\n"
+        "                      last-baseline=<y>', then its lines, then a closing 'stories' line; exits\n"
+        "                      with 1 when a story breaks its length limits or does not fit above Begin\n"
         "The bot casts every held skill that can be cast before each path by tapping its button on\n"
         "the status strip. Offers are taken at once by a fixed preference: a new skill, then\n"
         "+ Health, + Vitality, + Damage, + Strength, then a skill upgrade, then + Defence,\n"
         "+ Dexterity, + Luck, + Charisma; in the shop the scroll, else the item gaining the most\n"
         "stat points; as an item upgrade Weapon Damage, Armour, Health, Base Damage, Regenerate,\n"
         "Life Leech, Repair, then the others.\n"
-        "In Rudazad Ireroz (mode 0), won by lasting to turn 100, the bot plays for survival: it\n"
+        "In Rudazad Ireroz, won by lasting to turn 100, the bot plays for survival: it\n"
         "never casts Big Game Hunter, Masochism or Golden Touch; Heal, Boost Health and Berserk wait\n"
         "until health is below two thirds, Repair and Boost Armour until armour is missing, Skill\n"
         "Elixir until health is full; Freeze, Counterattack, Teleport and Wish wait until this\n"
@@ -95,7 +112,8 @@ void usage() {
         "experience, gold and upgrade boosts count nothing), the scroll only when no item gains and\n"
         "never one of the three skills above; item upgrade: Armour, Health, Regenerate, Blunting,\n"
         "Weapon Damage, Base Damage, Repair, Spikes, Life Leech, then the others. Its paths avoid\n"
-        "one after which this turn's attack would kill and weigh coins and shields more.\n");
+        "one after which this turn's attack would kill and weigh coins and shields more.\n",
+        modeoption::kHelp);
 }
 
 // Parses a whole decimal number in [lo, hi]; false for anything else.
@@ -123,6 +141,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.checkSaves = true;
             continue;
         }
+        if (!std::strcmp(a, "--stories")) {
+            o.stories = true;
+            continue;
+        }
         if (!v)
             return false;
         ++i;
@@ -130,10 +152,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.seed = static_cast<uint32_t>(n);
         else if (!std::strcmp(a, "--games") && parseNumber(v, 1, 1000000, n))
             o.games = static_cast<int>(n);
-        else if (!std::strcmp(a, "--mode") && !std::strcmp(v, "classic"))
-            o.mode = -1;
-        else if (!std::strcmp(a, "--mode") && parseNumber(v, 0, 1, n))
-            o.mode = static_cast<int>(n);
+        else if (!std::strcmp(a, "--mode") && modeoption::parse(v, o.mode))
+            continue;
         else if (!std::strcmp(a, "--difficulty") && parseNumber(v, 0, 3, n))
             o.difficulty = static_cast<int>(n);
         else if (!std::strcmp(a, "--favour-special") && parseNumber(v, 1, 32, n))
@@ -146,10 +166,59 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.allSkills = false;
         else if (!std::strcmp(a, "--max-turns") && parseNumber(v, 1, 100000000, n))
             o.maxTurns = static_cast<int>(n);
+        else if (!std::strcmp(a, "--assets") && *v)
+            o.assetDir = v;
         else
             return false;
     }
     return true;
+}
+
+// The "assets" folder beside this program, where the build writes the generated fonts.
+std::string assetsBesideProgram(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        exe = std::filesystem::absolute(argv0, ec);
+    return (exe.parent_path() / "assets").string();
+}
+
+// --stories: every intro story laid out with the main font, as the intro screen shows it. Returns the
+// exit code: 1 when the font can not be read (no layout could be trusted) or a story breaks a limit.
+int printStories(const Options& o, const char* argv0) {
+    const std::string dir = o.assetDir ? std::string(o.assetDir) : assetsBesideProgram(argv0);
+    const std::string path = dir + "/fonts/" + kFontSetups[0].fileName;
+    static BitmapFont font;
+    if (!font.load(path.c_str(), kFontSetups[0]) || font.lineHeight <= 0) {
+        std::fprintf(stderr, "murkholt-sim: can not read the main font %s\n", path.c_str());
+        return 1;
+    }
+    static StoryLayout layout;
+    int fitting = 0;
+    int minChars = kStoryMaxChars + 1, maxChars = 0, minLines = TextLines::kMaxLines + 1, maxLines = 0;
+    float maxBaseline = 0.0f;
+    for (int n = 0; n < kStoryCount; ++n) {
+        const char* text = storyText(n);
+        const int chars = static_cast<int>(std::strlen(text));
+        layoutStory(font, text, layout);
+        const int lines = layout.lines.count;
+        std::printf("story %d chars=%d lines=%d last-baseline=%.4f\n", n, chars, lines, layout.lastBaseline);
+        for (int k = 0; k < lines; ++k)
+            std::printf("    %s\n", layout.lines.line(k));
+        if (layout.fits() && chars >= kStoryMinChars && chars <= kStoryMaxChars)
+            ++fitting;
+        else
+            std::fprintf(stderr, "murkholt-sim: story %d does not fit\n", n);
+        minChars = chars < minChars ? chars : minChars;
+        maxChars = chars > maxChars ? chars : maxChars;
+        minLines = lines < minLines ? lines : minLines;
+        maxLines = lines > maxLines ? lines : maxLines;
+        maxBaseline = layout.lastBaseline > maxBaseline ? layout.lastBaseline : maxBaseline;
+    }
+    std::printf("stories count=%d fitting=%d chars=%d..%d lines=%d..%d last-baseline-max=%.4f limit=%.2f\n",
+                kStoryCount, fitting, minChars, maxChars, minLines, maxLines, maxBaseline,
+                kStoryLowestBaseline);
+    return fitting == kStoryCount ? 0 : 1;
 }
 
 // The game's own score where the game provides one, else the three totals summed.
@@ -163,11 +232,18 @@ template <class G> long long scoreOf(const G& g) {
 } // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (!std::strcmp(argv[i], "-h") || !std::strcmp(argv[i], "--help")) {
+            usage(stdout);
+            return 0;
+        }
     Options o;
     if (!parseOptions(argc, argv, o)) {
-        usage();
+        usage(stderr);
         return 2;
     }
+    if (o.stories)
+        return printStories(o, argv[0]);
     // With --check-saves the uninterrupted copy of the save check is the game reported on.
     static SaveCheck check;
     static Headless plain;

@@ -12,7 +12,7 @@ tmp="$out.tmp"
 {
     echo "# Per-turn state hashes of the headless bot. Lines: run <seed> <mode> <difficulty> <max turns>,"
     echo "# then turnhash <seed> <turn> <hash>. Regenerate with tools/sim/regen-golden.sh."
-    for run in "11 classic 0 200" "12 classic 1 200" "13 classic 3 200" "14 0 1 100" "15 1 2 200"; do
+    for run in "11 classic 0 200" "12 classic 1 200" "13 classic 3 200" "14 rudazad-ireroz 1 100" "15 rizered-eded 2 200"; do
         set -- $run
         echo "run $1 $2 $3 $4"
         "$sim" --seed "$1" --games 1 --mode "$2" --difficulty "$3" --max-turns "$4" --turn-hashes | grep '^turnhash'

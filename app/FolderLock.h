@@ -1,9 +1,10 @@
-// The preferences folder at start-up: the lock that keeps a second copy of the game out of it.
+// The preferences folder's lock, which keeps a second copy of the game (or a tool that writes
+// there) out of a folder the game is using.
 #pragma once
 
 #include <string>
 
-namespace host {
+namespace fileio {
 
 // An advisory lock (flock) on the lock file of a preferences folder, held while it lives. The
 // system drops it when the process ends, however it ends, so a crash leaves no stale lock.
@@ -28,4 +29,4 @@ class FolderLock {
     int fd = -1;
 };
 
-} // namespace host
+} // namespace fileio

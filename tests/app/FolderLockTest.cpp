@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/PrefFolder.h"
+#include "app/FolderLock.h"
 
 namespace fs = std::filesystem;
 
@@ -15,9 +15,9 @@ TEST(FolderLock, OneHolderAtATimeAndFreeAgainWhenItEnds) {
     char tmpl[] = "/tmp/murkholt-lock-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const std::string dir = tmpl;
-    using Result = host::FolderLock::Result;
+    using Result = fileio::FolderLock::Result;
 
-    host::FolderLock first, second;
+    fileio::FolderLock first, second;
     EXPECT_EQ(first.acquire(dir), Result::Locked);
     EXPECT_TRUE(first.held());
     EXPECT_EQ(second.acquire(dir), Result::Busy) << "a second holder in this process";
@@ -26,7 +26,7 @@ TEST(FolderLock, OneHolderAtATimeAndFreeAgainWhenItEnds) {
     // Another process is turned away too, while this one holds the folder.
     pid_t child = fork();
     if (child == 0) {
-        host::FolderLock other;
+        fileio::FolderLock other;
         _exit(other.acquire(dir) == Result::Busy ? 0 : 1);
     }
     int status = -1;
@@ -37,7 +37,7 @@ TEST(FolderLock, OneHolderAtATimeAndFreeAgainWhenItEnds) {
     EXPECT_EQ(second.acquire(dir), Result::Locked);
     {
         // A holder that ends (as a killed process does) frees the folder.
-        host::FolderLock scoped;
+        fileio::FolderLock scoped;
         second.release();
         EXPECT_EQ(scoped.acquire(dir), Result::Locked);
     }

@@ -1,5 +1,5 @@
 // The preferences folder's lock: flock on its lock file.
-#include "host/PrefFolder.h"
+#include "app/FolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,7 +10,7 @@
 #include "app/FileIO.h"
 #include "app/PrefFiles.h"
 
-namespace host {
+namespace fileio {
 
 FolderLock::~FolderLock() {
     release();
@@ -18,7 +18,7 @@ FolderLock::~FolderLock() {
 
 FolderLock::Result FolderLock::acquire(const std::string& dir) {
     release();
-    const std::string path = fileio::joinPath(dir, kLockFile);
+    const std::string path = joinPath(dir, kLockFile);
     if (path.empty())
         return Result::Failed;
     // Opening changes nothing in the folder once the lock file exists, so a second copy that
@@ -42,4 +42,4 @@ void FolderLock::release() {
     fd = -1;
 }
 
-} // namespace host
+} // namespace fileio
