@@ -44,8 +44,8 @@ App::App(host::Platform* p, AppConfig c)
 
 App::~App() {
     if (gamePtr) {
-        if (storageOn && !writes.holdsDamaged(PrefFile::Settings))
-            settings.save();
+        if (storageOn)
+            settings.save(); // one last try, held back or not
         gamePtr.reset();
     }
 }
