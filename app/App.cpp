@@ -97,6 +97,10 @@ bool App::init(int width, int height) {
     g.setPanelLayout(storedPanelLayout(settings, config.desktopWindow));
     g.panelLayoutChanged = false;
     readSettings(settings, g, config.desktopWindow);
+    // A window mode chosen for this run replaces the stored one without being marked changed,
+    // so it is not written back; a toggle during the run is stored as usual.
+    if (config.desktopWindow && config.startWindow != StartWindow::Stored)
+        g.fullscreen = config.startWindow == StartWindow::Fullscreen;
     applyVolume(g);
 
     std::string fonts = config.assetDir + "/fonts/";

@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/RandomStreams.h"
 #include "game/SavedGame.h"
+#include "game/TutorialBubbles.h"
 #include "progression/ClassRecord.h"
 #include "progression/Item.h"
 #include "progression/Player.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr int kStateNone = 0, kStateFrozen = 1, kStateBurning = 2;
 constexpr int kNoneByte = 255; // a skill without cooldown, an item without rank
 constexpr int kClassSlots = 3; // perk and flaw slots 1..3 are stored; slot 0 is the class's own
-// Every tutorial bubble armed: the help flags word of a game whose help pages are on.
-constexpr int32_t kAllBubblesArmed = (1 << kTutorialBubbleCount) - 1;
 
 enum PotionVariant : int {
     kPotionVariantPlain = 0,
@@ -284,7 +283,8 @@ void gameToSaved(const Game& g, SavedGameRecord& rec) {
     copyName(rec.name, g.playerName, kSavedNameChars);
     for (int s = 0; s < kSavedStreams; ++s)
         rec.streams[s] = RandomStreams::getState(s + 1);
-    rec.helpFlags = g.helpPages ? kAllBubblesArmed : 0;
+    // Until the game holds the bubbles still armed, help pages on stores them all armed.
+    rec.helpFlags = g.helpPages ? int32_t(kAllTutorialBubbles) : 0;
     rec.difficulty = g.difficulty;
 }
 
@@ -310,7 +310,8 @@ bool savedToGame(const SavedGameRecord& rec, Game& g) {
     copyName(g.playerName, rec.name, GameRequests::kNameBytes);
     for (int s = 0; s < kSavedStreams; ++s)
         RandomStreams::setState(s + 1, rec.streams[s]);
-    g.helpPages = rec.helpFlags != 0;
+    // Only the bubbles' own bits count: a stray higher bit must not keep the help pages on.
+    g.helpPages = (uint32_t(rec.helpFlags) & kAllTutorialBubbles) != 0;
     return true;
 }
 

@@ -1,6 +1,8 @@
 // The one-time tutorial bubbles; the number is the bit of the armed mask.
 #pragma once
 
+#include <cstdint>
+
 enum class TutorialBubble : int {
     TracePath = 0,
     BonusTiles = 1,
@@ -28,3 +30,11 @@ enum class TutorialBubble : int {
 };
 
 constexpr int kTutorialBubbleCount = 23;
+
+// Every bubble armed. A stored mask keeps only these bits: a stray higher bit would keep a mask
+// "not empty" after every bubble had been shown, and the help pages could never turn off.
+constexpr uint32_t kAllTutorialBubbles = (1u << kTutorialBubbleCount) - 1u;
+
+constexpr uint32_t tutorialBubbleBit(TutorialBubble b) {
+    return 1u << unsigned(b);
+}

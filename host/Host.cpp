@@ -256,15 +256,21 @@ bool hostStartUp(HostContext& ctx) {
 
     // The asset directory comes first: the sheets are decoded on worker threads while SDL, the
     // window and the renderer start on this one. Sounds queued later are decoded after them.
-    std::string assetDir;
+    std::string assetDir, installedDir = MURKHOLT_INSTALLED_ASSETS;
+    std::error_code ec;
     if (char* base = SDL_GetBasePath()) {
         assetDir = std::string(base) + "assets";
+        // An installed tree moved to another prefix (a package) keeps the data folder in the same
+        // place relative to the program.
+        std::filesystem::path moved =
+            (std::filesystem::path(base) / MURKHOLT_ASSETS_FROM_BINDIR).lexically_normal();
+        if (std::filesystem::is_directory(moved, ec))
+            installedDir = moved.string();
         SDL_free(base);
     }
-    std::error_code ec;
     const bool besideExe = !assetDir.empty() && std::filesystem::is_directory(assetDir, ec);
     if (!besideExe)
-        assetDir = MURKHOLT_INSTALLED_ASSETS;
+        assetDir = installedDir;
     // Blocks of a megabyte and more (a decoder's buffer) get pages of their own, which go back
     // to the system the moment they are freed; what the main heap frees stays there until the
     // first present (host/HeapUse.h).
@@ -308,7 +314,6 @@ bool hostStartUp(HostContext& ctx) {
         ctx.exitCode = 1;
         return false;
     }
-    SDL_SetWindowMinimumSize(ctx.window, host::kMinWindowWidth, host::kMinWindowHeight);
     ctx.startup.mark(host::StartupMark::Window);
 
     std::string title = std::string(kGameName) + " " + kGameVersion + (besideExe ? "" : " (?\?)");
@@ -320,6 +325,10 @@ bool hostStartUp(HostContext& ctx) {
         ctx.exitCode = 1;
         return false;
     }
+    // Only now: a renderer that draws through OpenGL makes SDL create the system window anew, and
+    // the new window carries none of the size hints given to the old one (on X11 the window
+    // manager would then let the player shrink the window to nothing).
+    SDL_SetWindowMinimumSize(ctx.window, host::kMinWindowWidth, host::kMinWindowHeight);
     SDL_RendererInfo info;
     SDL_Log("renderer: %s", SDL_GetRendererInfo(ctx.renderer, &info) == 0 ? info.name : "?");
     ctx.vsync = ctx.wantVsync && SDL_RenderSetVSync(ctx.renderer, 1) == 0;

@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/AppConfig.h"
 #include "app/FolderLock.h"
+#include "app/Version.h"
 #include "host/Mixer.h"
 #include "host/PressTracker.h"
 #include "host/SdlPlatform.h"
@@ -19,8 +20,6 @@
 #include "host/StillWait.h"
 #include "host/WorkQueue.h"
 
-constexpr const char* kGameName = "Murkholt";
-constexpr const char* kGameVersion = "0.3rc2";
 constexpr uint64_t kFramePeriodNs = 16666666; // 60 frames per second without vsync
 constexpr uint64_t kPacingSpinNs = 500000;    // the end of a frame's wait spent spinning, not sleeping
 constexpr int kVsyncCheckFrames = 30;

@@ -95,8 +95,9 @@ class AppFixture : public ::testing::Test {
         ss << in.rdbuf();
         return ss.str();
     }
-    bool start(bool desktop = true) {
+    bool start(bool desktop = true, StartWindow window = StartWindow::Stored) {
         AppConfig c;
+        c.startWindow = window;
         c.assetDir = "/assets";
         c.prefDir = dir;
         c.hasMouse = true;
@@ -514,6 +515,43 @@ TEST_F(AppFixture, PreferredAspectFollowsTheLayoutAndFullscreenNeedsADesktop) {
     ASSERT_TRUE(start(false));
     app->setFullscreen(true);
     EXPECT_FALSE(app->isFullscreen()) << "only a desktop window goes fullscreen";
+}
+
+TEST_F(AppFixture, AStartWindowModeHoldsForThisRunAndLeavesTheStoredOneAlone) {
+    struct Case {
+        const char* stored; // settings.ini before the run
+        StartWindow window;
+        bool desktop;
+        bool fullscreen; // the mode the run starts in
+    } cases[] = {
+        {"", StartWindow::Stored, true, false},
+        {"fullscreen=true\n", StartWindow::Stored, true, true},
+        {"", StartWindow::Fullscreen, true, true},
+        {"fullscreen=false\n", StartWindow::Fullscreen, true, true},
+        {"fullscreen=true\n", StartWindow::Windowed, true, false},
+        {"fullscreen=true\n", StartWindow::Fullscreen, true, true},
+        // Only a desktop window has a window mode to choose.
+        {"", StartWindow::Fullscreen, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " start " + std::to_string(static_cast<int>(c.window)) +
+                     (c.desktop ? " desktop" : " no desktop"));
+        writeSettings(std::string("ccla=0\n") + c.stored);
+        ASSERT_TRUE(start(c.desktop, c.window));
+        EXPECT_EQ(app->isFullscreen(), c.fullscreen);
+        app->frame();
+        app.reset(); // saves the settings
+        EXPECT_EQ(readPref("settings.ini"), std::string("ccla=0\n") + c.stored) << "the stored mode changed";
+    }
+
+    // A toggle during such a run is the player's choice, and is stored.
+    writeSettings("ccla=0\nfullscreen=false\n");
+    ASSERT_TRUE(start(true, StartWindow::Fullscreen));
+    app->setFullscreen(false);
+    app->setFullscreen(true);
+    app->frame();
+    app.reset();
+    EXPECT_EQ(readPref("settings.ini"), "ccla=0\nfullscreen=true\n");
 }
 
 TEST_F(AppFixture, DamagedSettingsFilesStartWithDefaults) {

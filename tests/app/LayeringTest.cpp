@@ -43,6 +43,7 @@ const NamedException kNamedExceptions[] = {
     {"app", "host/Platform.h"},        // the abstract interface the host hands to App
     {"progression", "game/Types.h"},   // the special kinds a race's mortal enemy is named by
     {"meta", "game/AchievementIds.h"}, // the achievement numbers the rules report
+    {"ui", "game/TutorialBubbles.h"},  // the bubble numbers the rules offer
 };
 
 // The folder a path inside the source tree belongs to ("gfx/sdl" for the drawing backend).
@@ -182,6 +183,8 @@ TEST(Layering, IncludeRulesBetweenFolders) {
         {"ui", "progression/Player.h", true},
         {"ui", "game/Game.h", false},
         {"ui", "game/RandomStreams.h", true},
+        {"ui", "game/TutorialBubbles.h", true},
+        {"ui", "game/Types.h", false},
         {"ui", "meta/Notifier.h", false},
         {"meta", "gfx/Quad.h", true},
         {"meta", "game/Game.h", false},

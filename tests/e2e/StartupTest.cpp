@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/Version.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,19 +34,20 @@ std::string readAll(const std::string& path) {
 
 struct RunResult {
     int exitCode = -1; // -1: did not exit normally
+    std::string out;   // standard output
     std::string err;   // standard error and SDL's log
 };
 
-// Starts `program` with the given environment additions and XDG_DATA_HOME = dataHome.
-// Once `ready` holds, sends SIGTERM (without `ready` the program must end by itself);
-// then waits for the exit. The deadline only guards against a hang.
-// Starts `program` as runGame does, in the working folder `cwd` when one is given, with its
-// standard error going to errPath; returns its process id.
+// Starts `program` with the arguments `args`, the given environment additions and
+// XDG_DATA_HOME = dataHome, in the working folder `cwd` when one is given, its standard output
+// and error going to outPath and errPath; returns its process id.
 pid_t spawnGame(const std::string& program, const std::string& dataHome, const std::vector<std::string>& env,
-                const std::string& errPath, const std::string& cwd = "") {
+                const std::vector<std::string>& args, const std::string& outPath, const std::string& errPath,
+                const std::string& cwd = "") {
     pid_t pid = fork();
     if (pid == 0) {
         FILE* f = freopen(errPath.c_str(), "w", stderr);
+        f = freopen(outPath.c_str(), "w", stdout);
         (void)f;
         if (!cwd.empty() && chdir(cwd.c_str()) != 0)
             _exit(126);
@@ -53,18 +56,25 @@ pid_t spawnGame(const std::string& program, const std::string& dataHome, const s
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         for (const std::string& kv : env)
             putenv(const_cast<char*>(kv.c_str()));
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     return pid;
 }
 
+// Starts `program` as spawnGame does. Once `ready` holds, sends SIGTERM (without `ready` the
+// program must end by itself); then waits for the exit. The deadline only guards against a hang.
 RunResult runGame(const std::string& program, const std::string& dataHome,
                   const std::vector<std::string>& env, const std::function<bool()>& ready,
-                  const std::string& cwd = "") {
+                  const std::vector<std::string>& args = {}, const std::string& cwd = "") {
     RunResult run;
+    std::string outPath = dataHome + "/stdout.txt";
     std::string errPath = dataHome + "/stderr.txt";
-    pid_t pid = spawnGame(program, dataHome, env, errPath, cwd);
+    pid_t pid = spawnGame(program, dataHome, env, args, outPath, errPath, cwd);
     if (pid < 0)
         return run;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -90,6 +100,7 @@ RunResult runGame(const std::string& program, const std::string& dataHome,
     } else if (WIFEXITED(status)) {
         run.exitCode = WEXITSTATUS(status);
     }
+    run.out = readAll(outPath);
     run.err = readAll(errPath);
     return run;
 }
@@ -146,7 +157,7 @@ TEST_F(E2E, StoredSettingsAreKeptAndRewrittenInKeyOrder) {
 // without touching a file, while the first plays on.
 TEST_F(E2E, ASecondCopyOnTheSameFolderEndsAndTheFirstPlaysOn) {
     const std::string firstErr = home + "/first.txt";
-    pid_t first = spawnGame(kGame, home, {}, firstErr);
+    pid_t first = spawnGame(kGame, home, {}, {}, home + "/first-out.txt", firstErr);
     ASSERT_GT(first, 0);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (readAll(prefDir + "/settings.ini").find("ccla") == std::string::npos &&
@@ -183,12 +194,14 @@ TEST_F(E2E, WithoutAPreferencesFolderTheGameRunsAndWritesNothing) {
     const std::string cwd = home + "/cwd";
     fs::create_directories(cwd);
     const std::string xdg = "XDG_DATA_HOME=" + blocked;
-    RunResult run = runGame(kGame, home, {xdg}, fileHolds(home + "/stderr.txt", "nothing will be saved"), cwd);
+    RunResult run =
+        runGame(kGame, home, {xdg}, fileHolds(home + "/stderr.txt", "nothing will be saved"), {}, cwd);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("cannot make the preferences folder: nothing will be saved\n"), std::string::npos)
         << run.err;
     EXPECT_TRUE(fs::is_empty(cwd)) << "nothing written where the game was started";
 }
+
 
 TEST_F(E2E, MissingAssetsEndTheProgramWithoutWritingSettings) {
     // A copy of the program in a folder without assets falls back to the installed
@@ -203,9 +216,58 @@ TEST_F(E2E, MissingAssetsEndTheProgramWithoutWritingSettings) {
     EXPECT_FALSE(fs::exists(prefDir + "/settings.ini"));
 }
 
+TEST_F(E2E, AnInstalledTreeMovedToAnotherPrefixFindsItsData) {
+    // As a package lays the game out under /usr from a build configured for /usr/local: the
+    // program in <prefix>/bin, its data in <prefix>/share/murkholt.
+    const fs::path bin = home + "/usr/bin";
+    const fs::path data = (bin / MURKHOLT_ASSETS_FROM_BINDIR).lexically_normal();
+    fs::create_directories(bin);
+    fs::create_directories(data.parent_path());
+    fs::copy_file(kGame, bin / "murkholt");
+    fs::create_directory_symlink(MURKHOLT_BINARY_DIR "/assets", data);
+    RunResult run =
+        runGame((bin / "murkholt").string(), home, {}, fileHolds(prefDir + "/settings.ini", "ccla"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("Cannot load"), std::string::npos) << run.err;
+    EXPECT_EQ(readAll(prefDir + "/settings.ini"), "ccla=0\n") << run.err;
+}
+
 TEST_F(E2E, NoVideoDriverEndsWithExitCodeOne) {
     RunResult run = runGame(kGame, home, {"SDL_VIDEODRIVER=nonexistent"}, nullptr);
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find("Cannot initialise SDL.\n"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(prefDir + "/settings.ini"));
+}
+
+TEST_F(E2E, HelpVersionAndUsageErrorsAnswerWithoutADisplay) {
+    // No display and a video driver that does not exist: any attempt to start SDL would end
+    // with "Cannot initialise SDL." and exit code 1.
+    const std::vector<std::string> noDisplay = {"SDL_VIDEODRIVER=nonexistent",
+                                                "DISPLAY=", "WAYLAND_DISPLAY="};
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string outStart; // the start of standard output
+        std::string errStart; // the start of standard error
+    } cases[] = {
+        {{"--help"}, 0, "Usage: murkholt ", ""},
+        {{"-h", "--bogus"}, 0, "Usage: murkholt ", ""},
+        {{"--version"}, 0, std::string("Murkholt ") + kGameVersion + "\n", ""},
+        {{"--bogus"}, 2, "", "murkholt: unknown option '--bogus'\nUsage: murkholt "},
+        {{"--windowed", "extra"}, 2, "", "murkholt: unexpected argument 'extra'\nUsage: murkholt "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        RunResult run = runGame(kGame, home, noDisplay, nullptr, c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_EQ(run.out.rfind(c.outStart, 0), 0u) << run.out;
+        EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << run.err;
+        if (c.outStart.empty()) {
+            EXPECT_EQ(run.out, "");
+        }
+        if (c.errStart.empty()) {
+            EXPECT_EQ(run.err, "");
+        }
+        EXPECT_FALSE(fs::exists(prefDir)) << "nothing is written";
+    }
 }

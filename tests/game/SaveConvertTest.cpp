@@ -144,6 +144,41 @@ TEST(SaveConvert, AResumedGameHoldsTheSameStateInEveryMode) {
     }
 }
 
+// The help word of a saved game: only the bubbles' own bits count, so a word holding nothing but
+// stray higher bits resumes with the help pages off (they could never turn off otherwise).
+TEST(SaveConvert, OnlyTheBubblesBitsOfTheHelpWordKeepTheHelpPagesOn) {
+    struct Case {
+        int32_t word;
+        bool helpPages;
+    } cases[] = {
+        {0, false},
+        {1 << 23, false},
+        {int32_t(0xff800000u), false}, // every bit above the last bubble, the sign included
+        {1 << 22, true},
+        {(1 << 22) | (1 << 30), true},
+        {1, true},
+        {-1, true},
+    };
+    static SavedGameRecord rec; // large
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        Headless h;
+        h.newGame(31, -1, DifficultyNormal);
+        Game& g = h.game();
+        g.helpPages = !c.helpPages; // the resume must set it either way
+        g.writeSavedGame();
+        g.saveBuffer.rewind();
+        ASSERT_TRUE(readSavedGame(g.saveBuffer, rec));
+        rec.helpFlags = c.word;
+        g.saveBuffer.reset();
+        ASSERT_TRUE(writeSavedGame(rec, g.saveBuffer));
+
+        Headless fresh;
+        ASSERT_TRUE(fresh.restartFrom(g));
+        EXPECT_EQ(fresh.game().helpPages, c.helpPages);
+    }
+}
+
 TEST(SaveConvert, TheStoredClassPartGoesIntoItsClass) {
     Headless h;
     h.newGame(5);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -510,6 +511,32 @@ TEST_F(HostLoop, FullscreenSettingReachesTheWindowAtTheEndOfTheFrame) {
     ASSERT_TRUE(hostFrameStep(*ctx));
     EXPECT_FALSE(ctx->fullscreen);
     EXPECT_EQ(SDL_GetWindowFlags(ctx->window) & SDL_WINDOW_FULLSCREEN, 0u);
+}
+
+TEST(HostStartWindow, TheModeChosenForTheRunReachesTheWindowOnTheFirstFrame) {
+    if (!fs::exists(kTiles))
+        GTEST_SKIP() << "the generated assets are missing: build the 'assets' target";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (StartWindow mode : {StartWindow::Fullscreen, StartWindow::Windowed}) {
+        const bool fullscreen = mode == StartWindow::Fullscreen;
+        SCOPED_TRACE(fullscreen);
+        char tmpl[] = "/tmp/murkholt-host-XXXXXX";
+        const std::string prefDir = mkdtemp(tmpl);
+        // The stored mode is the other one.
+        std::ofstream(prefDir + "/settings.ini") << "fullscreen=" << (fullscreen ? "false" : "true") << "\n";
+        auto ctx = std::make_unique<HostContext>();
+        ctx->prefDirOverride = prefDir;
+        ctx->wantVsync = false;
+        ctx->config.startWindow = mode;
+        ASSERT_TRUE(hostStartUp(*ctx)) << SDL_GetError();
+        ASSERT_TRUE(hostFrameStep(*ctx));
+        EXPECT_EQ(ctx->fullscreen, fullscreen);
+        EXPECT_EQ((SDL_GetWindowFlags(ctx->window) & SDL_WINDOW_FULLSCREEN) != 0, fullscreen);
+        hostShutDown(*ctx);
+        std::error_code ec;
+        fs::remove_all(prefDir, ec);
+    }
 }
 
 TEST(HostFramebuffer, OnlyTheSoftwareRendererOnADriverWithItsOwnFramebufferSkipsOpenGl) {

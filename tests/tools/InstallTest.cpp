@@ -1,6 +1,8 @@
 // Installing the game into a temporary DESTDIR: the program lands in bin, every
-// generated asset lands unchanged in the data folder the program falls back to, and
-// the desktop entry names the program and an icon that is installed with it.
+// generated asset lands unchanged in the data folder the program falls back to, the
+// desktop entry names the program and an icon that is installed with it, the desktop
+// metadata names that entry and passes the AppStream validator, and the manual page and
+// the package's documents come along.
 #include <gtest/gtest.h>
 
 #include "FileTestUtil.h"
@@ -83,6 +85,45 @@ TEST_F(Install, DesktopEntryStartsTheProgramWithItsIcon) {
     EXPECT_EQ(px[(128 * 256 + 128) * 4 + 3], 255);
     EXPECT_EQ(px[3], 0);
     stbi_image_free(px);
+}
+
+TEST_F(Install, DesktopMetadataNamesTheEntryAndValidates) {
+    const fs::path dir = under(MURKHOLT_INSTALL_DATADIR) / "metainfo";
+    const std::set<std::string> files = filesUnder(dir);
+    ASSERT_EQ(files.size(), 1u) << "one metainfo file in " << dir;
+    const std::string name = *files.begin();
+    const std::string id = name.substr(0, name.find(".metainfo.xml"));
+    ASSERT_EQ(id + ".metainfo.xml", name);
+    const std::string xml = readAll(dir / name);
+    EXPECT_NE(xml.find("<id>" + id + "</id>"), std::string::npos) << "the file is named by its id";
+    EXPECT_NE(xml.find("<launchable type=\"desktop-id\">murkholt.desktop</launchable>"), std::string::npos);
+    for (const char* part :
+         {"<content_rating type=\"oars-1.1\">", "<screenshot type=\"default\">", "<keyword>"})
+        EXPECT_NE(xml.find(part), std::string::npos) << part;
+    EXPECT_EQ(xml.find('@'), std::string::npos) << "a placeholder left unfilled";
+
+    // The validator is installed with the build's packages; no address is looked up.
+    const std::string log = destDir + "/validate.log";
+    const std::string cmd =
+        "appstreamcli validate --no-net --pedantic '" + (dir / name).string() + "' > '" + log + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << cmd;
+    ASSERT_NE(WEXITSTATUS(status), 127) << "appstreamcli is missing: install the appstream package";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readAll(log);
+}
+
+TEST_F(Install, ManualPageAndPackageDocumentsAreInstalledCompressed) {
+    for (const fs::path& p : {under(MURKHOLT_INSTALL_MANDIR) / "man6/murkholt.6.gz",
+                              under(MURKHOLT_INSTALL_DATADIR) / "doc/murkholt/changelog.gz"}) {
+        const std::string bytes = readAll(p);
+        ASSERT_GE(bytes.size(), 10u) << p;
+        EXPECT_EQ(bytes.substr(0, 2), "\x1f\x8b") << p << " is gzip";
+        EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0')) << p << " carries no time stamp";
+    }
+    const std::string copyright = readAll(under(MURKHOLT_INSTALL_DATADIR) / "doc/murkholt/copyright");
+    EXPECT_EQ(
+        copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0),
+        0u);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // No heap allocation while the screens update and draw: counts operator new over many frames of
 // a status strip with its tooltips, a shop with a selection and its scroll tooltip, the statistics
 // screen, and the info panel rebuilt (up to three fits) and drawn in every layout, after a warm-up
-// that lets the drawing buffers reach their size.
+// that lets the drawing buffers reach their size; and the tutorial bubble fading in and out.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "tests/AllocCounting.h"
 #include "tests/ui/UiTestUtil.h"
 #include "ui/FoldoutMenu.h"
+#include "ui/HelpMenu.h"
 #include "ui/Hud.h"
 #include "ui/InfoPanel.h"
 #include "ui/StatsMenu.h"
@@ -185,6 +186,49 @@ TEST(NoAllocUi, InfoPanelBuildsAndDrawsWithoutAllocating) {
     glShimReset();
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(panel->layouts, 10) << "the content changed and was laid out again";
+}
+
+// Tutorial bubbles offered in turn, fading in, dismissed by a press inside and fading out, with free
+// text queued behind them and shown after; every frame updates and draws.
+TEST(NoAllocUi, BubblesFadeWithoutAllocating) {
+    NullBackend backend;
+    ASSERT_NO_FATAL_FAILURE(setUpDrawing(backend));
+    auto bubble = std::make_unique<HelpMenu>(&testFont());
+    int frame = 0;
+    int shown = 0;
+    auto run = [&] {
+        ++frame;
+        if (!bubble->visible()) {
+            if (bubble->armedMask() == 0)
+                bubble->armAll();
+            const int n = frame % kTutorialBubbleCount;
+            const Vec2 target{float(frame % 10) / 9.0f, float(frame % 15) / 10.0f};
+            if (bubble->offer(TutorialBubble(n), target) != BubbleOffer::Refused)
+                ++shown;
+            if (frame % 7 == 0)
+                bubble->say("Tap these tabs to view or customise aspects of the selected class", target,
+                            0.05f);
+        }
+        const BubblePlacement& p = bubble->placement();
+        const Vec2 inside{0.5f, p.top + p.height * 0.5f};
+        const bool pressNow = frame % 15 == 14;
+        bubble->update(kDt, {pressNow ? PressPhase::Down : PressPhase::None, inside});
+        bubble->draw();
+    };
+    for (int f = 0; f < 200; ++f)
+        run();
+    long allocations = 0;
+    {
+        CountingWindow window;
+        for (int f = 0; f < 900; ++f)
+            run();
+        allocations = window.count();
+    }
+    glShimDetach();
+    glShimReset();
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(shown, kTutorialBubbleCount) << "bubbles showed, were dismissed and were armed again";
+    EXPECT_GT(backend.vertices, 0);
 }
 
 } // namespace
