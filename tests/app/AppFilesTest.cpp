@@ -257,19 +257,43 @@ TEST_F(AppFiles, DamagedFilesAreSetAsideAtStartAndNeverWrittenOver) {
     }
 }
 
+// A file that can not be read (mode 000 for a user who is not root) is kept whole as
+// <name>.damaged, whatever good data it holds, and nothing is written over it.
 TEST_F(AppFiles, UnreadableFilesAreSetAsideToo) {
     if (geteuid() == 0)
         GTEST_SKIP() << "running as root, which reads a file of mode 000; the folder, FIFO and link rows of "
                         "DamagedFilesAreSetAsideAtStartAndNeverWrittenOver cover files that can not be read";
-    const std::string cla = sample("cla");
-    put("cla", cla);
-    fs::permissions(at("cla"), fs::perms::none);
-    Game& g = start();
-    EXPECT_EQ(err, "damaged cla: the classes start at their defaults\n");
-    EXPECT_TRUE(fs::exists(at("cla.damaged")));
-    writeEverything(g);
-    fs::permissions(at("cla.damaged"), fs::perms::owner_read);
-    EXPECT_EQ(readAll(at("cla.damaged")), cla) << "the class levels and games are still there";
+    const struct {
+        const char* name;
+        PrefFile file;
+        std::string bytes;       // a sound file: unreadable is all that is wrong with it
+        const char* damagedLine; // standard error at start; "" for none
+    } files[] = {
+        {"save", PrefFile::SavedGame, sample("save"), "damaged save: there is no game to resume\n"},
+        {"cla", PrefFile::Classes, sample("cla"), "damaged cla: the classes start at their defaults\n"},
+        {"ach", PrefFile::Achievements, sample("ach"), "damaged ach: the achievements start empty\n"},
+        {"scea", PrefFile::ScoresEasy, sample("scha"), "damaged scea: the table starts empty\n"},
+        {"scph", PrefFile::ScoresRizeredEded, sample("scha"), "damaged scph: the table starts empty\n"},
+        {"scores2", PrefFile::OlderScores, sample("scores2"),
+         "damaged scores2: the older scores are not taken over\n"},
+        {"settings.ini", PrefFile::Settings, "diff=3\nname=Ola\n", ""},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        put(f.name, f.bytes);
+        fs::permissions(at(f.name), fs::perms::none);
+        Game& g = start();
+        app->frame(); // the settings are set aside at their first write
+        EXPECT_EQ(err, f.damagedLine);
+        EXPECT_TRUE(fs::exists(at(std::string(f.name) + ".damaged")));
+        EXPECT_EQ(timesTold(prefFileInfo(f.file).setAside), 1);
+        writeEverything(g);
+        fs::permissions(at(std::string(f.name) + ".damaged"), fs::perms::owner_read);
+        EXPECT_EQ(readAll(at(std::string(f.name) + ".damaged")), f.bytes) << "what it held is still there";
+        app.reset();
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+    }
 }
 
 // A damaged file that can not be moved aside (a folder is in the way of its ".damaged" name)
