@@ -74,15 +74,9 @@ bool readTableName(ByteBuffer& in, char (&dst)[kScoreNameBytes]) {
     return true;
 }
 
-// A skill byte: 255 for an empty slot, else a skill type 0..41.
-bool readSkill(ByteBuffer& in, int& skill) {
-    int b = in.readByte();
-    if (b == kEmptySkillByte) {
-        skill = kScoreSkillNone;
-        return true;
-    }
-    skill = b;
-    return b <= kScoreSkillMax;
+// A skill byte: 255 for an empty slot, else a skill type, clamped to 0..41.
+int skillOfByte(int b) {
+    return b == kEmptySkillByte ? kScoreSkillNone : std::min(b, kScoreSkillMax);
 }
 
 } // namespace
@@ -204,10 +198,8 @@ bool HighScoreTables::read(int t, ByteBuffer& in, const char** why) {
             r.value2 = in.readInt();
             r.value3 = in.readInt();
             r.score = in.readInt();
-            for (int& s : r.skills) {
-                const int b = in.readByte();
-                s = b == kEmptySkillByte ? kScoreSkillNone : std::min(b, kScoreSkillMax);
-            }
+            for (int& s : r.skills)
+                s = skillOfByte(in.readByte());
             if (!readTableName(in, r.name))
                 return fail(why, "a name runs past the end");
         }
@@ -250,8 +242,7 @@ bool readOlderRecord(ByteBuffer& in, OlderRecord& o, const char** why) {
     o.r.score = in.readInt();
     in.readPos += kOlderUnusedAfterScore;
     for (int& s : o.r.skills)
-        if (!readSkill(in, s))
-            return fail(why, "a skill type above 41");
+        s = skillOfByte(in.readByte());
     o.table = in.readByte();
     if (o.table >= kScoreTableCount)
         return fail(why, "a table number above 5");
@@ -268,16 +259,13 @@ bool HighScoreTables::readOlder(ByteBuffer& in, const char** why) {
         return fail(why, "shorter than its header");
     const int start = in.readPos;
     int n = in.readByte();
-    int recent = in.readByte();
-    if (n > 0 && recent >= n)
-        return fail(why, "the most recent record is not in the file");
+    int recent = in.readByte(); // past the records: none of them is the most recent
     // First check every record, then record them: a fault changes nothing.
     OlderRecord o;
     for (int i = 0; i < n; ++i)
         if (!readOlderRecord(in, o, why))
             return false;
-    if (in.remaining() != 0)
-        return fail(why, "bytes after the last record");
+    // Whatever follows the last record is not read.
     in.readPos = start + 2;
     int keepTable = -1, keepIndex = -1; // where the stored recent record is now
     for (int i = 0; i < n; ++i) {

@@ -71,8 +71,11 @@ class HighScoreTables {
     // when `why` is given, names the fault there. The table's changed flag is cleared.
     bool read(int t, ByteBuffer& in, const char** why = nullptr);
     // Reads the older combined file: each record is recorded into its table as a new game
-    // with its skills, its stored recent record becomes the most recent one, and every date
-    // is 0. A file with a fault changes nothing and returns false.
+    // with its skills (a skill byte above 41 reads as 41), its stored recent record becomes
+    // the most recent one (a position past the records makes none the most recent), and every
+    // date is 0; bytes after the last record are ignored. A file shorter than its header,
+    // whose records run past its end, with a table number above 5 or a name without its end
+    // within 20 bytes changes nothing and returns false.
     bool readOlder(ByteBuffer& in, const char** why = nullptr);
 
     ScoreTableRows tables[kScoreTableCount];

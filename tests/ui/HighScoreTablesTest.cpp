@@ -397,13 +397,10 @@ TEST(HighScoreTables, DamagedOlderFilesChangeNothing) {
         std::vector<uint8_t> bytes;
     } cases[] = {
         {"empty", {}},
-        {"recent beyond the records", Bytes(good).set(1, 2).v},
         {"more records than data", Bytes(good).set(0, 3).v},
         {"count 255", Bytes(good).set(0, 255).v},
         {"table number 6", Bytes(good).set(2 + 29, 6).v},
-        {"skill 42", Bytes(good).set(2 + 25, 42).v},
         {"cut inside the last name", Bytes(good).cut(1).v},
-        {"bytes after the last record", Bytes(good).b(1).v},
         {"name over 20 bytes",
          Bytes{}.b(1).b(0).i(1).i(1).i(1).i(1).i(1).bs(0, 5).bs(255, 4).b(0).b(0).bs('n', 20).b(0).v},
     };
@@ -418,6 +415,40 @@ TEST(HighScoreTables, DamagedOlderFilesChangeNothing) {
         EXPECT_FALSE(in.bad);
         EXPECT_FALSE(h.hasGames());
         EXPECT_EQ(h.takeChanged(), -1);
+    }
+}
+
+// The older file is read as far as its records go, with the table file's clamps.
+TEST(HighScoreTables, OlderFilesAreClampedAsTheyAreRead) {
+    Bytes good;
+    good.b(2).b(0);
+    olderRecord(good, 5, kTableEasy, "a", 3);
+    olderRecord(good, 6, kTableNormal, "b");
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int recentTable; // where the most recent record is, -1 none
+        int skill0;      // the first record's first skill
+    } cases[] = {
+        {"as stored", good.v, kTableEasy, 3},
+        {"recent position past the records", Bytes(good).set(1, 2).v, -1, 3},
+        {"recent position 255", Bytes(good).set(1, 255).v, -1, 3},
+        {"skill 42 reads as 41", Bytes(good).set(2 + 25, 42).v, kTableEasy, 41},
+        {"skill 254 reads as 41", Bytes(good).set(2 + 25, 254).v, kTableEasy, 41},
+        {"bytes after the last record", Bytes(good).b(1).bs(0xEE, 40).v, kTableEasy, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HighScoreTables h;
+        ByteBuffer in(static_cast<int>(c.bytes.size()));
+        savetest::load(in, c.bytes);
+        ASSERT_TRUE(h.readOlder(in));
+        EXPECT_FALSE(in.bad) << "read past the data";
+        EXPECT_EQ(names(h, kTableEasy), "a");
+        EXPECT_EQ(names(h, kTableNormal), "b");
+        EXPECT_EQ(h.tables[kTableEasy].records[0].skills[0], c.skill0);
+        EXPECT_EQ(h.recentTable, c.recentTable);
+        EXPECT_EQ(h.recentIndex, c.recentTable < 0 ? -1 : 0);
     }
 }
 
