@@ -15,7 +15,6 @@
 #include "app/SaveFiles.h"
 #include "app/SettingsTable.h"
 #include "game/Game.h"
-#include "game/RandomStreams.h"
 #include "game/SavedGame.h"
 #include "host/Platform.h"
 #include "progression/ClassFile.h"
@@ -281,7 +280,7 @@ void App::flushRequests() {
 
     // Achievement events first: applying them may change the achievement file.
     nowMs = fileio::clockMs();
-    g->achievementQueue.drop(g->player);
+    g->applyAchievementEvents(static_cast<int64_t>(std::time(nullptr)));
     if (g->achievementsChanged || g->achievements.changed) {
         g->achievementsChanged = false;
         g->achievements.changed = false;
@@ -292,12 +291,9 @@ void App::flushRequests() {
     // table's count whatever loaded, so the stream sees the same draws with files missing or the
     // sound off (volume 0); a variant that did not load stays silent.
     for (int i = 0; i < g->soundQueue.count; ++i) {
-        int id = g->soundQueue.ids[i];
-        int k = id >= 0 && id < kSoundCount ? soundVariants(id) : 0;
-        if (k <= 0)
-            continue;
-        int j = RandomStreams::randomInt(0, k - 1, 0);
-        if (j < kMaxSoundVariants && variantIndex[id][j] >= 0)
+        const int id = g->soundQueue.ids[i];
+        const int j = drawSoundVariant(id);
+        if (j >= 0 && j < kMaxSoundVariants && variantIndex[id][j] >= 0)
             platform.playSound(variantIndex[id][j]);
     }
     g->soundQueue.clear();

@@ -7,6 +7,7 @@
 #include "game/Types.h"
 #include "meta/AchievementRules.h"
 #include "meta/AchievementState.h"
+#include "meta/AchievementTable.h"
 #include "progression/Player.h"
 
 // The achievements one frame's events unlocked, in the order they unlocked.
@@ -22,9 +23,19 @@ struct AchievementQueue {
     struct Event {
         AchievementId id;
         float amount; // the frame's total for this number, 0..100
+        int raised;   // how many events of this number the frame raised
     };
     Event events[kCapacity] = {};
     int count = 0;
+
+    // The one way a rule reports an achievement event: the event adds the progress the
+    // achievement's row gives one occurrence (100 unlocks at once).
+    // A number outside 1..77 is dropped.
+    void raise(AchievementId id, int difficulty) {
+        const int number = static_cast<int>(id);
+        if (number >= kFirstAchievement && number <= kLastAchievement)
+            push(id, static_cast<float>(achievementInfo(id).amount), difficulty);
+    }
 
     // Queues an event of a game at that difficulty: ids outside the list are dropped, Easy
     // games only count towards finishing a first game, the amount is clamped to 0..100 and
@@ -40,21 +51,26 @@ struct AchievementQueue {
         for (int i = 0; i < count; ++i)
             if (events[i].id == id) {
                 events[i].amount = achievementrules::clampAmount(events[i].amount + a);
+                ++events[i].raised;
                 return;
             }
         if (count < kCapacity) // always true: one entry per number
-            events[count++] = {id, a};
+            events[count++] = {id, a, 1};
+    }
+
+    // Moves the player's own events (raised in a game of the player's difficulty) behind the
+    // others and empties the player's list.
+    void takePlayerEvents(Player& player) {
+        for (int i = 0; i < player.eventCount; ++i)
+            raise(player.events[i].id, player.difficulty);
+        player.eventCount = 0;
     }
 
     // Applies the frame's events to the achievement state in the order they were first raised,
-    // the player's own (raised in a game of the player's difficulty) after the others, and
-    // empties both queues. Unlocks are stamped with `now` (seconds since 1970) and listed in
-    // `unlocked` for the banner.
+    // the player's own after the others, and empties both queues. Unlocks are stamped with
+    // `now` (seconds since 1970) and listed in `unlocked` for the banner.
     void apply(Player& player, AchievementState& state, int64_t now, AchievementUnlocks& unlocked) {
-        for (int i = 0; i < player.eventCount; ++i)
-            push(static_cast<AchievementId>(player.events[i].id), static_cast<float>(player.events[i].amount),
-                 player.difficulty);
-        player.eventCount = 0;
+        takePlayerEvents(player);
         unlocked.count = 0;
         for (int i = 0; i < count; ++i) {
             const int number = static_cast<int>(events[i].id);
@@ -63,12 +79,5 @@ struct AchievementQueue {
                 unlocked.ids[unlocked.count++] = events[i].id;
         }
         count = 0;
-    }
-
-    // Drops the frame's events with the player's own. App calls this until the banner that
-    // announces unlocks exists and `apply` takes its place.
-    void drop(Player& player) {
-        count = 0;
-        player.eventCount = 0;
     }
 };

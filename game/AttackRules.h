@@ -197,7 +197,7 @@ struct DeathResult {
     DeathVerdict verdict = DeathVerdict::Alive;
     int health = 0; // health afterwards
     static constexpr int kMaxEvents = 3;
-    AchievementId events[kMaxEvents] = {}; // achievement events, in order, amount 1 each
+    AchievementId events[kMaxEvents] = {}; // achievement events, in order, each with its own amount
     int eventCount = 0;
 
     bool ended() const {

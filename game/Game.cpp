@@ -87,8 +87,7 @@ void Game::start(bool soundOnAtStart) {
         classes[c].initNew(c);
     }
     readClassBuffer(classBuffer, classes);
-    if (currentClass < 0 || currentClass >= kClassCount || classes[currentClass].level == 0)
-        currentClass = 0;
+    currentClass = playableClass(classes, currentClass);
     currentClassChanged = true;
     started = true;
 
@@ -97,10 +96,21 @@ void Game::start(bool soundOnAtStart) {
         newClassicGame();
 }
 
+// The class rules name their achievements by number; they are these.
+static_assert(kEventClassUnlockBase + kClassRanger == static_cast<int>(AchievementId::UnlockRanger) &&
+                  kEventRaceUnlockBase + kRaceElf == static_cast<int>(AchievementId::UnlockElf) &&
+                  kEventClassMasterBase + kClassRanger == static_cast<int>(AchievementId::MasterRanger) &&
+                  kEventAllClassesMastered == static_cast<int>(AchievementId::Classy),
+              "the class events are the achievements of classes, races and mastery");
+
 void Game::newGame() {
     if (!fixedSeed)
         RandomStreams::seedFromClock();
     board.layoutCells(setup().modeTable().boardOffsetY);
+    // Every unlocked class reports its achievements again.
+    const ClassEvents classEvents = newGameClassEvents(classes, difficulty);
+    for (int i = 0; i < classEvents.count; ++i)
+        achievementQueue.raise(static_cast<AchievementId>(classEvents.ids[i]), difficulty);
 
     sprintSurvived = false;
     pretzelScore = pathBonus = overlapTier = overlapRecord = overlapAverage = overlapPaths = 0;
@@ -156,6 +166,11 @@ void Game::newGame() {
     const moderules::ModeRules& rules = setup().modeTable();
     player.reset(&setup().currentClassRecord(), modeActive ? mode : -1, difficulty,
                  {rules.rewardRate, rules.startMaxHealth, rules.itemsAddMaxHealth});
+    // The perks and flaws that act through the start values.
+    for (const int p : {kPerkStrong, kPerkFrugal, kPerkTough})
+        classTally.perkActed[p] += setup().hasPerk(p);
+    for (const int f : {kFlawFrail, kFlawReckless, kFlawCautious, kFlawSlim})
+        classTally.flawActed[f] += setup().hasFlaw(f);
 
     turnState.enemyPhase = EnemyPhase::Idle;
     turnState.boardIdle = true;
@@ -227,6 +242,7 @@ bool Game::resumeGame() {
             currentClassChanged = true;
         }
         saveconvert::savedToClass(rec.classPart, classes[currentClass]);
+        normaliseClassRecord(classes[currentClass]);
     } else if (currentClass != kClassAdventurer) {
         currentClass = kClassAdventurer; // files before classes existed were the Adventurer's
         currentClassChanged = true;

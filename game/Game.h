@@ -82,6 +82,9 @@ class Game : public GameRequests {
     // Loads the three fonts; false when one is missing (the game still runs).
     bool loadFonts(const char* mainPath, const char* menuPath, const char* scorePath);
 
+    // Applies the frame's achievement events to the achievements, unlocks stamped with `now`
+    // (seconds since 1970), and announces each unlock. App runs it first at the frame's end.
+    void applyAchievementEvents(int64_t now);
     // Requests App passes on to the achievements, scores, progress code and text entry.
     void importProgress(const char* text);
     void setClockText(const char* text);
@@ -290,8 +293,12 @@ class Game : public GameRequests {
     bool unitArrived(Token& unit);
     // Where a unit of that kind flies (the status-strip element of its kind).
     Vec2 unitDestination(const Token& unit) const;
-    // The single trophy tile released.
+    // The single trophy tile released: a class is unlocked or levelled (the unlock message is raised),
+    // the tile leaves without a turn, and the saved game and the class data are written.
     void useTrophy(Tile& t);
+    // Special kills until the next trophy may drop (the info panel's turn line): -1 on Easy, 0 when
+    // no more can drop this game.
+    int trophyEstimate() const;
     // The special monster's tooltip at its tile (the info panel shows it later).
     void showSpecialTooltip(const Tile& t);
 
@@ -312,8 +319,6 @@ class Game : public GameRequests {
     void applySpecialChange(const specialrules::Change& ch);
     // Every special on the board acts once, column by column, top to bottom.
     void runSpecialActions();
-    // A killed special moves the trophy schedule on (the schedule comes with the classes).
-    void trophyScheduleAfterKill();
     // One step of the end of the turn (the order and the death checks come from runEndTurn).
     void runEndTurnStep(attackrules::EndTurnStep step);
     // The board snapshot and the action's change list, reused for every special (no allocation).
@@ -327,6 +332,14 @@ class Game : public GameRequests {
         long long spawned[kSpecialKinds] = {}, acted[kSpecialKinds] = {}, killed[kSpecialKinds] = {};
     };
     SpecialTally specialTally;
+    // The simulator's coverage of the classes, summed over games: the times each perk, flaw and racial
+    // bonus acted, the trophies dropped and used, and the classes they unlocked or levelled.
+    struct ClassTally {
+        long long perkActed[kPerkCount] = {}, flawActed[kPerkCount] = {}, raceActed[kRaceCount] = {};
+        long long trophiesDropped = 0, trophiesUsed = 0;
+        long long unlocked[kClassCount] = {}, levelUps[kClassCount] = {};
+    };
+    ClassTally classTally;
     // How the last game ended (Died or Survived), Alive while it runs.
     attackrules::DeathVerdict endVerdict = attackrules::DeathVerdict::Alive;
     // What ended the last game when it died (None while it runs or when it was survived).

@@ -75,6 +75,8 @@ void Game::enemyAttackStep(float dt) {
                 if (Board::skullCanAttack(t, setup().halvesPoisonedAttack())) {
                     effects.addSpark(board.cellCentre[t.row][t.column], rgba(255, 60, 40, 255));
                     effects.addSpark(board.cellCentre[t.row][t.column], rgba(255, 200, 60, 255));
+                    // The Elf's slow poison halves this attacker's attack.
+                    classTally.raceActed[kRaceElf] += effectiveAttack(t) < t.attack;
                 }
         a = AttackAnimation();
         a.sparkFade = 1.0f;
@@ -211,7 +213,7 @@ void Game::absorbAttack() {
             effects.addPopup(board.cellCentre[s.at.row][s.at.column], -s.amount, rgba(255, 255, 255, 255),
                              kPopupAttack);
             if (damageEnemy(t, s.amount, false) && spiky)
-                achievementQueue.push(AchievementId::Touche, 1, difficulty);
+                achievementQueue.raise(AchievementId::Touche, difficulty);
         }
     }
     refill();

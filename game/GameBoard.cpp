@@ -52,12 +52,21 @@ void Game::makeTile(Tile& tile, int kind) {
     const TileOutcome made = tile.setKind(kind, facts);
     if (tile.kind == Skull && tile.special > SpecialNone && tile.special < kSpecialKinds && facts.specialDue)
         ++specialTally.spawned[tile.special];
+    if (tile.kind == Skull) {
+        // What the class's perks and flaws did to the new enemy.
+        const bool special = tile.special != SpecialNone;
+        classTally.flawActed[kFlawSneaky] += facts.sneaky && !special;
+        classTally.flawActed[kFlawNoisy] += facts.noisy && special;
+        classTally.flawActed[kFlawZealous] += facts.zealous && special;
+        classTally.perkActed[kPerkIntimidating] +=
+            facts.intimidating && special && facts.mortalChance && facts.mortalEnemy != SpecialNone;
+    }
     if (made.scheduledSpecial) {
         specialCountdown = made.nextSpecialIn;
         playSound(kSoundSkull);
     }
     if (tile.kind == Skull && tile.special != SpecialNone && board.specialsOnBoard() > 2)
-        achievementQueue.push(AchievementId::GettingCrowded, 1, difficulty);
+        achievementQueue.raise(AchievementId::GettingCrowded, difficulty);
 }
 
 void Game::generateTile(Tile& tile) {
@@ -94,7 +103,7 @@ void Game::generateTile(Tile& tile) {
             tile.refreshLabels(setup().halvesPoisonedAttack());
         }
         if (e.premonition)
-            achievementQueue.push(AchievementId::Premonition, 1, difficulty);
+            achievementQueue.raise(AchievementId::Premonition, difficulty);
         if (e.armourToZero) {
             player.armour = 0;
             effects.armourBreakProgress = 0.0f;
@@ -109,16 +118,22 @@ void Game::generateTile(Tile& tile) {
         break;
     }
     case Shield:
-        if (setup().hasFlaw(kFlawClumsy) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 4)
+        if (setup().hasFlaw(kFlawClumsy) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 4) {
             tile.breakTile(); // 3% broken
+            ++classTally.flawActed[kFlawClumsy];
+        }
         break;
     case Sword:
-        if (setup().hasPerk(kPerkAgile) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 6)
+        if (setup().hasPerk(kPerkAgile) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 6) {
             tile.makeArrow(); // 5% arrows
+            ++classTally.perkActed[kPerkAgile];
+        }
         break;
     case Potion:
-        if (setup().hasPerk(kPerkGifted) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 6)
+        if (setup().hasPerk(kPerkGifted) && RandomStreams::randomInt(1, 100, RandomStream::Board) < 6) {
             tile.makeMana(); // 5% mana
+            ++classTally.perkActed[kPerkGifted];
+        }
         break;
     default:
         break;

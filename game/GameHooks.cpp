@@ -75,5 +75,5 @@ void Game::writeSavedGame() {
     }
     saveBuffer.written = true;
     for (int n = itemsWithManyStats(rec); n > 0; --n)
-        achievementQueue.push(AchievementId::ArmedAndDangerous, 100, difficulty);
+        achievementQueue.raise(AchievementId::ArmedAndDangerous, difficulty);
 }

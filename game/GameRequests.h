@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/ByteBuffer.h"
+#include "game/RandomStreams.h"
 #include "gfx/SoundIds.h"
 #include "meta/AchievementState.h"
 #include "ui/HighScoreTables.h"
@@ -24,6 +25,14 @@ struct SoundQueue {
     }
     void clear() { count = 0; }
 };
+
+// Which variant (0-based) of sound id plays: one draw from the cosmetic stream over the table's
+// count, whatever loaded and whether the sound is on, so that the window and headless play draw
+// the stream alike for the same sounds. -1, with no draw, for an id outside the table.
+inline int drawSoundVariant(int id) {
+    const int k = soundVariants(id);
+    return k > 0 ? RandomStreams::randomInt(0, k - 1, RandomStream::Cosmetic) : -1;
+}
 
 // Every "changed" or "requested" flag is set by the game and cleared by App once handled.
 struct GameRequests {

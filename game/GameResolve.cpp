@@ -104,7 +104,7 @@ bool Game::resolvePath() {
 
     if (turnState.tilesSpawnedThisTurn > 9 &&
         turnState.skullsSpawnedThisTurn == turnState.tilesSpawnedThisTurn)
-        achievementQueue.push(AchievementId::JustMessingWithYou, 1, difficulty);
+        achievementQueue.raise(AchievementId::JustMessingWithYou, difficulty);
 
     // The fire and the spikes of the path cost health once their numbers
     // reach the health display; a release without a turn costs nothing.
@@ -124,9 +124,10 @@ bool Game::resolvePath() {
             armour.stats[kStatArmour] += 1;
             rebuildItemTexts(armour);
             player.recomputeFromItems();
-            achievementQueue.push(AchievementId::TheBiggerTheyAre, 10, difficulty);
+            ++classTally.raceActed[kRaceHalfling];
+            achievementQueue.raise(AchievementId::TheBiggerTheyAre, difficulty);
             if (tileConversionTurn == turn)
-                achievementQueue.push(AchievementId::WhatDoesntKillYou, 1, difficulty);
+                achievementQueue.raise(AchievementId::WhatDoesntKillYou, difficulty);
         }
     }
 
@@ -151,13 +152,14 @@ void Game::collectPath() {
 
     const int reason =
         (trace.path.count <= 3 && setup().hasFlaw(kFlawCocky)) ? kReasonNothing : kReasonOwnKind;
+    classTally.flawActed[kFlawCocky] += reason == kReasonNothing;
     for (int i = 0; i < trace.path.count; ++i) {
         Tile& t = *trace.path[i];
         if (trace.isPassedOver(&t))
             continue;
         if (t.kind != Skull || t.isPhylactery()) {
             if (t.kind == SpecialTile && t.specialTileType == Chain && trace.path.count == kCells)
-                achievementQueue.push(AchievementId::Necklace, 1, difficulty);
+                achievementQueue.raise(AchievementId::Necklace, difficulty);
             collectTile(t, reason);
             continue;
         }
@@ -167,18 +169,20 @@ void Game::collectPath() {
             h = 0;
         else if (cls == pathrules::kUppercut)
             h += player.weaponDamage;
+        classTally.flawActed[kFlawConfused] += setup().hasFlaw(kFlawConfused) && turn < 5;
+        classTally.raceActed[kRaceDwarf] += cls == pathrules::kUppercut;
         const bool special = t.isSpecialSkull();
         if (!damageEnemy(t, h, true))
             continue;
         raiseTutorial(TutorialBubble::Kills, board.cellCentre[t.row][t.column]);
         if (cls == pathrules::kUppercut)
-            achievementQueue.push(AchievementId::RightInTheKisser, 2, difficulty);
+            achievementQueue.raise(AchievementId::RightInTheKisser, difficulty);
         // A special shot by an arrow across a tile the arrow could not hit.
         if (special && i == trace.path.count - 1 && trace.path.count > 2 &&
             trace.isPassedOver(trace.path[i - 1]) && trace.path[i - 2]->kind == Sword &&
             trace.path[i - 2]->arrow &&
             !pathrules::neighbours({trace.path[i - 2]->column, trace.path[i - 2]->row}, {t.column, t.row}))
-            achievementQueue.push(AchievementId::Sniper, 1, difficulty);
+            achievementQueue.raise(AchievementId::Sniper, difficulty);
     }
 
     // A Meat Shield elsewhere absorbs the path's damage, skull or not.
@@ -191,7 +195,7 @@ void Game::collectPath() {
     if (setup().rizeredMode()) {
         const int b = trace.countPathOverlaps();
         if (b > 5)
-            achievementQueue.push(AchievementId::Pretzels, 1, difficulty);
+            achievementQueue.raise(AchievementId::Pretzels, difficulty);
         moderules::PretzelStats before;
         before.score = pretzelScore;
         before.paths = overlapPaths;
@@ -205,7 +209,7 @@ void Game::collectPath() {
                                  kPopupTier);
             }
             if (scored.legendary)
-                achievementQueue.push(AchievementId::PretzelLegend, 1, difficulty);
+                achievementQueue.raise(AchievementId::PretzelLegend, difficulty);
             pretzelScore = scored.stats.score;
             overlapPaths = scored.stats.paths;
             overlapAverage = scored.stats.average;
@@ -220,14 +224,14 @@ void Game::collectPath() {
         for (const Tile* t : trace.path)
             border = border && onBorder(*t);
         if (border)
-            achievementQueue.push(AchievementId::AroundTheWorld, 1, difficulty);
+            achievementQueue.raise(AchievementId::AroundTheWorld, difficulty);
     }
     if (trace.path.count == kCells) {
         bool coins = true;
         for (const Tile* t : trace.path)
             coins = coins && t->kind == Coin;
         if (coins)
-            achievementQueue.push(AchievementId::GoldDigger, 1, difficulty);
+            achievementQueue.raise(AchievementId::GoldDigger, difficulty);
     }
 
     for (auto& r : board)
@@ -300,7 +304,8 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
             }
             if (setup().race() == kRaceOrc && RandomStreams::randomInt(1, 100, RandomStream::Rules) < 11) {
                 t.setFrozen(true);
-                achievementQueue.push(AchievementId::HammerTime, 2, difficulty);
+                ++classTally.raceActed[kRaceOrc];
+                achievementQueue.raise(AchievementId::HammerTime, difficulty);
             }
         }
         t.refreshLabels(setup().halvesPoisonedAttack());
@@ -349,7 +354,7 @@ void Game::collectTile(Tile& t, int reason) {
             return;
     } else {
         if (t.broken) {
-            achievementQueue.push(AchievementId::PackRat, 1, difficulty);
+            achievementQueue.raise(AchievementId::PackRat, difficulty);
             return;
         }
         if (reason == kReasonNothing || reason == Sword || t.kind == SpecialTile)
@@ -416,8 +421,10 @@ void Game::collectTile(Tile& t, int reason) {
         chance = player.bonusShieldChance + player.bonusShieldChanceBonus;
         break;
     }
-    if (setup().hasPerk(kPerkDaring) && n > 9)
+    if (setup().hasPerk(kPerkDaring) && n > 9) {
+        classTally.perkActed[kPerkDaring] += chance < 100;
         chance = 100;
+    }
     if (chance >= RandomStreams::randomInt(1, 100, RandomStream::Rules)) {
         effects.addSpark(at, rgba(255, 230, 120, 255));
         Token* bonus = launchUnit(t, reason, true, at);
@@ -464,14 +471,31 @@ void Game::explode(Tile& centre, bool withCentre) {
 }
 
 void Game::useTrophy(Tile& t) {
-    // The class reward itself comes with the class records; the trophy leaves
-    // the board without a turn.
+    ++classTally.trophiesUsed;
+    const TrophyReward reward = useTrophyReward(classes, currentClass, difficulty);
+    if (reward.kind != TrophyRewardKind::None) {
+        const int c = reward.classNumber;
+        if (reward.kind == TrophyRewardKind::Unlocked)
+            ++classTally.unlocked[c];
+        else
+            ++classTally.levelUps[c];
+        for (int i = 0; i < reward.events.count; ++i)
+            achievementQueue.raise(static_cast<AchievementId>(reward.events.ids[i]), difficulty);
+        RuleEvent e;
+        e.kind = RuleEventKind::ClassReward;
+        e.reward = reward.kind;
+        e.classNumber = c;
+        e.classLevel = reward.level;
+        ruleEvents.push(e);
+    }
+    // The trophy leaves the board without a turn.
     collectTile(t, kReasonNothing);
     refill();
     for (auto& r : board)
         for (Tile& x : r)
             x.isNew = false;
-    // The board changed without a turn: the saved game and the class records follow it.
+    checkDeath();
+    // The board and the classes changed without a turn: the saved game and the class data follow.
     if (!gameOver) {
         writeSavedGame();
         writeClassBuffer(classes, classBuffer);
@@ -629,7 +653,10 @@ bool Game::unitArrived(Token& unit) {
         } else {
             playSound(kSoundXp);
             raiseTutorial(TutorialBubble::ExperienceBar, {0.5f, 1.446875f});
+            const int healthBefore = player.health;
             request = player.creditExperience();
+            // Only the Faun's rejuvenation changes health on a level-up.
+            classTally.raceActed[kRaceFaun] += player.health > healthBefore;
         }
         break;
     case kUnitGold:

@@ -234,6 +234,9 @@ void Game::applyRuleEvents() {
         case RuleEventKind::TutorialSituation:
             // Until the bubbles exist a tutorial situation passes unexplained.
             break;
+        case RuleEventKind::ClassReward:
+            // Until the unlock message exists the class changes without an announcement.
+            break;
         }
     }
     ruleEvents.clear();

@@ -159,6 +159,7 @@ bool Game::castSkillKind(int kind, int slot, bool stripPress) {
         skillScratch.outcome = dragonkinBonus(ctx.board, player.baseDamage);
         for (int i = 0; i < skillScratch.outcome.count; ++i)
             applySkillChange(skillScratch.outcome.changes[i], slot);
+        classTally.raceActed[kRaceDragonkin] += skillScratch.outcome.count > 0;
     }
     skillScratch.casting = false;
     if (kind >= 0 && kind < kSkillCount) {
@@ -317,7 +318,7 @@ void Game::applySkillChange(const skillrules::Change& ch, int slot) {
         tileConversionTurn = turn;
         break;
     case ChangeKind::Achievement:
-        achievementQueue.push(static_cast<AchievementId>(ch.value), ch.extra, difficulty);
+        achievementQueue.raise(static_cast<AchievementId>(ch.value), difficulty);
         break;
     }
 }
@@ -336,6 +337,8 @@ void Game::buildOffers(MenuRequest kind) {
         break;
     case kMenuShop:
         buildShopOffers(offerSet, player, classes, boardFacts());
+        // The Sauren search doubles the scroll's chance.
+        classTally.raceActed[kRaceSauren] += setup().race() == kRaceSauren && offerSet.scrollOffer >= 0;
         break;
     case kMenuItemUpgrade:
         buildItemUpgradeOffers(offerSet, player);
@@ -357,6 +360,7 @@ void Game::applyOffer(MenuRequest kind, int choice) {
         return;
     offerSet.taken[choice] = true;
     ++offerSet.takenCount;
+    const int regenerateBefore = player.regenerate;
     switch (kind) {
     case kMenuLevelUp: {
         Skill& offer = offerSet.levelUp[choice];
@@ -365,7 +369,11 @@ void Game::applyOffer(MenuRequest kind, int choice) {
             ++progressTally.statTaken[stat];
             player.applyChoice(offer);
         } else {
+            const int heldBefore = player.skillCount;
             takeSkillOffer(player, offer);
+            classTally.perkActed[kPerkCunning] += setup().hasPerk(kPerkCunning) &&
+                                                  heldBefore == kHeldSkillSlots - 1 &&
+                                                  player.skillCount == kHeldSkillSlots;
         }
         bool more = false;
         for (int i = 0; i < offerSet.count; ++i)
@@ -385,7 +393,7 @@ void Game::applyOffer(MenuRequest kind, int choice) {
         if (scrollKind >= 0) {
             castScroll(scrollKind);
             if (setup().race() == kRaceSauren)
-                achievementQueue.push(AchievementId::StayAWhile, 1, difficulty);
+                achievementQueue.raise(AchievementId::StayAWhile, difficulty);
         }
         break;
     }
@@ -396,4 +404,7 @@ void Game::applyOffer(MenuRequest kind, int choice) {
     case kMenuNone:
         break;
     }
+    // The regeneration a purchase or an upgrade brought counts double with the Faithful perk.
+    classTally.perkActed[kPerkFaithful] +=
+        setup().hasPerk(kPerkFaithful) && player.regenerate > regenerateBefore;
 }

@@ -7,11 +7,39 @@
 #include "game/RandomStreams.h"
 #include "game/SpecialRules.h"
 #include "progression/Item.h"
+#include "progression/Trophies.h"
 #include "ui/HudLayout.h"
 
 namespace {
 
 constexpr int kSubThrown = 3;
+
+// What the trophy schedule and the estimate read of the game.
+TrophyFacts trophyFacts(const Game& g) {
+    TrophyFacts f;
+    f.grind = g.grind;
+    f.difficulty = g.difficulty;
+    f.countdownDropOutOf101 = g.setup().modeTable().trophyDropOutOf101;
+    f.countdown = g.trophyCountdown;
+    f.dropped = g.trophiesDropped;
+    f.canReward = trophyCanReward(g.classes, g.currentClass);
+    return f;
+}
+
+// A killed special's cell keeps a trophy tile instead of a hole.
+void leaveTrophy(Tile& t) {
+    t.setFrozen(false);
+    t.setBurning(false, 0, false);
+    for (int& p : t.poisonQueue)
+        p = 0;
+    t.showMortalAura(false);
+    t.lethalOn = false;
+    t.countdown = 0;
+    t.phylacteryFresh = false;
+    t.hunterMade = false;
+    t.makeSpecialTile(Trophy);
+    t.collected = false;
+}
 
 specialrules::CellFacts cellFacts(const Tile& t) {
     specialrules::CellFacts c;
@@ -198,7 +226,7 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
             playSound(static_cast<SoundId>(ch.value));
         break;
     case ChangeKind::Achievement:
-        achievementQueue.push(static_cast<AchievementId>(ch.value), ch.extra, difficulty);
+        achievementQueue.raise(static_cast<AchievementId>(ch.value), difficulty);
         break;
     }
 }
@@ -236,6 +264,7 @@ void Game::runSpecialActions() {
 
 void Game::specialKilled(Tile& t) {
     const int kindOfSpecial = t.special;
+    const bool hunterMade = t.hunterMade;
     if (kindOfSpecial >= 1 && kindOfSpecial < kSpecialKinds)
         ++specialTally.killed[kindOfSpecial];
     const specialrules::KillReward k =
@@ -249,25 +278,32 @@ void Game::specialKilled(Tile& t) {
         launchUnit(t, kUnitPotion, false, at);
     for (int i = 0; i < k.shields; ++i)
         launchUnit(t, kUnitShield, false, at);
-    trophyScheduleAfterKill();
+    // The trophy schedule counts the kill between the rewards and the events.
+    const TrophyStep trophy = trophyAfterSpecialKill(trophyFacts(*this));
+    if (trophy.counted) {
+        trophyCountdown = trophy.countdown;
+        trophyCountdownChanged = true;
+    }
+    if (trophy.drop) {
+        ++trophiesDropped;
+        ++classTally.trophiesDropped;
+        leaveTrophy(t);
+        if (hunterMade)
+            achievementQueue.raise(AchievementId::Safari, difficulty);
+    }
     for (int i = 0; i < k.eventCount; ++i)
-        achievementQueue.push(static_cast<AchievementId>(k.events[i]), k.amounts[i], difficulty);
+        achievementQueue.raise(k.events[i], difficulty);
     if (k.rechargeRandomSkill) {
         const int held = std::clamp(player.skillCount, 0, kHeldSkillSlots);
         if (held > 0) {
             Skill& s = player.skills[RandomStreams::randomInt(0, held - 1, RandomStream::Rules)];
             if (s.cooldown >= 0)
                 s.charge = s.cooldown;
+            ++classTally.raceActed[kRaceChangeling];
         }
     }
 }
 
-// A kill moves the trophy countdown on (not on Easy); in Rudazad Ireroz only about half the kills count.
-// The trophy tile itself and the grind rate's cap arrive with the classes.
-void Game::trophyScheduleAfterKill() {
-    if (difficulty == DifficultyEasy)
-        return;
-    if (moderules::trophyCountdownDrops(setup().playMode()) && trophyCountdown > 0)
-        --trophyCountdown;
-    trophyCountdownChanged = true;
+int Game::trophyEstimate() const {
+    return ::trophyEstimate(trophyFacts(*this));
 }

@@ -319,6 +319,6 @@ int Game::closedPath(bool collect) {
         ++collected;
     }
     if (collect && collected > 0 && collected > trace.countedLength())
-        achievementQueue.push(AchievementId::Runemaster, 1, difficulty);
+        achievementQueue.raise(AchievementId::Runemaster, difficulty);
     return collect ? collected : n;
 }

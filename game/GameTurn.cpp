@@ -76,7 +76,7 @@ bool Game::checkDeath(attackrules::DeathCause cause) {
     f.lastStandPrevious = skillFlags.lastStandPrevious;
     const attackrules::DeathResult r = attackrules::checkDeath(f);
     for (int i = 0; i < r.eventCount; ++i)
-        achievementQueue.push(static_cast<AchievementId>(r.events[i]), 1, difficulty);
+        achievementQueue.raise(r.events[i], difficulty);
     switch (r.verdict) {
     case attackrules::DeathVerdict::Alive:
         return false;
@@ -151,9 +151,10 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                         if (t.health <= 0) {
                             t.health = 0;
                             t.setBurning(false, 0, false);
-                            if (setup().race() == kRaceDragonkin)
-                                achievementQueue.push(AchievementId::Burninator, 1, difficulty);
-                            damageEnemy(t, 0, false);
+                            // Dragonkin's breath counts the enemies it kills (a Lich rising
+                            // as its phylactery is not killed).
+                            if (damageEnemy(t, 0, false) && setup().race() == kRaceDragonkin)
+                                achievementQueue.raise(AchievementId::Burninator, difficulty);
                             continue;
                         }
                         t.refreshLabels(halve);
@@ -178,7 +179,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
             playSound(kSoundPoison);
             const attackrules::PoisonTick tick = attackrules::poisonPlayer(player.health, poisonOnPlayer);
             if (tick.overkill)
-                achievementQueue.push(AchievementId::Poisoned, 1, difficulty);
+                achievementQueue.raise(AchievementId::Poisoned, difficulty);
             player.health = tick.health;
         }
         break;
@@ -201,7 +202,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 }
                 t.health = 0;
                 if (setup().race() == kRaceElf)
-                    achievementQueue.push(AchievementId::JustAFleshWound, 1, difficulty);
+                    achievementQueue.raise(AchievementId::JustAFleshWound, difficulty);
                 // Collected with its rewards; not one of the game's kills, which count damage only.
                 collectTile(t, kReasonOwnKind);
             }
@@ -220,7 +221,8 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
                 if (t.kind == Skull && !t.collected && t.special == SpecialNone && t.health < t.defence) {
                     effects.addPopup(board.cellCentre[r][c], -t.health, rgba(255, 90, 90, 255), kPopupTurn);
                     collectTile(t, kReasonOwnKind); // not a kill by damage: the game's kills stay
-                    achievementQueue.push(AchievementId::AnotherOneBitesTheDust, 2, difficulty);
+                    ++classTally.raceActed[kRaceWerewolf];
+                    achievementQueue.raise(AchievementId::AnotherOneBitesTheDust, difficulty);
                 }
             }
         break;

@@ -157,8 +157,11 @@ bool Game::boardStep() {
         if (enemyAttackRunning(turnState.enemyPhase))
             return false;
         if (turnState.enemyPhase == EnemyPhase::Idle) {
-            if ((turn <= 4 && setup().hasPerk(kPerkUnexpected)) ||
-                !board.anySkullCanAttack(setup().halvesPoisonedAttack())) {
+            const bool canAttack = board.anySkullCanAttack(setup().halvesPoisonedAttack());
+            const bool unexpected = turn <= 4 && setup().hasPerk(kPerkUnexpected);
+            if (unexpected || !canAttack) {
+                if (unexpected && canAttack)
+                    ++classTally.perkActed[kPerkUnexpected];
                 turnState.enemyPhase = EnemyPhase::EndOfTurn;
             } else {
                 turnState.enemyPhase = EnemyPhase::Darken;
@@ -264,8 +267,8 @@ bool Game::advancePreviews(float dt) {
         else
             trace.spikyPreview = 0;
         if (player.health - value < 0) {
-            achievementQueue.push(i == kPreviewBurn ? AchievementId::Toasted : AchievementId::Impaled, 1,
-                                  difficulty);
+            achievementQueue.raise(i == kPreviewBurn ? AchievementId::Toasted : AchievementId::Impaled,
+                                   difficulty);
             player.health = 0;
         } else {
             player.health -= value;

@@ -3,7 +3,6 @@
 
 #include <climits>
 
-#include "game/RandomStreams.h"
 #include "game/Types.h"
 #include "gfx/MathUtil.h"
 
@@ -11,7 +10,6 @@ namespace moderules {
 
 namespace {
 
-constexpr int kStreamCosmetic = 0; // also the trophy countdown
 constexpr float kModeOffsetY = 0.015625f;
 constexpr int kSprintDivisor = 4;
 constexpr int kSkillLevelPoints = 100;
@@ -145,13 +143,6 @@ int highScoreTable(PlayMode m, int difficulty) {
         return table;
     return difficulty < DifficultyEasy ? DifficultyEasy
                                        : (difficulty > DifficultyHarder ? DifficultyHarder : difficulty);
-}
-
-bool trophyCountdownDrops(PlayMode m) {
-    const int chance = modeRules(m).trophyDropOutOf101;
-    if (chance > 100)
-        return true;
-    return RandomStreams::randomInt(0, 100, kStreamCosmetic) < chance;
 }
 
 int score(const ScoreFacts& f) {

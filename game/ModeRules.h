@@ -25,7 +25,8 @@ struct ModeRules {
     int forecastFactor;      // the status strip's forecasts are multiplied by this
     int startMaxHealth;      // before perks and flaws
     bool itemsAddMaxHealth;  // items and Vitality add maximum health
-    int trophyDropOutOf101;  // the trophy countdown drops when random int 0..100 is below this
+    int trophyDropOutOf101;  // a special kill lowers the trophy countdown when random int 0..100
+                             // on stream 0 is below this (101: always, with no draw)
     int lastTurn;            // the game ends survived when the turn reaches this; 0 never
     ScoreFormula score;
     int highScoreTable;      // -1: the table of the difficulty (0..3)
@@ -44,9 +45,6 @@ const char* difficultyName(int difficulty);
 int enemyDifficulty(PlayMode m, int difficulty);
 // High-score table 0..5 of a finished game.
 int highScoreTable(PlayMode m, int difficulty);
-// Whether a special kill lowers the trophy countdown: always, except in
-// Rudazad Ireroz where a random int 0..100 on stream 0 must be below 50.
-bool trophyCountdownDrops(PlayMode m);
 
 // ---- score ----
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 enum class RandomStream : int {
-    Cosmetic = 0, // pictures, flight paths, idle effects: never a rule
+    Cosmetic = 0, // pictures, flight paths, idle effects, sound variants, and the trophy countdown
     Board = 1,    // new tiles, enemy values, special monsters
     Items = 2,    // shop items
     LevelUp = 3,  // level-up offers

@@ -112,9 +112,7 @@ class Cast {
         out.push(Change{kind, at, to, value, extra});
     }
     void sound(SoundId id) { change(ChangeKind::Sound, {}, {}, id); }
-    void event(AchievementId id, int amount = 1) {
-        change(ChangeKind::Achievement, {}, {}, static_cast<int>(id), amount);
-    }
+    void event(AchievementId id) { change(ChangeKind::Achievement, {}, {}, static_cast<int>(id)); }
     void touched() { out.effect = true; }
 
     // The start of every collecting skill; `rearm` for all but Banish,

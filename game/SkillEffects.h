@@ -130,7 +130,7 @@ enum class ChangeKind : int {
     RemoveSkill,     // the cast skill leaves the slots; the ones after it move up
     OpenItemUpgrade, // the item-upgrade screen opens now
     MasochismTurn,   // the turn's coins were turned into skulls (an achievement reads it)
-    Achievement,     // achievement event `value` with amount `extra`
+    Achievement,     // achievement event `value`, with the achievement's own amount
 };
 
 struct Change {

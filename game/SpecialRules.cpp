@@ -338,7 +338,7 @@ void unstable(Action& a) {
     if (a.b.mortalEnemy == SpecialUnstable) {
         a.change(ChangeKind::NoSwords, a.self());
         a.change(ChangeKind::Achievement, a.self(), {},
-                 static_cast<int>(AchievementId::UnforeseenConsequences), 1);
+                 static_cast<int>(AchievementId::UnforeseenConsequences));
     }
     a.sound(kSoundTeleport);
 }
@@ -427,7 +427,7 @@ void devourer(Action& a) {
         int n = RandomStreams::randomInt(0, stats - 1, kStreamCombat);
         n = n < 0 ? 0 : (n >= stats ? stats - 1 : n);
         a.change(ChangeKind::Devour, a.self(), {}, slot, n);
-        a.change(ChangeKind::Achievement, a.self(), {}, static_cast<int>(AchievementId::NomNom), 1);
+        a.change(ChangeKind::Achievement, a.self(), {}, static_cast<int>(AchievementId::NomNom));
     }
     a.setCountdown(kDevourerCountdown);
     a.sound(kSoundShatter);
@@ -573,19 +573,17 @@ KillReward specialKillReward(int special, int mortalEnemy, int race) {
         k.experience = c - k.gold;
         break;
     }
-    auto event = [&k](AchievementId id, int amount) {
-        if (k.eventCount < KillReward::kMaxEvents) {
-            k.events[k.eventCount] = id;
-            k.amounts[k.eventCount++] = amount;
-        }
+    auto event = [&k](AchievementId id) {
+        if (k.eventCount < KillReward::kMaxEvents)
+            k.events[k.eventCount++] = id;
     };
-    event(AchievementId::Bloodlust, 1);
+    event(AchievementId::Bloodlust);
     if (special == SpecialChaotic && mortalEnemy == SpecialChaotic)
-        event(AchievementId::CantTouchThis, 1);
+        event(AchievementId::CantTouchThis);
     else if (special == SpecialGolden)
-        event(AchievementId::Jackpot, 1);
+        event(AchievementId::Jackpot);
     if (race == kRaceChangeling) {
-        event(AchievementId::TearsInTheRain, 2);
+        event(AchievementId::TearsInTheRain);
         k.rechargeRandomSkill = true;
     }
     return k;

@@ -109,8 +109,7 @@ SpawnEffects spawnEffects(const SpawnFacts& f);
 struct KillReward {
     int gold = 0, experience = 0, potions = 0, shields = 0; // reward units from its cell
     static constexpr int kMaxEvents = 3;
-    AchievementId events[kMaxEvents] = {}; // achievement events, in order
-    int amounts[kMaxEvents] = {};
+    AchievementId events[kMaxEvents] = {}; // achievement events, in order, each with its own amount
     int eventCount = 0;
     bool rechargeRandomSkill = false; // race 9: one held skill, drawn on stream 5, is fully recharged
 };
@@ -193,7 +192,7 @@ enum class ChangeKind : int {
     Sparks,          // sparks of colour `value` (SparkColour) at `at`
     Popup,           // the acting special's popup at `at`, showing `value`
     Sound,           // play sound `value` (SoundId)
-    Achievement,     // achievement event `value` with amount `extra`
+    Achievement,     // achievement event `value`, with the achievement's own amount
 };
 
 enum SparkColour : int { kSparksBlue = 0, kSparksYellow = 1 };

@@ -147,6 +147,8 @@ void Tile::makeSpecialTile(int type) {
     kind = SpecialTile;
     specialTileType = type;
     special = SpecialNone;
+    // Nothing of the tile it was made from: the saved game keeps no variant for a special tile.
+    magicSword = arrow = manaPotion = acidPotion = explosivePotion = broken = false;
     attack = defence = health = maxHealth = 0;
     updatePicture();
 }

@@ -121,13 +121,14 @@ enum CellId : uint16_t {
     kFrameTooltip,
     kFrameBubble,
     kFrameInset,
-    kBubblePointer, // tail of a tutorial bubble, pointing down, 24 x 16
-    kOfferArrow,    // 20 x 21
-    kSelectBand,    // cap 3, bar 1, cap 3 by 55
-    kFourthBand,    // cap 3, bar 1, cap 3 by 53
-    kConfirmTab,    // 91 x 52
-    kConfirmButton, // 53 x 35
-    kMenuResume,    // game menu buttons 89 x 26, captions in the picture
+    kBubblePointer,   // tail of a tutorial bubble under its box, pointing down, 24 x 24
+    kBubblePointerUp, // the tail over its box, pointing up, 24 x 24
+    kOfferArrow,      // 20 x 21
+    kSelectBand,      // cap 3, bar 1, cap 3 by 55
+    kFourthBand,      // cap 3, bar 1, cap 3 by 53
+    kConfirmTab,      // 91 x 52
+    kConfirmButton,   // 53 x 35
+    kMenuResume,      // game menu buttons 89 x 26, captions in the picture
     kMenuSettings,
     kMenuDebug,
     kMenuTitle,
@@ -139,9 +140,12 @@ enum CellId : uint16_t {
     kSubtitleUpgrade,
     kDiedLettering,     // (833, 676) to (922, 957), drawn rotated -90 degrees
     kSurvivedLettering, // (73, 887) to (303, 960)
+    kBanner,            // notification banner ground, three slices (kBannerCap)
 
-    // "menus": title screen (2 sheet pixels per design unit)
-    kTitleBackground, // stretched over the whole screen (soft, low detail)
+    // "menus": title and story screens (2 sheet pixels per design unit; the
+    // backgrounds, stretched over the whole screen, have fewer)
+    kTitleBackground, // on "tiles", the one sheet with room: 320 x 480, one pixel per unit
+    kStoryBackground, // the intro story's screen, 160 x 240 (dark and soft, text goes over it)
     kTitleLogo,       // the game's name, drawn over the background's top
     kStartupPlate,
     kTitleContinue, // title buttons 0..4
@@ -160,11 +164,15 @@ enum CellId : uint16_t {
     kFrameMenu, // nine-slice frames, 29 x 29
     kFrameField,
     kFrameRow,
+    kFrameTinted, // pale neutral rim for screens that tint their frame
     kButtonPlain, // nine-slice button ground for captions drawn as text
+    kTab,         // nine-slice tab of a tabbed screen, closed
+    kTabSelected, // the open tab: no bottom rim, joins the frame under it
     kButtonRandom,
     kButtonEdit,
     kButtonBack,
     kButtonHelp,
+    kButtonInfo, // "i" button of an explanation
     kButtonClose,
     kButtonPrev,
     kButtonNext,
@@ -177,6 +185,7 @@ enum CellId : uint16_t {
     kClassButton, // ground of a class button
     kPadlock,
     kEmptySlot,
+    kIconHighlight, // gold ring around a pressed, chosen or targeted 64-pixel icon, 80 x 80
     kKeyboardBack,
     kKey, // letter key, blank (its letter is text)
     kKeyPressed,
@@ -249,5 +258,24 @@ constexpr int kFrameTop = 13;
 constexpr int kFrameBottom = 15;
 constexpr int kFrameSize = kFrameLeft + 1 + kFrameRight;
 Rect framePiece(CellId frame, int piece);
+
+// The tutorial bubble's tails are drawn over the bubble frame's border so
+// that it opens into them: bubble_pointer with its first kPointerDownOverlap
+// rows over the box's bottom edge (its top at the box's bottom - 8),
+// bubble_pointer_up with its last kPointerUpOverlap rows over the top edge
+// (its bottom at the box's top + 6). Both have their tip half-way across.
+constexpr int kPointerDownOverlap = 8;
+constexpr int kPointerUpOverlap = 6;
+
+// The banner is three slices: kBannerCap columns on each side keep their
+// shape, the column between them stretches to the text's width. It carries
+// the banner's colour (20, 20, 35) at alpha 225 itself: drawn white, with
+// the fade's factor as alpha.
+constexpr int kBannerCap = 14;
+
+// An open tab's inside runs out of its foot: drawn with its last
+// kTabJoinRows rows over the top border of frame_tinted (outer ink, rim,
+// inner ink), it opens into the frame.
+constexpr int kTabJoinRows = 6;
 
 } // namespace atlas

@@ -29,16 +29,12 @@ GlMatrix multiply(const GlMatrix& a, const GlMatrix& b) {
     return r;
 }
 
-// Room for the largest batch a frame draws (the status strip's hundred coins, a full label), so the
-// first frame that draws it does not grow the buffers during play.
-constexpr size_t kVertexReserve = 2048;
-
 GlShimState makeInitialState() {
     GlShimState s;
     s.modelviewStack.reserve(16);
     s.projectionStack.reserve(4);
-    s.vertexBuffer.reserve(kVertexReserve);
-    s.indexBuffer.reserve(kVertexReserve * 3);
+    s.vertexBuffer.reserve(kGlShimVertexReserve);
+    s.indexBuffer.reserve(kGlShimVertexReserve * 3);
     s.modelviewStack.push_back(identity());
     s.projectionStack.push_back(identity());
     return s;
@@ -378,6 +374,102 @@ BlendRequest glShimBlendRequest(bool blending, int src, int dst) {
     return r;
 }
 
+namespace {
+
+// What every vertex of one draw shares: the viewport size, the texture and how to read the client
+// arrays.
+struct DrawSetup {
+    float w = 0.0f, h = 0.0f;
+    void* texture = nullptr;
+    bool colours = false, byteColours = false;
+    long vStride = 0, cStride = 0, tStride = 0;
+};
+
+// Applies viewport and clip for a draw about to reach the backend and reads the array state.
+DrawSetup beginDraw(GlShimState& s) {
+    applyViewport(s);
+    DrawSetup d;
+    d.w = static_cast<float>(s.viewport[2]);
+    d.h = static_cast<float>(s.viewport[3]);
+
+    if (s.clipActive) {
+        const float xa = (s.clipNdc[0] * 0.5f + 0.5f) * d.w, xb = (s.clipNdc[2] * 0.5f + 0.5f) * d.w;
+        const float ya = (0.5f - s.clipNdc[1] * 0.5f) * d.h, yb = (0.5f - s.clipNdc[3] * 0.5f) * d.h;
+        const int x = static_cast<int>(std::floor(std::fmin(xa, xb)));
+        const int y = static_cast<int>(std::floor(std::fmin(ya, yb)));
+        const int cw = static_cast<int>(std::ceil(std::fmax(xa, xb))) - x;
+        const int ch = static_cast<int>(std::ceil(std::fmax(ya, yb))) - y;
+        s.renderer->setClipRect(x, y, cw, ch);
+        s.clipApplied = true;
+    }
+
+    if (s.texturing && s.texCoordArrayOn && s.texCoordPointer && s.boundTexture >= 1 &&
+        s.boundTexture < kGlShimSlots) {
+        d.texture = s.textures[s.boundTexture];
+    }
+    d.colours = s.colorArrayOn && s.colorPointer;
+    d.vStride = s.vertexStride ? s.vertexStride : s.vertexSize * 4;
+    d.byteColours = s.colorType == GL_UNSIGNED_BYTE;
+    d.cStride = s.colorStride ? s.colorStride : (d.byteColours ? s.colorSize : s.colorSize * 4);
+    d.tStride = s.texCoordStride ? s.texCoordStride : s.texCoordSize * 4;
+    return d;
+}
+
+// Vertex i of the client arrays, transformed by m (projection × modelview) into viewport pixels.
+void transformVertex(const GlShimState& s, const DrawSetup& d, const float* m, long i, ShimVertex& v) {
+    const long at = i * d.vStride;
+    const float x = readFloat(s.vertexPointer, at);
+    const float y = s.vertexSize < 2 ? 0.0f : readFloat(s.vertexPointer, at + 4);
+    const float z = s.vertexSize < 3 ? 0.0f : readFloat(s.vertexPointer, at + 8);
+    float X = m[0] * x + m[4] * y + m[8] * z + m[12];
+    float Y = m[1] * x + m[5] * y + m[9] * z + m[13];
+    const float W = m[3] * x + m[7] * y + m[11] * z + m[15];
+    if (W != 0.0f && W != 1.0f) {
+        X /= W;
+        Y /= W;
+    }
+    v.x = (X * 0.5f + 0.5f) * d.w;
+    v.y = (0.5f - Y * 0.5f) * d.h;
+    if (d.colours) {
+        if (d.byteColours) {
+            const uint8_t* c = static_cast<const uint8_t*>(s.colorPointer) + i * d.cStride;
+            v.r = c[0] / 255.0f;
+            v.g = c[1] / 255.0f;
+            v.b = c[2] / 255.0f;
+            v.a = c[3] / 255.0f;
+        } else {
+            const long c = i * d.cStride;
+            v.r = readFloat(s.colorPointer, c);
+            v.g = readFloat(s.colorPointer, c + 4);
+            v.b = readFloat(s.colorPointer, c + 8);
+            v.a = readFloat(s.colorPointer, c + 12);
+        }
+    } else {
+        v.r = v.g = v.b = v.a = 1.0f;
+    }
+    if (d.texture) {
+        const long t = i * d.tStride;
+        v.u = readFloat(s.texCoordPointer, t);
+        v.v = readFloat(s.texCoordPointer, t + 4);
+    } else {
+        v.u = v.v = 0.0f;
+    }
+}
+
+const int kStripQuad[4] = {0, 1, 3, 2};
+const int kFanQuad[4] = {0, 1, 2, 3};
+const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// Grows the shared buffers to hold a draw; they never shrink, so steady drawing reuses them.
+void reserveDraw(GlShimState& s, size_t vertices, size_t indices) {
+    if (s.vertexBuffer.size() < vertices)
+        s.vertexBuffer.resize(vertices);
+    if (s.indexBuffer.size() < indices)
+        s.indexBuffer.resize(indices);
+}
+
+} // namespace
+
 void glDrawArrays(int mode, int first, int count) {
     GlShimState& s = glShim();
     if (!s.renderer || !s.vertexArrayOn || !s.vertexPointer || count <= 2)
@@ -387,89 +479,16 @@ void glDrawArrays(int mode, int first, int count) {
     if (first < 0)
         return;
 
-    applyViewport(s);
-    const float w = static_cast<float>(s.viewport[2]);
-    const float h = static_cast<float>(s.viewport[3]);
-
-    if (s.clipActive) {
-        const float xa = (s.clipNdc[0] * 0.5f + 0.5f) * w, xb = (s.clipNdc[2] * 0.5f + 0.5f) * w;
-        const float ya = (0.5f - s.clipNdc[1] * 0.5f) * h, yb = (0.5f - s.clipNdc[3] * 0.5f) * h;
-        const int x = static_cast<int>(std::floor(std::fmin(xa, xb)));
-        const int y = static_cast<int>(std::floor(std::fmin(ya, yb)));
-        const int cw = static_cast<int>(std::ceil(std::fmax(xa, xb))) - x;
-        const int ch = static_cast<int>(std::ceil(std::fmax(ya, yb))) - y;
-        s.renderer->setClipRect(x, y, cw, ch);
-        s.clipApplied = true;
-    }
-
+    const DrawSetup d = beginDraw(s);
     const GlMatrix mm = multiply(s.projectionStack.back(), s.modelviewStack.back());
-    const float* m = mm.m;
-
-    void* texture = nullptr;
-    if (s.texturing && s.texCoordArrayOn && s.texCoordPointer && s.boundTexture >= 1 &&
-        s.boundTexture < kGlShimSlots) {
-        texture = s.textures[s.boundTexture];
-    }
-    const bool colours = s.colorArrayOn && s.colorPointer;
-
-    if (s.vertexBuffer.size() < static_cast<size_t>(count))
-        s.vertexBuffer.resize(count);
-    ShimVertex* out = s.vertexBuffer.data();
-    const long vStride = s.vertexStride ? s.vertexStride : s.vertexSize * 4;
-    const bool byteColours = s.colorType == GL_UNSIGNED_BYTE;
-    const long cStride = s.colorStride ? s.colorStride : (byteColours ? s.colorSize : s.colorSize * 4);
-    const long tStride = s.texCoordStride ? s.texCoordStride : s.texCoordSize * 4;
-
-    for (int n = 0; n < count; ++n) {
-        const long i = static_cast<long>(first) + n;
-        const long at = i * vStride;
-        const float x = readFloat(s.vertexPointer, at);
-        const float y = s.vertexSize < 2 ? 0.0f : readFloat(s.vertexPointer, at + 4);
-        const float z = s.vertexSize < 3 ? 0.0f : readFloat(s.vertexPointer, at + 8);
-        float X = m[0] * x + m[4] * y + m[8] * z + m[12];
-        float Y = m[1] * x + m[5] * y + m[9] * z + m[13];
-        const float W = m[3] * x + m[7] * y + m[11] * z + m[15];
-        if (W != 0.0f && W != 1.0f) {
-            X /= W;
-            Y /= W;
-        }
-        ShimVertex& v = out[n];
-        v.x = (X * 0.5f + 0.5f) * w;
-        v.y = (0.5f - Y * 0.5f) * h;
-        if (colours) {
-            if (byteColours) {
-                const uint8_t* c = static_cast<const uint8_t*>(s.colorPointer) + i * cStride;
-                v.r = c[0] / 255.0f;
-                v.g = c[1] / 255.0f;
-                v.b = c[2] / 255.0f;
-                v.a = c[3] / 255.0f;
-            } else {
-                const long c = i * cStride;
-                v.r = readFloat(s.colorPointer, c);
-                v.g = readFloat(s.colorPointer, c + 4);
-                v.b = readFloat(s.colorPointer, c + 8);
-                v.a = readFloat(s.colorPointer, c + 12);
-            }
-        } else {
-            v.r = v.g = v.b = v.a = 1.0f;
-        }
-        if (texture) {
-            const long t = i * tStride;
-            v.u = readFloat(s.texCoordPointer, t);
-            v.v = readFloat(s.texCoordPointer, t + 4);
-        } else {
-            v.u = v.v = 0.0f;
-        }
-    }
-
     const size_t indexCount = static_cast<size_t>(count - 2) * 3;
-    if (s.indexBuffer.size() < indexCount)
-        s.indexBuffer.resize(indexCount);
+    reserveDraw(s, static_cast<size_t>(count), indexCount);
+    ShimVertex* out = s.vertexBuffer.data();
+    for (int n = 0; n < count; ++n)
+        transformVertex(s, d, mm.m, static_cast<long>(first) + n, out[n]);
+
     int* idx = s.indexBuffer.data();
-    static const int kStripQuad[4] = {0, 1, 3, 2};
-    static const int kFanQuad[4] = {0, 1, 2, 3};
     if (count == 4 && toQuadForm(out, mode == GL_TRIANGLE_STRIP ? kStripQuad : kFanQuad)) {
-        static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
         std::memcpy(idx, kQuadIndices, sizeof kQuadIndices);
     } else {
         for (int k = 2; k < count; ++k) {
@@ -481,5 +500,54 @@ void glDrawArrays(int mode, int first, int count) {
     }
 
     const BlendRequest blend = glShimBlendRequest(s.blending, s.blendSrc, s.blendDst);
-    s.renderer->drawGeometry(texture, blend, out, count, idx, static_cast<int>(indexCount));
+    s.renderer->drawGeometry(d.texture, blend, out, count, idx, static_cast<int>(indexCount));
+}
+
+void glShimDrawQuadRow(int first, int count, const float* xOffsets) {
+    GlShimState& s = glShim();
+    const int quads = count / 4;
+    if (!s.renderer || !s.vertexArrayOn || !s.vertexPointer || quads <= 0 || first < 0 || !xOffsets)
+        return;
+
+    const DrawSetup d = beginDraw(s);
+    // Drawn alone, quad q would be transformed by P × A × T(x) × S(1, 1, 0), with P the projection,
+    // A the modelview and x its offset. Columns 0 and 1 of that product are those of P × A, column 2
+    // is zero, and only column 3 depends on x. It is computed here with the very operations, in the
+    // same order, that the matrix products would use, so every vertex comes out to the same bit.
+    const GlMatrix& a = s.modelviewStack.back();
+    const GlMatrix& p = s.projectionStack.back();
+    GlMatrix m = multiply(p, a);
+    m.m[8] = m.m[9] = m.m[10] = m.m[11] = 0.0f;
+
+    reserveDraw(s, static_cast<size_t>(quads) * 4, static_cast<size_t>(quads) * 6);
+    ShimVertex* out = s.vertexBuffer.data();
+    int* idx = s.indexBuffer.data();
+    for (int q = 0; q < quads; ++q) {
+        const float x = xOffsets[q];
+        float column[4]; // column 3 of A × T(x)
+        for (int r = 0; r < 4; ++r)
+            column[r] = a.m[r] * x + a.m[12 + r];
+        for (int r = 0; r < 4; ++r) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k)
+                sum += p.m[4 * k + r] * column[k];
+            m.m[12 + r] = sum;
+        }
+        ShimVertex* v = out + 4 * q;
+        const long base = static_cast<long>(first) + 4L * q;
+        for (int n = 0; n < 4; ++n)
+            transformVertex(s, d, m.m, base + n, v[n]);
+        int* tri = idx + 6 * q;
+        if (toQuadForm(v, kStripQuad)) {
+            for (int k = 0; k < 6; ++k)
+                tri[k] = 4 * q + kQuadIndices[k];
+        } else {
+            static const int kStripIndices[6] = {0, 1, 2, 1, 2, 3};
+            for (int k = 0; k < 6; ++k)
+                tri[k] = 4 * q + kStripIndices[k];
+        }
+    }
+
+    const BlendRequest blend = glShimBlendRequest(s.blending, s.blendSrc, s.blendDst);
+    s.renderer->drawGeometry(d.texture, blend, out, 4 * quads, idx, 6 * quads);
 }

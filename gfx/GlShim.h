@@ -32,6 +32,10 @@ constexpr int GL_TEXTURE_COORD_ARRAY = 32888;
 constexpr int GL_COLOR_BUFFER_BIT = 0x4000;
 
 constexpr int kGlShimSlots = 8; // slot 0 means "no texture"; 1..7 are usable
+// Room for the largest batch a frame draws (the status strip's hundred coins, a row of text), kept by
+// the state machine's and the renderer's vertex lists from the start, so the first frame that draws
+// it does not grow them during play.
+constexpr int kGlShimVertexReserve = 2048;
 
 // One finished vertex in viewport pixels, colour as floats 0..1.
 struct ShimVertex {
@@ -143,6 +147,12 @@ void glRotatef(float angle, float x, float y, float z);
 void glShimSetClip(float x0, float y0, float x1, float y1);
 void glShimClearClip();
 void glDrawArrays(int mode, int first, int count);
+// Draws count / 4 quads of four vertices each, in triangle-strip order (as a Quad keeps them), from
+// the client arrays starting at vertex first, as one batch: quad q is first moved along x by
+// xOffsets[q]. Every quad reaches the backend exactly, to the bit, as drawing it on its own between
+// glPushMatrix, glTranslatef(xOffsets[q], 0, 0), glScalef(1, 1, 0) and glPopMatrix would send it,
+// but the whole row costs one call. Text is drawn this way.
+void glShimDrawQuadRow(int first, int count, const float* xOffsets);
 
 // Blend factor mapping and mode choice (exposed for tests).
 BlendFactor glShimBlendFactor(int glFactor);

@@ -465,6 +465,30 @@ int Headless::explosivesOnBoard() const {
     return n;
 }
 
+int Headless::useTrophies(float dt) {
+    Game& g = *game_;
+    int used = 0;
+    for (int guard = 0; guard < Game::kCells && idle() && !g.gameOver; ++guard) {
+        int cell[1][2] = {{-1, -1}};
+        for (int r = 0; r < Game::kBoardSize && cell[0][0] < 0; ++r)
+            for (int c = 0; c < Game::kBoardSize && cell[0][0] < 0; ++c) {
+                const Tile& t = g.board.tileAt(c, r);
+                if (t.kind == SpecialTile && t.specialTileType == Trophy && !t.collected) {
+                    cell[0][0] = c;
+                    cell[0][1] = r;
+                }
+            }
+        if (cell[0][0] < 0)
+            break;
+        const long long before = g.classTally.trophiesUsed;
+        trace(cell, 1, dt);
+        if (g.classTally.trophiesUsed == before)
+            break; // the game did not take it
+        ++used;
+    }
+    return used;
+}
+
 int Headless::castReadySkills(float dt) {
     Game& g = *game_;
     const auto castsSoFar = [&g] {
@@ -523,6 +547,8 @@ bool Headless::playBotTurn(float dt) {
     settle(dt);
     if (botCasts && idle())
         castReadySkills(dt);
+    if (idle())
+        useTrophies(dt);
     if (!idle())
         return false;
     BotPath candidates[kBotCandidates];

@@ -250,6 +250,9 @@ bool Headless::restartFrom(const Game& from) {
     fresh->setPanelLayout(PanelNone);
     fresh->panelLayoutChanged = false;
     fresh->turnState.touchPhase = TouchPhase::None;
+    // What the start itself queued is not heard: a real restart seeds the cosmetic stream anew, and
+    // a copy that carries the stream on must not draw it for the start's sounds.
+    fresh->soundQueue.clear();
     delete game_;
     game_ = fresh;
     for (bool& b : tokenWasActive_)
@@ -367,6 +370,19 @@ void Headless::frame(float dt) {
     g.update();
     if (drawing)
         g.draw();
+    // The achievement events reach the achievements at the frame's end, as App hands them on.
+    g.achievementQueue.takePlayerEvents(g.player);
+    for (int i = 0; i < g.achievementQueue.count; ++i)
+        counters.achievementEvents[static_cast<int>(g.achievementQueue.events[i].id)] +=
+            g.achievementQueue.events[i].raised;
+    g.applyAchievementEvents(kAchievementClock);
+    // The frame's sounds are played as App plays them: each draws its variant from the cosmetic
+    // stream, which the trophy countdown shares.
+    for (int i = 0; i < g.soundQueue.count; ++i) {
+        drawSoundVariant(g.soundQueue.ids[i]);
+        soundsPlayed.push(g.soundQueue.ids[i]);
+    }
+    g.soundQueue.clear();
     ++counters.frames;
     // The game's per-turn counts only grow until the end of the turn clears them; keep the highest.
     for (int k = 0; k < kOrdinaryKinds; ++k)

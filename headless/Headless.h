@@ -32,6 +32,8 @@ struct PlayCounters {
     long long framesFlying = 0;      // a reward unit flies
     long long framesFalling = 0;     // a tile falls to its cell
     long long framesEnemyAttack = 0; // the enemy-attack sequence runs
+    // Achievement events raised, by achievement number ([0] unused).
+    long long achievementEvents[kAchievementCount + 1] = {};
 };
 
 // How a bot game ended.
@@ -52,6 +54,9 @@ class Headless {
     static constexpr int kBotNodeBudget = 8000;
 
     static constexpr int kDefaultMaxFrames = 20000;
+    // The clock achievements unlocked in headless play are stamped with (seconds since 1970), so
+    // that runs repeat exactly.
+    static constexpr int64_t kAchievementClock = 1700000000;
 
     Headless();
     ~Headless();
@@ -95,6 +100,10 @@ class Headless {
     // a renderer to the drawing layer first).
     void frame(float dt = 1.0f / 60.0f);
     bool drawing = false;
+    // The sounds the frames played, in order, since the caller last cleared it (up to its capacity).
+    // Each frame ends as App's does: every queued sound draws its variant from the cosmetic stream
+    // and the game's queue is emptied.
+    SoundQueue soundsPlayed;
     // True when the board waits for a path: idle, no enemy phase, nothing falling or flying.
     bool idle() const;
     // Advances frames until idle, an offer screen opens, or health reaches 0; frames taken, or -1 when
@@ -114,7 +123,8 @@ class Headless {
     bool playOfferScreen(float dt = 1.0f / 60.0f);
     // Taps a point given in the screen's logical units (press one frame, release the next).
     void tap(Vec2 logical, float dt = 1.0f / 60.0f);
-    // Plays one turn with the bot's best path the game accepts. False when no candidate took a turn.
+    // Plays one turn with the bot's best path the game accepts, after casting the ready skills and using
+    // the trophies on the board. False when no candidate took a turn.
     bool playBotTurn(float dt = 1.0f / 60.0f);
     // A score for one path (higher is better); exposed for tests of the bot.
     float scorePath(const int (*cells)[2], int count) const;
@@ -138,6 +148,9 @@ class Headless {
     // Rudazad Ireroz only the skills that help now: none that hurt, heals when hurt, rescues when the
     // attack threatens).
     bool botCasts = true;
+    // Uses every trophy tile on the board, one at a time, by tracing it alone (a press and a release on
+    // it), waiting for the board after each; returns how many the game took.
+    int useTrophies(float dt = 1.0f / 60.0f);
     // Casts the held skills the status strip shows castable by tapping their buttons (press one frame,
     // release the next), waiting for the board after each; returns how many were cast.
     int castReadySkills(float dt = 1.0f / 60.0f);

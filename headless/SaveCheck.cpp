@@ -148,16 +148,29 @@ void describeDifference(const Game& a, const Game& b, char* out, int capacity) {
                              {a.gameKills, b.gameKills},
                              {a.specialCountdown, b.specialCountdown},
                              {a.trophiesDropped, b.trophiesDropped},
+                             {a.trophyCountdown, b.trophyCountdown},
                              {a.pretzelScore, b.pretzelScore},
                              {a.pathBonus, b.pathBonus},
                              {a.skillFlags.lastStandPrevious, b.skillFlags.lastStandPrevious},
                              {static_cast<int>(a.endVerdict), static_cast<int>(b.endVerdict)}};
-    static const char* const kNames[] = {
-        "turn",         "poisonOnPlayer", "gameKills",         "specialCountdown", "trophiesDropped",
-        "pretzelScore", "pathBonus",      "lastStandPrevious", "endVerdict"};
+    static const char* const kNames[] = {"turn",
+                                         "poisonOnPlayer",
+                                         "gameKills",
+                                         "specialCountdown",
+                                         "trophiesDropped",
+                                         "trophyCountdown",
+                                         "pretzelScore",
+                                         "pathBonus",
+                                         "lastStandPrevious",
+                                         "endVerdict"};
     for (int i = 0; i < static_cast<int>(std::size(fields)); ++i)
         if (fields[i][0] != fields[i][1]) {
             std::snprintf(out, capacity, "%s %d/%d", kNames[i], fields[i][0], fields[i][1]);
+            return;
+        }
+    for (int c = 0; c < kClassCount; ++c)
+        if (a.classes[c].level != b.classes[c].level) {
+            std::snprintf(out, capacity, "class %d level %d/%d", c, a.classes[c].level, b.classes[c].level);
             return;
         }
     std::snprintf(out, capacity, "the random streams");
@@ -270,11 +283,17 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
             sb.take();
         }
         // Quit and start again from the files: the cosmetic stream is not stored, so the fresh
-        // copy carries on with the one it had, which keeps the pictures' draws in step.
+        // copy is handed the uninterrupted copy's, which keeps the pictures' draws and the trophy
+        // countdown it carries in step (presentation the file does not hold, such as a sound a
+        // moment later, may have moved the restarted copy's own).
         // The fractional carries of the rewards restart at 0 on a resume, as the rules say (the file
         // has no field for them); the restarted copy is handed the ones it had, like the cosmetic
         // stream, so that everything else is compared turn by turn.
         const float fractions[3] = {gb.player.xpFraction, gb.player.goldFraction, gb.player.upgradeFraction};
+        // The heartbeat's timing is presentation the file has no field for either; its beats play a
+        // sound whose variant draws the cosmetic stream, which the trophy countdown shares, so the
+        // restarted copy is handed it too.
+        const Heartbeat heartbeat = gb.screens.hud.heartbeat;
         if (!b_.restartFrom(gb)) {
             r.ok = false;
             std::snprintf(r.why, sizeof r.why, "no saved game to resume after turn %d", r.turn);
@@ -285,10 +304,10 @@ SaveCheckResult SaveCheck::play(uint32_t seed, int specialMode, int difficulty, 
         resumed.xpFraction = fractions[0];
         resumed.goldFraction = fractions[1];
         resumed.upgradeFraction = fractions[2];
+        b_.game().screens.hud.heartbeat = heartbeat;
         favour(b_.game(), favouredSpecial, favouredPercent);
-        const uint32_t cosmetic = sb.s[0];
         sb.take();
-        sb.s[0] = cosmetic;
+        sb.s[0] = sa.s[0];
         if (b_.game().turn != r.turn) {
             r.ok = false;
             std::snprintf(r.why, sizeof r.why, "the resumed game is at turn %d, not %d", b_.game().turn,

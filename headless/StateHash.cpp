@@ -89,6 +89,10 @@ uint64_t rulesStateHash(const Game& g) {
     h.i(g.gameKills);
     h.i(g.specialCountdown);
     h.i(g.trophiesDropped);
+    // What the trophies change: the countdown and the classes' levels.
+    h.i(g.trophyCountdown);
+    for (const ClassRecord& c : g.classes)
+        h.i(c.level);
     h.i(g.pretzelScore);
     h.i(g.pathBonus);
     h.i(g.skillFlags.lastStandPrevious ? 1 : 0);
@@ -102,7 +106,8 @@ uint64_t rulesStateHash(const Game& g) {
     // The death's cause only reports how the game ended, and the player's mode rates follow from the
     // mode: neither is hashed.
     h.i(static_cast<int>(g.endVerdict));
-    // Stream 0 is cosmetic and left out, so a change to a picture choice does not move the hashes.
+    // Stream 0 is left out, so a change to a picture choice does not move the hashes; its one rule,
+    // the trophy countdown, is hashed itself.
     for (int s = 1; s < RandomStreams::kStreams; ++s)
         h.u(RandomStreams::getState(s));
     return h.h;

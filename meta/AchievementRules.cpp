@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+
+#include "meta/AchievementTable.h"
 
 namespace achievementrules {
 
@@ -21,6 +24,10 @@ float clampAmount(float amount) {
 
 int32_t unlockStamp(int64_t now) {
     return static_cast<int32_t>(std::clamp<int64_t>(now, kFirstStamp, INT32_MAX));
+}
+
+void bannerText(AchievementId id, char (&out)[kBannerBytes]) {
+    std::snprintf(out, sizeof out, "Achievement unlocked: %s", achievementInfo(id).name);
 }
 
 EventResult applyEvent(AchievementState& state, int number, float amount, int64_t now) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/AchievementIds.h"
 #include "meta/AchievementState.h"
 
 namespace achievementrules {
@@ -25,6 +26,10 @@ float clampAmount(float amount);
 // achievement with time 0 makes the whole stored block be rejected: a clock before 1971 (or one
 // that failed, -1) gives 1, and a reading past the 32-bit range gives the largest stamp.
 int32_t unlockStamp(int64_t now);
+
+// The banner that announces an unlock: "Achievement unlocked: " and the achievement's name.
+constexpr int kBannerBytes = 64; // the longest name's banner is 60 characters
+void bannerText(AchievementId id, char (&out)[kBannerBytes]);
 
 // Applies one event (number n, amount a) to the state: an unknown number or an unlocked
 // achievement is ignored; otherwise progress grows by a (clamped as queued), reaching 100

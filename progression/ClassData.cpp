@@ -1,9 +1,11 @@
 // Class, race, perk and flaw tables: one row per entry, by number.
 #include "progression/ClassRecord.h"
 
+#include <cstdio>
 #include <iterator>
 
 #include "progression/Skill.h"
+#include "progression/SkillData.h"
 
 // The Adventurer's row is not used for its skills: its level-up pool is every available skill.
 // clang-format off
@@ -119,3 +121,108 @@ const char kFlawNames[][32] = {
 };
 static_assert(std::size(kFlawNames) == kFlawNoisy + 1 && kFlawNoisy + 1 == kPerkCount,
               "one name per flaw, and a flaw for every perk number");
+
+const char kPerkDescriptions[][128] = {
+    "Enemies don't attack the first 5 turns",   // 0
+    "5% potions are mana (reduce cooldown)",    // 1
+    "100% bonus chance for tracing 10+ tiles",  // 2
+    "-1 cooldown for the 4th skill chosen",     // 3
+    "+1 base damage",                           // 4
+    "Double effect from regeneration upgrades", // 5
+    "5% swords are arrows (match 1 tile away)", // 6
+    "+10% bonus gold chance",                   // 7
+    "Mortal enemy only appears half the time",  // 8
+    "+10 max health",                           // 9
+};
+static_assert(std::size(kPerkDescriptions) == kPerkCount, "one description per perk");
+
+const char kFlawDescriptions[][128] = {
+    "You can't damage enemies the first 5 turns", // 0
+    "-10 max health",                             // 1
+    "Matching only 3 tiles gives you nothing",    // 2
+    "All enemies have +1 health",                 // 3
+    "-10% bonus shield chance",                   // 4
+    "-20% armour piercing",                       // 5
+    "-1 armour",                                  // 6
+    "3% shields are broken (give nothing)",       // 7
+    "Special monsters appear 1 turn earlier",     // 8
+    "Special monsters have +5% health",           // 9
+};
+static_assert(std::size(kFlawDescriptions) == kPerkCount, "one description per flaw");
+
+// clang-format off
+const char kClassUnlockTexts[][256] = {
+    "", // 0
+    "By staying at a safe distance whenever possible, you've unlocked the Ranger class! You can choose this "
+    "class in the next game you play.", // 1
+    "In search for greater challenge and glory you've unlocked the Raider class! You can choose this class in "
+    "the next game you play.", // 2
+    "Your innermost wish to unlock the Priest class has been granted! You can choose this class in the next "
+    "game you play.", // 3
+    "Barbarian smash! Play barbarian next game!", // 4
+    "Decades of study and an unhealthy fascination with bubbling blue liquids have helped you unlock the Mage "
+    "class! You can choose this class in the next game you play.", // 5
+    "You've unlocked the Rogue class through less-than-honest means! You can choose this class in the next "
+    "game you play.", // 6
+    "Your vigilance and impenetrable singlemindedness have unlocked the Paladin class! You can choose this "
+    "class in the next game you play.", // 7
+    "Square jaw and thankless dedication have helped you unlock the Warrior class! You can choose this class "
+    "in the next game you play.", // 8
+    "Through homicidal tendencies and brutal efficiency, you've managed to unlock the Assassin class! You can "
+    "choose this class in the next game you play.", // 9
+};
+// clang-format on
+static_assert(std::size(kClassUnlockTexts) == kClassCount, "one unlock text per class");
+
+// clang-format off
+const LevelRewardRow kLevelRewardTable[] = {
+    {"Unlock perk %s and flaw %s for use with other classes", RewardNames::PerkAndFlaw}, // 1
+    {"Unlock the option to replace 2 skills in the skill list", RewardNames::None}, // 2
+    {"Unlock one perk & flaw slot which can be filled with any unlocked perk & flaw", RewardNames::None}, // 3
+    {"Unlock the option to replace 2 skills in the skill list (4 total)", RewardNames::None}, // 4
+    {"Unlock the option to change race, and can use the %s race with other classes", RewardNames::Race}, // 5
+    {"Unlock the option to replace 2 skills in the skill list (6 total)", RewardNames::None}, // 6
+    {"Unlock one perk & flaw slot which can be filled with any unlocked perk & flaw", RewardNames::None}, // 7
+    {"Unlock the option to replace 2 skills in the skill list (8 total)", RewardNames::None}, // 8
+    {"Unlock one perk & flaw slot which can be filled with any unlocked perk & flaw", RewardNames::None}, // 9
+    {"Unlock class skill \"%s\" and the option to replace 2 skills in the skill list (10 total)",
+     RewardNames::ClassSkill}, // 10
+};
+// clang-format on
+static_assert(std::size(kLevelRewardTable) == kMaxClassLevel, "one reward per class level 1..10");
+
+LevelReward levelReward(int c, int level) {
+    LevelReward r{};
+    if (c < 0 || c >= kClassCount || level < 1 || level > kMaxClassLevel)
+        return r;
+    if (c == kClassAdventurer) {
+        if (level == 1) {
+            std::snprintf(r.heading, sizeof r.heading, "Level %d", level);
+            std::snprintf(r.text, sizeof r.text, "Unlocked perk %s and flaw %s for use with other classes",
+                          kPerkNames[kPerkUnexpected], kFlawNames[kFlawConfused]);
+        } else {
+            std::snprintf(r.heading, sizeof r.heading, "%s", kClassTable[c].name);
+            std::snprintf(r.text, sizeof r.text, "%s",
+                          "The adventurer class doesn't level up and so doesn't receive any level rewards");
+        }
+        return r;
+    }
+    const ClassInfo& info = kClassTable[c];
+    const LevelRewardRow& row = kLevelRewardTable[level - 1];
+    std::snprintf(r.heading, sizeof r.heading, "Level %d", level);
+    switch (row.names) {
+    case RewardNames::None:
+        std::snprintf(r.text, sizeof r.text, "%s", row.text);
+        break;
+    case RewardNames::PerkAndFlaw:
+        std::snprintf(r.text, sizeof r.text, row.text, kPerkNames[info.perk], kFlawNames[info.flaw]);
+        break;
+    case RewardNames::Race:
+        std::snprintf(r.text, sizeof r.text, row.text, kRaceTable[info.race].name);
+        break;
+    case RewardNames::ClassSkill:
+        std::snprintf(r.text, sizeof r.text, row.text, skillInfo(info.skills[0])->name);
+        break;
+    }
+    return r;
+}

@@ -10,9 +10,7 @@
 namespace {
 
 constexpr int kClassFileMarker = 10; // second byte of the file: the number of classes
-constexpr int kMaxClassLevel = 10;
-constexpr int kRaceChoiceLevel = 5; // from this level a class may be played with another race
-constexpr int kStoredSlots = 3;     // perk and flaw slots 1..3; slot 0 is the class's own
+constexpr int kStoredSlots = 3;      // perk and flaw slots 1..3; slot 0 is the class's own
 
 bool fail(const char** why, const char* text) {
     if (why)
@@ -68,35 +66,6 @@ int byteOr255(int v) {
 }
 
 } // namespace
-
-int replacementAllowance(int level) {
-    if (level < 0)
-        return 0;
-    if (level > kMaxClassLevel)
-        level = kMaxClassLevel;
-    return level / 2 * 2;
-}
-
-void normaliseClassRecord(ClassRecord& r) {
-    for (int i = 1; i < 4; ++i)
-        for (int j = 0; j < i; ++j) {
-            if (r.perks[i] != kEmptySlot && r.perks[i] == r.perks[j])
-                r.perks[i] = kEmptySlot;
-            if (r.flaws[i] != kEmptySlot && r.flaws[i] == r.flaws[j])
-                r.flaws[i] = kEmptySlot;
-        }
-    for (int i = 0; i < 4; ++i)
-        if (r.flaws[i] == kEmptySlot)
-            r.perks[i] = kEmptySlot;
-    r.replacements[0] = kEmptySlot;
-    int allowed = replacementAllowance(r.level);
-    int used = 0;
-    for (int i = 1; i < kClassSkillListSize; ++i)
-        if (r.replacements[i] != kEmptySlot && ++used > allowed)
-            r.replacements[i] = kEmptySlot;
-    if (r.classNumber != kClassAdventurer && r.level < kRaceChoiceLevel)
-        r.race = r.nativeRace;
-}
 
 void writeShortClassRecord(const ClassRecord& r, ByteBuffer& out) {
     out.pushByte(byteOr255(r.race));

@@ -1,7 +1,8 @@
 // The class data file "cla" and the short class record a saved game carries.
 #pragma once
 
-struct ClassRecord;
+#include "progression/ClassRules.h"
+
 class ByteBuffer;
 
 constexpr int kShortClassRecordBytes = 26; // race, perk/flaw slots 1..3, replacements 1..19
@@ -11,16 +12,6 @@ constexpr int kClassFileReadLimit = 1024;                       // the file must
 constexpr const char* kClassFile = "cla";
 // Printed (with the file name) when the class data is rejected; the classes keep their starting values.
 constexpr const char* kDamagedClassesMessage = "damaged %s: the classes start at their defaults\n";
-
-// How many skill-list positions a class of this level may replace: 0 at levels 0-1, then
-// two more every second level, 10 at level 10.
-int replacementAllowance(int level);
-
-// Repairs a record after loading or before saving: a perk or flaw repeated in a later slot
-// is emptied, a perk whose flaw slot is empty is removed, replacements beyond the
-// allowance (counted in position order) are dropped, and a class other than the
-// Adventurer below level 5 goes back to its native race.
-void normaliseClassRecord(ClassRecord& r);
 
 // Short record: race (byte); perk and flaw of slots 1, 2, 3 in pairs (byte each, 255
 // empty); replacements of skill-list positions 1..19 (byte each, 255 none).

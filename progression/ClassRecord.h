@@ -19,7 +19,10 @@ enum ClassNumber : int {
 };
 constexpr int kClassCount = kClassAssassin + 1;
 constexpr int kClassSkillListSize = 20;
-constexpr int kEmptySlot = 255; // an empty perk, flaw or replacement slot
+constexpr int kEmptySlot = 255;     // an empty perk, flaw or replacement slot
+constexpr int kClassSlots = 4;      // perk and flaw slots; slot 0 holds the class's own
+constexpr int kMaxClassLevel = 10;  // level 0 is locked
+constexpr int kRaceChoiceLevel = 5; // from this level a class may be played with another race
 
 enum Race : int {
     kRaceHuman = 0,
@@ -85,6 +88,32 @@ extern const ClassInfo kClassTable[];
 extern const RaceInfo kRaceTable[];
 extern const char kPerkNames[][32];
 extern const char kFlawNames[][32];
+extern const char kPerkDescriptions[][128];
+extern const char kFlawDescriptions[][128];
+// The body of the unlock message per class; the Adventurer's is empty (it is never unlocked).
+extern const char kClassUnlockTexts[][256];
+
+// What the reward text of a level names besides fixed words.
+enum class RewardNames : int {
+    None,
+    PerkAndFlaw, // the class's own perk and flaw
+    Race,        // the class's native race
+    ClassSkill,  // the class's own skill
+};
+// One row per class level 1..10: what reaching it gives a class other than the Adventurer.
+struct LevelRewardRow {
+    char text[128]; // a format naming `names`
+    RewardNames names;
+};
+extern const LevelRewardRow kLevelRewardTable[];
+
+// The heading and text shown for level n of class c (the class screen's level buttons): "Level n"
+// with the level's reward, the Adventurer's own texts, or empty texts for a level outside 1..10.
+struct LevelReward {
+    char heading[32];
+    char text[256];
+};
+LevelReward levelReward(int c, int level);
 
 struct ClassRecord {
     int classNumber = 0; // 0..9, 0 the Adventurer
@@ -99,9 +128,9 @@ struct ClassRecord {
     std::uint8_t level = 0;                     // 0 locked, 1..10
     int gamesPlayed = 0;
     int enemiesKilled = 0;
-    int bestScores[3] = {}; // best Classic score at Normal, Hard, Harder
-    char rewardText[256] = {};
-    int levelUpPool[42] = {}; // ascending, rebuilt when asked for
+    int bestScores[3] = {};    // best Classic score at Normal, Hard, Harder
+    char rewardText[256] = {}; // scratch for the class screen's level-reward text
+    int levelUpPool[42] = {};  // ascending, rebuilt when asked for
     int levelUpPoolCount = 0;
 
     // The record a new program start holds for class c (0..9; out of range gives the Adventurer).

@@ -35,9 +35,9 @@ bool wrapBar(int& bar, int& banked) {
 
 } // namespace
 
-void Player::report(int id, int amount) {
+void Player::report(AchievementId id) {
     if (eventCount < kMaxEvents)
-        events[eventCount++] = PlayerEvent{id, amount};
+        events[eventCount++] = PlayerEvent{id};
 }
 
 void Player::reset(const ClassRecord* cls, int mode, int diff, const ModeRates& rates) {
@@ -170,28 +170,28 @@ void Player::onLevelUp() {
         const float quarter = 0.25f * static_cast<float>(effectiveMaxHealth());
         if (static_cast<float>(health) < quarter) {
             health = static_cast<int>(quarter);
-            report(50, 5);
+            report(AchievementId::IAintDeadYet);
         }
     }
     switch (level) {
     case 5:
-        report(29, 1);
+        report(AchievementId::Curious);
         if (difficulty == 3 && skillCount == 0)
-            report(71, 1);
+            report(AchievementId::PieceOfCake);
         break;
     case 10:
-        report(30, 1);
+        report(AchievementId::Skilled);
         if (difficulty == 3 && classRecord && classRecord->perkCount() == 1 && classRecord->flawCount() == 4)
-            report(70, 1);
+            report(AchievementId::TragicHero);
         break;
     case 25:
-        report(31, 1);
+        report(AchievementId::Heroic);
         break;
     case 50:
-        report(32, 1);
+        report(AchievementId::Legendary);
         break;
     case 100:
-        report(33, 1);
+        report(AchievementId::Ascendant);
         break;
     default:
         break;
@@ -244,7 +244,7 @@ void Player::drinkPotion(int kind, int skillSlot, bool boostHealthActive, bool p
     if (kind == kPotionAcid) {
         const int damage = effectivePotionHealth();
         if (health - damage < 0)
-            report(37, 1);
+            report(AchievementId::Disintegrated);
         health = std::max(0, health - damage);
         return;
     }

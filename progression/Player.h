@@ -2,6 +2,7 @@
 // skills.
 #pragma once
 
+#include "game/AchievementIds.h"
 #include "gfx/MathUtil.h"
 #include "progression/Item.h"
 #include "progression/Skill.h"
@@ -26,10 +27,10 @@ enum StatChoice : int {
     kStatChoiceCount
 };
 
-// An achievement event raised by the player's rules, for the game to pass on.
+// An achievement event raised by the player's rules, for the game to pass on with the
+// achievement's own amount.
 struct PlayerEvent {
-    int id;
-    int amount;
+    AchievementId id;
 };
 
 class Player {
@@ -122,6 +123,6 @@ class Player {
 
   private:
     void applyStatAmounts(const int* amounts, int choice);
-    void report(int id, int amount);
+    void report(AchievementId id);
     void onLevelUp();
 };

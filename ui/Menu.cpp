@@ -150,7 +150,5 @@ void Menu::drawPieces(int first, int last) const {
 }
 
 void setLabelAlpha(TextLabelBase& label, uint8_t a) {
-    reinterpret_cast<uint8_t*>(&label.colour)[3] = a;
-    for (int i = 0; i < label.quadCount; ++i)
-        label.glyphQuads[i].setAlpha(a);
+    label.setAlpha(a);
 }

@@ -86,7 +86,7 @@ void clipFlatRect(SDL_Vertex* v, int count, float w, float h) {
 class SdlBackend final : public GlShimBackend {
   public:
     explicit SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) {
-        vertices_.reserve(64);
+        vertices_.reserve(kGlShimVertexReserve);
         makeWhite();
     }
     ~SdlBackend() override {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -655,6 +656,44 @@ TEST_F(AppFixture, DestructionSavesPendingSettingsOnlyAfterAGameExisted) {
     app->settingsStore().setInt("spg", 5);
     app.reset();
     EXPECT_FALSE(fs::exists(fileio::joinPath(dir, "settings.ini")));
+}
+
+// The frame's achievement events, the player's own included, reach "ach" at the end of the same
+// frame; an unlock carries the clock's stamp, which the next start accepts.
+TEST_F(AppFixture, AchievementEventsAreAppliedAndStoredAtTheEndOfTheFrame) {
+    ASSERT_TRUE(start());
+    Game& g = *app->game();
+    const int64_t before = static_cast<int64_t>(std::time(nullptr));
+    g.achievementQueue.raise(AchievementId::Jackpot, DifficultyNormal);
+    g.achievementQueue.raise(AchievementId::Bloodlust, DifficultyNormal);
+    g.player.difficulty = DifficultyNormal;
+    g.player.events[g.player.eventCount++] = {AchievementId::IAintDeadYet};
+    app->flushRequests();
+    EXPECT_EQ(g.achievementQueue.count, 0);
+    EXPECT_EQ(g.player.eventCount, 0);
+    const std::string ach = readPref("ach");
+    ASSERT_EQ(ach.size(), 390u);
+    auto entry = [&ach](AchievementId id, int32_t& stamp) {
+        const size_t at = 5 + 5 * (static_cast<size_t>(id) - 1);
+        uint32_t v = 0;
+        for (int k = 3; k >= 0; --k)
+            v = v << 8 | static_cast<unsigned char>(ach[at + 1 + static_cast<size_t>(k)]);
+        stamp = static_cast<int32_t>(v);
+        return static_cast<unsigned char>(ach[at]);
+    };
+    int32_t stamp = 0;
+    EXPECT_EQ(entry(AchievementId::Jackpot, stamp), 100u);
+    EXPECT_GE(stamp, before);
+    EXPECT_LE(stamp, static_cast<int64_t>(std::time(nullptr)));
+    EXPECT_EQ(entry(AchievementId::Bloodlust, stamp), 1u);
+    EXPECT_EQ(stamp, 0);
+    EXPECT_EQ(entry(AchievementId::IAintDeadYet, stamp), 5u);
+
+    // The next start reads the file back whole.
+    app.reset();
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(app->game()->achievements.isUnlocked(static_cast<int>(AchievementId::Jackpot)));
+    EXPECT_EQ(app->game()->achievements.unlockedCount(), 1);
 }
 
 TEST_F(AppFixture, StoredRecordsAreLoadedAndChangedTablesWrittenInOrder) {

@@ -40,10 +40,11 @@ struct NamedException {
     const char* header;
 };
 const NamedException kNamedExceptions[] = {
-    {"app", "host/Platform.h"},        // the abstract interface the host hands to App
-    {"progression", "game/Types.h"},   // the special kinds a race's mortal enemy is named by
-    {"meta", "game/AchievementIds.h"}, // the achievement numbers the rules report
-    {"ui", "game/TutorialBubbles.h"},  // the bubble numbers the rules offer
+    {"app", "host/Platform.h"},               // the abstract interface the host hands to App
+    {"progression", "game/Types.h"},          // the special kinds a race's mortal enemy is named by
+    {"progression", "game/AchievementIds.h"}, // the achievement numbers the player's rules report
+    {"meta", "game/AchievementIds.h"},        // the achievement numbers the rules report
+    {"ui", "game/TutorialBubbles.h"},         // the bubble numbers the rules offer
 };
 
 // The folder a path inside the source tree belongs to ("gfx/sdl" for the drawing backend).
@@ -194,6 +195,7 @@ TEST(Layering, IncludeRulesBetweenFolders) {
         {"meta", "ui/Menu.h", false},
         {"progression", "game/RandomStreams.h", true},
         {"progression", "game/Types.h", true},
+        {"progression", "game/AchievementIds.h", true},
         {"progression", "game/Game.h", false},
         {"progression", "ui/Menu.h", false},
         {"gfx", "gfx/Quad.h", true},

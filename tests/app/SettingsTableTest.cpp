@@ -107,6 +107,9 @@ TEST_F(SettingsTableTest, ReadRulesOfTheRows) {
         {"ccla=10\n", true, kSettingCurrentClass, 0, false},
         {"ccla=-1\n", true, kSettingCurrentClass, 0, false},
         {"ccla=9\n", true, kSettingCurrentClass, 9, false},
+        {"ccla=99\n", true, kSettingCurrentClass, 0, false},
+        {"ccla=-3\n", true, kSettingCurrentClass, 0, false},
+        {"ccla=abc\n", true, kSettingCurrentClass, 0, false}, // unparsable: the game's value stays
         {"tro=99\n", true, kSettingTrophyCountdown, 30, false},
         {"tro=-4\n", true, kSettingTrophyCountdown, -4, false},
         {"panel=0\n", true, kSettingPanel, 1, false}, // the layout is not read here

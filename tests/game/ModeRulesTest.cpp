@@ -49,25 +49,6 @@ TEST(ModeTable, WhatEachModeChanges) {
     EXPECT_STREQ(difficultyName(4), "");
 }
 
-TEST(ModeTable, TrophyCountdownDropsHalfTheTimeOnlyInTheSprint) {
-    RandomStreams::seedWith(3u);
-    const uint32_t before = RandomStreams::getState(0);
-    EXPECT_TRUE(trophyCountdownDrops(PlayMode::Classic));
-    EXPECT_TRUE(trophyCountdownDrops(PlayMode::RizeredEded));
-    EXPECT_EQ(RandomStreams::getState(0), before) << "no draw outside the Sprint";
-    int drops = 0;
-    for (int i = 0; i < 2000; ++i) {
-        const uint32_t s = RandomStreams::getState(0);
-        const bool expected = RandomStreams::randomInt(0, 100, 0) < 50;
-        RandomStreams::setState(0, s);
-        const bool dropped = trophyCountdownDrops(PlayMode::RudazadIreroz);
-        ASSERT_EQ(dropped, expected);
-        drops += dropped ? 1 : 0;
-    }
-    EXPECT_GT(drops, 850);
-    EXPECT_LT(drops, 1130);
-}
-
 TEST(Score, PerMode) {
     struct Case {
         const char* what;

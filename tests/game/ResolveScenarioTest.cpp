@@ -15,6 +15,8 @@ class ResolveScenario : public ::testing::Test {
     void SetUp() override {
         h.newGame(777);
         g().setPanelLayout(PanelNone);
+        // A special killed here leaves a hole, not a trophy: these scenarios count the refill.
+        g().trophyCountdown = 30;
     }
     Game& g() { return h.game(); }
     void board(const std::string& picture) { ASSERT_TRUE(h.setBoard(picture.c_str())); }
@@ -438,11 +440,11 @@ TEST_F(ResolveScenario, TheFirstExplosionOfATurnSoundsAlsoInTheNextGame) {
         // Two explosive potions in the path: two blasts, one sound.
         board(withTopRow("Pe Pe P S C S"));
         g().soundOn = true;
-        g().soundQueue.clear();
+        h.soundsPlayed.clear();
         traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
         int blasts = 0;
-        for (int i = 0; i < g().soundQueue.count; ++i)
-            blasts += g().soundQueue.ids[i] == 28; // "explosion"
+        for (int i = 0; i < h.soundsPlayed.count; ++i)
+            blasts += h.soundsPlayed.ids[i] == 28; // "explosion"
         EXPECT_EQ(blasts, 1);
     }
 }
@@ -465,9 +467,9 @@ TEST_F(ResolveScenario, SelectionAndReleaseSounds) {
         h.newGame(777);
         board(withTopRow(c.row0));
         g().soundOn = true;
-        g().soundQueue.clear();
+        h.soundsPlayed.clear();
         traceAndRelease({{0, 0}, {1, 0}, {2, 0}});
-        std::vector<int> heard(g().soundQueue.ids, g().soundQueue.ids + g().soundQueue.count);
+        std::vector<int> heard(h.soundsPlayed.ids, h.soundsPlayed.ids + h.soundsPlayed.count);
         EXPECT_EQ(heard, c.sounds);
     }
 }

@@ -185,13 +185,17 @@ TEST(SaveConvert, TheStoredClassPartGoesIntoItsClass) {
     Game& g = h.game();
     g.currentClass = kClassPriest;
     g.classes[kClassPriest].level = 6;
+    // The class data holds the Priest at level 6 as it starts; the saved game holds its setup.
+    writeClassBuffer(g.classes, g.classBuffer);
     g.classes[kClassPriest].race = kRaceDwarf;
     g.classes[kClassPriest].perks[1] = 4;
     g.classes[kClassPriest].flaws[1] = 2;
     g.classes[kClassPriest].replacements[3] = 30;
+    g.classes[kClassPriest].perks[2] = 4; // a repeated perk the reading repairs
+    g.classes[kClassPriest].flaws[2] = 7;
     g.writeSavedGame();
 
-    Headless fresh; // its Priest is locked and has its starting record
+    Headless fresh;
     ASSERT_TRUE(fresh.restartFrom(g));
     const Game& r = fresh.game();
     EXPECT_EQ(r.currentClass, kClassPriest);
@@ -202,6 +206,8 @@ TEST(SaveConvert, TheStoredClassPartGoesIntoItsClass) {
     EXPECT_EQ(c.flaws[1], 2);
     EXPECT_EQ(c.replacements[3], 30);
     EXPECT_EQ(c.replacements[4], kEmptySlot);
+    EXPECT_EQ(c.perks[2], kEmptySlot) << "the record read from the saved game is normalised";
+    EXPECT_EQ(c.flaws[2], 7);
 }
 
 TEST(SaveConvert, NumbersStillFlyingAreSavedAsLanded) {

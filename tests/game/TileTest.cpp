@@ -56,6 +56,19 @@ const RecordCase kSetups[] = {
     {"burning coin", Coin, [](Tile& t) { t.setBurning(true, 7, true); }, 2},
     {"trophy", SpecialTile, [](Tile& t) { t.makeSpecialTile(Trophy); }, 2},
     {"chain", SpecialTile, [](Tile& t) { t.makeSpecialTile(Chain); }, 2},
+    // A special tile made from a broken shield or an arrow keeps nothing of it.
+    {"chain from a broken shield", Shield,
+     [](Tile& t) {
+         t.breakTile();
+         t.makeSpecialTile(Chain);
+     },
+     2},
+    {"trophy from an arrow", Sword,
+     [](Tile& t) {
+         t.makeArrow();
+         t.makeSpecialTile(Trophy);
+     },
+     2},
     // Skull: state, 4 ints, special, countdown, hunterMade, poison list.
     {"skull", Skull, [](Tile&) {}, 1 + 16 + 3 + 1},
     {"poisoned skull", Skull,
@@ -90,7 +103,7 @@ TEST_F(TileRecord, EveryVariantSurvivesARoundTrip) {
 
         Tile& b = game->board.tileAt(5, 5);
         b.setKind(s.kind == Skull ? Coin : Skull, 0, DifficultyNormal);
-        b.kind = s.kind; // the caller restores the kind before the record
+        b.kind = a.kind; // the caller restores the kind before the record
         buf.rewind();
         b.load(buf, 3);
         EXPECT_EQ(buf.remaining(), 0);

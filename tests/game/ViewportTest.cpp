@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/LayoutGeometry.h"
 #include "host/WindowFit.h"
+#include "tests/gfx/DrawnText.h"
 
 namespace {
 
@@ -222,15 +223,9 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
         // Every glyph of a label, in the logical units it is drawn in.
         const auto drawn = [](const TextLabelBase& l) {
             Box b{1e9f, 1e9f, -1e9f, -1e9f};
-            for (int i = 0; i < l.glyphCount; ++i) {
-                const Quad& q = l.glyphQuads[i];
-                for (const QuadVertex& v : q.vertices) {
-                    const float x = l.position.x + l.scale.x * (q.position.x + v.x);
-                    const float y = l.position.y + l.scale.y * (q.position.y + v.y);
-                    b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x),
-                         std::max(b.bottom, y)};
-                }
-            }
+            for (const DrawnGlyph& glyph : drawnText(l).glyphs)
+                b = {std::min(b.left, glyph.left), std::min(b.top, glyph.top), std::max(b.right, glyph.right),
+                     std::max(b.bottom, glyph.bottom)};
             return b;
         };
         for (int mode : {ModeRudazadIreroz, ModeRizeredEded}) {
@@ -242,10 +237,10 @@ TEST(Viewport, TheSmallestWindowShowsEveryControlInEveryLayout) {
             for (int i = 0; i < 3; ++i)
                 g->updateWith(1.0f / 60.0f);
             const Hud& hud = g->screens.hud;
-            ASSERT_GT(hud.scoreLabel.glyphCount, 0);
+            ASSERT_GT(hud.scoreLabel.length(), 0);
             EXPECT_TRUE(skillRow.holds(drawn(hud.scoreLabel))) << hud.scoreLabel.c_str();
             if (mode == ModeRudazadIreroz) {
-                ASSERT_GT(hud.turnLabel.glyphCount, 0);
+                ASSERT_GT(hud.turnLabel.length(), 0);
                 EXPECT_TRUE(skillRow.holds(drawn(hud.turnLabel))) << hud.turnLabel.c_str();
                 EXPECT_LT(drawn(hud.scoreLabel).right, drawn(hud.turnLabel).left) << "the lines overlap";
             }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "gfx/Quad.h"
 #include "tests/gfx/RecordingBackend.h"
 
 namespace {
@@ -526,6 +528,103 @@ TEST(GlShim, TextureSlotsUploadReplaceAndDetach) {
     glVertexPointer(2, GL_FLOAT, 0, xy);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 3);
     EXPECT_TRUE(f.backend.draws.empty()) << "no drawing once detached";
+}
+
+// A row of quads drawn in one batch reaches the backend exactly as the same quads drawn one by one,
+// each moved along x between push and pop, would: every vertex to the bit, each quad with its own
+// triangles. Quad 2 is empty (no area) and keeps its two strip triangles.
+TEST(GlShim, QuadRowMatchesQuadsDrawnOneByOneToTheBit) {
+    struct Transform {
+        const char* name;
+        float x, y, sx, sy, degrees;
+    };
+    const Transform transforms[] = {
+        {"identity", 0, 0, 1, 1, 0},
+        {"text size and place", 0.137f, 0.6213f, 0.0573f, 0.0573f, 0},
+        {"turned", 0.31f, 0.77f, 0.09f, 0.11f, 33.7f},
+        {"mirrored", 0.9f, 0.2f, -0.07f, 0.05f, 0},
+    };
+    struct V {
+        float x, y;
+        uint32_t colour;
+        float u, v;
+    };
+    const float offsets[] = {0.2f, 0.61f, 0.93f, 1.337f};
+    V vertices[16];
+    for (int q = 0; q < 4; ++q) {
+        const float w = q == 2 ? 0.0f : 0.3f + 0.05f * q, h = 0.45f, ox = 0.013f * q, oy = -0.21f;
+        const uint32_t c = rgba(uint8_t(40 * q), 200, uint8_t(255 - 30 * q), 255);
+        vertices[4 * q + 0] = {-w / 2 + ox, -h / 2 + oy, c, 0.1f * q, 0.2f};
+        vertices[4 * q + 1] = {w / 2 + ox, -h / 2 + oy, c, 0.1f * q + 0.05f, 0.2f};
+        vertices[4 * q + 2] = {-w / 2 + ox, h / 2 + oy, c, 0.1f * q, 0.3f};
+        vertices[4 * q + 3] = {w / 2 + ox, h / 2 + oy, c, 0.1f * q + 0.05f, 0.3f};
+    }
+    const auto point = [&](int first) {
+        glVertexPointer(2, GL_FLOAT, sizeof(V), &vertices[first].x);
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(V), &vertices[first].colour);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(V), &vertices[first].u);
+    };
+    for (const Transform& t : transforms) {
+        SCOPED_TRACE(t.name);
+        ShimFixture f(720, 1080);
+        const uint8_t texel[4] = {255, 255, 255, 255};
+        ASSERT_TRUE(glShimUploadTexture(2, 1, 1, texel));
+        glBindTexture(GL_TEXTURE_2D, 2);
+        glShimSetClip(0.1f, 0.1f, 0.9f, 1.4f);
+        glPushMatrix();
+        glTranslatef(t.x, t.y, 0);
+        glScalef(t.sx, t.sy, 0);
+        glRotatef(t.degrees, 0, 0, 1);
+        for (int q = 0; q < 4; ++q) {
+            point(4 * q);
+            glPushMatrix();
+            glTranslatef(offsets[q], 0, 0);
+            glScalef(1, 1, 0);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            glPopMatrix();
+        }
+        point(0);
+        glShimDrawQuadRow(0, 16, offsets);
+        glShimDrawQuadRow(4, 6, offsets + 1); // one whole quad; the two vertices after it are left
+        glPopMatrix();
+
+        ASSERT_EQ(f.backend.draws.size(), 6u);
+        const RecordedDraw& row = f.backend.draws[4];
+        ASSERT_EQ(row.vertices.size(), 16u);
+        ASSERT_EQ(row.indices.size(), 24u);
+        EXPECT_EQ(row.texture, glShim().textures[2]);
+        EXPECT_EQ(f.backend.clips.size(), 6u) << "the clip reaches the backend with each draw";
+        for (int q = 0; q < 4; ++q) {
+            SCOPED_TRACE(q);
+            const RecordedDraw& one = f.backend.draws[q];
+            ASSERT_EQ(one.vertices.size(), 4u);
+            for (int k = 0; k < 4; ++k) {
+                const ShimVertex& a = one.vertices[k];
+                const ShimVertex& b = row.vertices[4 * q + k];
+                EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0)
+                    << "vertex " << k << ": " << a.x << "," << a.y << " against " << b.x << "," << b.y;
+            }
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(row.indices[6 * q + k], one.indices[k] + 4 * q);
+        }
+        EXPECT_EQ(f.backend.draws[2].indices, (std::vector<int>{0, 1, 2, 1, 2, 3}));
+        const RecordedDraw& single = f.backend.draws[5];
+        ASSERT_EQ(single.vertices.size(), 4u);
+        EXPECT_EQ(
+            std::memcmp(single.vertices.data(), f.backend.draws[1].vertices.data(), 4 * sizeof(ShimVertex)),
+            0);
+    }
+
+    // Nothing to draw: fewer than four vertices, no offsets, a negative first.
+    ShimFixture f;
+    const float xy[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glVertexPointer(2, GL_FLOAT, 0, xy);
+    glShimDrawQuadRow(0, 3, offsets);
+    glShimDrawQuadRow(0, 4, nullptr);
+    glShimDrawQuadRow(-4, 8, offsets);
+    EXPECT_TRUE(f.backend.draws.empty());
+    glShimDrawQuadRow(0, 4, offsets);
+    EXPECT_EQ(f.backend.draws.size(), 1u);
 }
 
 TEST(GlShim, SteadyDrawingReusesItsBuffers) {

@@ -68,10 +68,12 @@ TEST(Golden, BotGamesMatchTheCommittedTurnHashes) {
     std::vector<GoldenRun> runs;
     ASSERT_TRUE(readGolden(MURKHOLT_SOURCE_DIR "/tests/game/golden/turn-hashes.txt", runs));
     ASSERT_GE(runs.size(), 3u);
-    Headless h;
     for (const GoldenRun& r : runs) {
         SCOPED_TRACE(testing::Message()
                      << "seed " << r.seed << " mode " << r.mode << " difficulty " << r.difficulty);
+        // Each run starts from a fresh install, as the regeneration script's runs do: the classes and
+        // the trophy countdown a game leaves would change the next one.
+        Headless h;
         ASSERT_GT(r.hashes.size(), 20u) << "a golden run should cover many turns";
         Recorder rec;
         char why[160] = {};

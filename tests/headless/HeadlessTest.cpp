@@ -407,3 +407,24 @@ TEST_F(HeadlessTest, InvariantsCatchCorruptState) {
 }
 
 } // namespace
+
+TEST_F(HeadlessTest, TheBotUsesATrophyBeforeItsTurn) {
+    const char* trophies = "C C C P S W\n"
+                           "P T W P S W\n"
+                           "S W P S W P\n"
+                           "P S W P S T\n"
+                           "S W P S W P\n"
+                           "P S W P S W\n";
+    ASSERT_TRUE(h.setBoard(trophies));
+    const int turn = h.game().turn;
+    ASSERT_TRUE(h.playBotTurn());
+    EXPECT_EQ(h.game().classTally.trophiesUsed, 2) << "both trophies, each released alone";
+    EXPECT_EQ(h.game().turn, turn + 1) << "then the turn itself";
+    int unlocked = 0;
+    for (int c = 1; c < kClassCount; ++c)
+        unlocked += h.game().classes[c].level > 0;
+    EXPECT_EQ(unlocked, 2);
+    for (int r = 0; r < Game::kBoardSize; ++r)
+        for (int c = 0; c < Game::kBoardSize; ++c)
+            EXPECT_FALSE(h.game().board.tileAt(c, r).specialTileType == Trophy) << c << ", " << r;
+}

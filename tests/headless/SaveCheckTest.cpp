@@ -27,3 +27,21 @@ TEST(SaveCheck, AGameRestartedEveryTurnPlaysAsTheUninterruptedOne) {
         EXPECT_TRUE(check.resumed().game().saveBuffer.empty()) << "the ended game left no saved game";
     }
 }
+
+// Trophies drop on the cosmetic stream, which the saved game does not hold, and change the classes,
+// which the class data does: games in a row with the fastest trophy rate still play alike.
+TEST(SaveCheck, TrophiesAndClassesSurviveTheRestarts) {
+    static SaveCheck check;
+    for (Headless* copy : {&check.uninterrupted(), &check.resumed()})
+        copy->game().grind = 2;
+    for (uint32_t seed = 21; seed <= 23; ++seed) {
+        SCOPED_TRACE(seed);
+        const SaveCheckResult r = check.play(seed, -1, DifficultyNormal, 300);
+        EXPECT_TRUE(r.ok) << "turn " << r.turn << ": " << r.why;
+    }
+    const Game& g = check.uninterrupted().game();
+    EXPECT_GT(g.classTally.trophiesUsed, 0) << "trophies were used between the restarts";
+    EXPECT_EQ(check.resumed().game().trophyCountdown, g.trophyCountdown);
+    for (int c = 0; c < kClassCount; ++c)
+        EXPECT_EQ(check.resumed().game().classes[c].level, g.classes[c].level) << "class " << c;
+}

@@ -30,6 +30,9 @@ TEST(StateHash, RulesFieldsMoveTheHashAndPresentationDoesNot) {
         {"the level-up stream", [](Game&) { RandomStreams::draw(RandomStream::LevelUp); }, true},
         {"a skill flag's carry-over", [](Game& g) { g.skillFlags.next[SkillFlag::BoostGold] = true; }, true},
         {"a cast's mark", [](Game& g) { g.skillMarks.on[skillrules::kMarkHack] = true; }, true},
+        {"the trophy countdown", [](Game& g) { ++g.trophyCountdown; }, true},
+        {"a class's level", [](Game& g) { ++g.classes[kClassMage].level; }, true},
+        {"the classes' coverage tally", [](Game& g) { ++g.classTally.trophiesUsed; }, false},
         {"a tile's position", [](Game& g) { g.board.tileAt(3, 3).position.x += 0.1f; }, false},
         {"a tile's picture variant", [](Game& g) { g.board.tileAt(3, 3).variant ^= 1; }, false},
         {"the cosmetic stream", [](Game&) { RandomStreams::draw(RandomStream::Cosmetic); }, false},
@@ -54,8 +57,8 @@ TEST(StateHash, HashedRecordsHaveTheSizeTheHashWasWrittenFor) {
         const char* name;
         size_t size, expected;
     } records[] = {
-        {"Tile", sizeof(Tile), 680},    {"Player", sizeof(Player), 11504}, {"Item", sizeof(Item), 704},
-        {"Skill", sizeof(Skill), 1920}, {"Game", sizeof(Game), 1075688},
+        {"Tile", sizeof(Tile), 680},   {"Player", sizeof(Player), 6320}, {"Item", sizeof(Item), 704},
+        {"Skill", sizeof(Skill), 632}, {"Game", sizeof(Game), 290424},
     };
     for (const Record& r : records)
         EXPECT_EQ(r.size, r.expected) << r.name << " changed size: check what headless/StateHash.cpp feeds";

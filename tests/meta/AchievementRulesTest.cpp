@@ -49,6 +49,79 @@ TEST(AchievementTable, NamesAreDistinctAndAmountsCountWholeOccurrences) {
     EXPECT_EQ(achievementInfo(AchievementId::IAintDeadYet).amount, 5);
 }
 
+// A rule raises an event without an amount: the queue adds the achievement's own. The counted
+// achievements need as many events as their descriptions name (one event per frame here); every
+// other one unlocks with its first event.
+TEST(AchievementQueue, RaisedEventsCountTheOccurrencesTheDescriptionsName) {
+    const struct {
+        AchievementId id;
+        int occurrences;
+    } counted[] = {
+        {AchievementId::Bloodlust, 100},       {AchievementId::JustAFleshWound, 50},
+        {AchievementId::RightInTheKisser, 50}, {AchievementId::StayAWhile, 50},
+        {AchievementId::IAintDeadYet, 20},     {AchievementId::HammerTime, 50},
+        {AchievementId::TheBiggerTheyAre, 10}, {AchievementId::AnotherOneBitesTheDust, 50},
+        {AchievementId::Burninator, 50},       {AchievementId::TearsInTheRain, 50},
+        {AchievementId::BraveSirRobin, 100},   {AchievementId::PackRat, 100},
+    };
+    for (int n = kFirstAchievement; n <= kLastAchievement; ++n) {
+        SCOPED_TRACE(n);
+        int needed = 1;
+        for (const auto& c : counted)
+            if (c.id == id(n))
+                needed = c.occurrences;
+        AchievementQueue q;
+        Player player;
+        AchievementState a;
+        AchievementUnlocks unlocked;
+        for (int k = 1; k < needed; ++k) {
+            q.raise(id(n), DifficultyNormal);
+            q.apply(player, a, kNow, unlocked);
+        }
+        EXPECT_FALSE(a.isUnlocked(n)) << "one occurrence short";
+        q.raise(id(n), DifficultyNormal);
+        q.apply(player, a, kNow, unlocked);
+        EXPECT_TRUE(a.isUnlocked(n));
+        ASSERT_EQ(unlocked.count, 1);
+        EXPECT_EQ(unlocked.ids[0], id(n));
+    }
+}
+
+// A number outside the list (a damaged change list, say) is dropped before its row is looked up.
+TEST(AchievementQueue, NumbersOutsideTheListAreDropped) {
+    AchievementQueue q;
+    for (int n : {-1, 0, kLastAchievement + 1, 1000})
+        q.raise(id(n), DifficultyNormal);
+    EXPECT_EQ(q.count, 0);
+}
+
+// The player's rules report ids alone; they reach the state with the achievement's own amount and
+// the player's difficulty.
+TEST(AchievementQueue, ThePlayersEventsTakeTheirAmountFromTheTable) {
+    AchievementQueue q;
+    Player player;
+    player.difficulty = DifficultyHard;
+    player.events[player.eventCount++] = {AchievementId::IAintDeadYet};
+    player.events[player.eventCount++] = {AchievementId::Disintegrated};
+    AchievementState a;
+    AchievementUnlocks unlocked;
+    q.apply(player, a, kNow, unlocked);
+    EXPECT_FLOAT_EQ(a.progress[static_cast<int>(AchievementId::IAintDeadYet)], 5.0f);
+    EXPECT_TRUE(a.isUnlocked(static_cast<int>(AchievementId::Disintegrated)));
+    EXPECT_EQ(player.eventCount, 0);
+}
+
+TEST(AchievementRules, BannerNamesTheAchievementInFull) {
+    char text[achievementrules::kBannerBytes];
+    achievementrules::bannerText(AchievementId::Pretzels, text);
+    EXPECT_STREQ(text, "Achievement unlocked: These Pretzels are Making Me Thirsty?!");
+    for (int n = kFirstAchievement; n <= kLastAchievement; ++n) {
+        achievementrules::bannerText(id(n), text);
+        EXPECT_EQ(std::string(text), std::string("Achievement unlocked: ") + achievementInfo(id(n)).name)
+            << "cut short: " << n;
+    }
+}
+
 TEST(AchievementRules, OneEvent) {
     const float nan = std::nanf("");
     struct Case {
@@ -113,7 +186,7 @@ TEST(AchievementQueue, EasyKeepsOnlyTheFirstFinishedGame) {
         player.difficulty = difficulty;
         for (int n = kFirstAchievement; n <= kLastAchievement; ++n)
             q.push(id(n), 100, difficulty);
-        player.events[player.eventCount++] = {static_cast<int>(AchievementId::Curious), 100}; // a level-up's
+        player.events[player.eventCount++] = {AchievementId::Curious}; // a level-up's
         AchievementState a;
         AchievementUnlocks unlocked;
         q.apply(player, a, kNow, unlocked);
@@ -177,7 +250,7 @@ TEST(AchievementQueue, TwoUnlocksInAFrameAreListedInTheOrderRaised) {
     AchievementQueue q;
     Player player;
     player.difficulty = DifficultyNormal;
-    player.events[player.eventCount++] = {static_cast<int>(AchievementId::Curious), 100};
+    player.events[player.eventCount++] = {AchievementId::Curious};
     q.push(AchievementId::Impaled, 100, DifficultyNormal);
     q.push(AchievementId::Jackpot, 40, DifficultyNormal);
     q.push(AchievementId::MissionAccomplished, 100, DifficultyNormal);

@@ -7,6 +7,7 @@
 #include "app/ByteBuffer.h"
 #include "progression/ClassFile.h"
 #include "progression/ClassRecord.h"
+#include "progression/Skill.h"
 
 using savetest::Bytes;
 
@@ -30,7 +31,7 @@ Classes sampleClasses() {
     ranger.perks[1] = kPerkTough;
     ranger.flaws[1] = kFlawNoisy;
     ranger.flaws[2] = kFlawFrail; // a flaw may stand alone
-    ranger.replacements[3] = 41;
+    ranger.replacements[3] = kSkillHaste;
     ranger.replacements[19] = 0;
     ranger.gamesPlayed = 12;
     ranger.enemiesKilled = 3456;
@@ -68,7 +69,7 @@ TEST(ClassFile, ShortRecordLayout) {
                                     .b(255)
                                     .b(255)
                                     .b(255)
-                                    .b(41)
+                                    .b(kSkillHaste)
                                     .bs(255, 15)
                                     .b(0)
                                     .v;
@@ -83,7 +84,7 @@ TEST(ClassFile, ShortRecordLayout) {
     EXPECT_EQ(back.perks[0], kClassTable[1].perk) << "slot 0 is the class's own";
     EXPECT_EQ(back.perks[1], kPerkTough);
     EXPECT_EQ(back.flaws[2], kFlawFrail);
-    EXPECT_EQ(back.replacements[3], 41);
+    EXPECT_EQ(back.replacements[3], kSkillHaste);
     EXPECT_EQ(back.replacements[19], 0);
     EXPECT_EQ(in.remaining(), 0);
 }
@@ -233,6 +234,20 @@ TEST(ClassFile, DamagedFilesChangeNothing) {
     EXPECT_FALSE(readShortClassRecord(in, r));
     EXPECT_EQ(r.race, kClassTable[4].race);
     EXPECT_FALSE(in.bad);
+}
+
+TEST(ClassFile, LevelsAboveTenCountAsTen) {
+    Classes k = sampleClasses();
+    Bytes file{fileOf(k)};
+    file.set(recordAt(1) + 26, 11).set(recordAt(3) + 26, 255).set(recordAt(0) + 26, 200);
+    Classes back;
+    ByteBuffer in(kClassFileReadLimit);
+    savetest::load(in, file.v);
+    ASSERT_TRUE(readClassFile(in, back.r));
+    EXPECT_EQ(back.r[1].level, 10);
+    EXPECT_EQ(back.r[3].level, 10);
+    EXPECT_EQ(back.r[0].level, 1) << "the Adventurer is always level 1";
+    EXPECT_EQ(back.r[1].race, kRaceDwarf) << "the rest of the record is read";
 }
 
 TEST(ClassFile, CommittedSampleReadsAndWritesBackIdentical) {

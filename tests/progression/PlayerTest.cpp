@@ -32,7 +32,7 @@ void setItemStat(Player& p, int slot, int stat, int value) {
 
 bool hasEvent(const Player& p, int id) {
     for (int i = 0; i < p.eventCount; ++i)
-        if (p.events[i].id == id)
+        if (static_cast<int>(p.events[i].id) == id)
             return true;
     return false;
 }

@@ -104,6 +104,34 @@ TEST(Atlas, FixedPicturesSitWhereTheGameCutsThem) {
         EXPECT_EQ(cell(z.id).rect.h, z.h) << cell(z.id).name;
         EXPECT_EQ(cell(z.id).slot, kSlotTiles) << cell(z.id).name;
     }
+    // Pictures of the screens around play: their sizes carry the layout
+    // constants of the atlas (tails over the bubble's border, banner caps,
+    // the ring around a 64-pixel icon, one pixel per design unit).
+    struct Picture {
+        CellId id;
+        uint8_t slot;
+        int w, h;
+    };
+    const Picture pictures[] = {
+        {kBubblePointer, kSlotTiles, 24, 24},
+        {kBubblePointerUp, kSlotTiles, 24, 24},
+        {kBanner, kSlotTiles, 2 * kBannerCap + 1, 29}, // 0.09 of the screen width high
+        {kTitleBackground, kSlotTiles, 320, 480},      // the whole screen, 1 x 1.5
+        {kStoryBackground, kSlotMenus, 160, 240},
+        {kIconHighlight, kSlotMenus, 80, 80},
+        {kButtonInfo, kSlotMenus, 48, 48},
+        {kFrameTinted, kSlotMenus, kFrameSize, kFrameSize},
+        {kTab, kSlotMenus, kFrameSize, kFrameSize},
+        {kTabSelected, kSlotMenus, kFrameSize, kFrameSize},
+    };
+    for (const Picture& p : pictures) {
+        EXPECT_EQ(cell(p.id).slot, p.slot) << cell(p.id).name;
+        EXPECT_EQ(cell(p.id).rect.w, p.w) << cell(p.id).name;
+        EXPECT_EQ(cell(p.id).rect.h, p.h) << cell(p.id).name;
+    }
+    // The tails are drawn from the sheet of the bubble frame they open.
+    EXPECT_EQ(cell(kFrameBubble).slot, kSlotTiles);
+    EXPECT_EQ(cell(kTabSelected).slot, cell(kFrameTinted).slot);
     EXPECT_EQ(cell(kPhylactery).slot, kSlotTiles);
     EXPECT_EQ(cell(kDiedLettering).slot, kSlotTiles);
     EXPECT_EQ(cell(classPortrait(3)).slot, kSlotMenus);

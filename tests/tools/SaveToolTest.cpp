@@ -45,7 +45,7 @@ TEST_F(SaveTool, DumpsEachKindWithTheFieldNamesOfTheCode) {
          "ach",
          {"achievement.1.progress=100", "achievement.67.unlockTime=1700009999",
           "achievement.46.progress=99"}},
-        {"cla", "cla", {"class.1.level=6", "class.1.race=2", "class.1.replacements.3=41"}},
+        {"cla", "cla", {"class.1.level=6", "class.1.race=2", "class.1.replacements.3=39"}},
         {"scores2", "scores2", {"table.1.record.0.name=Newest", "table.1.recent=0", "table.4.count=1"}},
         {"save", "save", {"version=3", "tile.1.0.kind=1", "name=ABCDEFGHIJKLMNOP"}},
     };

@@ -178,7 +178,8 @@ TEST_F(FoldoutFixture, ShopRowsTextsAndTheReplacesRow) {
     EXPECT_EQ(std::string(menu->fourth[0].c_str()), "Replaces: Old Thing");
     // Offer row: damage 5 beats the held 3 (green), armour 2 loses to 4 (red); fourth row the reverse.
     auto rgb = [](const TextLabelBase& l, int i) {
-        const uint8_t* c = reinterpret_cast<const uint8_t*>(&l.glyphQuads[i].vertices[0].colour);
+        const uint32_t colour = l.charColour(i);
+        const uint8_t* c = reinterpret_cast<const uint8_t*>(&colour);
         return (c[0] << 16) | (c[1] << 8) | c[2];
     };
     EXPECT_EQ(rgb(menu->labels[0][1], 7), 0x00ff00);

@@ -27,6 +27,10 @@ const FrameLook kInset{hex(0x4a4456), hex(0x0e0b12), 1.0, 3};
 const FrameLook kField{hex(0x6a6078), hex(0x08060a), 1.0, 3};
 const FrameLook kRow{hex(0x5a4a6a), hex(0x241c2e), 0.85, 3};
 const FrameLook kStone{hex(0xd8d4dc), hex(0xb4b0bc), 1.0, 4};
+// Pale grey rims the screens tint (the class screen's colour per tab); the
+// dark inside stays dark under any tint.
+const FrameLook kTinted{hex(0xdcd8e4), hex(0x17151d), 1.0, 5};
+const FrameLook kTabShut{hex(0x8c8898), hex(0x0e0c12), 1.0, 4};
 
 void rimGradient(cairo_t* cr, Rgb c, double x0, double y0, double x1, double y1) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
@@ -82,6 +86,174 @@ void nineSliceFrame(cairo_t* cr, const FrameLook& f, Rgb jewel) {
         setColour(cr, jewel);
         cairo_fill(cr);
     }
+}
+
+// The tail of a tutorial bubble, drawn over the bubble frame's border: the
+// rim turns along the tail's sides and the inside of the box runs into it,
+// so box and tail read as one shape. Drawn pointing down; the upward tail is
+// the same drawing mirrored (the frame's top border has the same rows as its
+// bottom one, less the shadow). Picture rows from the box side: row 0 lies on
+// the border's inner ink line, row `band` on its outer one (kPointerDownOverlap
+// and kPointerUpOverlap in the atlas say where the picture goes).
+void bubblePointer(cairo_t* cr, double w, double h, bool up) {
+    const FrameLook& f = kBubble;
+    const double b = f.band, boxH = kFrameSize - 2; // the box without its shadow
+    const double cx = w / 2, tip = h - 2;
+    static_assert(kPointerUpOverlap == 6 && kPointerDownOverlap == 8,
+                  "the tail's rows over the border follow the bubble frame's band of 5");
+    if (up) {
+        cairo_translate(cr, 0, h);
+        cairo_scale(cr, 1, -1);
+    }
+    // Direction of the left side and its normal into the tail.
+    const double len = std::hypot(cx, tip - b);
+    const double dx = cx / len, dy = (tip - b) / len, nx = dy, ny = -dx;
+    const double tail[] = {0, b, w, b, cx, tip};
+    // Shadow beside the tail, only where it falls off the box (the box below
+    // a downward tail casts its own two shadow rows).
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, up ? b + 1 : b + 3, w, h);
+    cairo_clip(cr);
+    cairo_translate(cr, 2, up ? -2 : 2);
+    pathPoly(cr, tail, 3);
+    setColour(cr, Rgb{0, 0, 0}, 0.75);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // The rim across the border's rows and down the tail, in the frame's own
+    // gradient (its rows 0..boxH fall on picture rows b + 1 - boxH .. b + 1).
+    const double rim[] = {0, 1, w, 1, w, b, cx, tip, 0, b};
+    pathPoly(cr, rim, 5);
+    cairo_pattern_t* g = up ? cairo_pattern_create_linear(0, b + 1, 0, b + 1 - boxH)
+                            : cairo_pattern_create_linear(0, b + 1 - boxH, 0, b + 1);
+    const Rgb hi = lighter(f.border, 0.4), lo = darker(f.border, 0.45);
+    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.5, f.border.r, f.border.g, f.border.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+    cairo_fill(cr);
+    // The bevel light continues from the border down the tail's sides.
+    {
+        const double px = nx * 1.5, py = b + ny * 1.5, t = (b - 0.5 - py) / dy;
+        const double x0 = px + t * dx, yTip = py + (cx - px) / dx * dy;
+        cairo_move_to(cr, 0, b - 0.5);
+        cairo_line_to(cr, x0, b - 0.5);
+        cairo_line_to(cr, cx, yTip);
+        cairo_line_to(cr, w - x0, b - 0.5);
+        cairo_line_to(cr, w, b - 0.5);
+        setColour(cr, lighter(f.border, 0.6), 0.6);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    // Outer ink along the sides, from the border's outer ink line to the tip.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, b, w, h);
+    cairo_clip(cr);
+    cairo_move_to(cr, 0, b);
+    cairo_line_to(cr, cx, tip);
+    cairo_line_to(cr, w, b);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, 2.2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // The inside: the box's centre colour from the inner ink line down into
+    // the tail, edged by the inner ink line turning down the sides.
+    const double qx = nx * b, qy = b + ny * b;
+    const double xIn = qx - qy / dy * dx, yIn = qy + (cx - qx) / dx * dy;
+    const double inside[] = {xIn, 0, w - xIn, 0, cx, yIn};
+    pathPoly(cr, inside, 3);
+    setColour(cr, f.centre, f.centreAlpha);
+    cairo_fill(cr);
+    cairo_move_to(cr, xIn, 0);
+    cairo_line_to(cr, cx, yIn);
+    cairo_line_to(cr, w - xIn, 0);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, 1.2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+// A screen tab: rounded top corners, a square foot, a two-pixel shadow on
+// the right. The open tab has no bottom rim: its inside runs out of the
+// picture's foot, so laid over a frame's top border it opens into the frame.
+void tabPicture(cairo_t* cr, double w, double h, const FrameLook& f, bool open) {
+    const double bw = w - 2, r = 6, b = f.band;
+    const double foot = open ? h + b + 4 : h; // bottom of the outline, below the picture when open
+    auto path = [cr, r](double x0, double y0, double x1, double y1) {
+        const double rr = std::max(1.0, r - x0);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, y1);
+        cairo_line_to(cr, x0, y0 + rr);
+        cairo_arc(cr, x0 + rr, y0 + rr, rr, M_PI, 1.5 * M_PI);
+        cairo_line_to(cr, x1 - rr, y0);
+        cairo_arc(cr, x1 - rr, y0 + rr, rr, 1.5 * M_PI, 2 * M_PI);
+        cairo_line_to(cr, x1, y1);
+        cairo_close_path(cr);
+    };
+    path(2, 2, bw + 2, foot + 2);
+    setColour(cr, Rgb{0, 0, 0}, 0.75);
+    cairo_fill(cr);
+    path(0, 0, bw, foot);
+    setColour(cr, kInk);
+    cairo_fill(cr);
+    path(1, 1, bw - 1, foot - 1);
+    // The open tab stays light down to its foot, where it meets the lit top
+    // rim of the frame.
+    rimGradient(cr, f.border, 0, 0, 0, open ? 2.5 * h : h);
+    cairo_fill(cr);
+    path(1.5, 1.5, bw - 1.5, foot - 1.5);
+    setColour(cr, lighter(f.border, 0.6), 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    path(b, b, bw - b, foot - b);
+    setColour(cr, kInk);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    path(b + 1, b + 1, bw - b - 1, foot - b - 1);
+    setColour(cr, f.centre, f.centreAlpha);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+// The notification banner's ground: a dark pill in the banner's colour
+// (20, 20, 35) at its alpha 225, with a gold hairline. Three slices: the
+// caps of kBannerCap columns keep their shape, the middle column stretches.
+void bannerPlate(cairo_t* cr, double w, double h) {
+    const double r = h / 2 - 0.5;
+    pathRoundRect(cr, 0.5, 0.5, w - 1, h - 1, r);
+    setColour(cr, kInk, 0.95);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    pathRoundRect(cr, 1.5, 1.5, w - 3, h - 3, r - 1);
+    setColour(cr, hex(0x141423), 225 / 255.0);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    pathRoundRect(cr, 2.5, 2.5, w - 5, h - 5, r - 2);
+    setColour(cr, hex(0xd0a850), 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// A gold ring with a soft glow, laid around a 64-pixel icon (the ring's
+// inner edge is 8 pixels inside the picture): a pressed or targeted icon.
+void iconHighlight(cairo_t* cr, double w, double h) {
+    const Rgb gold = hex(0xffd050);
+    const double m = 7.5, r = 12;
+    for (int i = 0; i < 3; ++i) {
+        pathRoundRect(cr, m, m, w - 2 * m, h - 2 * m, r);
+        setColour(cr, gold, 0.16 + 0.12 * i);
+        cairo_set_line_width(cr, 13 - 4 * i);
+        cairo_stroke(cr);
+    }
+    pathRoundRect(cr, m, m, w - 2 * m, h - 2 * m, r);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    pathRoundRect(cr, m, m, w - 2 * m, h - 2 * m, r);
+    rimGradient(cr, gold, 0, 0, 0, h);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
 }
 
 enum class Plate { Bronze, Stone, Crimson, Green, Slate };
@@ -209,29 +381,13 @@ void keyCap(cairo_t* cr, double w, double h, bool pressed) {
     cairo_stroke(cr);
 }
 
-void lettering(cairo_t* cr, const char* text, double w, double h, Rgb top, Rgb bottom, bool drips) {
+void lettering(cairo_t* cr, const char* text, double w, double h, Rgb top, Rgb bottom) {
     CaptionStyle s;
     s.top = top;
     s.bottom = bottom;
     s.outlineWidth = std::max(2.0, h * 0.07);
     const double size = fitCaption(cr, text, Face::Title, w - 8, h - 10, 1e9);
     drawCaption(cr, text, Face::Title, size, w / 2, h * 0.46, s);
-    if (drips) {
-        for (int i = 0; i < 7; ++i) {
-            const double x = w * (0.14 + i * 0.12) + jitter(300 + i, -4, 4);
-            const double len = jitter(400 + i, h * 0.08, h * 0.2);
-            const double y = h * 0.62;
-            cairo_move_to(cr, x - 2.5, y);
-            cairo_curve_to(cr, x - 2, y + len * 0.6, x - 3, y + len, x, y + len + 3);
-            cairo_curve_to(cr, x + 3, y + len, x + 2, y + len * 0.6, x + 2.5, y);
-            cairo_close_path(cr);
-            setColour(cr, kInk);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke_preserve(cr);
-            setColour(cr, bottom);
-            cairo_fill(cr);
-        }
-    }
 }
 
 void medal(cairo_t* cr, double w, double h, bool unlocked) {
@@ -289,41 +445,6 @@ void titleLettering(cairo_t* cr, double w, double h, const char* text, bool prim
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 0.55);
     drawCaption(cr, text, Face::Title, size, pad + tw / 2, h * 0.5, s);
-}
-
-void titleBackground(cairo_t* cr, double w, double h) {
-    // Deep dungeon dusk: a cold glow high up, arches fading into the dark.
-    cairo_pattern_t* p = cairo_pattern_create_radial(w * 0.6, h * 0.18, 4, w * 0.55, h * 0.35, h * 0.8);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.36, 0.30, 0.46);
-    cairo_pattern_add_color_stop_rgb(p, 0.35, 0.16, 0.12, 0.22);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.03, 0.02, 0.05);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
-    // Arches.
-    for (int i = 0; i < 3; ++i) {
-        const double cx = w * (0.2 + i * 0.3), top = h * (0.3 + (i % 2) * 0.05), aw = w * 0.24;
-        cairo_move_to(cr, cx - aw / 2, h);
-        cairo_line_to(cr, cx - aw / 2, top + aw / 2);
-        cairo_arc(cr, cx, top + aw / 2, aw / 2, M_PI, 2 * M_PI);
-        cairo_line_to(cr, cx + aw / 2, h);
-        setColour(cr, Rgb{0, 0, 0}, 0.35);
-        cairo_fill(cr);
-    }
-    // Floor fog.
-    cairo_pattern_t* f = cairo_pattern_create_linear(0, h * 0.7, 0, h);
-    cairo_pattern_add_color_stop_rgba(f, 0, 0.3, 0.28, 0.4, 0);
-    cairo_pattern_add_color_stop_rgba(f, 1, 0.3, 0.28, 0.4, 0.35);
-    cairo_set_source(cr, f);
-    cairo_paint(cr);
-    cairo_pattern_destroy(f);
-    // Vignette.
-    cairo_pattern_t* v = cairo_pattern_create_radial(w / 2, h / 2, h * 0.3, w / 2, h / 2, h * 0.75);
-    cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.7);
-    cairo_set_source(cr, v);
-    cairo_paint(cr);
-    cairo_pattern_destroy(v);
 }
 
 void titleLogo(cairo_t* cr, double w, double h) {
@@ -411,21 +532,25 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
     case kButtonPlain:
         nineSliceFrame(cr, kStone, hex(0xffffff));
         return true;
-    case kBubblePointer: {
-        const double p[] = {1, 0, w - 1, 0, w / 2, h - 1.5};
-        pathPoly(cr, p, 3);
-        setColour(cr, kInk);
-        cairo_fill(cr);
-        const double q[] = {4, 0, w - 4, 0, w / 2, h - 5};
-        pathPoly(cr, q, 3);
-        setColour(cr, kBubble.border);
-        cairo_fill(cr);
-        const double c[] = {7.5, 0, w - 7.5, 0, w / 2, h - 9};
-        pathPoly(cr, c, 3);
-        setColour(cr, kBubble.centre);
-        cairo_fill(cr);
+    case kFrameTinted:
+        nineSliceFrame(cr, kTinted, hex(0xffffff));
         return true;
-    }
+    case kTab:
+        tabPicture(cr, w, h, kTabShut, false);
+        return true;
+    case kTabSelected:
+        tabPicture(cr, w, h, kTinted, true);
+        return true;
+    case kIconHighlight:
+        iconHighlight(cr, w, h);
+        return true;
+    case kBubblePointer:
+    case kBubblePointerUp:
+        bubblePointer(cr, w, h, id == kBubblePointerUp);
+        return true;
+    case kBanner:
+        bannerPlate(cr, w, h);
+        return true;
     case kOfferArrow:
         arrowSymbol(cr, w / 2, h / 2, std::min(w, h) - 3, 1, hex(0xf0c050));
         return true;
@@ -496,13 +621,13 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
         captionButton(cr, w, h, "Title Screen", Plate::Crimson);
         return true;
     case kTitleLevelUp:
-        lettering(cr, "Level Up!", w, h, hex(0xe8f0ff), hex(0x7a9aff), false);
+        lettering(cr, "Level Up!", w, h, hex(0xe8f0ff), hex(0x7a9aff));
         return true;
     case kTitleShop:
-        lettering(cr, "Item Shop", w, h, hex(0xfff0b0), hex(0xe0a030), false);
+        lettering(cr, "Item Shop", w, h, hex(0xfff0b0), hex(0xe0a030));
         return true;
     case kTitleUpgrade:
-        lettering(cr, "Upgrade!", w, h, hex(0xd8fff0), hex(0x30c0a0), false);
+        lettering(cr, "Upgrade!", w, h, hex(0xd8fff0), hex(0x30c0a0));
         return true;
     case kSubtitleLevelUp:
     case kSubtitleShop:
@@ -518,23 +643,6 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
         drawCaptionInBox(cr, t, Face::Bold, 2, 1, w - 4, h - 2, 1e9, s);
         return true;
     }
-    case kDiedLettering: {
-        // Written along the cell's height: drawn rotated by -90 degrees it
-        // reads left to right.
-        cairo_save(cr);
-        cairo_translate(cr, w, 0);
-        cairo_rotate(cr, M_PI / 2);
-        lettering(cr, "YOU DIED", h, w, hex(0xff6a5a), hex(0x8a0a10), true);
-        cairo_restore(cr);
-        return true;
-    }
-    case kSurvivedLettering:
-        lettering(cr, "SURVIVED!", w, h, hex(0xf0ffd0), hex(0x40b020), false);
-        return true;
-
-    case kTitleBackground:
-        titleBackground(cr, w, h);
-        return true;
     case kTitleLogo:
         titleLogo(cr, w, h);
         return true;
@@ -598,6 +706,10 @@ bool paintMenuPicture(cairo_t* cr, CellId id, double w, double h) {
     case kButtonHelp:
         roundButton(cr, w, h, Plate::Stone);
         drawCaptionInBox(cr, "?", Face::Title, 0, 2, w - 1, h - 3, 1e9, CaptionStyle{});
+        return true;
+    case kButtonInfo:
+        roundButton(cr, w, h, Plate::Stone);
+        drawCaptionInBox(cr, "i", Face::Title, 0, 2, w - 1, h - 3, 1e9, CaptionStyle{});
         return true;
     case kButtonClose: {
         roundButton(cr, w, h, Plate::Crimson);

@@ -6,9 +6,12 @@
 #include "ArtCommon.h"
 #include "ArtIcons.h"
 #include "ArtMenus.h"
+#include "ArtScenes.h"
 #include "ArtTiles.h"
 #include "gfx/Atlas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -76,7 +79,8 @@ void paintCell(cairo_t* cr, CellId id) {
         paintSpecial(cr, c.index + 1, w, h);
         break;
     case Family::Single:
-        if (!paintBoardPicture(cr, id, w, h) && !paintMenuPicture(cr, id, w, h))
+        if (!paintBoardPicture(cr, id, w, h) && !paintMenuPicture(cr, id, w, h) &&
+            !paintScenePicture(cr, id, w, h))
             std::fprintf(stderr, "no painter for cell %s\n", c.name);
         break;
     default:
@@ -231,6 +235,261 @@ void mockFoldout(cairo_t* cr, cairo_surface_t* look, double W) {
     piece(cell(kSubtitleLevelUp).rect, 137, 15, 156, 21);
 }
 
+struct MockSheets {
+    cairo_surface_t* tiles; // game-look sheets
+    cairo_surface_t* menus;
+};
+
+cairo_surface_t* lookOf(const MockSheets& m, CellId id) {
+    return cell(id).slot == kSlotMenus ? m.menus : m.tiles;
+}
+
+// Draws a nine-slice frame of a cell at (x, y), w x h screen pixels, `u`
+// pixels per design unit (one sheet pixel per unit).
+void mockFrame(cairo_t* cr, const MockSheets& m, CellId frame, double x, double y, double w, double h,
+               double u) {
+    cairo_surface_t* look = lookOf(m, frame);
+    const double cw[3] = {kFrameLeft * u, w - (kFrameLeft + kFrameRight) * u, kFrameRight * u};
+    const double ch[3] = {kFrameTop * u, h - (kFrameTop + kFrameBottom) * u, kFrameBottom * u};
+    double py = y;
+    for (int r = 0; r < 3; ++r) {
+        double px = x;
+        for (int c = 0; c < 3; ++c) {
+            blitRect(cr, look, framePiece(frame, r * 3 + c), px, py, cw[c], ch[r]);
+            px += cw[c];
+        }
+        py += ch[r];
+    }
+}
+
+// Text in the caption face, for the mocks only (the game draws its own).
+void mockText(cairo_t* cr, const char* text, double x, double baseline, double size, Rgb c,
+              bool centred = false) {
+    cairo_set_font_face(cr, fontFace(Face::Body));
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, text, &te);
+    cairo_move_to(cr, centred ? x - te.x_advance / 2 : x, baseline);
+    setColour(cr, c);
+    cairo_show_text(cr, text);
+}
+
+// Multiplies what lies under the rectangle by a tint, as the game's vertex
+// colours do.
+void tintRect(cairo_t* cr, double x, double y, double w, double h, Rgb tint) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    setColour(cr, tint);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void mockBoard(cairo_t* cr, const MockSheets& m, double W) {
+    const double cw = 0.165625 * W;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c) {
+            const uint32_t hsh = hash(uint32_t(r * 6 + c + 77));
+            blit(cr, m.tiles, tilePicture(int(hsh % 5), int((hsh >> 8) % 8)), (c * 0.165625 + 0.003125) * W,
+                 (r * 0.165625 + 0.246875) * W, cw, cw);
+        }
+    blit(cr, m.tiles, kHudStrip, 0, 1.25 * W, W, 0.25 * W);
+}
+
+void mockTitle(cairo_t* cr, const MockSheets& m, double W) {
+    blit(cr, lookOf(m, kTitleBackground), kTitleBackground, 0, 0, W, 1.5 * W);
+    blit(cr, m.menus, kTitleLogo, 0.05 * W, 0.06 * W, 0.9 * W, 0.24 * W);
+    struct B {
+        CellId id;
+        double cx, cy, w, h;
+    };
+    const B buttons[] = {
+        {kTitleContinue, 0.2078125, 0.353125, 0.409375, 0.121875},
+        {kTitleClassic, 0.228125, 0.525, 0.45, 0.121875},
+        {kTitleChallenge, 0.225, 0.61875, 0.44375, 0.121875},
+        {kTitleTutorial, 0.203125, 0.7125, 0.4, 0.125},
+        {kTitleHighScores, 0.1546875, 0.8640625, 0.303125, 0.128125},
+        {kTitleAchievements, 0.303, 0.9515625, 0.6, 0.125},
+        {kTitleSettings, 0.1920625, 1.0390625, 0.334375, 0.13125},
+        {kTitleQuit, 0.1233125, 1.19, 0.240625, 0.125},
+    };
+    for (const B& b : buttons)
+        blit(cr, m.menus, b.id, (b.cx - b.w / 2) * W, (b.cy - b.h / 2) * W, b.w * W, b.h * W);
+    cairo_set_font_face(cr, fontFace(Face::Body));
+    cairo_set_font_size(cr, 0.04 * W);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, "v0.3rc2  Nov 21 2026 08:28:09", &te);
+    mockText(cr, "v0.3rc2  Nov 21 2026 08:28:09", 0.97 * W - te.x_advance, 1.455 * W, 0.04 * W,
+             hex(0xffe8b0));
+}
+
+// Two tutorial bubbles over the board: one under its target (tail up), one
+// above it (tail down), laid out as the bubble box is.
+void mockBubbles(cairo_t* cr, const MockSheets& m, double W) {
+    mockBoard(cr, m, W);
+    const double u = W / 320;
+    struct Bubble {
+        double targetX, targetY;
+        int lines;
+        const char* text[2];
+    };
+    const Bubble bubbles[] = {
+        {0.42,
+         0.33,
+         2,
+         {"Trace a path through 3 or more tiles of the same",
+          "type to collect them. Tap this bubble to continue"}},
+        {0.83,
+         1.27,
+         2,
+         {"Your health is low! Collect potions to refill your",
+          "health, or kill skulls and repair your armour"}},
+    };
+    for (const Bubble& b : bubbles) {
+        const double bh = (0.05 * b.lines + 0.13) * W, left = 3 * u;
+        const bool below = b.targetY < 0.75;
+        const double top = below ? b.targetY * W + 0.0625 * W : b.targetY * W - 0.0625 * W - bh;
+        mockFrame(cr, m, kFrameBubble, left, top, 0.98 * W, bh, u);
+        const double px = std::clamp(b.targetX, 0.1, 0.9) * W - 12 * u;
+        if (below)
+            blit(cr, m.tiles, kBubblePointerUp, px, top + (kPointerUpOverlap - 24) * u, 24 * u, 24 * u);
+        else
+            blit(cr, m.tiles, kBubblePointer, px, top + bh - kPointerDownOverlap * u, 24 * u, 24 * u);
+        for (int i = 0; i < b.lines; ++i)
+            mockText(cr, b.text[i], left + 0.06 * W, top + (0.1 + 0.05 * i) * W, 0.045 * W, hex(0xffffff));
+        cairo_arc(cr, b.targetX * W, b.targetY * W, 3, 0, 2 * M_PI);
+        setColour(cr, hex(0xff3030));
+        cairo_fill(cr);
+    }
+}
+
+// The game-over lettering over the tinted board: the died lettering drawn
+// rotated by -90 degrees about its centre, as the game draws it.
+void mockDied(cairo_t* cr, const MockSheets& m, double W) {
+    mockBoard(cr, m, W);
+    cairo_rectangle(cr, 0, 0, W, 1.5 * W);
+    setColour(cr, Rgb{182 / 255.0, 42 / 255.0, 15 / 255.0}, 0.85);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0.5015625 * W, 0.4734375 * W);
+    cairo_rotate(cr, -M_PI / 2);
+    blit(cr, m.tiles, kDiedLettering, -0.278125 * W / 2, -0.878125 * W / 2, 0.278125 * W, 0.878125 * W);
+    cairo_restore(cr);
+    // The same once the screen has gone black (phase 1).
+    cairo_save(cr);
+    cairo_translate(cr, 0.5015625 * W, 1.1 * W);
+    cairo_rectangle(cr, -0.5 * W, -0.2 * W, W, 0.4 * W);
+    setColour(cr, Rgb{0, 0, 0});
+    cairo_fill(cr);
+    cairo_rotate(cr, -M_PI / 2);
+    blit(cr, m.tiles, kDiedLettering, -0.278125 * W / 2, -0.878125 * W / 2, 0.278125 * W, 0.878125 * W);
+    cairo_restore(cr);
+}
+
+void mockSurvived(cairo_t* cr, const MockSheets& m, double W) {
+    mockBoard(cr, m, W);
+    cairo_rectangle(cr, 0, 0, W, 1.5 * W);
+    setColour(cr, Rgb{64 / 255.0, 226 / 255.0, 0}, 0.85);
+    cairo_fill(cr);
+    blit(cr, m.tiles, kSurvivedLettering, (0.5015625 - 0.71875 / 2) * W, (0.4734375 - 0.228125 / 2) * W,
+         0.71875 * W, 0.228125 * W);
+    cairo_rectangle(cr, 0, 0.9 * W, W, 0.4 * W);
+    setColour(cr, Rgb{0, 0, 0});
+    cairo_fill(cr);
+    blit(cr, m.tiles, kSurvivedLettering, (0.5015625 - 0.71875 / 2) * W, (1.1 - 0.228125 / 2) * W,
+         0.71875 * W, 0.228125 * W);
+}
+
+void mockStory(cairo_t* cr, const MockSheets& m, double W) {
+    blit(cr, lookOf(m, kStoryBackground), kStoryBackground, 0, 0, W, 1.5 * W);
+    const char* lines[] = {"You awaken in a dank chamber,", "the taste of iron on your tongue.",
+                           "Somewhere below, water drips",  "onto stone, slow as a heartbeat.",
+                           "The door above is barred. The", "only way left is down.",
+                           "You gather what courage you",   "have and step into the dark."};
+    for (int k = 0; k < 8; ++k)
+        mockText(cr, lines[k], 0.5 * W, (0.22 + (k + 1) * 1.1 * 0.12 * 0.8) * W, 0.06 * W, hex(0xffffff),
+                 true);
+    mockText(cr, "Begin", 0.5 * W, 1.43 * W, 0.09 * W, hex(0xffff00), true);
+}
+
+// The setup screen's keyboard, shown: keys at their places with their
+// letters, shift on, the "A" key pressed.
+void mockKeyboard(cairo_t* cr, const MockSheets& m, double W) {
+    blit(cr, m.tiles, kTitleBackground, 0, 0, W, 1.5 * W, 0.5);
+    const double top = 0.853125 * W;
+    blit(cr, m.menus, kKeyboardBack, 0, top, W, 1.5 * W - top);
+    const char* rows[3] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+    const double rowY[3] = {0.0703125, 0.2390625, 0.4078125}, rowX[3] = {0.05, 0.1, 0.2};
+    const double kw = 0.08125 * W, kh = 0.121875 * W;
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; rows[r][i]; ++i) {
+            const double cx = (rowX[r] + 0.1 * i) * W, cy = top + rowY[r] * W;
+            const bool pressed = r == 1 && i == 0;
+            blit(cr, m.menus, pressed ? kKeyPressed : kKey, cx - kw / 2, cy - kh / 2, kw, kh);
+            const char letter[2] = {rows[r][i], 0};
+            mockText(cr, letter, cx, cy + 0.015 * W + (pressed ? 0.004 * W : 0), 0.055 * W, hex(0x201a28),
+                     true);
+        }
+    const double ww = 0.1125 * W, y3 = top + 0.4078125 * W;
+    blit(cr, m.menus, kKeyWide, 0.065625 * W - ww / 2, y3 - kh / 2, ww, kh);
+    blit(cr, m.menus, kShiftOn, 0.065625 * W - kh * 0.25, y3 - kh * 0.32, kh * 0.5, kh * 0.5);
+    blit(cr, m.menus, kKeyWide, 0.934375 * W - ww / 2, y3 - kh / 2, ww, kh);
+    blit(cr, m.menus, kDeleteSymbol, 0.934375 * W - kh * 0.25, y3 - kh * 0.32, kh * 0.5, kh * 0.5);
+    const double y4 = top + 0.5765625 * W;
+    blit(cr, m.menus, kKeySpace, 0.5 * W - 0.48125 * W / 2, y4 - kh / 2, 0.48125 * W, kh);
+    mockText(cr, "space", 0.5 * W, y4 + 0.012 * W, 0.05 * W, hex(0x201a28), true);
+    blit(cr, m.menus, kKeyOk, 0.875 * W - 0.23125 * W / 2, y4 - kh / 2, 0.23125 * W, kh);
+    mockText(cr, "OK", 0.875 * W, y4 + 0.012 * W, 0.05 * W, hex(0x201a28), true);
+}
+
+// A tabbed screen: the tinted frame with four tabs above it, the second open
+// and joined to the frame; an icon lit by the highlight ring; the info
+// button and the banner.
+void mockTabs(cairo_t* cr, const MockSheets& m, double W) {
+    const double u = W / 320;
+    const Rgb tints[4] = {hex(0x9696ff), hex(0xc8c896), hex(0xff96e6), hex(0x32c8c8)};
+    const char* titles[4] = {"Class", "Race", "Perks & Flaws", "Skills"};
+    const double widths[4] = {62, 58, 110, 64};
+    const int open = 2;
+    const double frameTop = 60 * u;
+    mockFrame(cr, m, kFrameTinted, 5 * u, frameTop, 310 * u, 380 * u, u);
+    tintRect(cr, 5 * u, frameTop, 310 * u, 380 * u, tints[open]);
+    double x = 8 * u;
+    for (int t = 0; t < 4; ++t) {
+        const double th = 30 * u, y = frameTop - th + (t == open ? kTabJoinRows * u : 0);
+        mockFrame(cr, m, t == open ? kTabSelected : kTab, x, y, widths[t] * u, th, u);
+        tintRect(cr, x, y, widths[t] * u, th, tints[t]);
+        mockText(cr, titles[t], x + widths[t] * u / 2, y + 19 * u, 11 * u, hex(0xffffff), true);
+        x += widths[t] * u + 2 * u;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const double ix = (28 + i * 70) * u, iy = 90 * u;
+        blit(cr, m.menus, perkIcon(i * 2), ix, iy, 56 * u, 56 * u);
+        if (i == 1)
+            blit(cr, m.menus, kIconHighlight, ix - 7 * u, iy - 7 * u, 70 * u, 70 * u);
+    }
+    for (int i = 0; i < 4; ++i)
+        blit(cr, m.menus, i == 3 ? kEmptySlot : flawIcon(i * 3), (28 + i * 70) * u, 160 * u, 56 * u, 56 * u);
+    blit(cr, m.menus, kButtonInfo, 260 * u, 240 * u, 40 * u, 40 * u);
+    blit(cr, m.menus, kButtonHelp, 214 * u, 240 * u, 40 * u, 40 * u);
+    // The banner at its place, three slices around a text.
+    const char* text = "Achievement unlocked: Sniper";
+    cairo_set_font_face(cr, fontFace(Face::Body));
+    cairo_set_font_size(cr, 0.05 * W);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, text, &te);
+    const double bw = te.x_advance + 0.08 * W, bh = 0.09 * W, bx = 0.5 * W - bw / 2, by = 1.25 * W - bh / 2;
+    const Rect b = cell(kBanner).rect;
+    const double capW = kBannerCap * bh / b.h;
+    blitRect(cr, m.tiles, Rect{b.x, b.y, kBannerCap, b.h}, bx, by, capW, bh);
+    blitRect(cr, m.tiles, Rect{static_cast<int16_t>(b.x + kBannerCap), b.y, 1, b.h}, bx + capW, by,
+             bw - 2 * capW, bh);
+    blitRect(cr, m.tiles, Rect{static_cast<int16_t>(b.x + b.w - kBannerCap), b.y, kBannerCap, b.h},
+             bx + bw - capW, by, capW, bh);
+    mockText(cr, text, 0.5 * W, 1.2698 * W, 0.05 * W, hex(0xffffff), true);
+}
+
 } // namespace
 
 bool writeMockScreen(const std::string& path) {
@@ -292,33 +551,26 @@ bool writeMockScreen(const std::string& path) {
     const size_t dot = path.rfind('.');
     const std::string stem = dot == std::string::npos ? path : path.substr(0, dot);
     ok = writePng(out, stem + "-foldout.png") && ok;
-    // The title screen from the menus sheet.
     cairo_surface_t* menus = renderSheet(kSlotMenus);
     if (menus) {
         cairo_surface_t* mlook = gameLook(menus);
-        cairo_t* tc = cairo_create(out);
-        cairo_set_source_rgb(tc, 0, 0, 0);
-        cairo_paint(tc);
-        blit(tc, mlook, kTitleBackground, 0, 0, W, 1.5 * W);
-        blit(tc, mlook, kTitleLogo, 0.05 * W, 0.06 * W, 0.9 * W, 0.24 * W);
-        struct B {
-            CellId id;
-            double cx, cy, w, h;
-        };
-        const B buttons[] = {
-            {kTitleContinue, 0.2078125, 0.353125, 0.409375, 0.121875},
-            {kTitleClassic, 0.228125, 0.525, 0.45, 0.121875},
-            {kTitleChallenge, 0.225, 0.61875, 0.44375, 0.121875},
-            {kTitleTutorial, 0.203125, 0.7125, 0.4, 0.125},
-            {kTitleHighScores, 0.1546875, 0.8640625, 0.303125, 0.128125},
-            {kTitleAchievements, 0.303, 0.9515625, 0.6, 0.125},
-            {kTitleSettings, 0.1920625, 1.0390625, 0.334375, 0.13125},
-            {kTitleQuit, 0.1233125, 1.19, 0.240625, 0.125},
-        };
-        for (const B& b : buttons)
-            blit(tc, mlook, b.id, (b.cx - b.w / 2) * W, (b.cy - b.h / 2) * W, b.w * W, b.h * W);
-        cairo_destroy(tc);
-        ok = writePng(out, stem + "-title.png") && ok;
+        const MockSheets sheets{look, mlook};
+        cairo_t* mc = cairo_create(out);
+        const struct {
+            void (*draw)(cairo_t*, const MockSheets&, double);
+            const char* suffix;
+        } mocks[] = {{mockTitle, "-title.png"},       {mockBubbles, "-bubbles.png"}, {mockDied, "-died.png"},
+                     {mockSurvived, "-survived.png"}, {mockStory, "-story.png"},     {mockTabs, "-tabs.png"},
+                     {mockKeyboard, "-keyboard.png"}};
+        for (const auto& m : mocks) {
+            cairo_save(mc);
+            cairo_set_source_rgb(mc, 0, 0, 0);
+            cairo_paint(mc);
+            m.draw(mc, sheets, W);
+            cairo_restore(mc);
+            ok = writePng(out, stem + m.suffix) && ok;
+        }
+        cairo_destroy(mc);
         cairo_surface_destroy(mlook);
         cairo_surface_destroy(menus);
     }

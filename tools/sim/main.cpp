@@ -1,5 +1,6 @@
 // murkholt-sim: plays whole games headlessly with a bot that traces paths through the game's touch entry
 // points, checks the rules' invariants after every turn and prints what happened.
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -9,10 +10,16 @@
 #include <string>
 #include <system_error>
 
+#include "app/FileIO.h"
+#include "app/SaveFiles.h"
+#include "app/Settings.h"
+#include "app/SettingsTable.h"
 #include "game/SpecialData.h"
 #include "gfx/BitmapFont.h"
 #include "headless/Headless.h"
 #include "headless/SaveCheck.h"
+#include "progression/ClassFile.h"
+#include "meta/AchievementTable.h"
 #include "progression/SkillData.h"
 #include "tools/ModeOption.h"
 #include "ui/StoryData.h"
@@ -35,7 +42,52 @@ struct Options {
     bool allSkills = false;         // --skills all: four-skill sets rotating over the games
     bool stories = false;           // --stories: list the intro stories and exit
     const char* assetDir = nullptr; // --assets; default: "assets" beside the program
+    int playClass = -1;             // --class N: the class asked for every game; -1 the stored one
+    bool allClasses = false;        // --class all: game i asks for class i mod 10
+    int race = -1;                  // --race N: the race every game is played with (a test override)
+    int grind = -1;                 // --grind: the trophy rate; -1 the stored one
+    // --perks and --flaws: the perk and flaw slots every game is played with (a test override);
+    // kEmptySlot leaves a slot as the class has it.
+    int perks[kClassSlots] = {kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot};
+    int flaws[kClassSlots] = {kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot};
+    bool allPerks = false, allFlaws = false; // `all`: four numbers rotating over the games
+    const char* prefs = nullptr;             // --prefs DIR: start from this preferences folder
 };
+
+// The four perk or flaw numbers of game i under `all`: consecutive numbers moving on by four each
+// game, so every five games hold each number 0..9.
+void rotatingSlots(int game, int out[kClassSlots]) {
+    for (int j = 0; j < kClassSlots; ++j)
+        out[j] = (game * kClassSlots + j) % kPerkCount;
+}
+
+// "3,7": one to four distinct numbers 0..9; false for anything else.
+bool parseSlotList(const char* text, int out[kClassSlots]) {
+    int n = 0;
+    int read[kClassSlots];
+    const char* p = text;
+    while (*p) {
+        char* end = nullptr;
+        const long v = std::strtol(p, &end, 10);
+        if (end == p || v < 0 || v >= kPerkCount || n == kClassSlots)
+            return false;
+        for (int i = 0; i < n; ++i)
+            if (read[i] == v)
+                return false;
+        read[n++] = static_cast<int>(v);
+        if (*end == ',' && end[1] != '\0')
+            p = end + 1;
+        else if (*end == '\0')
+            p = end;
+        else
+            return false;
+    }
+    if (n == 0)
+        return false;
+    for (int j = 0; j < kClassSlots; ++j)
+        out[j] = j < n ? read[j] : kEmptySlot;
+    return true;
+}
 
 // The skill set of game i under --skills all: four consecutive skill numbers, moving on by four each
 // game, so every 21 games hold every skill 0..41.
@@ -78,7 +130,8 @@ void usage(std::FILE* out) {
         out,
         "usage: murkholt-sim --seed S --games N [--mode M] [--difficulty 0..3] "
         "[--max-turns T] [--turn-hashes] [--favour-special K] [--favour-percent P] [--check-saves]\n"
-        "                    [--skills N,N,.. | --skills all]\n"
+        "                    [--skills N,N,.. | --skills all] [--class N|all] [--race N] [--grind 0..2]\n"
+        "                    [--perks N,N,..|all] [--flaws N,N,..|all] [--prefs DIR]\n"
         "       murkholt-sim --stories [--assets DIR]\n"
         "       murkholt-sim -h | --help   (this text)\n"
         "  --mode M            %s\n"
@@ -89,6 +142,22 @@ void usage(std::FILE* out) {
         "                      every end of turn; fails naming seed and turn when the copies differ\n"
         "  --skills N,N,..     every game starts holding these one to four skills (0..41), ready\n"
         "  --skills all        game i holds skills 4i..4i+3 (mod 42), so 21 games hold every skill\n"
+        "  --class N|all       every game asks for class N (0..9), or game i for class i mod 10; a\n"
+        "                      locked class plays as the Adventurer, as the game does. The classes and\n"
+        "                      the trophy countdown carry over from game to game\n"
+        "  --race N            test override: every game is played with race N (0..9)\n"
+        "  --perks N,N,..|all  test override: the current class's perk slots 0.. hold these (0..9);\n"
+        "  --flaws N,N,..|all  `all` fills the four slots with 4i..4i+3 (mod 10) in game i, so five\n"
+        "                      games hold every perk and flaw. A perk stays only beside a flaw in its\n"
+        "                      slot (the class data is normalised whenever it is written); the class's\n"
+        "                      own setup comes back after each game\n"
+        "  --grind 0..2        the trophy rate (\"grind\" setting)\n"
+        "  --prefs DIR         start from the settings and the class data of a preferences folder and\n"
+        "                      write them back at the end as the game would (\"cla\", settings.ini)\n"
+        "The class lines count the games played with each class and race, the classes unlocked and\n"
+        "levelled by trophies, and how often each perk, flaw and racial bonus acted (a start value\n"
+        "set, a tile made, a roll changed, an effect carried out; Human has no bonus).\n"
+        "The bot uses a trophy (a release on it alone) whenever one lies on the board.\n"
         "  --stories           prints every intro story as the intro screen lays it out with the main\n"
         "                      font (DIR/fonts/font.fnt; DIR is the assets folder beside the program\n"
         "                      unless --assets names one): 'story <n> chars=<c> lines=<l>\n"
@@ -112,7 +181,10 @@ void usage(std::FILE* out) {
         "experience, gold and upgrade boosts count nothing), the scroll only when no item gains and\n"
         "never one of the three skills above; item upgrade: Armour, Health, Regenerate, Blunting,\n"
         "Weapon Damage, Base Damage, Repair, Spikes, Life Leech, then the others. Its paths avoid\n"
-        "one after which this turn's attack would kill and weigh coins and shields more.\n",
+        "one after which this turn's attack would kill and weigh coins and shields more.\n"
+        "The games of a run share one achievement state, as one player's games do; after the run\n"
+        "an 'achievement' line per achievement gives its progress, whether it unlocked and how\n"
+        "many events the games raised for it, and an 'achievements' line sums them up.\n",
         modeoption::kHelp);
 }
 
@@ -148,7 +220,25 @@ bool parseOptions(int argc, char** argv, Options& o) {
         if (!v)
             return false;
         ++i;
-        if (!std::strcmp(a, "--seed") && parseNumber(v, 0, 0xffffffffll, n))
+        if (!std::strcmp(a, "--class") && !std::strcmp(v, "all"))
+            o.allClasses = true;
+        else if (!std::strcmp(a, "--class") && parseNumber(v, 0, kClassCount - 1, n))
+            o.playClass = static_cast<int>(n);
+        else if (!std::strcmp(a, "--race") && parseNumber(v, 0, kRaceCount - 1, n))
+            o.race = static_cast<int>(n);
+        else if (!std::strcmp(a, "--grind") && parseNumber(v, 0, 2, n))
+            o.grind = static_cast<int>(n);
+        else if (!std::strcmp(a, "--perks") && !std::strcmp(v, "all"))
+            o.allPerks = true;
+        else if (!std::strcmp(a, "--perks") && parseSlotList(v, o.perks))
+            o.allPerks = false;
+        else if (!std::strcmp(a, "--flaws") && !std::strcmp(v, "all"))
+            o.allFlaws = true;
+        else if (!std::strcmp(a, "--flaws") && parseSlotList(v, o.flaws))
+            o.allFlaws = false;
+        else if (!std::strcmp(a, "--prefs") && *v)
+            o.prefs = v;
+        else if (!std::strcmp(a, "--seed") && parseNumber(v, 0, 0xffffffffll, n))
             o.seed = static_cast<uint32_t>(n);
         else if (!std::strcmp(a, "--games") && parseNumber(v, 1, 1000000, n))
             o.games = static_cast<int>(n);
@@ -171,7 +261,97 @@ bool parseOptions(int argc, char** argv, Options& o) {
         else
             return false;
     }
+    // The overrides change one copy's class record for its game; a save check's restarted copy
+    // reads the class data as stored.
+    const bool overrides =
+        o.race >= 0 || o.allPerks || o.allFlaws || o.perks[0] != kEmptySlot || o.flaws[0] != kEmptySlot;
+    return !(overrides && o.checkSaves);
+}
+
+// The class options of one game: the class asked for, the test overrides, and what to restore.
+struct ClassSetup {
+    int classNumber = kClassAdventurer;
+    ClassRecord saved; // the record as the class had it before the overrides
+    bool overridden = false;
+};
+
+// Makes the game ask for its class (a locked one plays as the Adventurer) and applies the test
+// overrides to that class's record.
+ClassSetup applyClassOptions(const Options& o, int game, Game& g) {
+    ClassSetup cs;
+    if (o.allClasses || o.playClass >= 0) {
+        const int asked = o.allClasses ? game % kClassCount : o.playClass;
+        g.currentClass = playableClass(g.classes, asked);
+        g.currentClassChanged = true;
+    }
+    if (o.grind >= 0) {
+        g.grind = o.grind;
+        g.grindChanged = true;
+    }
+    cs.classNumber = playableClass(g.classes, g.currentClass);
+    ClassRecord& r = g.classes[cs.classNumber];
+    cs.saved = r;
+    int perks[kClassSlots], flaws[kClassSlots];
+    std::copy(o.perks, o.perks + kClassSlots, perks);
+    std::copy(o.flaws, o.flaws + kClassSlots, flaws);
+    if (o.allPerks)
+        rotatingSlots(game, perks);
+    if (o.allFlaws)
+        rotatingSlots(game, flaws);
+    for (int j = 0; j < kClassSlots; ++j) {
+        if (perks[j] != kEmptySlot) {
+            r.perks[j] = perks[j];
+            cs.overridden = true;
+        }
+        if (flaws[j] != kEmptySlot) {
+            r.flaws[j] = flaws[j];
+            cs.overridden = true;
+        }
+    }
+    if (o.race >= 0) {
+        r.race = o.race;
+        cs.overridden = true;
+    }
+    return cs;
+}
+
+// The class's own setup comes back; what the game changed in its progress stays.
+void restoreClassOptions(const ClassSetup& cs, Game& g) {
+    if (!cs.overridden)
+        return;
+    ClassRecord& r = g.classes[cs.classNumber];
+    r.race = cs.saved.race;
+    std::copy(cs.saved.perks, cs.saved.perks + kClassSlots, r.perks);
+    std::copy(cs.saved.flaws, cs.saved.flaws + kClassSlots, r.flaws);
+}
+
+// A game loaded from a preferences folder as App loads it: the stored settings and the class data.
+bool loadPrefs(const char* dir, Settings& store, Game& loaded) {
+    readSettings(store, loaded, false);
+    if (savefiles::loadBytes(dir, kClassFile, loaded.classBuffer, kClassFileReadLimit)) {
+        static ClassRecord check[kClassCount];
+        for (int c = 0; c < kClassCount; ++c)
+            check[c].initNew(c);
+        loaded.classBuffer.rewind();
+        if (!readClassFile(loaded.classBuffer, check)) {
+            std::fprintf(stderr, kDamagedClassesMessage, kClassFile);
+            loaded.classBuffer.reset();
+        }
+        loaded.classBuffer.rewind();
+    }
     return true;
+}
+
+// Writes the class data and the changed settings back as App does at the end of a frame.
+bool writePrefs(const char* dir, Settings& store, Game& g) {
+    writeClassBuffer(g.classes, g.classBuffer);
+    bool ok = fileio::writePrefFile(dir, kClassFile, g.classBuffer.data(),
+                                    static_cast<size_t>(g.classBuffer.length()));
+    g.classBuffer.written = false;
+    storeChangedSettings(store, g, SettingStore::EveryFrame);
+    storeChangedSettings(store, g, SettingStore::WithGameFiles);
+    ok = store.save() && ok;
+    return ok;
 }
 
 // The "assets" folder beside this program, where the build writes the generated fonts.
@@ -248,6 +428,16 @@ int main(int argc, char** argv) {
     static SaveCheck check;
     static Headless plain;
     Headless& h = o.checkSaves ? check.uninterrupted() : plain;
+    static Settings* store = nullptr;
+    if (o.prefs) {
+        static Settings loadedStore(fileio::joinPath(o.prefs, "settings.ini"));
+        store = &loadedStore;
+        static Game loaded(720, 1080);
+        loadPrefs(o.prefs, *store, loaded);
+        h.restartFrom(loaded);
+        if (o.checkSaves)
+            check.resumed().restartFrom(loaded);
+    }
     Game& g = h.game();
     g.favouredSpecial = o.favouredSpecial;
     g.favouredPercent = o.favouredSpecial ? o.favouredPercent : 0;
@@ -262,6 +452,9 @@ int main(int argc, char** argv) {
     constexpr int kEndKinds = sizeof kEndNames / sizeof kEndNames[0];
     long long endCounts[kEndKinds] = {};
     long long deathCounts[attackrules::kDeathCauses] = {};
+    // Games played with each class, race, perk and flaw.
+    long long classGames[kClassCount] = {}, raceGames[kRaceCount] = {};
+    long long perkGames[kPerkCount] = {}, flawGames[kPerkCount] = {};
     const auto started = std::chrono::steady_clock::now();
 
     // Prints every turn's state hash when asked.
@@ -286,6 +479,15 @@ int main(int argc, char** argv) {
                 copy->startSkillCount = o.skillCount;
             }
         }
+        ClassSetup cs = applyClassOptions(o, i, g);
+        if (o.checkSaves)
+            applyClassOptions(o, i, check.resumed().game());
+        ++classGames[cs.classNumber];
+        ++raceGames[std::clamp(g.setup().race(), 0, kRaceCount - 1)];
+        for (int k = 0; k < kPerkCount; ++k) {
+            perkGames[k] += g.setup().hasPerk(k);
+            flawGames[k] += g.setup().hasFlaw(k);
+        }
         char why[160] = {};
         BotEnd end;
         if (o.checkSaves) {
@@ -303,6 +505,7 @@ int main(int argc, char** argv) {
             end = h.playBotGame(seed, o.mode, o.difficulty, o.maxTurns, o.turnHashes ? &printer : nullptr,
                                 why, sizeof why);
         }
+        restoreClassOptions(cs, g);
         if (end == BotEnd::Invariant) {
             std::fflush(stdout);
             std::fprintf(stderr, "invariant violated: seed %" PRIu32 " turn %d: %s\n", seed, g.turn, why);
@@ -377,6 +580,54 @@ int main(int argc, char** argv) {
     for (int k = 1; k < attackrules::kDeathCauses; ++k)
         std::printf("death %s count=%lld\n",
                     attackrules::deathCauseName(static_cast<attackrules::DeathCause>(k)), deathCounts[k]);
+    const Game::ClassTally& ct = g.classTally;
+    long long unlockedAll = 0, levelledAll = 0;
+    for (int k = 0; k < kClassCount; ++k) {
+        std::printf("class %d ", k);
+        printWord(kClassTable[k].name);
+        std::printf(" games=%lld unlocked=%lld levelups=%lld\n", classGames[k], ct.unlocked[k],
+                    ct.levelUps[k]);
+        unlockedAll += ct.unlocked[k];
+        levelledAll += ct.levelUps[k];
+    }
+    for (int r = 0; r < kRaceCount; ++r) {
+        std::printf("race %d ", r);
+        printWord(kRaceTable[r].name);
+        std::printf(" games=%lld bonus=%lld\n", raceGames[r], ct.raceActed[r]);
+    }
+    for (int k = 0; k < kPerkCount; ++k) {
+        std::printf("perk %d ", k);
+        printWord(kPerkNames[k]);
+        std::printf(" games=%lld acted=%lld\n", perkGames[k], ct.perkActed[k]);
+    }
+    for (int k = 0; k < kPerkCount; ++k) {
+        std::printf("flaw %d ", k);
+        printWord(kFlawNames[k]);
+        std::printf(" games=%lld acted=%lld\n", flawGames[k], ct.flawActed[k]);
+    }
+    std::printf("trophy dropped=%lld used=%lld unlocked=%lld levelled=%lld\n", ct.trophiesDropped,
+                ct.trophiesUsed, unlockedAll, levelledAll);
+    if (o.prefs && !writePrefs(o.prefs, *store, g)) {
+        std::fprintf(stderr, "cannot write the preferences in %s\n", o.prefs);
+        return 1;
+    }
+    // The achievements after the whole run: its games share one achievement state, as a player's
+    // games do.
+    int unlockedCount = 0, progressedCount = 0;
+    long long eventTotal = 0;
+    for (int n = kFirstAchievement; n <= kLastAchievement; ++n) {
+        const bool unlocked = g.achievements.isUnlocked(n);
+        const int progress = static_cast<int>(g.achievements.progress[n]);
+        std::printf("achievement %d ", n);
+        printWord(achievementInfo(static_cast<AchievementId>(n)).name);
+        std::printf(" progress=%d unlocked=%d events=%lld\n", progress, unlocked ? 1 : 0,
+                    c.achievementEvents[n]);
+        unlockedCount += unlocked;
+        progressedCount += !unlocked && progress > 0;
+        eventTotal += c.achievementEvents[n];
+    }
+    std::printf("achievements unlocked=%d progressed=%d untouched=%d events=%lld\n", unlockedCount,
+                progressedCount, kAchievementCount - unlockedCount - progressedCount, eventTotal);
     std::printf("timing seconds=%.3f turns-per-second=%.1f\n", seconds,
                 seconds > 0.0 ? static_cast<double>(totalTurns) / seconds : 0.0);
     return 0;
