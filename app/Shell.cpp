@@ -7,10 +7,13 @@
 #include "game/RuleEvents.h"
 #include "game/Types.h"
 #include "gfx/MathUtil.h"
+#include "meta/AchievementRules.h"
 #include "progression/ClassFile.h"
 
 Shell::Shell(int width, int height)
-    : session(SessionLinks{settings, classes, saveBuffer, classBuffer, sounds, screenStack}, width, height) {}
+    : session(SessionLinks{settings, classes, saveBuffer, classBuffer, sounds, screenStack}, width, height) {
+    notifier.setFont(&session.mainFont);
+}
 
 void Shell::start() {
     for (int c = 0; c < kClassCount; ++c)
@@ -49,16 +52,18 @@ void Shell::updateWith(float dt) {
     }
     // Whatever the rules raised this frame reaches the screens before App's end-of-frame work.
     applyRuleEvents();
+    notifier.update(dt);
     input.clearEvents();
 }
 
 void Shell::draw() {
     session.draw();
+    notifier.draw();
 }
 
 Stillness Shell::still() const {
     Stillness s = session.still();
-    if (input.back || input.keys != 0 || input.wheel != 0.0f || input.typedCount > 0)
+    if (input.back || input.keys != 0 || input.wheel != 0.0f || input.typedCount > 0 || notifier.visible())
         s.still = false;
     return s;
 }
@@ -84,9 +89,14 @@ void Shell::setPanelLayout(int layout) {
 }
 
 void Shell::applyAchievementEvents(int64_t now) {
-    // The banner that announces the unlocks is not built yet: they are recorded and stay unannounced.
     AchievementUnlocks unlocked;
     session.achievementQueue.apply(session.player, achievements, now, unlocked);
+    // Each unlock waits its turn in the banner, in the order the rules raised them.
+    for (int i = 0; i < unlocked.count; ++i) {
+        char text[achievementrules::kBannerBytes];
+        achievementrules::bannerText(unlocked.ids[i], text);
+        notifier.queue(text);
+    }
 }
 
 bool Shell::back() {

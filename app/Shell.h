@@ -15,6 +15,7 @@
 #include "gfx/SoundQueue.h"
 #include "meta/AchievementState.h"
 #include "meta/HighScoreTables.h"
+#include "meta/Notifier.h"
 #include "progression/ClassRecord.h"
 #include "ui/Screen.h"
 #include "ui/ScreenStack.h"
@@ -38,6 +39,8 @@ class Shell {
     ClassRecord classes[kClassCount];
     AchievementState achievements; // written as "ach" when `changed` or achievementsChanged is set
     HighScoreTables scoreTables;   // each table whose changed flag is set is written
+    // The banner every short message goes through; it outlives a game, over whatever is drawn.
+    Notifier notifier;
 
     // ---- what App carries out at the end of the frame; each flag is cleared once handled ----
     SoundQueue sounds;

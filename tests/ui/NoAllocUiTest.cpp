@@ -1,13 +1,15 @@
 // No heap allocation while the screens update and draw: counts operator new over many frames of
 // a status strip with its tooltips, a shop with a selection and its scroll tooltip, the statistics
 // screen, and the info panel rebuilt (up to three fits) and drawn in every layout, after a warm-up
-// that lets the drawing buffers reach their size; and the tutorial bubble fading in and out.
+// that lets the drawing buffers reach their size; the tutorial bubble fading in and out; and the
+// notification banner with texts shown, queued and replaced.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "gfx/GlShim.h"
 #include "gfx/NullBackend.h"
+#include "meta/Notifier.h"
 #include "tests/AllocCounting.h"
 #include "tests/ui/UiTestUtil.h"
 #include "ui/FoldoutMenu.h"
@@ -229,6 +231,38 @@ TEST(NoAllocUi, BubblesFadeWithoutAllocating) {
     glShimReset();
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(shown, kTutorialBubbleCount) << "bubbles showed, were dismissed and were armed again";
+    EXPECT_GT(backend.vertices, 0);
+}
+
+// Banners queued, replaced at once and following each other, the long ones shrunk; every frame
+// updates and draws.
+TEST(NoAllocUi, BannersShowAndQueueWithoutAllocating) {
+    NullBackend backend;
+    ASSERT_NO_FATAL_FAILURE(setUpDrawing(backend));
+    auto banner = std::make_unique<Notifier>(&testFont());
+    int frame = 0;
+    auto run = [&] {
+        ++frame;
+        if (frame % 40 == 0)
+            banner->queue("Achievement unlocked: These Pretzels are Making Me Thirsty?!");
+        if (frame % 90 == 0)
+            banner->show("Progress copied to the clipboard");
+        banner->update(kDt);
+        banner->draw();
+    };
+    for (int f = 0; f < 200; ++f)
+        run();
+    long allocations = 0;
+    {
+        CountingWindow window;
+        for (int f = 0; f < 900; ++f)
+            run();
+        allocations = window.count();
+    }
+    glShimDetach();
+    glShimReset();
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(banner->replacedTotal(), 0);
     EXPECT_GT(backend.vertices, 0);
 }
 
