@@ -32,16 +32,16 @@ bool ScreenStack::contains(ScreenKind kind) const {
     return false;
 }
 
-bool ScreenStack::boardWaits() const {
+bool ScreenStack::anyRow(bool ScreenRow::*flag) const {
     for (int i = 0; i < depth; ++i)
-        if (screenRow(entries[i]).boardWaits)
+        if (screenRow(entries[i]).*flag)
             return true;
     return false;
 }
 
-bool ScreenStack::replacesBoard() const {
+bool ScreenStack::anyLayer(ScreenLayer layer) const {
     for (int i = 0; i < depth; ++i)
-        if (screenRow(entries[i]).layer == ScreenLayer::ReplacesBoard)
+        if (screenRow(entries[i]).layer == layer)
             return true;
     return false;
 }

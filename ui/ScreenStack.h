@@ -30,10 +30,11 @@ class ScreenStack {
     ScreenKind at(int i) const { return i >= 0 && i < depth ? entries[i] : ScreenKind::None; }
     bool contains(ScreenKind kind) const;
 
-    // A screen on the stack stops the board (its turn, animations and info panel).
-    bool boardWaits() const;
+    // A screen on the stack stops the board (its turn, animations and info panel). Asked several
+    // times a frame, mostly of an empty stack.
+    bool boardWaits() const { return depth > 0 && anyRow(&ScreenRow::boardWaits); }
     // A screen on the stack fills the window, so the board is not drawn.
-    bool replacesBoard() const;
+    bool replacesBoard() const { return depth > 0 && anyLayer(ScreenLayer::ReplacesBoard); }
     // How touches map now: by the top screen's row, and the whole window while a screen beneath
     // fills it.
     TouchSpace touchSpace() const;
@@ -50,6 +51,9 @@ class ScreenStack {
     void dropPlayScreens();
 
   private:
+    bool anyRow(bool ScreenRow::*flag) const;
+    bool anyLayer(ScreenLayer layer) const;
+
     ScreenKind entries[kCapacity] = {};
     int depth = 0;
     ScreenKind queue[kWaitingCapacity] = {};
