@@ -37,13 +37,22 @@ float gainForVolume(int volume) {
 } // namespace
 
 App::App(host::Platform* p, AppConfig c)
-    : platform(*p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, kSettingsFile)) {}
+    : platform(*p), config(std::move(c)), settings(fileio::joinPath(config.prefDir, kSettingsFile)),
+      storageOn(!config.prefDir.empty()) {}
 
 App::~App() {
     if (shellPtr) {
-        settings.save();
+        if (storageOn)
+            settings.save(); // one last try, held back or not
         shellPtr.reset();
     }
+}
+
+void App::tell(const char* text) {
+    // Kept in order for the notification banner, which shows them once it exists.
+    if (toldTotal < kToldKept)
+        toldTexts[toldTotal] = text;
+    ++toldTotal;
 }
 
 std::string App::prefPath(const char* name) const {
@@ -98,6 +107,14 @@ bool App::init(int width, int height) {
 
     loadSaveFiles(sh);
     sh.start();
+    // Told once the game runs: which files were set aside, or that nothing will be saved.
+    if (!storageOn)
+        tell(kNoPrefFolderText);
+    if (settings.foundDamaged())
+        tell(prefFileInfo(PrefFile::Settings).setAside);
+    for (int f = 0; f < kPrefFileCount; ++f)
+        if (setAsideAtStart[f])
+            tell(prefFileInfo(static_cast<PrefFile>(f)).setAside);
     return true;
 }
 
@@ -106,38 +123,36 @@ void App::applyVolume(const SettingValues& values) {
 }
 
 void App::loadSaveFiles(Shell& g) {
+    if (!storageOn)
+        return;
     const char* dir = config.prefDir.c_str();
-    // The saved game: parsed when the player resumes. A file its reader would reject is left
-    // out (there is then no game to resume) and stays on disk until the game writes its own.
-    if (savefiles::loadBytes(dir, savefiles::kSavedGameFile, g.saveBuffer, savefiles::kSavedGameReadLimit)) {
-        static SavedGameRecord check; // start-up only
-        g.saveBuffer.rewind();
-        if (!readSavedGame(g.saveBuffer, check)) {
-            std::fprintf(stderr, kDamagedSavedGameMessage, savefiles::kSavedGameFile);
-            g.saveBuffer.reset();
-        }
-        g.saveBuffer.rewind();
-        g.saveBuffer.written = false;
-    }
-    // The class data: parsed by Shell::start. A file the reader would reject is left out here
-    // (the classes keep their starting values) and stays on disk until the game writes its own.
-    if (savefiles::loadBytes(dir, kClassFile, g.classBuffer, kClassFileReadLimit)) {
-        static ClassRecord check[kClassCount]; // start-up only; too large for the stack
-        for (int c = 0; c < kClassCount; ++c)
-            check[c].initNew(c);
-        g.classBuffer.rewind();
-        if (!readClassFile(g.classBuffer, check)) {
-            std::fprintf(stderr, kDamagedClassesMessage, kClassFile);
-            g.classBuffer.reset();
-        }
-        g.classBuffer.rewind();
-        g.classBuffer.written = false;
-    }
-    // The achievements, validated as a whole, then the score tables ("scores2" only when
-    // no table file exists). Neither marks anything to be written.
-    savefiles::loadAchievements(dir, g.achievements);
+    // Whatever a writer killed mid-write left behind; no other copy of the game writes here.
+    const char* temps[kPrefFileCount + 1];
+    for (int f = 0; f < kPrefFileCount; ++f)
+        temps[f] = kPrefFileNames[f];
+    temps[kPrefFileCount] = kMovingOlderScoresMarker;
+    fileio::removeStaleTemps(dir, temps, kPrefFileCount + 1);
+
+    // A file that can not be used is moved aside (and the player told once the game runs);
+    // one that could not be moved keeps its name from being written over.
+    auto note = [this](PrefFile f, savefiles::Found found) {
+        setAsideAtStart[static_cast<int>(f)] = found == savefiles::Found::SetAside;
+        writes.holdDamaged(f, found == savefiles::Found::Stuck);
+    };
+    // The saved game (parsed when the player resumes) and the class data (parsed by
+    // Shell::start); a rejected one leaves its buffer empty and the game starts from defaults.
+    note(PrefFile::SavedGame, savefiles::loadSavedGame(dir, g.saveBuffer));
+    note(PrefFile::Classes, savefiles::loadClasses(dir, g.classBuffer));
+    // The achievements, validated as a whole, then the score tables ("scores2" only when no
+    // table file exists). Neither marks anything to be written, except a move of "scores2".
+    note(PrefFile::Achievements, savefiles::loadAchievements(dir, g.achievements));
     g.achievements.changed = false;
-    savefiles::loadScoreTables(dir, g.scoreTables);
+    const savefiles::TablesFound tables = savefiles::loadScoreTables(dir, g.scoreTables);
+    for (int t = 0; t < kScoreTableCount; ++t)
+        note(scoreTableFile(t), tables.tables[t]);
+    note(PrefFile::OlderScores, tables.older);
+    if (tables.moveOlder)
+        writes.changed(PrefFile::OlderScores);
 }
 
 bool App::reloadTextures() {
@@ -187,6 +202,10 @@ double App::secondsUntilChange() const {
             1e6;
         due = std::min(due, 1.0 - intoSecond);
     }
+    // A write held back after a failure is tried again by a frame at its time.
+    const int64_t writeIn = storageOn ? writes.msUntilDue(fileio::clockMs()) : -1;
+    if (writeIn >= 0)
+        due = std::min(due, static_cast<double>(writeIn) / 1000.0);
     return due;
 }
 
@@ -196,7 +215,61 @@ void App::resumeAfterStill(double seconds) {
 }
 
 bool App::writePrefFile(const char* name, const ByteBuffer& buf) {
-    return fileio::writePrefFile(config.prefDir.c_str(), name, buf.data(), static_cast<size_t>(buf.length()));
+    return !buf.bad &&
+           fileio::writePrefFile(config.prefDir.c_str(), name, buf.data(), static_cast<size_t>(buf.length()));
+}
+
+bool App::writeDue(PrefFile f) {
+    if (!storageOn || !writes.due(f, nowMs))
+        return false;
+    if (writes.holdsDamaged(f)) {
+        if (!fileio::setAside(config.prefDir.c_str(), prefFileInfo(f).name)) {
+            std::fprintf(stderr, "cannot write %s\n", prefFileInfo(f).name);
+            afterWrite(f, false);
+            return false;
+        }
+        writes.holdDamaged(f, false);
+        tell(prefFileInfo(f).setAside);
+    }
+    return true;
+}
+
+void App::afterWrite(PrefFile f, bool ok) {
+    if (writes.finished(f, ok, nowMs))
+        tell(prefFileInfo(f).cannotWrite);
+}
+
+void App::writeGameFiles(Shell& g) {
+    if (writeDue(PrefFile::Achievements)) {
+        g.achievementBuffer.reset();
+        g.achievements.serialiseFile(g.achievementBuffer);
+        afterWrite(PrefFile::Achievements, writePrefFile(kAchievementFile, g.achievementBuffer));
+        g.achievementBuffer.written = false;
+    }
+    // The older combined scores go into the six tables as one move; until it is done the
+    // tables are written only by it.
+    if (writeDue(PrefFile::OlderScores))
+        afterWrite(PrefFile::OlderScores,
+                   savefiles::moveOlderScores(config.prefDir.c_str(), g.scoreTables, g.scoreBuffer));
+    if (!writes.owed(PrefFile::OlderScores)) // until the move is done, it writes the tables
+        for (int t = 0; t < kScoreTableCount; ++t) {
+            if (!writeDue(scoreTableFile(t)))
+                continue;
+            g.scoreBuffer.reset();
+            g.scoreTables.serialise(t, g.scoreBuffer);
+            g.scoreBufferTable = t;
+            afterWrite(scoreTableFile(t), writePrefFile(kScoreTableFileNames[t], g.scoreBuffer));
+            g.scoreBuffer.written = false;
+        }
+    // The saved game (an empty buffer removes the file: game over) and the class data; their
+    // buffers keep the bytes until the game marks them again, so a failed write is retried.
+    if (writeDue(PrefFile::SavedGame))
+        afterWrite(PrefFile::SavedGame,
+                   g.saveBuffer.empty()
+                       ? fileio::removePrefFile(config.prefDir.c_str(), savefiles::kSavedGameFile)
+                       : writePrefFile(savefiles::kSavedGameFile, g.saveBuffer));
+    if (writeDue(PrefFile::Classes))
+        afterWrite(PrefFile::Classes, writePrefFile(kClassFile, g.classBuffer));
 }
 
 void App::flushRequests() {
@@ -205,15 +278,12 @@ void App::flushRequests() {
         return;
 
     // Achievement events first: applying them may change the achievement file.
+    nowMs = fileio::clockMs();
     g->applyAchievementEvents(static_cast<int64_t>(std::time(nullptr)));
     if (g->achievementsChanged || g->achievements.changed) {
         g->achievementsChanged = false;
         g->achievements.changed = false;
-        g->achievementBuffer.reset();
-        g->achievements.serialiseFile(g->achievementBuffer);
-        if (!g->achievementBuffer.empty() && !g->achievementBuffer.bad)
-            writePrefFile(kAchievementFile, g->achievementBuffer);
-        g->achievementBuffer.written = false;
+        writes.changed(PrefFile::Achievements);
     }
 
     // Sounds, each id as one of its variants (cosmetic stream 0). The variant is drawn over the
@@ -241,37 +311,34 @@ void App::flushRequests() {
     if (storeChangedSettings(settings, g->settings, SettingStore::EveryFrame) & settingBit(kSettingVolume))
         applyVolume(g->settings);
 
-    // High-score tables, one at a time through the shared score buffer, in table order.
-    for (int t = g->scoreTables.takeChanged(); t >= 0; t = g->scoreTables.takeChanged()) {
-        g->scoreBuffer.reset();
-        g->scoreTables.serialise(t, g->scoreBuffer);
-        g->scoreBufferTable = t;
-        if (!g->scoreBuffer.empty() && !g->scoreBuffer.bad)
-            writePrefFile(kScoreTableFileNames[t], g->scoreBuffer);
-        g->scoreBuffer.written = false;
-    }
-
-    // The saved game (an empty marked buffer removes the file: game over) and the class data.
-    // The trophy countdown is stored with them, so the stored count always matches the files.
-    bool gameFilesWritten = false;
+    // The files whose content changed this frame: the high-score tables in table order, the
+    // saved game and the class data. The trophy countdown is stored with the last two, so the
+    // stored count always matches the files.
+    for (int t = g->scoreTables.takeChanged(); t >= 0; t = g->scoreTables.takeChanged())
+        writes.changed(writes.owed(PrefFile::OlderScores) ? PrefFile::OlderScores : scoreTableFile(t));
+    bool gameFilesMarked = false;
     if (g->saveBuffer.written) {
-        if (!g->saveBuffer.empty())
-            writePrefFile(savefiles::kSavedGameFile, g->saveBuffer);
-        else
-            fileio::removePrefFile(config.prefDir.c_str(), savefiles::kSavedGameFile);
         g->saveBuffer.written = false;
-        gameFilesWritten = true;
+        writes.changed(PrefFile::SavedGame);
+        gameFilesMarked = true;
     }
     if (g->classBuffer.written) {
-        if (!g->classBuffer.empty())
-            writePrefFile(kClassFile, g->classBuffer);
         g->classBuffer.written = false;
-        gameFilesWritten = true;
+        if (!g->classBuffer.empty())
+            writes.changed(PrefFile::Classes);
+        gameFilesMarked = true;
     }
-    if (gameFilesWritten)
+    writeGameFiles(*g);
+    if (gameFilesMarked)
         storeChangedSettings(settings, g->settings, SettingStore::WithGameFiles);
 
-    settings.save();
+    // "settings.ini" last, when it changed (and not while a failed write is held back).
+    if (settings.revision() != settingsRevision) {
+        settingsRevision = settings.revision();
+        writes.changed(PrefFile::Settings);
+    }
+    if (writeDue(PrefFile::Settings))
+        afterWrite(PrefFile::Settings, settings.save());
 }
 
 bool App::toLogical(int vx, int vy, int vw, int vh, float x, float y, float& lx, float& ly) {

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/AppConfig.h"
+#include "app/PrefFiles.h"
 #include "app/Settings.h"
+#include "app/WriteSchedule.h"
 #include "gfx/SoundIds.h"
 
 class ByteBuffer;
@@ -34,8 +36,8 @@ class App {
     void flushRequests();
 
     // While the picture stands still the host draws nothing. Seconds until it changes without input
-    // (the idle effect starts, the clock's next second): 0 when the next frame must be drawn, infinity
-    // when only input changes it.
+    // (the idle effect starts, the clock's next second) or a file write held back after a failure
+    // is tried again: 0 when the next frame must be drawn, infinity when only input changes it.
     double secondsUntilChange() const;
     // The host drew nothing for that long; the next frame goes on from there.
     void resumeAfterStill(double seconds);
@@ -80,6 +82,9 @@ class App {
     const AppConfig& appConfig() const { return config; }
     // How many variants of a sound id loaded; 0 for an id outside the table.
     int variantCount(int id) const { return id >= 0 && id < kSoundCount ? soundVariantCount[id] : 0; }
+    // What the player was told about the files, oldest first (the texts of app/PrefFiles.h).
+    int toldCount() const { return toldTotal; }
+    const char* told(int i) const { return i >= 0 && i < toldTotal && i < kToldKept ? toldTexts[i] : nullptr; }
 
   private:
     void loadSounds();
@@ -90,6 +95,18 @@ class App {
     bool toLogical(float x, float y, float& lx, float& ly) const;
     bool writePrefFile(const char* name, const ByteBuffer& buf);
     std::string prefPath(const char* name) const;
+    // Keeps a message about the files for the player, in order (the notification banner shows them).
+    void tell(const char* text);
+    // Whether the owed write of a file may be done now; a damaged file still under its name
+    // is moved aside first.
+    bool writeDue(PrefFile f);
+    // Records a write's outcome, telling the player at the first failure.
+    void afterWrite(PrefFile f, bool ok);
+    // Writes the files whose writes are due: achievements, the older scores' move, the score
+    // tables, the saved game, the class data, in that order.
+    void writeGameFiles(Shell& g);
+
+    static constexpr int kToldKept = 32;
 
     host::Platform& platform;
     AppConfig config;
@@ -97,4 +114,12 @@ class App {
     std::unique_ptr<Shell> shellPtr;
     int variantIndex[kSoundCount][kMaxSoundVariants] = {};
     int soundVariantCount[kSoundCount] = {};
+    // The preferences files: without a folder (prefDir empty) nothing is read or written.
+    bool storageOn = false;
+    WriteSchedule writes;
+    int64_t nowMs = 0;          // the clock of this frame's writes
+    unsigned settingsRevision = 0; // of the settings store when its write was last owed
+    bool setAsideAtStart[kPrefFileCount] = {}; // a damaged file was moved aside at start
+    const char* toldTexts[kToldKept] = {};
+    int toldTotal = 0;
 };

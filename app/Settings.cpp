@@ -8,46 +8,57 @@
 
 #include "app/FileIO.h"
 
-namespace {
-// A settings file is a few hundred bytes; anything this large is not one of ours.
-constexpr long kMaxSettingsBytes = 1 << 20;
-} // namespace
-
 Settings::Settings(std::string p) : path(std::move(p)) {
     load();
 }
 
 void Settings::load() {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr)
+    if (path.empty())
         return;
     std::string text;
-    char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        text.append(chunk, got);
-        if (static_cast<long>(text.size()) > kMaxSettingsBytes)
-            break;
-    }
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed || static_cast<long>(text.size()) > kMaxSettingsBytes)
+    bool cut = false;
+    const int r = fileio::readText(path, text, kReadLimitBytes, cut);
+    if (r == fileio::kMissing)
         return;
+    if (r < 0 || cut) {
+        // Kept whole beside the new file, which holds what could be read of it.
+        damaged = setAsideFirst = dirty = true;
+        ++changes;
+    }
+    if (cut) {
+        // The last line was cut off by the limit: only complete lines are entries.
+        const size_t end = text.find_last_of("\r\n");
+        text.resize(end == std::string::npos ? 0 : end + 1);
+    }
+    parse(text);
+}
 
+void Settings::parse(std::string_view text) {
+    // A byte-order mark some editors put first is not part of the first key.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (text.substr(0, kBom.size()) == kBom)
+        text.remove_prefix(kBom.size());
+    std::vector<std::string> pending; // lines that are not entries, waiting for the next entry
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
+        // A line ends at a line feed, a carriage return and line feed, or a lone carriage return.
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
             end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        std::string_view line = text.substr(start, end - start);
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         size_t eq = line.find('=');
-        if (eq == std::string_view::npos || eq == 0)
+        if (eq == std::string_view::npos || eq == 0) {
+            pending.emplace_back(line);
             continue;
-        values.insert_or_assign(std::string(line.substr(0, eq)), std::string(line.substr(eq + 1)));
+        }
+        std::string key(line.substr(0, eq));
+        std::vector<std::string>& before = linesBefore[key];
+        before.insert(before.end(), pending.begin(), pending.end());
+        pending.clear();
+        values.insert_or_assign(std::move(key), std::string(line.substr(eq + 1)));
     }
+    linesAtEnd = std::move(pending);
 }
 
 const std::string* Settings::find(std::string_view key) const {
@@ -94,6 +105,7 @@ void Settings::setString(std::string_view key, std::string_view value) {
     else
         values.emplace(std::string(key), std::move(clean));
     dirty = true;
+    ++changes;
 }
 
 void Settings::setBool(std::string_view key, bool b) {
@@ -109,13 +121,26 @@ void Settings::setInt(std::string_view key, int n) {
 bool Settings::save() {
     if (!dirty)
         return true;
-    std::string text;
-    for (const auto& [k, v] : values) {
-        text += k;
-        text += '=';
-        text += v;
-        text += '\n';
+    if (path.empty())
+        return false;
+    // The damaged file keeps its name plus ".damaged" before anything is written over it.
+    if (setAsideFirst) {
+        if (!fileio::setAside(path) && errno != ENOENT)
+            return false;
+        setAsideFirst = false;
     }
+    std::string text;
+    auto addLine = [&text](std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+        text.append(a).append(b).append(c).push_back('\n');
+    };
+    for (const auto& [k, v] : values) {
+        if (auto lines = linesBefore.find(k); lines != linesBefore.end())
+            for (const std::string& line : lines->second)
+                addLine(line);
+        addLine(k, "=", v);
+    }
+    for (const std::string& line : linesAtEnd)
+        addLine(line);
     if (!fileio::writeFileAtomic(path, text.data(), text.size()))
         return false;
     dirty = false;

@@ -1,15 +1,23 @@
 // Persistent key=value options kept in "settings.ini" in the preferences folder.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr const char* kSettingsFile = "settings.ini"; // in the preferences folder
 
 class Settings {
   public:
-    // Stores the path and loads the file; a missing or unreadable file gives an empty map.
+    // A settings file is a few hundred bytes; a larger one is read only this far.
+    static constexpr size_t kReadLimitBytes = 1 << 20;
+
+    // Stores the path and loads the file. A missing file gives an empty map; so does an empty
+    // path (no folder to keep the file in: nothing is read or written). A file that can not
+    // be read or is not a regular file, or one over the read limit (whose complete lines are
+    // read), is moved to path + ".damaged" before the first write, which the store then owes.
     explicit Settings(std::string path);
 
     // Default when absent, else whether the value is exactly "true".
@@ -26,17 +34,30 @@ class Settings {
     void setBool(std::string_view key, bool b);
     void setInt(std::string_view key, int n);
 
-    // Writes the file when something changed; a failure keeps the dirty mark so the next
-    // call tries again. Returns false only when a needed write failed.
+    // Writes the file when something changed: the entries in key order, each after the lines
+    // that stood before it in the file and were not entries (comments, blank lines), and those
+    // after the last entry at the end. A failure keeps the dirty mark so a later call tries
+    // again. Returns false only when a needed write failed.
     bool save();
 
     bool isDirty() const { return dirty; }
+    // Counts the changes that made the store differ from its file.
+    unsigned revision() const { return changes; }
+    // The file found at the path could not be used as it stood (see the constructor).
+    bool foundDamaged() const { return damaged; }
     const std::string& filePath() const { return path; }
 
   private:
     void load();
+    void parse(std::string_view text);
 
     std::string path;
     std::map<std::string, std::string, std::less<>> values; // byte-wise key order
+    // Lines of the file that are not entries, by the key of the entry they stood before.
+    std::map<std::string, std::vector<std::string>, std::less<>> linesBefore;
+    std::vector<std::string> linesAtEnd;
     bool dirty = false;
+    bool damaged = false;
+    bool setAsideFirst = false; // the damaged file is still under the path
+    unsigned changes = 0;
 };

@@ -38,11 +38,6 @@ int rollRange(int a, int lo, int hi, int min) {
     return v < min ? min : v;
 }
 
-int saturatingAdd(int a, int b) {
-    const long long s = static_cast<long long>(a) + b;
-    return s > INT_MAX ? INT_MAX : (s < INT_MIN ? INT_MIN : static_cast<int>(s));
-}
-
 } // namespace
 
 EnemyRoll rollEnemyValues(int turn, int difficulty, int level, bool sprint, bool normalColumn) {

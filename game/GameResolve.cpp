@@ -9,6 +9,7 @@
 #include "game/PathRules.h"
 #include "game/RandomStreams.h"
 #include "gfx/Atlas.h"
+#include "gfx/MathUtil.h"
 #include "progression/ClassFile.h"
 
 namespace {
@@ -326,7 +327,7 @@ bool Game::damageEnemy(Tile& t, int amount, bool direct) {
         effects.addHitFlash(board.cellCentre[t.row][t.column]);
         return false;
     }
-    ++gameKills;
+    gameKills = saturatingAdd(gameKills, 1);
     ++turnState.killsThisTurn;
     turnState.killHealth += effectiveAttack(t);
     collectTile(t, kReasonOwnKind);

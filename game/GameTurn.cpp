@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/ModeRules.h"
 #include "game/RandomStreams.h"
+#include "gfx/MathUtil.h"
 #include "progression/ClassFile.h"
 #include "progression/SkillRules.h"
 
@@ -114,7 +115,7 @@ void Game::runEndTurnStep(attackrules::EndTurnStep step) {
     const bool halve = setup().halvesPoisonedAttack();
     switch (step) {
     case EndTurnStep::AdvanceTurn:
-        ++turn;
+        turn = saturatingAdd(turn, 1);
         break;
     case EndTurnStep::ChargeSkills: {
         const unsigned ready = chargeSkills(player, board.specialOnBoard(SpecialMage));

@@ -182,7 +182,7 @@ PretzelPath scorePretzelPath(const PretzelStats& before, int pathBonus, int over
     const int k = before.paths;
     p.stats.record = overlaps > before.record ? overlaps : before.record;
     p.stats.average = clampToInt((static_cast<long long>(before.average) * k + 10LL * overlaps) / (k + 1LL));
-    p.stats.paths = k + 1;
+    p.stats.paths = saturatingAdd(k, 1);
     p.popupTier = overlaps >= kOverlapTiers[1].fromOverlaps ? tierOf(overlaps) : 0;
     p.legendary = overlaps >= kOverlapTiers[kTiers - 1].fromOverlaps;
     p.stats.score = clampToInt(static_cast<long long>(before.score) + pathBonus);

@@ -13,9 +13,12 @@
 
 namespace {
 
-constexpr float kOfferWrapWidth = 0.62f; // a level-up skill description's line width
-constexpr float kOfferLineSize = 0.09f;
+constexpr float kOfferWrapWidth = 0.675f; // a level-up skill description's line width
 constexpr int kDescriptionLines = 2;
+// A description too long for two lines at the full size is set smaller, in these steps, down to at
+// most this size (every skill's description fits well above it).
+constexpr float kShrinkStep = 0.001f;
+constexpr float kSmallestLineSize = 0.045f;
 
 // Every text an offer row is given fits the label that shows it (the offer screen's labels are sized
 // for these sources): titles are names, lines 1 and 2 an item's stat texts, an upgrade's description
@@ -78,15 +81,20 @@ void fillOfferView(const OfferSet& o, OfferTexts& texts, const Player& p, const 
             const char* text = info ? info->description : "";
             int n = 0;
             if (font) {
+                // Two lines fit under the title before the next row: a longer description is set
+                // smaller until it fits in two, never cut.
                 TextLines lines;
-                wrapText(*font, text, kOfferLineSize, kOfferWrapWidth, lines);
-                // Two lines fit under the title before the next row; a longer description ends its
-                // second line with "..." (the whole text is in the skill's tooltip once held).
-                for (int k = 0; k < lines.count && n < kDescriptionLines; ++k, ++n) {
-                    const bool cut = k == kDescriptionLines - 1 && lines.count > kDescriptionLines;
-                    std::snprintf(texts.wrapped[j][n], sizeof texts.wrapped[j][n], cut ? "%.*s..." : "%.*s",
-                                  TextLabel::kMaxChars - 3, lines.lines[k]);
+                float size = kOfferLineSize;
+                wrapText(*font, text, size, kOfferWrapWidth, lines);
+                while ((lines.count > kDescriptionLines || lines.truncated) && size > kSmallestLineSize) {
+                    size -= kShrinkStep;
+                    wrapText(*font, text, size, kOfferWrapWidth, lines);
                 }
+                row.lineSize = size;
+                // The room of the row's lines: its title and cooldown line around the description.
+                for (int k = 0; k < lines.count && n < kMaxOfferLines - 2; ++k, ++n)
+                    std::snprintf(texts.wrapped[j][n], sizeof texts.wrapped[j][n], "%.*s", TextLabel::kMaxChars,
+                                  lines.lines[k]);
             } else {
                 std::snprintf(texts.wrapped[j][n++], sizeof texts.wrapped[j][0], "%.*s", TextLabel::kMaxChars,
                               text);

@@ -232,16 +232,16 @@ bool readTail(ByteBuffer& in, SavedGameRecord& rec, const char** why) {
             if (rec.skills[j].kind == s.kind)
                 return fail(why, "a skill held twice");
     }
+    // The name: bytes up to its zero, at most 17 read; a name of 17 bytes without a zero keeps 16.
     int n = 0;
-    for (;; ++n) {
+    for (int i = 0; i <= kSavedNameChars; ++i) {
         if (in.remaining() < 1)
             return fail(why, "the name runs past the end");
         const int b = in.readByte();
         if (b == 0)
             break;
-        if (n == kSavedNameChars)
-            return fail(why, "a name longer than 16 characters");
-        rec.name[n] = static_cast<char>(b);
+        if (n < kSavedNameChars)
+            rec.name[n++] = static_cast<char>(b);
     }
     rec.name[n] = 0;
     for (uint32_t& s : rec.streams)
@@ -250,14 +250,15 @@ bool readTail(ByteBuffer& in, SavedGameRecord& rec, const char** why) {
     rec.difficulty = std::min(in.readByte(), static_cast<int>(DifficultyHarder));
     if (in.bad)
         return fail(why, "the file ends early");
-    if (in.remaining() != 0)
-        return fail(why, "bytes after the last field");
-    return true;
+    return true; // bytes after the last field are not read
 }
 
+// Values the game never writes: a living player has health, and the counters only grow from 0.
 bool totalsOk(const SavedGameRecord& rec, const char** why) {
     if (rec.turn < 0 || rec.gameKills < 0 || rec.xpTotal < 0 || rec.upgradeTotal < 0 || rec.goldTotal < 0)
         return fail(why, "a negative turn, kill count or total");
+    if (rec.health <= 0 || rec.maxHealth <= 0)
+        return fail(why, "health or maximum health not positive");
     return true;
 }
 

@@ -102,9 +102,11 @@ bool writeSavedGame(const SavedGameRecord& rec, ByteBuffer& out);
 // Items carrying more than seven non-zero stats (each counts for an achievement when saved).
 int itemsWithManyStats(const SavedGameRecord& rec);
 
-// Reads a saved game from the read position of `in` to its end. Any fault (a record running
-// past the end, bytes after the last field, a tile kind, variant, state, special kind, skill
-// kind or count, item icon, rank, noun or stat, class value or name out of range, an unknown
-// version) rejects the whole file: false, `out` unchanged and `why` naming the fault. The
-// mode and the difficulty are clamped as stored games always were.
+// Reads a saved game from the read position of `in`. Any fault (a record running past the
+// end, a tile kind, variant, state, special kind, skill kind or count, item icon, rank, noun or
+// stat, class value out of range, an unknown version, or values the game never writes: a
+// negative turn, kill count or total, health or maximum health not positive) rejects the whole
+// file: false, `out` unchanged and `why` naming the fault. The mode and the difficulty are
+// clamped, a name without its zero within 17 bytes keeps 16 characters, and bytes after the
+// last field are ignored.
 bool readSavedGame(ByteBuffer& in, SavedGameRecord& out, const char** why = nullptr);

@@ -14,6 +14,11 @@ float clampf(float v, float lo, float hi) {
     return v;
 }
 
+int saturatingAdd(int a, int b) {
+    const long long s = static_cast<long long>(a) + b;
+    return s > INT32_MAX ? INT32_MAX : (s < INT32_MIN ? INT32_MIN : static_cast<int>(s));
+}
+
 int clampi(int v, int lo, int hi) {
     if (v >= hi)
         return hi;

@@ -10,6 +10,7 @@ struct Vec2 {
 
 float clampf(float v, float lo, float hi);
 int clampi(int v, int lo, int hi);
+int saturatingAdd(int a, int b); // a + b held within the int range instead of wrapping
 float mix(float a, float b, float t); // a*t + b*(1-t): t = 1 gives a
 Vec2 mix2(Vec2 p, Vec2 q, float t);   // p*(1-t) + q*t: t = 1 gives q
 inline float square(float x) {

@@ -7,11 +7,39 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/PrefFiles.h"
 #include "gfx/sdl/GlShimSdl.h"
 #include "host/HeapUse.h"
 #include "host/WindowFit.h"
 
 namespace {
+
+void messageBox(const char* text) {
+    std::fprintf(stderr, "%s\n", text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kGameName, text, nullptr);
+}
+
+// The preferences folder (made when missing) and its lock, before anything else starts: a
+// second copy of the game ends here without touching a file. When the folder can not be made
+// the game runs without saving; it never falls back to the current directory.
+bool takePreferencesFolder(HostContext& ctx) {
+    if (!ctx.prefDirOverride.empty()) {
+        ctx.config.prefDir = ctx.prefDirOverride;
+    } else if (char* pref = SDL_GetPrefPath("", kGameName)) {
+        ctx.config.prefDir = pref;
+        SDL_free(pref);
+    } else {
+        ctx.config.prefDir.clear();
+        std::fputs(kNoPrefFolderMessage, stderr);
+        return true;
+    }
+    if (ctx.prefLock.acquire(ctx.config.prefDir) == fileio::FolderLock::Result::Busy) {
+        messageBox(kAlreadyRunningText);
+        ctx.exitCode = 1;
+        return false;
+    }
+    return true;
+}
 
 void errorBox(const char* message) {
     std::string text = std::string(message) + "\n" + SDL_GetError();
@@ -223,6 +251,8 @@ bool hostStartUp(HostContext& ctx) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (!takePreferencesFolder(ctx))
+        return false;
 
     // The asset directory comes first: the sheets are decoded on worker threads while SDL, the
     // window and the renderer start on this one. Sounds queued later are decoded after them.
@@ -309,14 +339,6 @@ bool hostStartUp(HostContext& ctx) {
     ctx.startup.mark(host::StartupMark::Renderer);
 
     ctx.config.assetDir = assetDir;
-    if (!ctx.prefDirOverride.empty()) {
-        ctx.config.prefDir = ctx.prefDirOverride;
-    } else if (char* pref = SDL_GetPrefPath("", kGameName)) {
-        ctx.config.prefDir = pref;
-        SDL_free(pref);
-    } else {
-        ctx.config.prefDir = ".";
-    }
     ctx.config.noMenuOnBack = false;
     ctx.config.desktopWindow = SDL_HasScreenKeyboardSupport() == SDL_FALSE;
     // SDL2 can not tell whether a mouse is attached; a desktop window is taken to have one.
@@ -529,6 +551,7 @@ void hostShutDown(HostContext& ctx) {
         SDL_Quit();
         ctx.sdlStarted = false;
     }
+    ctx.prefLock.release(); // after the last settings save
 }
 
 void hostRunLoop(HostContext& ctx, bool (*step)(HostContext&), void (*shutdown)(HostContext&)) {

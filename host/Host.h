@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "app/AppConfig.h"
+#include "app/FolderLock.h"
 #include "app/Version.h"
 #include "host/Mixer.h"
 #include "host/PressTracker.h"
@@ -38,6 +39,7 @@ struct HostContext {
     Mixer mixer;
     SdlPlatform platform{&mixer};
     AppConfig config;
+    fileio::FolderLock prefLock;     // one copy of the game per preferences folder
     bool textInputAllowed = false; // the host may start keyboard text input
     std::unique_ptr<App> app;
     int exitCode = 0;

@@ -4,7 +4,8 @@
 // this table, else 255 (byte); per record turns, value1, value2, value3, score (int each),
 // the four skill types (byte each, 255 for an empty slot) and the name's bytes up to and
 // including its zero (at most 17); then "D", "T" and per record its date (int). Files
-// from before the dates block end after the records; their dates read as 0.
+// from before the dates block end after the records; their dates read as 0. The reader
+// clamps what it can (count, skills, recent index) and rejects only a file that ends early.
 //
 // The older combined file: record count n (byte), position of the most recent record
 // among them (byte), then n records of turns, value1, value2, value3, score (int each),
@@ -12,6 +13,7 @@
 // name's bytes up to its zero (at most 20).
 #include "meta/HighScoreTables.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/ByteBuffer.h"
@@ -56,15 +58,25 @@ bool readName(ByteBuffer& in, int limit, char (&dst)[kScoreNameBytes]) {
     return false;
 }
 
-// A skill byte: 255 for an empty slot, else a skill type 0..41.
-bool readSkill(ByteBuffer& in, int& skill) {
-    int b = in.readByte();
-    if (b == kEmptySkillByte) {
-        skill = kScoreSkillNone;
-        return true;
+// A table record's name: bytes up to its zero, at most 17 read; without a zero within them
+// the first 16 are kept. False when the data ends first.
+bool readTableName(ByteBuffer& in, char (&dst)[kScoreNameBytes]) {
+    char text[kTableNameBytes + 1] = {};
+    for (int i = 0; i < kTableNameBytes; ++i) {
+        if (in.remaining() < 1)
+            return false;
+        const int b = in.readByte();
+        if (b == 0)
+            break;
+        text[i] = static_cast<char>(b);
     }
-    skill = b;
-    return b <= kScoreSkillMax;
+    setName(dst, text);
+    return true;
+}
+
+// A skill byte: 255 for an empty slot, else a skill type, clamped to 0..41.
+int skillOfByte(int b) {
+    return b == kEmptySkillByte ? kScoreSkillNone : std::min(b, kScoreSkillMax);
 }
 
 } // namespace
@@ -175,12 +187,8 @@ bool HighScoreTables::read(int t, ByteBuffer& in, const char** why) {
     bool ok = [&] {
         if (in.remaining() < 2)
             return fail(why, "shorter than its header");
-        rows.count = in.readByte();
+        rows.count = std::min(in.readByte(), kScoreTableRows);
         recent = in.readByte();
-        if (rows.count > kScoreTableRows)
-            return fail(why, "more than 10 records");
-        if (recent != kNoRecent && recent >= rows.count)
-            return fail(why, "the most recent record is not in the table");
         for (int i = 0; i < rows.count; ++i) {
             ScoreRecord& r = rows.records[i];
             if (in.remaining() < 5 * 4 + kScoreSkillSlots)
@@ -191,26 +199,24 @@ bool HighScoreTables::read(int t, ByteBuffer& in, const char** why) {
             r.value3 = in.readInt();
             r.score = in.readInt();
             for (int& s : r.skills)
-                if (!readSkill(in, s))
-                    return fail(why, "a skill type above 41");
-            if (!readName(in, kTableNameBytes, r.name))
-                return fail(why, "a name without its end within 17 bytes");
-            if (i > 0 && r.score > rows.records[i - 1].score)
-                return fail(why, "the records are not ordered by score");
+                s = skillOfByte(in.readByte());
+            if (!readTableName(in, r.name))
+                return fail(why, "a name runs past the end");
         }
-        if (in.remaining() == 0)
-            return true; // written before the dates block existed: no dates
-        if (in.remaining() != 2 + 4 * rows.count)
-            return fail(why, "the dates block does not match the record count");
-        if (in.readByte() != 'D' || in.readByte() != 'T')
-            return fail(why, "the dates block does not start with \"DT\"");
-        for (int i = 0; i < rows.count; ++i)
-            rows.records[i].date = in.readInt();
+        // The dates, when the "DT" block follows with a date for every record; files from
+        // before the block existed, or with anything else there, have no dates. Whatever
+        // follows is not read.
+        if (in.remaining() >= 2 + 4 * rows.count && in.data()[in.readPos] == 'D' &&
+            in.data()[in.readPos + 1] == 'T') {
+            in.readPos += 2;
+            for (int i = 0; i < rows.count; ++i)
+                rows.records[i].date = in.readInt();
+        }
         return true;
     }();
     tables[t] = ok ? rows : ScoreTableRows{};
     changed[t] = false;
-    if (ok && recent != kNoRecent) {
+    if (ok && recent < rows.count) {
         recentTable = t;
         recentIndex = recent;
     } else if (recentTable == t) {
@@ -236,8 +242,7 @@ bool readOlderRecord(ByteBuffer& in, OlderRecord& o, const char** why) {
     o.r.score = in.readInt();
     in.readPos += kOlderUnusedAfterScore;
     for (int& s : o.r.skills)
-        if (!readSkill(in, s))
-            return fail(why, "a skill type above 41");
+        s = skillOfByte(in.readByte());
     o.table = in.readByte();
     if (o.table >= kScoreTableCount)
         return fail(why, "a table number above 5");
@@ -254,16 +259,13 @@ bool HighScoreTables::readOlder(ByteBuffer& in, const char** why) {
         return fail(why, "shorter than its header");
     const int start = in.readPos;
     int n = in.readByte();
-    int recent = in.readByte();
-    if (n > 0 && recent >= n)
-        return fail(why, "the most recent record is not in the file");
+    int recent = in.readByte(); // past the records: none of them is the most recent
     // First check every record, then record them: a fault changes nothing.
     OlderRecord o;
     for (int i = 0; i < n; ++i)
         if (!readOlderRecord(in, o, why))
             return false;
-    if (in.remaining() != 0)
-        return fail(why, "bytes after the last record");
+    // Whatever follows the last record is not read.
     in.readPos = start + 2;
     int keepTable = -1, keepIndex = -1; // where the stored recent record is now
     for (int i = 0; i < n; ++i) {

@@ -63,13 +63,19 @@ class HighScoreTables {
 
     // Writes table t as one table file (see the layout in HighScoreTables.cpp).
     void serialise(int t, ByteBuffer& out) const;
-    // Reads one table file from `in` (from its read position to its end) into table t. The
-    // whole file is checked first: a file with a fault leaves table t empty, returns false
-    // and, when `why` is given, names the fault there. The table's changed flag is cleared.
+    // Reads one table file from `in` (from its read position) into table t. A count above 10
+    // reads 10 records, a skill byte above 41 reads as 41, a recent index past the count
+    // highlights nothing, the dates are read only when the "DT" block with a date per record
+    // follows (else every date is 0), and bytes after that are ignored. A file shorter than
+    // its header or whose records run past its end leaves table t empty, returns false and,
+    // when `why` is given, names the fault there. The table's changed flag is cleared.
     bool read(int t, ByteBuffer& in, const char** why = nullptr);
     // Reads the older combined file: each record is recorded into its table as a new game
-    // with its skills, its stored recent record becomes the most recent one, and every date
-    // is 0. A file with a fault changes nothing and returns false.
+    // with its skills (a skill byte above 41 reads as 41), its stored recent record becomes
+    // the most recent one (a position past the records makes none the most recent), and every
+    // date is 0; bytes after the last record are ignored. A file shorter than its header,
+    // whose records run past its end, with a table number above 5 or a name without its end
+    // within 20 bytes changes nothing and returns false.
     bool readOlder(ByteBuffer& in, const char** why = nullptr);
 
     ScoreTableRows tables[kScoreTableCount];

@@ -1,6 +1,8 @@
 // The class data file and the short class record: writing, checking and reading.
 #include "progression/ClassFile.h"
 
+#include <algorithm>
+
 #include "app/ByteBuffer.h"
 #include "progression/ClassRecord.h"
 #include "progression/Skill.h"
@@ -105,17 +107,15 @@ bool readClassFile(ByteBuffer& in, ClassRecord (&records)[10], const char** why)
         int kills = 0;
         int best[3] = {};
     } stored[kClassCount];
-    if (in.remaining() != kClassFileBytes)
-        return fail(why, "not exactly 472 bytes");
+    if (in.remaining() < kClassFileBytes)
+        return fail(why, "fewer than 472 bytes");
     in.readByte(); // unused
     if (in.readByte() != kClassFileMarker)
         return fail(why, "the second byte is not 10");
     for (Stored& c : stored) {
         if (!parseShort(in, c.s, why))
             return false;
-        c.level = in.readByte();
-        if (c.level > kMaxClassLevel)
-            c.level = kMaxClassLevel;
+        c.level = std::min(in.readByte(), kMaxClassLevel);
         c.games = in.readInt();
         c.kills = in.readInt();
         if (c.games < 0 || c.kills < 0)

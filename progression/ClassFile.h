@@ -25,11 +25,11 @@ bool readShortClassRecord(ByteBuffer& in, ClassRecord& r, const char** why = nul
 // (byte), games played, enemies killed and the best Classic scores at Normal, Hard and
 // Harder (int each). Each record is normalised before it is written.
 void writeClassFile(ClassRecord (&records)[10], ByteBuffer& out);
-// Reads the class data from the read position of `in` (exactly 472 bytes must follow)
-// over records that hold their starting values. The whole file is checked first (second
-// byte 10, the short records' ranges, games and kills not negative); on a fault nothing
-// changes and false is returned. Levels above 10 count as 10, the Adventurer's level is
-// always 1, and every record is normalised.
+// Reads the class data from the read position of `in` (at least 472 bytes must follow; any
+// after them are ignored) over records that hold their starting values. The whole file is
+// checked first (second byte 10, the short records' ranges, games and kills not negative); on
+// a fault nothing changes and false is returned. Levels above 10 read as 10, the Adventurer's
+// level is always 1, and every record is normalised.
 bool readClassFile(ByteBuffer& in, ClassRecord (&records)[10], const char** why = nullptr);
 
 // The class data in the buffer App reads at start-up and writes when it is marked written:

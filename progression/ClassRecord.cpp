@@ -1,6 +1,7 @@
 // ClassRecord: a class's starting record and the perk and flaw queries the rules make.
 #include "progression/ClassRecord.h"
 
+#include "gfx/MathUtil.h"
 #include "progression/Skill.h"
 
 void ClassRecord::initNew(int c) {
@@ -37,8 +38,10 @@ void ClassRecord::initNew(int c) {
 }
 
 void ClassRecord::countFinishedGame(int kills, bool classic, int gameDifficulty, int score) {
-    ++gamesPlayed;
-    enemiesKilled += kills > 0 ? kills : 0;
+    // The counts stop at the largest int: a wrapped, negative count would make the class data
+    // be rejected at the next start.
+    gamesPlayed = saturatingAdd(gamesPlayed, 1);
+    enemiesKilled = saturatingAdd(enemiesKilled, kills > 0 ? kills : 0);
     if (!classic || gameDifficulty < DifficultyNormal || gameDifficulty > DifficultyHarder)
         return;
     int& best = bestScores[gameDifficulty - DifficultyNormal];

@@ -28,7 +28,7 @@ void carryFraction(float& fraction, int& bar) {
 bool wrapBar(int& bar, int& banked) {
     if (bar <= 99)
         return false;
-    banked += kBarSize;
+    banked = saturatingAdd(banked, kBarSize);
     bar %= kBarSize;
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/AchievementIds.h"
+#include "gfx/MathUtil.h"
 #include "progression/Item.h"
 #include "progression/Skill.h"
 
@@ -115,9 +116,10 @@ class Player {
     int effectivePotionHealth() const { return potionHealth + potionHealthBonus; }
     int effectiveShieldArmour() const { return shieldArmour + shieldArmourBonus; }
     bool rizeredEded() const { return specialMode == 1; }
-    int totalXp() const { return xpBanked + xpBar; }
-    int totalGold() const { return goldBanked + goldBar; }
-    int totalUpgrades() const { return upgradesBanked + upgradeBar; }
+    // Banked plus bar, held at the largest int (a saved game's totals must not wrap negative).
+    int totalXp() const { return saturatingAdd(xpBanked, xpBar); }
+    int totalGold() const { return saturatingAdd(goldBanked, goldBar); }
+    int totalUpgrades() const { return saturatingAdd(upgradesBanked, upgradeBar); }
 
   private:
     void applyStatAmounts(const int* amounts, int choice);

@@ -59,9 +59,13 @@ inline std::filesystem::path sampleDir() {
     return std::filesystem::path(MURKHOLT_SOURCE_DIR) / "tests/data/saves";
 }
 
-inline std::vector<uint8_t> readSample(const char* name) {
-    std::ifstream in(sampleDir() / name, std::ios::binary);
+inline std::vector<uint8_t> fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline std::vector<uint8_t> readSample(const char* name) {
+    return fileBytes(sampleDir() / name);
 }
 
 // With MURKHOLT_WRITE_SAMPLES=1 in the environment the sample tests write the committed

@@ -21,7 +21,6 @@ const uint32_t kHigher = rgba(0, 255, 0, 255);
 const uint32_t kLower = rgba(255, 0, 0, 255);
 
 constexpr float kTitleSize = 0.11f;
-constexpr float kLineSize = 0.09f;
 constexpr float kSkillExtraSize = 0.072f;
 constexpr float kSkillExtraRight = 0.9125f;
 constexpr float kTextX = (18.0f + 53.0f + 5.0f) / 320.0f;
@@ -109,10 +108,7 @@ bool confirmAllowed(FoldoutMode mode, OfferSelection sel) {
 
 FoldoutMenu::FoldoutMenu(BitmapFont* mainFont) : Menu(kPieces), scrollTooltip(mainFont) {
     setFont(mainFont);
-    overlay.useTexCoords = false;
-    overlay.setSize(2.0f, 3.0f);
-    overlay.position = {0.5f, 0.75f};
-    overlay.setColour(rgba(0, 0, 0, 0));
+    setUpDarkOverlay(overlay);
     layoutPieces();
 }
 
@@ -287,7 +283,7 @@ void FoldoutMenu::layoutTexts(const OfferView& view) {
         if (scroll)
             x0 += kScrollShift;
         // The scroll's description lines share one size at which the widest of them fits.
-        float shrink = kLineSize;
+        float shrink = kOfferLineSize;
         for (int k = 0; k < n; ++k) {
             TextLabelBase& l = labels[j][k];
             l.setText(o.lines[k] ? o.lines[k] : "");
@@ -300,13 +296,18 @@ void FoldoutMenu::layoutTexts(const OfferView& view) {
         float columnWidth = 0.0f;
         for (int k = 0; k < n; ++k) {
             TextLabelBase& l = labels[j][k];
-            float size = k == 0 ? kTitleSize : scroll ? shrink : kLineSize;
+            float size = k == 0 ? kTitleSize : scroll ? shrink : o.lineSize;
             l.setColour(k == 0 ? kTitleColour : kLineColour);
-            // A skill offer's last line (its cooldown) sits small on the title row; its description
-            // lines above it stay in one column.
+            // A skill offer's last line (its cooldown) sits small on the title row, right-aligned to
+            // the column's end, and smaller still where a long title leaves it too little room; its
+            // description lines above it stay in one column.
             const bool skillRow = shownMode == FoldoutMode::LevelUp && o.skill;
             if (skillRow && k == n - 1 && k > 0) {
+                const float titleRight = x0 + labels[j][0].width * kTitleSize;
+                const float room = kSkillExtraRight - titleRight - d * kSkillExtraSize * 0.5f;
                 size = kSkillExtraSize;
+                if (l.width * size > room && room > 0.0f)
+                    size = room / l.width;
                 l.scale = {size, size};
                 l.position = {kSkillExtraRight - l.width * size, top + d * kTitleSize};
                 continue;
@@ -343,7 +344,7 @@ void FoldoutMenu::layoutFourthRow() {
     fourth[1].setText(held.lines[0]);
     fourth[2].setText(held.lines[1]);
     for (int k = 0; k < 3; ++k) {
-        const float size = k == 0 ? kTitleSize : kLineSize;
+        const float size = k == 0 ? kTitleSize : kOfferLineSize;
         fourth[k].scale = {size, size};
         fourth[k].setColour(k == 0 ? kFourthTitleColour : kFourthLineColour);
         fourth[k].position = {kTextX, top + d * kTitleSize + float(k) * d * size};

@@ -22,6 +22,8 @@ constexpr int kMaxOffers = 4;
 constexpr int kMaxOfferLines = 6;
 constexpr int kMaxStatSpans = 8;
 constexpr int kItemSlotCount = 5;
+// The size of an offer row's lines under its title, unless the row asks for a smaller one.
+constexpr float kOfferLineSize = 0.09f;
 // The longest texts an offer row's labels are given: a title is a skill's, stat choice's or item's
 // name; lines 1 and 2 hold an item's stat texts or a wrapped description (up to a full TextLabel);
 // the lines after them only a level-up offer's effect or cooldown lines.
@@ -45,7 +47,10 @@ struct OfferRowView {
     uint8_t iconSlot = atlas::kSlotTiles;   // sheet of the icon: items on "icons", the rest on "tiles"
     const char* lines[kMaxOfferLines] = {}; // line 0 is the title
     int lineCount = 0;
-    bool skill = false; // level-up skill offer: its third line sits small on the title row
+    bool skill = false; // level-up skill offer: its last line (the cooldown) sits small on the title row
+    // Size of the lines under the title: a skill offer's description is set smaller where the full
+    // size would need a third line.
+    float lineSize = kOfferLineSize;
     // Shop: the item slot the offer replaces and its stats' places in lines 1 and 2.
     int itemSlot = -1;
     StatSpan spans[kMaxStatSpans];
@@ -131,8 +136,10 @@ class FoldoutMenu : public Menu {
     // simulator taps), with the menu at rest.
     Vec2 offerTapPoint(int offer) const;
     Vec2 confirmTapPoint() const;
-    // Line k of offer j's row, and line k of the shop's fourth row ("Replaces: ").
+    // Line k of offer j's row, the lines that row uses, and line k of the shop's fourth row
+    // ("Replaces: ").
     const TextLabelBase& offerLine(int j, int k) { return labels[j][k]; }
+    int offerLineCount(int j) const { return j >= 0 && j < kMaxOffers ? lineCounts[j] : 0; }
     const TextLabelBase& replacesLine(int k) { return fourth[k]; }
     const Tooltip& scrollTip() const { return scrollTooltip; }
 

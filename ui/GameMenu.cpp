@@ -20,10 +20,7 @@ float clamp01(float t) {
 } // namespace
 
 GameMenu::GameMenu() : Menu(kPieces) {
-    overlay.useTexCoords = false;
-    overlay.setSize(2.0f, 3.0f);
-    overlay.position = {0.5f, 0.75f};
-    overlay.setColour(rgba(0, 0, 0, 0));
+    setUpDarkOverlay(overlay);
     for (int b = 0; b < kGameMenuButtons; ++b)
         setPieceCell(kFirstButton + b, {kButtonX, kFirstButtonY}, kButtonCells[b]);
     open(false);

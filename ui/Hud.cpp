@@ -79,9 +79,9 @@ Hud::Hud(BitmapFont* mainFont, BitmapFont* scoreFontIn) : tooltip(mainFont) {
     placeCell(strip, atlas::kHudStrip, stripBox.point, 1.0f, stripBox.bottom - stripBox.top);
 
     const Vec2 vial = hudBox(HudAnchor::HealthVial).point;
-    placeCell(vialGlass, atlas::kHudVial, vial, kVialDrawnWidth, kVialHeight);
-    placeCell(vialFill, atlas::kHudVialFill, vial, kVialDrawnWidth, kVialHeight);
-    placeCell(vialGhost, atlas::kHudVialFill, vial, kVialDrawnWidth, kVialHeight);
+    placeCell(vialGlass, atlas::kHudVial, vial, kVialWidth, kVialHeight);
+    placeCell(vialFill, atlas::kHudVialFill, vial, kVialWidth, kVialHeight);
+    placeCell(vialGhost, atlas::kHudVialFill, vial, kVialWidth, kVialHeight);
     vialGhost.setColour(kGhostHealth);
 
     const HudAnchor bars[2] = {HudAnchor::UpgradeBar, HudAnchor::ExperienceBar};
@@ -133,7 +133,7 @@ Hud::Hud(BitmapFont* mainFont, BitmapFont* scoreFontIn) : tooltip(mainFont) {
         placeCell(skillHighlight[s], atlas::kHudSkillHighlight, c, kSkillButtonSize, kSkillButtonSize);
         skillCooldown[s] = Quad();
         skillCooldown[s].useTexCoords = true;
-        placeCell(skillCooldown[s], atlas::kHudBarGhost, c, kSkillButtonSize * 0.8f, 0.0f);
+        placeCell(skillCooldown[s], atlas::kHudBarGhost, c, kSkillButtonSize, 0.0f);
         skillCooldown[s].setColour(kCooldownColour);
     }
     const HudBox& menu = hudBox(HudAnchor::MenuButton);
@@ -222,7 +222,7 @@ void Hud::layoutVial(Quad& fill, int health, int maxHealth) {
     const float h = kVialHeight * frac;
     const atlas::TexRect t = atlas::texRect(atlas::kHudVialFill);
     fill.setTexRect(t.u0, t.v1 - (t.v1 - t.v0) * frac, t.u1, t.v1);
-    fill.setSize(kVialDrawnWidth, h);
+    fill.setSize(kVialWidth, h);
     fill.position = {hudBox(HudAnchor::HealthVial).point.x, kVialBottom - h * 0.5f};
 }
 
@@ -347,10 +347,10 @@ void Hud::refreshSkills(const HudView& view) {
         skillIcon[s].setColour(sk.charged() ? kWhite : kGreyIcon);
         // The cooldown fill rises from the button's bottom as the charge grows.
         const float frac = sk.cooldown > 0 ? clampf(float(sk.charge) / float(sk.cooldown), 0.0f, 1.0f) : 0.0f;
-        const float h = kSkillButtonSize * frac * 0.8f;
+        const float h = kSkillButtonSize * frac;
         const Vec2 c = hudBox(skillAnchor(s)).point;
-        skillCooldown[s].setSize(kSkillButtonSize * 0.8f, h);
-        skillCooldown[s].position = {c.x, c.y + kSkillButtonSize * 0.4f - h * 0.5f};
+        skillCooldown[s].setSize(kSkillButtonSize, h);
+        skillCooldown[s].position = {c.x, c.y + kSkillButtonSize * 0.5f - h * 0.5f};
         if (sk.charged())
             skillCooldown[s].setSize(0.0f, 0.0f);
     }
@@ -585,9 +585,7 @@ ScreenAction Hud::update(const HudView& view, const FrameInput& in, float dt) {
         }
     }
     tooltip.update(dt);
-    // Opening a screen clicks after the strip's own sounds.
-    if (action.kind == ActionKind::Open)
-        action.sounds.add(kSoundClick);
+    // A button that opens a screen clicked on its press; the release opens it without a second click.
     return action;
 }
 

@@ -66,9 +66,6 @@ constexpr float kGoldColumnWidth = 0.05f;
 constexpr float kGoldCoinStep = 0.009375f;
 constexpr int kGoldPerColumn = 20;
 constexpr float kVialWidth = 0.221875f;
-// The vial picture is drawn narrower than its box so the flask stays clear of the health and poison
-// numbers centred right of it.
-constexpr float kVialDrawnWidth = 0.15f;
 constexpr float kVialHeight = 0.2f;
 constexpr float kVialBottom = 1.46875f;
 constexpr float kClockTextSize = 0.1f;

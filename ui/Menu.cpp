@@ -128,8 +128,11 @@ void Menu::setFrame(int first, atlas::CellId frame, float x, float y, float inne
             const int piece = row * 3 + col;
             const atlas::Rect r = atlas::framePiece(frame, piece);
             const int i = first + piece;
-            placePiece(i, xs[col], ys[row], ws[col], hs[row]);
-            setPieceTexture(i, {float(r.x), float(r.y)}, {float(r.w), float(r.h)});
+            // The bottom-right corner is 15 x 13: the top rows of its picture, without the shadow
+            // row under it.
+            const float h = piece == kBottomRightPiece ? float(kBottomRightHigh) : hs[row];
+            placePiece(i, xs[col], ys[row], ws[col], h);
+            setPieceTexture(i, {float(r.x), float(r.y)}, {float(r.w), piece == kBottomRightPiece ? h : float(r.h)});
         }
     }
 }
@@ -151,4 +154,11 @@ void Menu::drawPieces(int first, int last) const {
 
 void setLabelAlpha(TextLabelBase& label, uint8_t a) {
     label.setAlpha(a);
+}
+
+void setUpDarkOverlay(Quad& overlay) {
+    overlay.useTexCoords = false;
+    overlay.setSize(4.0f, 4.0f);
+    overlay.position = {0.5f, 0.75f};
+    overlay.setColour(rgba(0, 0, 0, 0));
 }

@@ -45,10 +45,12 @@ class Menu {
     void pieceRect(int i, float& left, float& top, float& right, float& bottom) const;
 
     // A nine-slice frame in pieces first .. first + 8 (row by row: top-left, top edge, top-right,
-    // left edge, centre, right edge, bottom-left, bottom edge, bottom-right): corners 13 wide/high
-    // on the top and left and 15 on the right and bottom; the one-pixel strips stretch to the inner
-    // size. Position and sizes in design units.
+    // left edge, centre, right edge, bottom-left, bottom edge, bottom-right): the top-left corner
+    // 13 x 13, the top-right 15 x 13, the bottom-left 13 x 15 and the bottom-right 15 x 13; the
+    // one-pixel strips stretch to the inner size. Position and sizes in design units.
     void setFrame(int first, atlas::CellId frame, float x, float y, float innerW, float innerH);
+    static constexpr int kBottomRightPiece = 8;
+    static constexpr int kBottomRightHigh = 13;
 
     // Draws pieces first .. last - 1 that are shown, with the sheet already bound; texturing and
     // blending are the caller's.
@@ -69,3 +71,7 @@ class Menu {
 // Helpers for labels and quads that fade with a menu.
 class TextLabelBase;
 void setLabelAlpha(TextLabelBase& label, uint8_t a);
+// The dark overlay a screen lays over the board: black, untextured, transparent until the screen
+// fades it in, and large enough to cover the whole view of every layout around the 1 x 1.5 screen
+// (the horizontal layout shows about three screen widths, the panel layouts a band above or below).
+void setUpDarkOverlay(Quad& overlay);

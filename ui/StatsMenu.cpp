@@ -105,10 +105,7 @@ StatRowText formatStatRow(StatRow row, int value, int bonus) {
 
 StatsMenu::StatsMenu(BitmapFont* mainFont) : Menu(kPieces) {
     setFont(mainFont);
-    overlay.useTexCoords = false;
-    overlay.setSize(2.0f, 3.0f);
-    overlay.position = {0.5f, 0.75f};
-    overlay.setColour(rgba(0, 0, 0, 0));
+    setUpDarkOverlay(overlay);
     for (int s = 0; s < 6; ++s)
         setPieceCell(kFirstSlot + s, {kSlotX[s], kSlotY[s]}, atlas::kOfferFrame);
     const atlas::Rect inset = atlas::framePiece(atlas::kFrameInset, 4);

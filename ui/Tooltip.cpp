@@ -96,7 +96,15 @@ void Tooltip::show(Vec2 anchor, float offsetUnits, TooltipSide side) {
 
     const int m = toInt(w * kDesignUnits - 28.0f);
     const int o = toInt(h * kDesignUnits - 28.0f);
-    setFrame(0, atlas::kFrameTooltip, 0.0f, 0.0f, float(m > 0 ? m : 0), float(o > 0 ? o : 0));
+    const float inner = float(o > 0 ? o : 0);
+    setFrame(0, atlas::kFrameTooltip, 0.0f, 0.0f, float(m > 0 ? m : 0), inner);
+    // The tooltip's rows overlap by one unit: the middle row starts at 12 and the bottom row at
+    // o + 11, under the 13-unit top row.
+    for (int piece = 3; piece < 9; ++piece) {
+        float l, t, r, b;
+        pieceRect(piece, l, t, r, b);
+        movePiece(piece, l * kDesignUnits, piece < 6 ? 12.0f : inner + 11.0f);
+    }
 
     headLabel->position = {corner.x + e * 0.5f + inset, corner.y + e + inset};
     for (int k = 0; k < bodyCount; ++k)

@@ -1,6 +1,6 @@
 // The saved game through App across restarts: a game written by one App is resumed by the next
 // one over the same preferences folder; an ended game leaves no saved game; a damaged saved
-// game starts a new game and stays on disk until the game writes its own.
+// game starts a new game and is kept aside as save.damaged.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -144,7 +144,7 @@ TEST_F(AppSavedGame, AnEndedGameLeavesNoSavedGame) {
     EXPECT_EQ(next.classes[0].enemiesKilled, 3);
 }
 
-TEST_F(AppSavedGame, ADamagedSavedGameStartsANewGameAndStaysUntilTheGamesOwnWrite) {
+TEST_F(AppSavedGame, ADamagedSavedGameStartsANewGameAndIsKeptAside) {
     // A saved game whose skill count is above four: rejected whole.
     Game& writer = restart();
     writer.turn = 40;
@@ -169,16 +169,15 @@ TEST_F(AppSavedGame, ADamagedSavedGameStartsANewGameAndStaysUntilTheGamesOwnWrit
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "damaged save: there is no game to resume\n");
     EXPECT_EQ(g.turn, 0) << "a new game instead";
     EXPECT_FALSE(g.gameOver);
-    for (int i = 0; i < 3; ++i)
-        app->frame();
-    EXPECT_EQ(readPref("save"), damaged) << "kept while the game has written nothing";
+    EXPECT_FALSE(fs::exists(path("save")));
+    EXPECT_EQ(readPref("save.damaged"), damaged) << "kept whole beside the new game";
 
-    // The new game's first end of turn replaces it with a sound saved game.
+    // The new game's first end of turn writes a sound saved game; the damaged one stays aside.
     g.turn = 1;
     g.writeSavedGame();
     app->frame();
     const std::string own = readPref("save");
-    ASSERT_NE(own, damaged);
+    EXPECT_EQ(readPref("save.damaged"), damaged);
     ByteBuffer b(2048);
     b.pushBytes(reinterpret_cast<const uint8_t*>(own.data()), static_cast<int>(own.size()));
     ASSERT_TRUE(readSavedGame(b, rec));

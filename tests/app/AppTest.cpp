@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FileHooks.h"
 #include "app/App.h"
 #include "app/Shell.h"
 #include "app/ByteBuffer.h"
@@ -583,6 +584,7 @@ TEST_F(AppFixture, DamagedSettingsFilesStartWithDefaults) {
 TEST_F(AppFixture, UnwritablePreferencesFailSilentlyAndAreRetried) {
     // A plain file where the preferences folder should be: nothing can be written there
     // (unlike a read-only mode, this also holds when the tests run as root).
+    filetest::HookedFiles clock;
     std::string blocked = fileio::joinPath(dir, "prefs");
     std::ofstream(blocked) << "not a folder";
     AppConfig c;
@@ -597,8 +599,10 @@ TEST_F(AppFixture, UnwritablePreferencesFailSilentlyAndAreRetried) {
     app->frame();
     app->frame();
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "") << "a failed settings save is silent";
-    EXPECT_TRUE(app->settingsStore().isDirty()) << "kept for the next frame";
+    EXPECT_EQ(err, "") << "a failed settings save is silent on standard error";
+    EXPECT_TRUE(app->settingsStore().isDirty()) << "kept for a later frame";
+    ASSERT_EQ(app->toldCount(), 1) << "the player is told once";
+    EXPECT_STREQ(app->told(0), "Cannot write the settings");
 
     // Game files report the failure and the game goes on.
     g.saveBuffer.reset();
@@ -609,9 +613,13 @@ TEST_F(AppFixture, UnwritablePreferencesFailSilentlyAndAreRetried) {
     EXPECT_NE(err.find("cannot write save"), std::string::npos) << err;
     EXPECT_FALSE(g.saveBuffer.written);
 
-    // Once the folder can be written, the next frame stores the settings.
+    // Once the folder can be written, the next attempt (5 s after the failure) stores the
+    // settings.
     fs::remove(blocked);
     fs::create_directory(blocked);
+    app->frame();
+    EXPECT_TRUE(app->settingsStore().isDirty()) << "held back";
+    clock.advance(5000);
     app->frame();
     EXPECT_FALSE(app->settingsStore().isDirty());
     std::ifstream in(fileio::joinPath(blocked, "settings.ini"), std::ios::binary);
@@ -620,16 +628,18 @@ TEST_F(AppFixture, UnwritablePreferencesFailSilentlyAndAreRetried) {
     EXPECT_EQ(ss.str(), "ccla=0\n");
 }
 
-TEST_F(AppFixture, UnreadableSettingsGiveDefaultsAndAreNotReplaced) {
-    // A folder named like the settings file can neither be read nor replaced.
-    fs::create_directory(fileio::joinPath(dir, "settings.ini"));
+TEST_F(AppFixture, UnreadableSettingsGiveDefaultsAndAreKeptAside) {
+    // A folder named like the settings file can not be read; it is moved aside whole before
+    // the first write, which then succeeds.
+    fs::create_directories(fileio::joinPath(dir, "settings.ini") + "/inside");
     ASSERT_TRUE(start());
     EXPECT_EQ(app->shell()->settings.volume, 100);
     EXPECT_EQ(app->shell()->settings.panelLayout, 1);
     for (int i = 0; i < 3; ++i)
         app->frame();
-    EXPECT_TRUE(fs::is_directory(fileio::joinPath(dir, "settings.ini")));
-    EXPECT_TRUE(app->settingsStore().isDirty());
+    EXPECT_TRUE(fs::is_directory(fileio::joinPath(dir, "settings.ini.damaged") + "/inside"));
+    EXPECT_EQ(readPref("settings.ini"), "ccla=0\n");
+    EXPECT_FALSE(app->settingsStore().isDirty());
 }
 
 TEST_F(AppFixture, DestructionSavesPendingSettingsOnlyAfterAGameExisted) {
@@ -646,62 +656,6 @@ TEST_F(AppFixture, DestructionSavesPendingSettingsOnlyAfterAGameExisted) {
     app->settingsStore().setInt("spg", 5);
     app.reset();
     EXPECT_FALSE(fs::exists(fileio::joinPath(dir, "settings.ini")));
-}
-
-TEST_F(AppFixture, DamagedFilesStartWithDefaultsAndStayUntilTheGameWritesItsOwn) {
-    // Each damaged file is reported once, its part of the game keeps its defaults, and the
-    // file is left as it was over several frames.
-    const std::string badAch = "ACH" + std::string(386, '\x01'); // 389 bytes
-    std::string wrongVersionAch = readPrefSample("ach");
-    wrongVersionAch[3] = 2;
-    std::string badCla = readPrefSample("cla");
-    badCla[1] = 9; // not ten classes
-    struct Case {
-        const char* file;
-        std::string bytes;
-        const char* message;
-    } cases[] = {
-        {"save", std::string("\xff\x03\xff", 3), "damaged save: there is no game to resume\n"},
-        {"save", readPrefSample("save").substr(0, 300), "damaged save: there is no game to resume\n"},
-        {"ach", badAch, "damaged ach: the achievements start empty\n"},
-        {"ach", wrongVersionAch, "damaged ach: the achievements start empty\n"},
-        {"cla", badCla, "damaged cla: the classes start at their defaults\n"},
-        {"cla", readPrefSample("cla").substr(0, 100), "damaged cla: the classes start at their defaults\n"},
-        {"scno", std::string("\x0b\xff", 2), "damaged scno: the table starts empty\n"},
-        {"scha", readPrefSample("scha") + "x", "damaged scha: the table starts empty\n"},
-        {"scores2", std::string("\x01\x00\x05", 3), "damaged scores2: the older scores are not taken over\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        std::ofstream(fileio::joinPath(dir, c.file), std::ios::binary) << c.bytes;
-        testing::internal::CaptureStderr();
-        ASSERT_TRUE(start());
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err, c.message);
-        Game& g = *app->game();
-        EXPECT_EQ(app->shell()->achievements.unlockedCount(), 0);
-        EXPECT_FALSE(app->shell()->scoreTables.hasGames());
-        EXPECT_TRUE(g.classBuffer.empty()) << "a rejected class file is not handed to the game";
-        EXPECT_TRUE(g.saveBuffer.empty()) << "a rejected saved game is not handed to the game";
-        for (int i = 0; i < 3; ++i)
-            app->frame();
-        EXPECT_EQ(readPref(c.file), c.bytes) << "not overwritten";
-        app.reset();
-        fs::remove(fileio::joinPath(dir, c.file));
-    }
-
-    // Once the game writes its own, the file is replaced.
-    std::ofstream(fileio::joinPath(dir, "ach"), std::ios::binary) << badAch;
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(start());
-    testing::internal::GetCapturedStderr();
-    app->shell()->achievements.progress[5] = 40.0f;
-    app->shell()->achievements.changed = true;
-    app->frame();
-    const std::string ach = readPref("ach");
-    ASSERT_EQ(ach.size(), 390u);
-    EXPECT_EQ(ach.substr(0, 5), std::string("ACH\x01\x4d", 5));
-    EXPECT_EQ(static_cast<unsigned char>(ach[5 + 4 * 5]), 40u) << "achievement 5's progress";
 }
 
 // The frame's achievement events, the player's own included, reach "ach" at the end of the same
@@ -777,11 +731,18 @@ TEST_F(AppFixture, OlderScoresAreTakenOverIntoTableFiles) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(app->shell()->scoreTables.hasGames());
     app->frame();
-    for (int t = 0; t < kScoreTableCount; ++t)
-        EXPECT_EQ(fs::exists(fileio::joinPath(dir, kScoreTableFileNames[t])),
-                  app->shell()->scoreTables.tables[t].count > 0)
-            << kScoreTableFileNames[t];
-    EXPECT_EQ(readPref("scores2"), readPrefSample("scores2")) << "the older file itself is left alone";
+    // All six tables are written, the empty ones too; only then is the older file renamed.
+    for (int t = 0; t < kScoreTableCount; ++t) {
+        SCOPED_TRACE(kScoreTableFileNames[t]);
+        ByteBuffer buf(1024);
+        std::string bytes = readPref(kScoreTableFileNames[t]);
+        buf.pushBytes(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
+        HighScoreTables back;
+        ASSERT_TRUE(back.read(t, buf));
+        EXPECT_EQ(back.tables[t].count, app->shell()->scoreTables.tables[t].count);
+    }
+    EXPECT_FALSE(fs::exists(fileio::joinPath(dir, "scores2")));
+    EXPECT_EQ(readPref("scores2.moved"), readPrefSample("scores2")) << "kept whole under its new name";
 }
 
 TEST_F(AppFixture, KeysOneToFourCastTheHeldSkillsDuringPlay) {

@@ -11,6 +11,7 @@
 #include "SaveBytes.h"
 #include "app/ByteBuffer.h"
 #include "app/FileIO.h"
+#include "app/PrefFiles.h"
 #include "app/SaveFiles.h"
 #include "meta/AchievementState.h"
 #include "tools/save/CrashSafety.h"
@@ -74,33 +75,48 @@ TEST(SaveFilesKinds, NamesAndReadLimits) {
 }
 
 TEST_F(SaveFiles, TablesAreReadAndTheOlderFileOnlyWithoutThem) {
+    using savefiles::Found;
     HighScoreTables h;
     put("scores2", olderFile());
-    EXPECT_EQ(savefiles::loadScoreTables(dir.c_str(), h), 0);
-    EXPECT_EQ(h.tables[kTableHarder].count, 1) << "no table file: the older file is taken over";
+    savefiles::TablesFound found = savefiles::loadScoreTables(dir.c_str(), h);
+    EXPECT_EQ(found.older, Found::Sound);
+    EXPECT_TRUE(found.moveOlder) << "no table file: the older file is to be moved into them";
+    EXPECT_EQ(h.tables[kTableHarder].count, 1);
     EXPECT_STREQ(h.tables[kTableHarder].records[0].name, "old");
+    EXPECT_EQ(h.takeChanged(), -1) << "the move writes the tables, not the usual table writes";
 
-    // An empty (damaged) table file still counts as found: the older file is not read.
+    // An empty (damaged) table file still counts as found: the older file is not read, and
+    // the damaged file is moved aside.
     put("schr", {});
     HighScoreTables h2;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(savefiles::loadScoreTables(dir.c_str(), h2), 1);
+    found = savefiles::loadScoreTables(dir.c_str(), h2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "damaged schr: the table starts empty\n");
+    EXPECT_EQ(found.tables[kTableHarder], Found::SetAside);
+    EXPECT_EQ(found.older, Found::Missing) << "not read";
+    EXPECT_FALSE(found.moveOlder);
     EXPECT_FALSE(h2.hasGames());
+    EXPECT_FALSE(fs::exists(fs::path(dir) / "schr"));
+    EXPECT_TRUE(fs::exists(fs::path(dir) / "schr.damaged"));
 
     put("schr", oneGameTable("Hx", 9));
     put("scea", oneGameTable("Ex", 8));
-    put("scph", std::vector<uint8_t>(1024, 0)); // at the read limit: ignored, still found
+    put("scph", std::vector<uint8_t>(1024, 0)); // at the read limit: damaged, still found
     HighScoreTables h3;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(savefiles::loadScoreTables(dir.c_str(), h3), 3);
+    found = savefiles::loadScoreTables(dir.c_str(), h3);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "damaged scph: the table starts empty\n");
+    EXPECT_EQ(found.tables[kTableHarder], Found::Sound);
+    EXPECT_EQ(found.tables[kTableEasy], Found::Sound);
+    EXPECT_EQ(found.tables[kTableRizeredEded], Found::SetAside);
+    EXPECT_EQ(found.tables[kTableNormal], Found::Missing);
     EXPECT_STREQ(h3.tables[kTableHarder].records[0].name, "Hx");
     EXPECT_STREQ(h3.tables[kTableEasy].records[0].name, "Ex");
     EXPECT_EQ(h3.takeChanged(), -1) << "nothing read needs writing back";
 }
 
 TEST_F(SaveFiles, DamagedAchievementsStartEmptyWithTheMessage) {
+    using savefiles::Found;
     AchievementState made;
     made.progress[3] = 100.0f;
     made.unlockTime[3] = 42;
@@ -111,7 +127,7 @@ TEST_F(SaveFiles, DamagedAchievementsStartEmptyWithTheMessage) {
     AchievementState a;
     a.progress[9] = 100.0f;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(savefiles::loadAchievements(dir.c_str(), a)) << "missing";
+    EXPECT_EQ(savefiles::loadAchievements(dir.c_str(), a), Found::Missing);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(a.isUnlocked(9)) << "a missing file changes nothing";
 
@@ -132,13 +148,16 @@ TEST_F(SaveFiles, DamagedAchievementsStartEmptyWithTheMessage) {
         AchievementState s;
         s.progress[9] = 100.0f;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(savefiles::loadAchievements(dir.c_str(), s), c.ok);
+        EXPECT_EQ(savefiles::loadAchievements(dir.c_str(), s), c.ok ? Found::Sound : Found::SetAside);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   c.ok ? "" : "damaged ach: the achievements start empty\n");
         EXPECT_EQ(s.unlockedCount(), c.ok ? 1 : 0);
         EXPECT_EQ(s.isUnlocked(3), c.ok);
-        EXPECT_TRUE(fs::exists(fs::path(dir) / "ach"))
-            << "the damaged file stays until the game writes its own";
+        EXPECT_EQ(fs::exists(fs::path(dir) / "ach"), c.ok) << "a damaged file is moved aside";
+        if (!c.ok) {
+            EXPECT_EQ(savetest::fileBytes(fs::path(dir) / "ach.damaged"), c.bytes) << "kept whole";
+        }
+        fs::remove(fs::path(dir) / "ach.damaged");
     }
 }
 
@@ -205,4 +224,23 @@ TEST_F(SaveFiles, KilledWritersNeverLeaveATornFile) {
     EXPECT_GT(sawOld, 0);
     RecordProperty("killed_old", sawOld);
     RecordProperty("killed_new", sawNew);
+}
+
+// The files' table names each file as the readers do, and says something of its own for each.
+TEST(PrefFilesTable, NamesMatchTheReadersAndEveryTextIsItsOwn) {
+    for (int t = 0; t < kScoreTableCount; ++t)
+        EXPECT_STREQ(prefFileInfo(scoreTableFile(t)).name, kScoreTableFileNames[t]) << t;
+    EXPECT_STREQ(prefFileInfo(PrefFile::SavedGame).name, savefiles::kSavedGameFile);
+    EXPECT_STREQ(prefFileInfo(PrefFile::OlderScores).name, kOlderScoresFile);
+    for (int i = 0; i < kPrefFileCount; ++i) {
+        const PrefFileInfo& a = prefFileInfo(static_cast<PrefFile>(i));
+        EXPECT_STREQ(kPrefFileNames[i], a.name);
+        // The set-aside text names the file it kept.
+        EXPECT_NE(std::string(a.setAside).find(std::string(a.name) + ".damaged"), std::string::npos) << a.name;
+        for (int j = 0; j < i; ++j) {
+            const PrefFileInfo& b = prefFileInfo(static_cast<PrefFile>(j));
+            EXPECT_STRNE(a.cannotWrite, b.cannotWrite);
+            EXPECT_STRNE(a.setAside, b.setAside);
+        }
+    }
 }

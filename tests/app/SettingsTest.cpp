@@ -84,6 +84,116 @@ TEST(Settings, CrlfFileReadsTheSameAsLf) {
     EXPECT_TRUE(b.getBool("clock", false));
 }
 
+// Line ends as any editor writes them, and a byte-order mark before the first key: every
+// variant reads the same three entries.
+TEST(Settings, AnyLineEndAndAByteOrderMarkReadTheSame) {
+    TempDir t;
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"line feeds", "clock=true\nname=Zed\nvolume=7\n"},
+        {"carriage return and line feed", "clock=true\r\nname=Zed\r\nvolume=7\r\n"},
+        {"carriage returns only", "clock=true\rname=Zed\rvolume=7\r"},
+        {"mixed, no final line end", "clock=true\r\nname=Zed\rvolume=7"},
+        {"byte-order mark", "\xEF\xBB\xBF" "clock=true\nname=Zed\nvolume=7\n"},
+        {"byte-order mark and carriage returns", "\xEF\xBB\xBF" "clock=true\rname=Zed\rvolume=7\r"},
+        {"blank lines between", "\r\n\nclock=true\r\r\nname=Zed\n\n\nvolume=7\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeText(t.file("s.ini"), c.text);
+        Settings s(t.file("s.ini"));
+        EXPECT_TRUE(s.getBool("clock", false));
+        ASSERT_NE(s.find("name"), nullptr);
+        EXPECT_EQ(*s.find("name"), "Zed");
+        EXPECT_EQ(s.getInt("volume", -1), 7);
+        EXPECT_FALSE(s.isDirty());
+        EXPECT_FALSE(s.foundDamaged());
+        // A rewrite has line feeds only (blank lines kept) and no mark.
+        s.setInt("volume", 8);
+        ASSERT_TRUE(s.save());
+        std::string back = readText(t.file("s.ini"));
+        EXPECT_EQ(back.find('\r'), std::string::npos) << back;
+        for (size_t blank; (blank = back.find("\n\n")) != std::string::npos;)
+            back.erase(blank, 1);
+        EXPECT_EQ(back.front() == '\n' ? back.substr(1) : back, "clock=true\nname=Zed\nvolume=8\n");
+    }
+}
+
+// Lines that are not entries (comments, blank lines, lines without a key) and keys the game
+// does not know are kept by a rewrite: each comment before the entry it stood before.
+TEST(Settings, CommentsAndUnknownKeysSurviveARewrite) {
+    TempDir t;
+    const std::string file = "# Murkholt\n"
+                             "\n"
+                             "; the old layout switch\n"
+                             "horizontal=true\n"
+                             "mod.colour=teal\n"
+                             "=orphan\n"
+                             "# sound\n"
+                             "volume=30\n"
+                             "# the end\n";
+    writeText(t.file("settings.ini"), file);
+    {
+        Settings s(t.file("settings.ini"));
+        s.setInt("volume", 30); // unchanged: no rewrite
+        EXPECT_FALSE(s.isDirty());
+        s.setInt("volume", 55);
+        s.setInt("ccla", 2);
+        ASSERT_TRUE(s.save());
+    }
+    EXPECT_EQ(readText(t.file("settings.ini")), "ccla=2\n"
+                                                "# Murkholt\n"
+                                                "\n"
+                                                "; the old layout switch\n"
+                                                "horizontal=true\n"
+                                                "mod.colour=teal\n"
+                                                "=orphan\n"
+                                                "# sound\n"
+                                                "volume=55\n"
+                                                "# the end\n");
+    // What was written reads back to the same entries and writes back to the same bytes.
+    Settings again(t.file("settings.ini"));
+    EXPECT_EQ(*again.find("mod.colour"), "teal");
+    again.setString("name", "Q");
+    ASSERT_TRUE(again.save());
+    const std::string once = readText(t.file("settings.ini"));
+    EXPECT_NE(once.find("mod.colour=teal\nname=Q\n=orphan\n# sound\nvolume=55\n"), std::string::npos)
+        << "a new key goes in key order, before the lines that stood before the next entry:\n" << once;
+    Settings third(t.file("settings.ini"));
+    third.setString("name", "R");
+    third.setString("name", "Q");
+    ASSERT_TRUE(third.save());
+    EXPECT_EQ(readText(t.file("settings.ini")), once);
+}
+
+// A file over the read limit keeps the entries of its complete lines within the limit; the whole
+// file is kept as settings.ini.damaged before the first rewrite, which the store then owes.
+TEST(Settings, AnOversizedFileKeepsItsCompleteLinesAndIsSetAsideFirst) {
+    TempDir t;
+    const std::string path = t.file("settings.ini");
+    const std::string head = "diff=3\nname=Ola\nsound=false\n";
+    const std::string big = head + "name=" + std::string(Settings::kReadLimitBytes, 'x') + "\nvolume=9\n";
+    writeText(path, big);
+    Settings s(path);
+    EXPECT_TRUE(s.foundDamaged());
+    EXPECT_TRUE(s.isDirty()) << "the kept entries are to be written";
+    EXPECT_EQ(s.getInt("diff", 1), 3);
+    EXPECT_EQ(*s.find("name"), "Ola") << "the line cut off by the limit is not read";
+    EXPECT_FALSE(s.getBool("sound", true));
+    EXPECT_EQ(s.find("volume"), nullptr) << "after the limit";
+    ASSERT_TRUE(s.save());
+    EXPECT_EQ(readText(path + ".damaged"), big);
+    EXPECT_EQ(readText(path), "diff=3\nname=Ola\nsound=false\n");
+    // Exactly at the limit is not over it.
+    const std::string full = "a=" + std::string(Settings::kReadLimitBytes - 3, 'y') + "\n";
+    writeText(t.file("full.ini"), full);
+    Settings f(t.file("full.ini"));
+    EXPECT_FALSE(f.foundDamaged());
+    EXPECT_EQ(f.find("a")->size(), Settings::kReadLimitBytes - 3);
+}
+
 TEST(Settings, IntAndBoolParsing) {
     TempDir t;
     writeText(t.file("s"), "a= 42\nb=-17xyz\nc=abc\nd=\ne=99999999999\nf=+8\ng=2147483647\nh=-2147483648\n"

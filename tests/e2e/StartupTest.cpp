@@ -39,19 +39,18 @@ struct RunResult {
 };
 
 // Starts `program` with the arguments `args`, the given environment additions and
-// XDG_DATA_HOME = dataHome. Once `ready` holds, sends SIGTERM (without `ready` the program must
-// end by itself); then waits for the exit. The deadline only guards against a hang.
-RunResult runGame(const std::string& program, const std::string& dataHome,
-                  const std::vector<std::string>& env, const std::function<bool()>& ready,
-                  const std::vector<std::string>& args = {}) {
-    RunResult run;
-    std::string outPath = dataHome + "/stdout.txt";
-    std::string errPath = dataHome + "/stderr.txt";
+// XDG_DATA_HOME = dataHome, in the working folder `cwd` when one is given, its standard output
+// and error going to outPath and errPath; returns its process id.
+pid_t spawnGame(const std::string& program, const std::string& dataHome, const std::vector<std::string>& env,
+                const std::vector<std::string>& args, const std::string& outPath, const std::string& errPath,
+                const std::string& cwd = "") {
     pid_t pid = fork();
     if (pid == 0) {
         FILE* f = freopen(errPath.c_str(), "w", stderr);
         f = freopen(outPath.c_str(), "w", stdout);
         (void)f;
+        if (!cwd.empty() && chdir(cwd.c_str()) != 0)
+            _exit(126);
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -64,6 +63,18 @@ RunResult runGame(const std::string& program, const std::string& dataHome,
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+// Starts `program` as spawnGame does. Once `ready` holds, sends SIGTERM (without `ready` the
+// program must end by itself); then waits for the exit. The deadline only guards against a hang.
+RunResult runGame(const std::string& program, const std::string& dataHome,
+                  const std::vector<std::string>& env, const std::function<bool()>& ready,
+                  const std::vector<std::string>& args = {}, const std::string& cwd = "") {
+    RunResult run;
+    std::string outPath = dataHome + "/stdout.txt";
+    std::string errPath = dataHome + "/stderr.txt";
+    pid_t pid = spawnGame(program, dataHome, env, args, outPath, errPath, cwd);
     if (pid < 0)
         return run;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -138,8 +149,59 @@ TEST_F(E2E, StoredSettingsAreKeptAndRewrittenInKeyOrder) {
     std::ofstream(prefDir + "/settings.ini", std::ios::binary) << "zz=keep me\r\nvolume=30\r\n=x\r\n";
     RunResult run = runGame(kGame, home, {}, fileHolds(prefDir + "/settings.ini", "ccla"));
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(readAll(prefDir + "/settings.ini"), "ccla=0\nvolume=30\nzz=keep me\n") << run.err;
+    // Entries in key order; the line that is not an entry is kept, after the last entry.
+    EXPECT_EQ(readAll(prefDir + "/settings.ini"), "ccla=0\nvolume=30\nzz=keep me\n=x\n") << run.err;
 }
+
+// One copy of the game per preferences folder: a second one says so and ends with exit code 1
+// without touching a file, while the first plays on.
+TEST_F(E2E, ASecondCopyOnTheSameFolderEndsAndTheFirstPlaysOn) {
+    const std::string firstErr = home + "/first.txt";
+    pid_t first = spawnGame(kGame, home, {}, {}, home + "/first-out.txt", firstErr);
+    ASSERT_GT(first, 0);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (readAll(prefDir + "/settings.ini").find("ccla") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The folder as the first copy left it, with a file the second must not touch.
+    std::ofstream(prefDir + "/save", std::ios::binary) << "not a saved game";
+    struct stat before;
+    ASSERT_EQ(stat((prefDir + "/save").c_str(), &before), 0);
+    const std::string settings = readAll(prefDir + "/settings.ini");
+
+    RunResult second = runGame(kGame, home, {}, nullptr);
+    EXPECT_EQ(second.exitCode, 1) << second.err;
+    EXPECT_NE(second.err.find("Murkholt is already running."), std::string::npos) << second.err;
+    struct stat after;
+    ASSERT_EQ(stat((prefDir + "/save").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "not replaced";
+    EXPECT_EQ(readAll(prefDir + "/save"), "not a saved game");
+    EXPECT_FALSE(std::filesystem::exists(prefDir + "/save.damaged")) << "nothing was read or set aside";
+    EXPECT_EQ(readAll(prefDir + "/settings.ini"), settings);
+
+    int status = 0;
+    EXPECT_EQ(waitpid(first, &status, WNOHANG), 0) << "the first copy still runs";
+    kill(first, SIGTERM);
+    waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readAll(firstErr);
+}
+
+// No preferences folder can be made (the data folder is a plain file): the game runs and says
+// so, and writes nothing into the folder it was started from.
+TEST_F(E2E, WithoutAPreferencesFolderTheGameRunsAndWritesNothing) {
+    const std::string blocked = home + "/data";
+    std::ofstream(blocked) << "a file, not a folder";
+    const std::string cwd = home + "/cwd";
+    fs::create_directories(cwd);
+    const std::string xdg = "XDG_DATA_HOME=" + blocked;
+    RunResult run =
+        runGame(kGame, home, {xdg}, fileHolds(home + "/stderr.txt", "nothing will be saved"), {}, cwd);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("cannot make the preferences folder: nothing will be saved\n"), std::string::npos)
+        << run.err;
+    EXPECT_TRUE(fs::is_empty(cwd)) << "nothing written where the game was started";
+}
+
 
 TEST_F(E2E, MissingAssetsEndTheProgramWithoutWritingSettings) {
     // A copy of the program in a folder without assets falls back to the installed

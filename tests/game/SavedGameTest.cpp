@@ -1,6 +1,7 @@
 // The saved game's layout: round trips, hand-made files of every older layout, and damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -267,6 +268,17 @@ TEST(SavedGame, DamagedFilesAreRejectedWhole) {
     constexpr size_t kKinds = 41;
     constexpr size_t kFirstTile = kKinds + 18;                          // a potion: variant, state
     const size_t tail = good.size() - (1 + 4 + 4 * 5 + 17 + 4 * 4 + 1); // the skill count
+    // Where an int field starts: the first byte that changes when the field does.
+    auto offsetOf = [&](int32_t SavedGameRecord::*field) {
+        SavedGameRecord r = sampleRecord();
+        r.*field ^= 0x01010101;
+        const std::vector<uint8_t> v = bytesOf(r);
+        return static_cast<size_t>(std::mismatch(good.begin(), good.end(), v.begin()).first - good.begin());
+    };
+    const size_t turn = offsetOf(&SavedGameRecord::turn);
+    const size_t kills = offsetOf(&SavedGameRecord::gameKills);
+    const size_t maxHealth = offsetOf(&SavedGameRecord::maxHealth);
+    const size_t health = offsetOf(&SavedGameRecord::health);
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -288,20 +300,14 @@ TEST(SavedGame, DamagedFilesAreRejectedWhole) {
         {"a state of 3", with(kFirstTile + 1, 3)},
         {"cut in the middle", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)},
         {"cut by one byte", std::vector<uint8_t>(good.begin(), good.end() - 1)},
-        {"one byte too many",
-         [&] {
-             std::vector<uint8_t> v = good;
-             v.push_back(0);
-             return v;
-         }()},
         {"five skills", with(tail, 5)},
         {"a skill kind of 42", with(tail + 1, 42)},
-        {"a name without its end",
-         [&] {
-             std::vector<uint8_t> v = good;
-             v.at(tail + 1 + 16 + 16) = 'Q'; // the name's zero
-             return v;
-         }()},
+        // Values the game never writes, each one flipped byte away from a sound file.
+        {"maximum health -16777126", with(maxHealth + 3, 0xFF)},
+        {"health 0", with(health, 0)},
+        {"negative health", with(health + 3, 0x80)},
+        {"negative kills", with(kills + 3, 0x80)},
+        {"negative turn", with(turn + 3, 0x80)},
     };
     // Oldest layout: skull values, then a file ending inside the poison queue.
     Bytes oldest;
@@ -319,6 +325,28 @@ TEST(SavedGame, DamagedFilesAreRejectedWhole) {
         EXPECT_FALSE(readBytes(c.bytes, r, &why));
         EXPECT_NE(why, nullptr);
         EXPECT_EQ(r.turn, 4242) << "a rejected file changes nothing";
+    }
+}
+
+TEST(SavedGame, BytesAfterTheLastFieldAndAName17BytesLongAreRead) {
+    const SavedGameRecord sample = sampleRecord();
+    const std::vector<uint8_t> good = bytesOf(sample);
+    const size_t nameZero = good.size() - (1 + 4 + 4 * 5) - 1; // before streams, help word, difficulty
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"one byte too many", Bytes{good}.b(0).v},
+        {"a hundred bytes of junk after the difficulty", Bytes{good}.bs(0xA5, 100).v},
+        {"the name's zero replaced: 17 bytes read, 16 kept", Bytes{good}.set(nameZero, 'Q').v},
+    };
+    ASSERT_EQ(good.at(nameZero), 0) << "the sample's 16-character name ends there";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedGameRecord r;
+        ASSERT_TRUE(readBytes(c.bytes, r));
+        EXPECT_STREQ(r.name, "ABCDEFGHIJKLMNOP");
+        expectSameRecord(r, sample);
     }
 }
 

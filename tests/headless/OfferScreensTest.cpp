@@ -165,6 +165,46 @@ TEST_F(OfferScreens, TheBoardWaitsUnderAnOfferScreenAndTheMenuKeyDoesNothing) {
     EXPECT_EQ(g().stack.top(), ScreenKind::LevelUp);
 }
 
+// Clicks heard since the last call.
+int clicksHeard(Headless& h) {
+    int clicks = 0;
+    for (int i = 0; i < h.soundsPlayed.count; ++i)
+        clicks += h.soundsPlayed.ids[i] == kSoundClick;
+    h.soundsPlayed.clear();
+    return clicks;
+}
+
+TEST_F(OfferScreens, StripButtonsClickOnceOnThePressAndOpenOnTheRelease) {
+    const struct {
+        HudAnchor button;
+        ScreenKind opens;
+    } cases[] = {{HudAnchor::MenuButton, ScreenKind::GameMenu}, {HudAnchor::StatsButton, ScreenKind::Stats}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.button));
+        h.newGame(4242);
+        frames(2);
+        clicksHeard(h);
+        const Vec2 p = hudCentre(c.button);
+        g().touchBegan(p.x, p.y / 1.5f, true); // the game takes y in 1.5 screen heights
+        h.frame(kDt);
+        EXPECT_EQ(clicksHeard(h), 1) << "the press clicks";
+        EXPECT_EQ(g().stack.top(), ScreenKind::None);
+        g().touchEnded();
+        h.frame(kDt);
+        EXPECT_EQ(g().stack.top(), c.opens);
+        frames(20);
+        EXPECT_EQ(clicksHeard(h), 0) << "the release opens the screen without a second click";
+    }
+    // The menu key (Back over the board) has no press of its own: opening the menu by it clicks once.
+    h.newGame(4242);
+    frames(2);
+    clicksHeard(h);
+    h.shell().back();
+    h.frame(kDt);
+    EXPECT_EQ(g().stack.top(), ScreenKind::GameMenu);
+    EXPECT_EQ(clicksHeard(h), 1);
+}
+
 TEST_F(OfferScreens, StripButtonsOpenTheGameMenuAndStatistics) {
     frames(2);
     tap(hudCentre(HudAnchor::StatsButton));

@@ -240,14 +240,19 @@ TEST(HighScoreTables, TableFileWithoutDatesReadsWithEveryDateZero) {
     EXPECT_EQ(h.recentTable, -1) << "the file says no record of it is the most recent";
 }
 
+namespace {
+// One table record: turns 1, values 2-4, the score, skills 0, 1, 2 and none, and the name.
+void tableRecord(Bytes& b, int score, const char* name) {
+    b.i(1).i(2).i(3).i(4).i(score).b(0).b(1).b(2).b(255).s(name);
+}
+} // namespace
+
 TEST(HighScoreTables, DamagedTableFilesAreRejectedWhole) {
-    auto record = [](Bytes& b, int score, const char* name) {
-        b.i(1).i(2).i(3).i(4).i(score).b(0).b(1).b(2).b(255).s(name);
-    };
+    // Only a file that ends before its records do is rejected; the rest is clamped (below).
     Bytes good;
     good.b(2).b(0);
-    record(good, 9, "one");
-    record(good, 8, "two");
+    tableRecord(good, 9, "one");
+    tableRecord(good, 8, "two");
     good.b('D').b('T').i(5).i(6);
     const size_t firstName = 2 + 24; // offset of the first record's name
     struct Case {
@@ -256,40 +261,14 @@ TEST(HighScoreTables, DamagedTableFilesAreRejectedWhole) {
     } cases[] = {
         {"empty", {}},
         {"header only half", {0}},
-        {"count above 10", Bytes{}.b(11).b(255).b('D').b('T').v},
+        {"count above 10 without records", Bytes{}.b(11).b(255).b('D').b('T').v},
         {"count 255", Bytes{}.b(255).b(255).v},
-        {"recent beyond the count", Bytes(good).set(1, 2).v},
-        {"recent 254", Bytes(good).set(1, 254).v},
-        {"skill type 42", Bytes(good).set(22, 42).v},
-        {"name without its zero in 17 bytes", Bytes{}
-                                                  .b(1)
-                                                  .b(255)
-                                                  .i(1)
-                                                  .i(2)
-                                                  .i(3)
-                                                  .i(4)
-                                                  .i(5)
-                                                  .b(0)
-                                                  .b(0)
-                                                  .b(0)
-                                                  .b(0)
-                                                  .bs('x', 17)
-                                                  .b(0)
-                                                  .b('D')
-                                                  .b('T')
-                                                  .i(0)
-                                                  .v},
         {"name running to the end",
          Bytes{}.b(1).b(255).i(1).i(2).i(3).i(4).i(5).b(0).b(0).b(0).b(0).bs('x', 5).v},
         {"second record cut short",
          Bytes{}.b(2).b(255).i(1).i(2).i(3).i(4).i(5).b(0).b(0).b(0).b(0).s("a").i(1).v},
-        {"records out of order", Bytes(good).set(2 + 16, 7).v},
-        {"dates block cut short", Bytes(good).cut(1).v},
-        {"one date missing", Bytes(good).cut(4).v},
-        {"bytes after the dates", Bytes(good).b(0).v},
-        {"dates block without DT", Bytes(good).set(good.v.size() - 10, 'X').v},
-        {"a lone D", Bytes{}.b(0).b(255).b('D').v},
         {"name stops at the end of the data", Bytes(good).cut(good.v.size() - firstName - 2).v},
+        {"more records counted than stored", Bytes(good).set(0, 3).v},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -310,6 +289,66 @@ TEST(HighScoreTables, DamagedTableFilesAreRejectedWhole) {
     savetest::load(in, good.v);
     HighScoreTables h;
     EXPECT_TRUE(h.read(kTableNormal, in)) << "the unchanged file is sound";
+}
+
+TEST(HighScoreTables, TableFilesAreClampedAsTheyAreRead) {
+    Bytes good;
+    good.b(2).b(0);
+    tableRecord(good, 9, "one");
+    tableRecord(good, 8, "two");
+    good.b('D').b('T').i(5).i(6);
+    Bytes eleven; // eleven records stored, "DT" and eleven dates
+    eleven.b(11).b(255);
+    for (int i = 0; i < 11; ++i)
+        tableRecord(eleven, 100 - i, "r");
+    eleven.b('D').b('T');
+    for (int i = 0; i < 11; ++i)
+        eleven.i(1000 + i);
+    Bytes longName; // a name of 17 bytes without its zero, then the dates block
+    longName.b(1).b(255).i(1).i(2).i(3).i(4).i(5).b(0).b(1).b(2).b(255).bs('x', 17).b('D').b('T').i(77);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int count;
+        int recent; // index of the most recent record in this table, -1 none
+        int skill2; // the first record's third skill
+        int date1;  // the second record's date (the first's for a table of one)
+        const char* name0;
+    } cases[] = {
+        {"as written", good.v, 2, 0, 2, 6, "one"},
+        {"recent index past the count", Bytes(good).set(1, 2).v, 2, -1, 2, 6, "one"},
+        {"recent index 254", Bytes(good).set(1, 254).v, 2, -1, 2, 6, "one"},
+        {"skill byte 42 reads as 41", Bytes(good).set(2 + 22, 42).v, 2, 0, 41, 6, "one"},
+        {"skill byte 254 reads as 41", Bytes(good).set(2 + 22, 254).v, 2, 0, 41, 6, "one"},
+        {"records out of order", Bytes(good).set(2 + 16, 7).v, 2, 0, 2, 6, "one"},
+        {"dates block cut short", Bytes(good).cut(1).v, 2, 0, 2, 0, "one"},
+        {"one date missing", Bytes(good).cut(4).v, 2, 0, 2, 0, "one"},
+        {"dates block without DT", Bytes(good).set(good.v.size() - 10, 'X').v, 2, 0, 2, 0, "one"},
+        {"bytes after the dates", Bytes(good).b(0).b(1).b(2).v, 2, 0, 2, 6, "one"},
+        {"count above 10 reads ten records, without their dates", eleven.v, 10, -1, 2, 0, "r"},
+        {"a name of 17 bytes keeps 16", longName.v, 1, -1, 2, 77, "xxxxxxxxxxxxxxxx"},
+        {"a lone D after no records", Bytes{}.b(0).b(255).b('D').v, 0, -1, -1, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HighScoreTables h;
+        h.recentTable = kTableNormal;
+        h.recentIndex = 1;
+        ByteBuffer in(static_cast<int>(c.bytes.size()));
+        savetest::load(in, c.bytes);
+        ASSERT_TRUE(h.read(kTableNormal, in));
+        EXPECT_FALSE(in.bad) << "read past the data";
+        const ScoreTableRows& rows = h.tables[kTableNormal];
+        ASSERT_EQ(rows.count, c.count);
+        EXPECT_EQ(h.recentTable, c.recent < 0 ? -1 : kTableNormal);
+        EXPECT_EQ(h.recentIndex, c.recent);
+        if (c.count == 0)
+            continue;
+        EXPECT_EQ(rows.records[0].skills[2], c.skill2);
+        EXPECT_EQ(rows.records[0].skills[3], kScoreSkillNone);
+        EXPECT_EQ(rows.records[c.count > 1 ? 1 : 0].date, c.date1);
+        EXPECT_STREQ(rows.records[0].name, c.name0);
+    }
 }
 
 namespace {
@@ -358,13 +397,10 @@ TEST(HighScoreTables, DamagedOlderFilesChangeNothing) {
         std::vector<uint8_t> bytes;
     } cases[] = {
         {"empty", {}},
-        {"recent beyond the records", Bytes(good).set(1, 2).v},
         {"more records than data", Bytes(good).set(0, 3).v},
         {"count 255", Bytes(good).set(0, 255).v},
         {"table number 6", Bytes(good).set(2 + 29, 6).v},
-        {"skill 42", Bytes(good).set(2 + 25, 42).v},
         {"cut inside the last name", Bytes(good).cut(1).v},
-        {"bytes after the last record", Bytes(good).b(1).v},
         {"name over 20 bytes",
          Bytes{}.b(1).b(0).i(1).i(1).i(1).i(1).i(1).bs(0, 5).bs(255, 4).b(0).b(0).bs('n', 20).b(0).v},
     };
@@ -379,6 +415,40 @@ TEST(HighScoreTables, DamagedOlderFilesChangeNothing) {
         EXPECT_FALSE(in.bad);
         EXPECT_FALSE(h.hasGames());
         EXPECT_EQ(h.takeChanged(), -1);
+    }
+}
+
+// The older file is read as far as its records go, with the table file's clamps.
+TEST(HighScoreTables, OlderFilesAreClampedAsTheyAreRead) {
+    Bytes good;
+    good.b(2).b(0);
+    olderRecord(good, 5, kTableEasy, "a", 3);
+    olderRecord(good, 6, kTableNormal, "b");
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int recentTable; // where the most recent record is, -1 none
+        int skill0;      // the first record's first skill
+    } cases[] = {
+        {"as stored", good.v, kTableEasy, 3},
+        {"recent position past the records", Bytes(good).set(1, 2).v, -1, 3},
+        {"recent position 255", Bytes(good).set(1, 255).v, -1, 3},
+        {"skill 42 reads as 41", Bytes(good).set(2 + 25, 42).v, kTableEasy, 41},
+        {"skill 254 reads as 41", Bytes(good).set(2 + 25, 254).v, kTableEasy, 41},
+        {"bytes after the last record", Bytes(good).b(1).bs(0xEE, 40).v, kTableEasy, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HighScoreTables h;
+        ByteBuffer in(static_cast<int>(c.bytes.size()));
+        savetest::load(in, c.bytes);
+        ASSERT_TRUE(h.readOlder(in));
+        EXPECT_FALSE(in.bad) << "read past the data";
+        EXPECT_EQ(names(h, kTableEasy), "a");
+        EXPECT_EQ(names(h, kTableNormal), "b");
+        EXPECT_EQ(h.tables[kTableEasy].records[0].skills[0], c.skill0);
+        EXPECT_EQ(h.recentTable, c.recentTable);
+        EXPECT_EQ(h.recentIndex, c.recentTable < 0 ? -1 : 0);
     }
 }
 

@@ -166,6 +166,35 @@ TEST(ClassFile, LoadedRecordsAreRepaired) {
     EXPECT_EQ(r.race, kRaceOrc);
 }
 
+TEST(ClassFile, LevelsAreClampedAndBytesAfterTheRecordsIgnored) {
+    Classes k = sampleClasses();
+    Bytes good{fileOf(k)};
+    const size_t r9 = recordAt(9);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int level9; // class 9's level as read
+    } cases[] = {
+        {"as written", good.v, k.r[9].level},
+        {"level 11 reads as 10", Bytes(good).set(r9 + 26, 11).v, 10},
+        {"level 255 reads as 10", Bytes(good).set(r9 + 26, 255).v, 10},
+        {"the Adventurer stored at 200", Bytes(good).set(recordAt(0) + 26, 200).v, k.r[9].level},
+        {"one byte over", Bytes(good).b(0).v, k.r[9].level},
+        {"500 bytes of junk after the records", Bytes(good).bs(0xEE, 500).v, k.r[9].level},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Classes now;
+        ByteBuffer in(static_cast<int>(c.bytes.size()));
+        savetest::load(in, c.bytes);
+        ASSERT_TRUE(readClassFile(in, now.r));
+        EXPECT_FALSE(in.bad);
+        EXPECT_EQ(now.r[9].level, c.level9);
+        EXPECT_EQ(now.r[0].level, 1) << "the Adventurer is always at level 1";
+        EXPECT_EQ(now.r[1].enemiesKilled, k.r[1].enemiesKilled) << "the other fields are read as stored";
+    }
+}
+
 TEST(ClassFile, DamagedFilesChangeNothing) {
     Classes k = sampleClasses();
     Bytes good{fileOf(k)};
@@ -177,7 +206,6 @@ TEST(ClassFile, DamagedFilesChangeNothing) {
         {"empty", {}},
         {"header only", Bytes{}.b(0).b(10).v},
         {"one byte short", Bytes(good).cut(1).v},
-        {"one byte over", Bytes(good).b(0).v},
         {"second byte not 10", Bytes(good).set(1, 9).v},
         {"race 10", Bytes(good).set(r9, 10).v},
         {"perk 10", Bytes(good).set(r9 + 1, 10).v},

@@ -617,3 +617,53 @@ TEST(ClassRecordData, NewRecordsFollowTheClassTable) {
 }
 
 } // namespace
+
+// Counters stop at the largest int instead of wrapping negative: a wrapped total or count would be
+// written into a file its reader rejects, losing the class statistics or the game in progress.
+TEST(PlayerCounters, TotalsAndClassCountsStopAtTheLargestInt) {
+    constexpr int kMax = 2147483647;
+    struct Case {
+        const char* what;
+        int Player::*banked;
+        int Player::*bar;
+        int (*credit)(Player&);
+        int (Player::*total)() const;
+    } cases[] = {
+        {"experience", &Player::xpBanked, &Player::xpBar, [](Player& p) { return p.creditExperience(); },
+         &Player::totalXp},
+        {"gold", &Player::goldBanked, &Player::goldBar, [](Player& p) { return p.creditGold(false); },
+         &Player::totalGold},
+        {"upgrade points", &Player::upgradesBanked, &Player::upgradeBar,
+         [](Player& p) {
+             p.armour = p.maxArmour; // a full armour turns shields into upgrade points
+             return p.creditShield(false, false);
+         },
+         &Player::totalUpgrades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player p = freshPlayer();
+        p.*c.banked = kMax - 150;
+        p.*c.bar = 99;
+        EXPECT_EQ((p.*c.total)(), kMax - 150 + 99) << "below the limit the sum is exact";
+        p.*c.banked = kMax - 20;
+        EXPECT_EQ((p.*c.total)(), kMax);
+        // Crediting wraps the bar into a bank that is already nearly full.
+        for (int i = 0; i < 3; ++i)
+            c.credit(p);
+        EXPECT_EQ(p.*c.banked, kMax);
+        EXPECT_GE(p.*c.bar, 0);
+        EXPECT_EQ((p.*c.total)(), kMax);
+    }
+
+    ClassRecord r;
+    r.initNew(2);
+    r.gamesPlayed = kMax - 1;
+    r.enemiesKilled = kMax - 5;
+    r.countFinishedGame(3, true, 1, 100);
+    EXPECT_EQ(r.gamesPlayed, kMax);
+    EXPECT_EQ(r.enemiesKilled, kMax - 2);
+    r.countFinishedGame(kMax, true, 1, 100);
+    EXPECT_EQ(r.gamesPlayed, kMax);
+    EXPECT_EQ(r.enemiesKilled, kMax);
+}

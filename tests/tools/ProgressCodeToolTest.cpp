@@ -1,6 +1,10 @@
 // murkholt-save code: decoding, exporting and importing progress codes on a preferences folder.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -142,4 +146,22 @@ TEST_F(CodeTool, RefusedCodesNameTheirErrorAndChangeNothing) {
     EXPECT_EQ(run(kSaveTool, "code", out), 2);
     EXPECT_EQ(run(kSaveTool, "code encode", out), 2);
     EXPECT_EQ(run(kSaveTool, "code decode " + (dir / "missing").string(), out), 1);
+}
+
+// The game holds its folder while it runs and would write its own state over an import: apply
+// waits for it to end, and changes nothing meanwhile.
+TEST_F(CodeTool, ApplyIsRefusedWhileTheGameHoldsTheFolder) {
+    const fs::path prefs = installation("3");
+    const std::string settings = filetest::readAll(prefs / "settings.ini");
+    const int held = ::open((prefs / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0); // as the running game holds it
+    std::string out;
+    EXPECT_EQ(run(kSaveTool, "code apply " + prefs.string() + " " + kCode.string(), out), 1) << out;
+    EXPECT_NE(out.find("the game is running on this folder"), std::string::npos) << out;
+    EXPECT_EQ(filetest::readAll(prefs / "settings.ini"), settings);
+    EXPECT_FALSE(fs::exists(prefs / "cla"));
+    ::close(held);
+    EXPECT_EQ(run(kSaveTool, "code apply " + prefs.string() + " " + kCode.string(), out), 0) << out;
+    EXPECT_EQ(settingOf(prefs, "tro"), "17");
 }

@@ -1,9 +1,12 @@
 // murkholt-save as a program: dumping and checking each kind of file by its name.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "FileTestUtil.h"
 
@@ -65,7 +68,7 @@ TEST_F(SaveTool, CheckNamesTheReasonForARejectedFile) {
         int exitCode;
         const char* says;
     } cases[] = {
-        {"cla", "cla", 471, 1, "not exactly 472 bytes"},
+        {"cla", "cla", 471, 1, "fewer than 472 bytes"},
         {"ach", "ach", 389, 1, "not exactly 390 bytes"},
         {"scha", "schr", 40, 1, "runs past the end"},
         {"scores2", "scores2", 0, 1, "shorter than its header"},
@@ -89,4 +92,40 @@ TEST_F(SaveTool, CheckNamesTheReasonForARejectedFile) {
     EXPECT_EQ(run(kSaveTool, "check " + missing, out), 1) << "a missing file";
     EXPECT_NE(out.find(missing + ": cannot be read"), std::string::npos) << out;
     EXPECT_EQ(run(kSaveTool, "dump", out), 2);
+}
+
+// What the game sets aside at start, check rejects with the rule that applies, and returns at
+// once whatever stands under the name.
+TEST_F(SaveTool, CheckNamesTheRuleForOddAndImplausibleFiles) {
+    // One flipped byte: the saved game's maximum health becomes -16777126 (0xFF00005A). The
+    // sample stores base damage 4, shield armour 2, potion health 3, maximum health 90 and
+    // health 57 as five ints in a row.
+    std::string flipped = filetest::readAll(kSamples / "save");
+    const std::string fiveInts("\x04\0\0\0\x02\0\0\0\x03\0\0\0\x5a\0\0\0\x39\0\0\0", 20);
+    const size_t at = flipped.find(fiveInts);
+    ASSERT_NE(at, std::string::npos);
+    flipped[at + 12 + 3] = '\xff';
+    struct Case {
+        const char* name;
+        int exitCode;
+        const char* says;
+    };
+    std::vector<Case> cases;
+    std::filesystem::create_directories(dir / "cla" / "inside");
+    cases.push_back({"cla", 1, "rejected: cla is not a regular file"});
+    ASSERT_EQ(mkfifo((dir / "scea").c_str(), 0644), 0);
+    cases.push_back({"scea", 1, "rejected: scea is not a regular file"});
+    std::filesystem::create_symlink("/dev/zero", dir / "ach");
+    cases.push_back({"ach", 1, "rejected: ach is not a regular file"});
+    std::ofstream(dir / "scno", std::ios::binary).seekp((10 << 20) - 1) << 'x';
+    cases.push_back({"scno", 1, "rejected: scno is 1024 bytes or more"});
+    std::ofstream(dir / "save", std::ios::binary) << flipped;
+    cases.push_back({"save", 1, "rejected: save: health or maximum health not positive"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string out;
+        EXPECT_EQ(run(kSaveTool, std::string("check ") + (dir / c.name).string(), out), c.exitCode) << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        EXPECT_NE(out.find("the game sets it aside"), std::string::npos) << out;
+    }
 }

@@ -2,10 +2,14 @@
 // the counting score line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "gfx/GlShim.h"
+#include "tests/gfx/RecordingBackend.h"
 #include "tests/ui/UiTestUtil.h"
 #include "ui/Hud.h"
 
@@ -108,7 +112,7 @@ TEST_F(HudFixture, MenuAndStatisticsButtonsOpenTheirScreens) {
         const ScreenAction a = step(up(b.x, b.y));
         EXPECT_EQ(a.kind, ActionKind::Open);
         EXPECT_EQ(a.screen, anchor == HudAnchor::MenuButton ? ScreenKind::GameMenu : ScreenKind::Stats);
-        EXPECT_TRUE(a.sounds.has(kSoundClick)) << "the screen opens with a click";
+        EXPECT_FALSE(a.sounds.has(kSoundClick)) << "the press clicked; the release opens the screen silently";
         step(noTouch());
         step(down(b.x, b.y));
         EXPECT_EQ(step(up(0.5f, 0.7f)).kind, ActionKind::None) << "released elsewhere";
@@ -169,6 +173,94 @@ TEST_F(HudFixture, GhostFillsShowOnlyForGainsAndStopAtTheMaximum) {
         EXPECT_EQ(hud->ghosts().experience, c.experienceTo);
         EXPECT_EQ(hud->ghosts().gold, c.goldTo);
     }
+}
+
+// The logical box (left, top, right, bottom) of the first recorded draw that passes `match`; false
+// when there is none. The view maps one logical unit to 320 pixels.
+template <typename Match> bool drawnBox(const RecordingBackend& b, Match match, float box[4]) {
+    for (const RecordedDraw& d : b.draws) {
+        if (d.vertices.empty() || !match(d))
+            continue;
+        box[0] = box[2] = d.vertices[0].x / 320.0f;
+        box[1] = box[3] = d.vertices[0].y / 320.0f;
+        for (const ShimVertex& v : d.vertices) {
+            box[0] = std::min(box[0], v.x / 320.0f), box[1] = std::min(box[1], v.y / 320.0f);
+            box[2] = std::max(box[2], v.x / 320.0f), box[3] = std::max(box[3], v.y / 320.0f);
+        }
+        return true;
+    }
+    return false;
+}
+
+TEST_F(HudFixture, TheVialAndTheCooldownFillAreDrawnAtTheirSizes) {
+    RecordingBackend backend;
+    backend.outW = 320, backend.outH = 480;
+    glShimAttach(&backend);
+    const uint8_t pixel[4] = {255, 255, 255, 255};
+    ASSERT_TRUE(glShimUploadTexture(atlas::kSlotTiles, 1, 1, pixel));
+    glViewport(0, 0, 320, 480);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrthof(0.0f, 1.0f, 1.5f, 0.0f, -10.0f, 10.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    // A draw of a picture cut from inside an atlas cell.
+    auto cutFrom = [](atlas::CellId cell) {
+        const atlas::TexRect t = atlas::texRect(cell);
+        return [t](const RecordedDraw& d) {
+            for (const ShimVertex& v : d.vertices)
+                if (v.u < t.u0 - 1e-6f || v.u > t.u1 + 1e-6f || v.v < t.v0 - 1e-6f || v.v > t.v1 + 1e-6f)
+                    return false;
+            return true;
+        };
+    };
+    auto cooldownColour = [](const RecordedDraw& d) {
+        const ShimVertex& v = d.vertices[0];
+        return std::abs(v.r * 255 - 120) < 1.5f && std::abs(v.g * 255 - 160) < 1.5f &&
+               std::abs(v.b * 255 - 255) < 1.5f;
+    };
+    const float vialX = 0.746875f, vialWidth = 0.221875f, vialBottom = 1.46875f;
+    const float button = 0.165625f, buttonBottom = 0.1015625f + button / 2;
+    struct Case {
+        int health, maxHealth, charge, cooldown;
+        float fillHigh, cooldownHigh;
+    };
+    const Case cases[] = {
+        {40, 40, 4, 5, 0.2f, button * 0.8f},
+        {10, 40, 1, 4, 0.05f, button * 0.25f},
+        {0, 40, 0, 5, 0.0f, 0.0f},
+        {55, 40, 2, 5, 0.2f, button * 0.4f}, // health above the maximum fills the vial only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.health << "/" << c.maxHealth << ", " << c.charge << "/" << c.cooldown);
+        view.health = c.health, view.maxHealth = c.maxHealth;
+        view.skills[0].charge = c.charge, view.skills[0].cooldown = c.cooldown;
+        step(noTouch());
+        backend.draws.clear();
+        hud->draw();
+        float glass[4], fill[4], cool[4];
+        ASSERT_TRUE(drawnBox(backend, cutFrom(atlas::kHudVial), glass));
+        EXPECT_NEAR(glass[2] - glass[0], vialWidth, 1e-4f);
+        EXPECT_NEAR(glass[3] - glass[1], 0.2f, 1e-4f);
+        EXPECT_NEAR((glass[0] + glass[2]) / 2, vialX, 1e-4f);
+        EXPECT_NEAR(glass[3], vialBottom, 1e-4f);
+        ASSERT_TRUE(drawnBox(backend, cutFrom(atlas::kHudVialFill), fill));
+        EXPECT_NEAR(fill[2] - fill[0], vialWidth, 1e-4f);
+        EXPECT_NEAR(fill[3] - fill[1], c.fillHigh, 1e-4f);
+        EXPECT_NEAR((fill[0] + fill[2]) / 2, vialX, 1e-4f);
+        EXPECT_NEAR(fill[3], vialBottom, 1e-4f) << "the liquid stands on the vial's bottom";
+        ASSERT_TRUE(drawnBox(backend, cooldownColour, cool));
+        EXPECT_NEAR(cool[3] - cool[1], c.cooldownHigh, 1e-4f);
+        if (c.cooldownHigh > 0.0f) {
+            EXPECT_NEAR(cool[2] - cool[0], button, 1e-4f);
+            EXPECT_NEAR(cool[3], buttonBottom, 1e-4f) << "the fill rises from the button's bottom";
+        }
+    }
+    glShimDetach();
 }
 
 TEST(Heartbeat, ThresholdsAndARunningBeatFinishing) {

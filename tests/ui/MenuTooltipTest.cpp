@@ -63,11 +63,27 @@ TEST(Menu, NineSliceFrameCoversItsOuterSize) {
     float l, t, r, b;
     m.pieceRect(0, l, t, r, b);
     EXPECT_FLOAT_EQ(l, 5.0f / 320.0f);
+    m.pieceRect(6, l, t, r, b);
+    EXPECT_FLOAT_EQ(b, (45.0f + 13 + 203 + 15) / 320.0f);
     m.pieceRect(8, l, t, r, b);
     EXPECT_FLOAT_EQ(r, 317.0f / 320.0f);
-    EXPECT_FLOAT_EQ(b, (45.0f + 13 + 203 + 15) / 320.0f);
     m.pieceRect(4, l, t, r, b);
     EXPECT_FLOAT_EQ(r - l, 284.0f / 320.0f);
+    // The corners: 13 x 13 top left, 15 x 13 top right and bottom right, 13 x 15 bottom left; each
+    // shows its picture unstretched.
+    const struct {
+        int piece;
+        float w, h;
+    } corners[] = {{0, 13, 13}, {2, 15, 13}, {6, 13, 15}, {8, 15, 13}};
+    for (const auto& c : corners) {
+        SCOPED_TRACE(c.piece);
+        m.pieceRect(c.piece, l, t, r, b);
+        EXPECT_NEAR((r - l) * 320.0f, c.w, 1e-3f);
+        EXPECT_NEAR((b - t) * 320.0f, c.h, 1e-3f);
+        const QuadVertex* v = m.piece(c.piece);
+        EXPECT_NEAR((v[2].u - v[0].u) * 1024.0f, c.w, 1e-3f);
+        EXPECT_NEAR((v[2].v - v[0].v) * 1024.0f, c.h, 1e-3f);
+    }
 }
 
 // Room for any text these tests show.
@@ -97,6 +113,35 @@ TEST(Tooltip, OpensBelowOrAboveItsAnchorAndStaysOnScreen) {
     tip.show({0.5f, 0.9f}, 0);
     EXPECT_LE(tip.box().y + tip.boxSize().y, 1.5f + 1e-5f);
     EXPECT_GE(tip.box().y, 0.0f);
+}
+
+TEST(Tooltip, FrameRowsOverlapByOneUnitAndTheColumnsFollowTheBoxSize) {
+    for (int extraLines : {0, 3}) {
+        SCOPED_TRACE(extraLines);
+        TestTooltip tip(&testFont());
+        tip.setContent("Fireball", "Burns one enemy for a while", rgba(255, 255, 255, 255));
+        for (int i = 0; i < extraLines; ++i)
+            tip.addLine("one more line", rgba(200, 200, 200, 255));
+        tip.show({0.2f, 0.5f}, 0);
+        const float m = float(toInt(tip.boxSize().x * 320.0f - 28.0f));
+        const float o = float(toInt(tip.boxSize().y * 320.0f - 28.0f));
+        ASSERT_GT(m, 0.0f);
+        ASSERT_GT(o, 0.0f);
+        // Design units from the box's corner: three columns at 0 (13), 13 (m), m + 13 (15); three rows
+        // at 0 (13), 12 (o), o + 11 (15); the bottom-right corner 15 x 13.
+        const float xs[3] = {0, 13, m + 13}, ws[3] = {13, m, 15};
+        const float ys[3] = {0, 12, o + 11}, hs[3] = {13, o, 15};
+        for (int piece = 0; piece < 9; ++piece) {
+            SCOPED_TRACE(piece);
+            const int row = piece / 3, col = piece % 3;
+            float l, t, r, b;
+            tip.pieceRect(piece, l, t, r, b);
+            EXPECT_NEAR(l * 320.0f, xs[col], 1e-3f);
+            EXPECT_NEAR(t * 320.0f, ys[row], 1e-3f);
+            EXPECT_NEAR((r - l) * 320.0f, ws[col], 1e-3f);
+            EXPECT_NEAR((b - t) * 320.0f, piece == 8 ? 13.0f : hs[row], 1e-3f);
+        }
+    }
 }
 
 TEST(Tooltip, TheSideAskedForAndWiderBoundsAreKept) {

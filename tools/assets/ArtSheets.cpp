@@ -539,7 +539,7 @@ bool writeMockScreen(const std::string& path) {
         blit(cr, look, b ? kHudBarExperience : kHudBarUpgrade, 0.34375 * W, y, 0.3125 * W * (b ? 0.6 : 0.3),
              0.03125 * W);
     }
-    blit(cr, look, kHudVial, 0.636 * W + 0.11 * W, 1.27 * W, 0.2 * W, 0.2 * W);
+    blit(cr, look, kHudVial, 0.6359375 * W, 1.26875 * W, 0.221875 * W, 0.2 * W);
     blit(cr, look, kHudArmourIcon, 0.45 * W, 1.27 * W, 0.09 * W, 0.09 * W);
     blit(cr, look, kHudWeaponIcon, 0.6 * W, 1.27 * W, 0.09 * W, 0.09 * W);
     blit(cr, look, kHudBaseDamageIcon, 0.29 * W, 1.27 * W, 0.09 * W, 0.09 * W);

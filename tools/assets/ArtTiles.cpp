@@ -1397,7 +1397,12 @@ void brokenOverlay(cairo_t* cr) {
 }
 
 void iconHeartVial(cairo_t* cr, bool fill) {
-    // A round vial seen from the front; the liquid fills the whole bulb.
+    // A round vial seen from the front; the liquid fills the whole bulb. The strip shows the square
+    // cell 0.221875 wide and 0.2 high, so the picture is narrowed by that ratio to stay round there.
+    cairo_save(cr);
+    cairo_translate(cr, 50, 0);
+    cairo_scale(cr, 0.2 / 0.221875, 1);
+    cairo_translate(cr, -50, 0);
     cairo_new_path(cr);
     cairo_arc(cr, 50, 58, 38, 0, 2 * M_PI);
     cairo_rectangle(cr, 38, 6, 24, 18);
@@ -1421,6 +1426,7 @@ void iconHeartVial(cairo_t* cr, bool fill) {
         cairo_arc(cr, 50, 58, 22, -2.7, -2.0);
         strokeHighlight(cr, hex(0xffd0d0), 4, 0.8);
     }
+    cairo_restore(cr);
 }
 
 } // namespace

@@ -29,12 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         back.serialise(t, out2);
         if (out2.length() != out.length() || std::memcmp(out.data(), out2.data(), out.length()) != 0)
             std::abort();
-        // Recording into a loaded table keeps it ordered and within ten rows.
+        // Recording into a loaded table keeps it within ten rows, and ordered when it was.
+        auto ordered = [](const ScoreTableRows& rows) {
+            for (int i = 1; i < rows.count; ++i)
+                if (rows.records[i].score > rows.records[i - 1].score)
+                    return false;
+            return true;
+        };
+        const bool wasOrdered = ordered(h.tables[t]);
         h.record("fuzz", 1, 2, 3, 4, static_cast<int>(size) - 500, t, 1);
-        const ScoreTableRows& rows = h.tables[t];
-        for (int i = 1; i < rows.count; ++i)
-            if (rows.records[i].score > rows.records[i - 1].score)
-                std::abort();
+        if (h.tables[t].count > kScoreTableRows || (wasOrdered && !ordered(h.tables[t])))
+            std::abort();
     } else if (h.tables[t].count != 0) {
         std::abort();
     }

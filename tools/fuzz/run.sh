@@ -10,7 +10,7 @@ runs=${1:-10000}
 shift || true
 build=${MURKHOLT_FUZZ_BUILD_DIR:-build-fuzz}
 all=(fuzz_saved_game fuzz_class_file fuzz_achievements fuzz_score_table fuzz_older_scores fuzz_settings fuzz_font
-  fuzz_progress_code)
+  fuzz_progress_code fuzz_settings_lines)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 
@@ -30,14 +30,14 @@ seeds_of() {
     fuzz_achievements) echo tests/data/saves/ach ;;
     fuzz_score_table) echo tests/data/saves/scha ;;
     fuzz_older_scores) echo tests/data/saves/scores2 ;;
-    fuzz_settings) echo tests/data/settings/settings.ini ;;
+    fuzz_settings | fuzz_settings_lines) echo tests/data/settings/settings.ini ;;
     fuzz_font) echo tests/data/fonts/small.fnt ;;
     fuzz_progress_code) echo tests/data/saves/progress-code.txt tests/data/saves/progress-code-new.txt ;;
   esac
 }
 max_len_of() {
   case "$1" in
-    fuzz_settings) echo 4096 ;;
+    fuzz_settings | fuzz_settings_lines) echo 4096 ;;
     fuzz_font) echo 8192 ;;
     fuzz_saved_game) echo 2100 ;;
     fuzz_progress_code) echo 4096 ;;

@@ -8,6 +8,7 @@
 
 #include "app/ByteBuffer.h"
 #include "app/FileIO.h"
+#include "app/FolderLock.h"
 #include "app/SaveFiles.h"
 #include "app/Settings.h"
 #include "app/SettingsTable.h"
@@ -46,15 +47,20 @@ bool readText(const char* path, std::string& text) {
     return ok;
 }
 
-// The progress a preferences folder holds, read as the game reads it at start-up.
+// The progress a preferences folder holds, read as the game reads it at start-up. Only a folder
+// about to be written (`forWriting`, under its lock) has a damaged achievements file set aside,
+// as the game's start would; reading alone changes nothing there.
 struct FolderProgress {
-    explicit FolderProgress(const char* folder)
+    FolderProgress(const char* folder, bool forWriting)
         : dir(folder), store(fileio::joinPath(folder, kSettingsFile)) {
         ByteBuffer classBuffer(kClassFileReadLimit);
         for (int c = 0; c < kClassCount; ++c)
             classes[c].initNew(c);
-        if (savefiles::loadBytes(dir, kClassFile, classBuffer, kClassFileReadLimit))
-            readClassBuffer(classBuffer, classes);
+        if (forWriting)
+            stuck = savefiles::loadClasses(dir, classBuffer) == savefiles::Found::Stuck;
+        else
+            savefiles::loadBytes(dir, kClassFile, classBuffer, kClassFileReadLimit);
+        readClassBuffer(classBuffer, classes);
         readSettings(store, game, false);
         for (int id = 0; id < kSettingCount; ++id)
             game.*kSettingsTable[id].changed = false; // only what the import changes is stored
@@ -64,7 +70,10 @@ struct FolderProgress {
             game.currentClass = kClassAdventurer;
             game.currentClassChanged = true;
         }
-        savefiles::loadAchievements(dir, achievements);
+        if (forWriting)
+            stuck = savefiles::loadAchievements(dir, achievements) == savefiles::Found::Stuck || stuck;
+        else
+            savefiles::readAchievements(dir, achievements);
     }
 
     ProgressSnapshot snapshot() const {
@@ -89,6 +98,7 @@ struct FolderProgress {
 
     const char* dir;
     Settings store;
+    bool stuck = false; // a damaged file that could not be set aside would be written over
     SettingValues game;
     ClassRecord classes[kClassCount];
     AchievementState achievements;
@@ -129,7 +139,7 @@ int decode(const char* path) {
 
 int encode(const char* dir) {
     char text[kProgressCodeBytes];
-    FolderProgress(dir).snapshot().encode(text);
+    FolderProgress(dir, false).snapshot().encode(text);
     std::printf("%s\n", text);
     return 0;
 }
@@ -138,7 +148,18 @@ int apply(const char* dir, const char* path) {
     ProgressImport result;
     if (!decodeInput(path, result))
         return kExitRefused;
-    FolderProgress f(dir);
+    // The game holds the folder while it runs and writes its own state over whatever another
+    // writer puts there: applying a code then would be lost.
+    fileio::FolderLock lock;
+    if (lock.acquire(dir) == fileio::FolderLock::Result::Busy) {
+        std::fprintf(stderr, "%s: the game is running on this folder; end it first\n", dir);
+        return kExitRefused;
+    }
+    FolderProgress f(dir, true);
+    if (f.stuck) {
+        std::fprintf(stderr, "%s: a damaged file can not be moved aside; nothing is imported\n", dir);
+        return kExitRefused;
+    }
     ProgressApplied applied = applyProgress(result.snapshot, f.classes, f.game.trophyCountdown,
                                             f.game.currentClass, f.achievements);
     if (!applied.applied)

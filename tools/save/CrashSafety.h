@@ -25,6 +25,7 @@ struct Result {
     int sawOld = 0;             // afterwards the file was still the old version
     int torn = 0;               // neither: torn, missing or mixed
     double meanWriteMicros = 0; // one child's uninterrupted write, for choosing the kill moments
+    int staleTemps = 0;         // temporary files killed writers left behind (removed each round)
     std::string firstFault;
 };
 
@@ -93,6 +94,9 @@ inline Result run(const std::string& dir, const char* name, int writes, uint32_t
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        // A writer killed before its rename leaves its temporary file; the game's next start
+        // removes such files, and so does each round here.
+        res.staleTemps += fileio::removeStaleTemps(dir.c_str(), &name, 1);
         std::vector<uint8_t> now = readAll(path);
         if (now == data) {
             ++res.sawNew;

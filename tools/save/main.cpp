@@ -1,7 +1,8 @@
 // murkholt-save: shows what the game's files hold and whether the game would accept them.
 //
 //   murkholt-save dump FILE    one name=value line per field, with the code's field names
-//   murkholt-save check FILE   exit 0 when the game would accept the file, 1 with the reason
+//   murkholt-save check FILE   exit 0 when the game would accept the file, 1 with the rule that
+//                              rejects it (the game then sets it aside as FILE.damaged)
 //   murkholt-save crash DIR [N] [SEED]
 //                              replaces DIR/save N times (1000) in child processes killed at
 //                              random moments and checks every result is the old or new file
@@ -181,12 +182,22 @@ int inspect(const char* path, bool dump) {
     ByteBuffer buf(limit);
     uint8_t bytes[savefiles::kSavedGameReadLimit];
     int n = fileio::readFile(path, bytes, limit);
+    // What the game would do with the file follows the same rules: anything it can not use
+    // is set aside at its next start.
+    if (n == fileio::kMissing) {
+        std::fprintf(stderr, "%s: cannot be read: no such file\n", path);
+        return kExitBadFile;
+    }
     if (n == fileio::kCannotOpen) {
-        std::fprintf(stderr, "%s: cannot be read\n", path);
+        std::printf("rejected: %s cannot be read; the game sets it aside\n", name);
+        return kExitBadFile;
+    }
+    if (n == fileio::kNotAFile) {
+        std::printf("rejected: %s is not a regular file; the game sets it aside\n", name);
         return kExitBadFile;
     }
     if (n == fileio::kTooLarge) {
-        std::printf("rejected: %s is %d bytes or more; the game ignores it\n", name, limit);
+        std::printf("rejected: %s is %d bytes or more; the game sets it aside\n", name, limit);
         return kExitBadFile;
     }
     buf.pushBytes(bytes, n);
@@ -219,7 +230,8 @@ int inspect(const char* path, bool dump) {
         break;
     }
     if (!ok) {
-        std::printf("rejected: %s: %s (at byte %d of %d)\n", name, why ? why : "damaged", buf.readPos, n);
+        std::printf("rejected: %s: %s (at byte %d of %d); the game sets it aside\n", name, why ? why : "damaged",
+                    buf.readPos, n);
         return kExitBadFile;
     }
     if (!dump) {
@@ -261,8 +273,9 @@ int crash(int argc, char** argv) {
     if (writes <= 0)
         return usage();
     crashsafety::Result r = crashsafety::run(argv[2], "save", writes, seed);
-    std::printf("writes=%d\nkilledBeforeReplace=%d\nkilledAfterReplace=%d\ntorn=%d\nmeanWriteMicros=%.0f\n",
-                r.writes, r.sawOld, r.sawNew, r.torn, r.meanWriteMicros);
+    std::printf("writes=%d\nkilledBeforeReplace=%d\nkilledAfterReplace=%d\ntorn=%d\nstaleTemps=%d\n"
+                "meanWriteMicros=%.0f\n",
+                r.writes, r.sawOld, r.sawNew, r.torn, r.staleTemps, r.meanWriteMicros);
     if (!r.firstFault.empty())
         std::printf("fault=%s\n", r.firstFault.c_str());
     return r.torn == 0 && r.writes == writes ? 0 : kExitBadFile;
