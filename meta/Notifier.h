@@ -44,6 +44,10 @@ class Notifier {
     const char* text() const { return label.c_str(); }
     float elapsed() const { return clock; }
     int waiting() const { return waitCount; }
+    // The i-th waiting text, oldest first; "" past the last.
+    const char* waitingText(int i) const {
+        return i >= 0 && i < waitCount ? waitingTexts[(waitHead + i) % kQueueCapacity] : "";
+    }
     // 0..1: t / 0.2 coming in, 1 until 2.0, falling to 0 at 2.4; 0 while hidden.
     float alphaFactor() const;
     // The banner's ground and the text size, for the text now shown (the text shrinks so that the

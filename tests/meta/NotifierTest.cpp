@@ -43,6 +43,7 @@ TEST(Notifier, QueueWaitsAndShowReplacesWithoutLosingTheQueue) {
     EXPECT_TRUE(n.queue("Achievement unlocked: Skilled"));
     EXPECT_STREQ(n.text(), "Achievement unlocked: Curious");
     EXPECT_EQ(n.waiting(), 1);
+    EXPECT_STREQ(n.waitingText(0), "Achievement unlocked: Skilled");
     n.update(1.0f);
     n.show("Progress copied to the clipboard");
     EXPECT_STREQ(n.text(), "Progress copied to the clipboard");
