@@ -8,10 +8,6 @@ namespace {
 
 constexpr float kPreviewAccel = 10.0f; // speed gained per second
 
-} // namespace
-
-namespace {
-
 // The frame has seen the release: it is consumed, and a press that waited behind it starts now.
 void finishTouchFrame(Game& g) {
     if (!g.turnState.consumeRelease())
