@@ -49,10 +49,13 @@ App::~App() {
 }
 
 void App::tell(const char* text) {
-    // Kept in order for the notification banner, which shows them once it exists.
+    // Kept in order, and each waits its turn in the banner so that several told at once are all
+    // seen; what was told before the front end existed is handed to it when it is made.
     if (toldTotal < kToldKept)
         toldTexts[toldTotal] = text;
     ++toldTotal;
+    if (shellPtr)
+        shellPtr->notifier.queue(text);
 }
 
 std::string App::prefPath(const char* name) const {
@@ -84,6 +87,8 @@ bool App::init(int width, int height) {
 
     shellPtr = std::make_unique<Shell>(width, height);
     Shell& sh = *shellPtr;
+    for (int i = 0; i < toldTotal && i < kToldKept; ++i)
+        sh.notifier.queue(toldTexts[i]);
     sh.desktopWindow = config.desktopWindow;
     sh.backQuits = config.backQuits;
     sh.hasMouse = config.hasMouse;
@@ -298,8 +303,9 @@ void App::flushRequests() {
     if (g->exportRequested) {
         g->exportRequested = false;
         g->exportText[Shell::kExportTextBytes - 1] = 0;
-        platform.setClipboardText(g->exportText);
+        const bool copied = platform.setClipboardText(g->exportText);
         g->exportText[0] = 0;
+        g->notifier.show(copied ? "Progress copied to the clipboard" : "Cannot use the clipboard");
     }
     if (g->importRequested) {
         g->importRequested = false;

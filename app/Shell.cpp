@@ -3,14 +3,53 @@
 #include "app/Shell.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 #include "game/RuleEvents.h"
 #include "game/Types.h"
 #include "gfx/MathUtil.h"
+#include "meta/AchievementRules.h"
+#include "meta/AchievementTable.h"
 #include "progression/ClassFile.h"
 
 Shell::Shell(int width, int height)
-    : session(SessionLinks{settings, classes, saveBuffer, classBuffer, sounds, screenStack}, width, height) {}
+    : session(SessionLinks{settings, classes, saveBuffer, classBuffer, sounds, screenStack}, width, height) {
+    notifier.setFont(&session.mainFont);
+    achievementListScreen.setFonts(&session.mainFont, &session.menuFont);
+}
+
+static_assert(kListedAchievements == kAchievementCount, "the list shows every achievement");
+
+namespace {
+
+// The achievements in the list's order, each with its unlock date ("%d.%m.%y", local time) or, while
+// locked, its progress truncated to a whole percent when above 0.
+void fillAchievementListView(const AchievementState& state, AchievementListView& view) {
+    int order[kAchievementCount];
+    achievementrules::listOrder(state, order);
+    view.unlocked = state.unlockedCount();
+    for (int k = 0; k < kAchievementCount; ++k) {
+        const int n = order[k];
+        const AchievementInfo& info = achievementInfo(static_cast<AchievementId>(n));
+        AchievementRowView& row = view.rows[k];
+        row.number = n;
+        row.unlocked = state.isUnlocked(n);
+        row.name = info.name;
+        row.description = info.description;
+        row.right[0] = '\0';
+        if (row.unlocked) {
+            const std::time_t t = state.unlockTime[n];
+            std::tm local{};
+            if (localtime_r(&t, &local))
+                std::strftime(row.right, sizeof row.right, "%d.%m.%y", &local);
+        } else if (state.progress[n] > 0.0f) {
+            std::snprintf(row.right, sizeof row.right, "%d%%", static_cast<int>(state.progress[n]));
+        }
+    }
+}
+
+} // namespace
 
 void Shell::start() {
     for (int c = 0; c < kClassCount; ++c)
@@ -49,16 +88,23 @@ void Shell::updateWith(float dt) {
     }
     // Whatever the rules raised this frame reaches the screens before App's end-of-frame work.
     applyRuleEvents();
+    notifier.update(dt);
     input.clearEvents();
 }
 
 void Shell::draw() {
     session.draw();
+    // The front end's screens in stack order, over the game's; the banner over everything.
+    for (int i = 0; i < screenStack.size(); ++i)
+        if (screenStack.at(i) == ScreenKind::Achievements)
+            achievementListScreen.draw();
+    notifier.draw();
 }
 
 Stillness Shell::still() const {
     Stillness s = session.still();
-    if (input.back || input.keys != 0 || input.wheel != 0.0f || input.typedCount > 0)
+    if (input.back || input.keys != 0 || input.wheel != 0.0f || input.typedCount > 0 || notifier.visible() ||
+        !achievementListScreen.settled())
         s.still = false;
     return s;
 }
@@ -84,9 +130,14 @@ void Shell::setPanelLayout(int layout) {
 }
 
 void Shell::applyAchievementEvents(int64_t now) {
-    // The banner that announces the unlocks is not built yet: they are recorded and stay unannounced.
     AchievementUnlocks unlocked;
     session.achievementQueue.apply(session.player, achievements, now, unlocked);
+    // Each unlock waits its turn in the banner, in the order the rules raised them.
+    for (int i = 0; i < unlocked.count; ++i) {
+        char text[achievementrules::kBannerBytes];
+        achievementrules::bannerText(unlocked.ids[i], text);
+        notifier.queue(text);
+    }
 }
 
 bool Shell::back() {
@@ -143,13 +194,33 @@ void Shell::updateScreens(float dt) {
     const bool screenTookTap = input.touch.tap && top != ScreenKind::None;
     if (top != ScreenKind::None && screenRow(top).home == ScreenHome::Play)
         apply(top, session.updateScreen(top, input, dt));
+    else if (top != ScreenKind::None)
+        apply(top, updateShellScreen(top, dt));
     apply(ScreenKind::None, session.updateStrip(input, dt, boardIdleNow, screenTookTap));
+}
+
+ScreenAction Shell::updateShellScreen(ScreenKind top, float dt) {
+    switch (top) {
+    case ScreenKind::Achievements:
+        return achievementListScreen.update(input, dt);
+    default:
+        return {};
+    }
 }
 
 bool Shell::openScreen(ScreenKind screen) {
     if (screenRow(screen).home == ScreenHome::Play)
         return session.openScreen(screen);
-    return false; // the front end's own screens are not built yet
+    switch (screen) {
+    case ScreenKind::Achievements: {
+        AchievementListView view;
+        fillAchievementListView(achievements, view);
+        achievementListScreen.open(view);
+        return true;
+    }
+    default:
+        return false; // not built yet
+    }
 }
 
 void Shell::openWaitingScreen() {

@@ -15,7 +15,9 @@
 #include "gfx/SoundQueue.h"
 #include "meta/AchievementState.h"
 #include "meta/HighScoreTables.h"
+#include "meta/Notifier.h"
 #include "progression/ClassRecord.h"
+#include "ui/AchievementList.h"
 #include "ui/Screen.h"
 #include "ui/ScreenStack.h"
 #include "ui/UiInput.h"
@@ -38,6 +40,8 @@ class Shell {
     ClassRecord classes[kClassCount];
     AchievementState achievements; // written as "ach" when `changed` or achievementsChanged is set
     HighScoreTables scoreTables;   // each table whose changed flag is set is written
+    // The banner every short message goes through; it outlives a game, over whatever is drawn.
+    Notifier notifier;
 
     // ---- what App carries out at the end of the frame; each flag is cleared once handled ----
     SoundQueue sounds;
@@ -72,6 +76,9 @@ class Shell {
     // The stack itself. Screens open and close through apply; tests put a kind on it directly to
     // stand for a screen not built yet.
     ScreenStack& stack() { return screenStack; }
+
+    // The front end's own screens.
+    const AchievementList& achievementList() const { return achievementListScreen; }
 
     // ---- operations App calls ----
     // Reads the class data, checks the current class, and starts play: the saved game when there is
@@ -153,7 +160,11 @@ class Shell {
     // With the stack empty again, the oldest waiting screen opens.
     void openWaitingScreen();
 
+    // The screen on top when the front end holds it: its update with the input record.
+    ScreenAction updateShellScreen(ScreenKind top, float dt);
+
     ScreenStack screenStack;
+    AchievementList achievementListScreen;
     FrameInput input;
     double lastFrameSeconds = -1.0;
     Game session; // last: it borrows the records above

@@ -35,6 +35,7 @@ TouchInput Game::screenTouch() const {
     }
     t.pos = {g.touchX, g.touchY};
     t.tap = t.phase == PressPhase::Up && g.turnState.pressUnseen;
+    t.fromMouse = g.touchFromMouse;
     return t;
 }
 

@@ -26,7 +26,7 @@ const ScreenRow kScreenTable[] = {
     {K::Settings,       "settings",        H::Shell, L::OverEverything, B::Close,        T::Screen, false, false}, // 9
     {K::DebugMenu,      "debug menu",      H::Shell, L::OverEverything, B::Close,        T::Screen, false, false}, // 10
     {K::ConfirmDialog,  "confirmation",    H::Shell, L::OverEverything, B::Close,        T::Screen, false, false}, // 11
-    {K::Achievements,   "achievements",    H::Shell, L::OverEverything, B::Close,        T::Screen, false, false}, // 12
+    {K::Achievements,   "achievements",    H::Shell, L::OverEverything, B::Close,        T::Screen, true,  false}, // 12
     {K::Title,          "title",           H::Shell, L::ReplacesBoard,  B::Quit,         T::Window, true,  false}, // 13
     {K::Setup,          "setup",           H::Shell, L::ReplacesBoard,  B::Close,        T::Window, true,  true},  // 14
     {K::ClassScreen,    "class screen",    H::Shell, L::ReplacesBoard,  B::Close,        T::Window, true,  false}, // 15

@@ -16,14 +16,15 @@ struct TouchInput {
     // With Up: the press began within the same frame, so no frame showed it down. A screen takes it
     // as its press and then its release.
     bool tap = false;
+    bool fromMouse = false; // the press came from a mouse button, not a finger
 };
 
 // The two halves of a tap, each as a frame of its own would show it.
 inline TouchInput tapPress(const TouchInput& t) {
-    return {PressPhase::Down, t.pos, false};
+    return {PressPhase::Down, t.pos, false, t.fromMouse};
 }
 inline TouchInput tapRelease(const TouchInput& t) {
-    return {PressPhase::Up, t.pos, false};
+    return {PressPhase::Up, t.pos, false, t.fromMouse};
 }
 
 // Keys with a meaning of their own, as bits of FrameInput::keys.

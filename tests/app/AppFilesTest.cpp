@@ -92,6 +92,14 @@ class AppFiles : public ::testing::Test {
             n += app->told(i) != nullptr && std::strcmp(app->told(i), text) == 0;
         return n;
     }
+    // Whether the banner shows text or has it waiting.
+    bool bannerHolds(const char* text) const {
+        const Notifier& n = app->shell()->notifier;
+        bool held = n.visible() && std::strcmp(n.text(), text) == 0;
+        for (int i = 0; i < n.waiting(); ++i)
+            held = held || std::strcmp(n.waitingText(i), text) == 0;
+        return held;
+    }
     // Everything the game writes: a game over (class data, the saved game removed), a game in
     // every table, an achievement and a setting.
     void writeEverything(Game& g) {
@@ -210,6 +218,7 @@ TEST_F(AppFiles, DamagedFilesAreSetAsideAtStartAndNeverWrittenOver) {
             EXPECT_EQ(err, f.damagedLine);
             EXPECT_EQ(found(at(std::string(f.name) + ".damaged")), planted) << "kept whole";
             EXPECT_EQ(timesTold(prefFileInfo(f.file).setAside), 1);
+            EXPECT_TRUE(bannerHolds(prefFileInfo(f.file).setAside)) << "the player sees it";
             EXPECT_EQ(g.turn, 0);
             EXPECT_FALSE(app->shell()->scoreTables.hasGames());
             EXPECT_EQ(app->shell()->achievements.unlockedCount(), 0);

@@ -352,6 +352,7 @@ TEST_F(AppFixture, ClipboardExportAndImport) {
     EXPECT_EQ(platform.clipboard, "MK2-abc");
     EXPECT_EQ(app->shell()->exportText[0], 0) << "the export text is emptied";
     EXPECT_FALSE(app->shell()->exportRequested);
+    EXPECT_STREQ(app->shell()->notifier.text(), "Progress copied to the clipboard");
 
     // A text that fills the buffer without its zero is cut at the buffer's end.
     std::memset(app->shell()->exportText, 'A', sizeof app->shell()->exportText);
@@ -369,6 +370,7 @@ TEST_F(AppFixture, ClipboardExportAndImport) {
     EXPECT_EQ(app->shell()->exportText[0], 0);
     EXPECT_FALSE(app->shell()->exportRequested);
     EXPECT_EQ(platform.clipboard, "MK2-abc");
+    EXPECT_STREQ(app->shell()->notifier.text(), "Cannot use the clipboard") << "shown at once";
 
     // An import reads the clipboard once, at the frame's end that follows the request.
     const int reads = platform.clipboardReads;
@@ -603,6 +605,7 @@ TEST_F(AppFixture, UnwritablePreferencesFailSilentlyAndAreRetried) {
     EXPECT_TRUE(app->settingsStore().isDirty()) << "kept for a later frame";
     ASSERT_EQ(app->toldCount(), 1) << "the player is told once";
     EXPECT_STREQ(app->told(0), "Cannot write the settings");
+    EXPECT_STREQ(app->shell()->notifier.text(), "Cannot write the settings") << "in the banner";
 
     // Game files report the failure and the game goes on.
     g.saveBuffer.reset();

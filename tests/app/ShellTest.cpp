@@ -3,6 +3,9 @@
 // starts.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <utility>
+
 #include "app/Shell.h"
 #include "game/LayoutGeometry.h"
 #include "headless/Headless.h"
@@ -26,6 +29,10 @@ void putOnTop(Headless& h, ScreenKind kind) {
         return;
     if (screenRow(kind).home == ScreenHome::Play && h.game().openScreen(kind)) {
         h.shell().stack().push(kind);
+        for (int i = 0; i < 30; ++i)
+            h.frame(kDt);
+    } else if (screenRow(kind).home == ScreenHome::Shell &&
+               (h.shell().apply(ScreenKind::None, ScreenAction::open(kind)), h.shell().stack().top() == kind)) {
         for (int i = 0; i < 30; ++i)
             h.frame(kDt);
     } else {
@@ -54,7 +61,7 @@ TEST(ShellScreens, EveryKindTakesBackMapsTouchesAndStopsTheBoardAsItsRowSays) {
         {ScreenKind::Settings, AfterBack::Stays, TouchSpace::Screen, false},
         {ScreenKind::DebugMenu, AfterBack::Stays, TouchSpace::Screen, false},
         {ScreenKind::ConfirmDialog, AfterBack::Stays, TouchSpace::Screen, false},
-        {ScreenKind::Achievements, AfterBack::Stays, TouchSpace::Screen, false},
+        {ScreenKind::Achievements, AfterBack::Closes, TouchSpace::Screen, true},
         {ScreenKind::Title, AfterBack::Quits, TouchSpace::Window, true},
         {ScreenKind::Setup, AfterBack::Stays, TouchSpace::Window, true},
         {ScreenKind::ClassScreen, AfterBack::Stays, TouchSpace::Window, true},
@@ -148,6 +155,55 @@ TEST(ShellScreens, OpeningAScreenNotBuiltYetLeavesTheStackAlone) {
         EXPECT_EQ(h.shell().stack().top(), ScreenKind::GameMenu) << screenRow(k).name;
     }
     EXPECT_EQ(h.shell().stack().size(), 1);
+}
+
+// The list opens from the front end's achievements: unlocked ones newest first (equal stamps by number),
+// then the locked ones by number; an unlocked row shows its date, a progressed one its truncated
+// percent, an untouched one nothing. Opened again, it shows the unlocks since.
+TEST(ShellScreens, AchievementListShowsTheAchievementsInItsOrder) {
+    Headless h;
+    h.frame(kDt);
+    AchievementState& a = h.shell().achievements;
+    a.clear();
+    const int32_t day = 1700000000; // a day in November 2023
+    for (auto [n, t] : {std::pair{5, day}, std::pair{3, day + 86400}, std::pair{7, day + 86400}}) {
+        a.progress[n] = 100.0f;
+        a.unlockTime[n] = t;
+    }
+    a.progress[46] = 99.9f;
+    h.shell().apply(ScreenKind::None, ScreenAction::open(ScreenKind::Achievements));
+    ASSERT_EQ(h.shell().stack().top(), ScreenKind::Achievements);
+    const AchievementList& list = h.shell().achievementList();
+    const int expected[] = {3, 7, 5, 1, 2, 4, 6, 8, 9};
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(list.rowNumber(k), expected[k]) << k;
+    EXPECT_EQ(list.rowNumber(76), 77);
+    EXPECT_STREQ(list.summary(), "3 / 77 unlocked");
+    EXPECT_STREQ(list.rowName(0), "Priest");
+    char date[16];
+    const std::time_t t = day + 86400;
+    std::tm local{};
+    ASSERT_TRUE(localtime_r(&t, &local));
+    std::strftime(date, sizeof date, "%d.%m.%y", &local);
+    EXPECT_STREQ(list.rowRight(0), date);
+    int bloodlust = -1;
+    for (int k = 0; k < 77; ++k)
+        if (list.rowNumber(k) == 46)
+            bloodlust = k;
+    ASSERT_GE(bloodlust, 0);
+    EXPECT_STREQ(list.rowRight(bloodlust), "99%");
+    EXPECT_STREQ(list.rowRight(3), "");
+
+    // Back closes it; an unlock since shows at the top when it opens again.
+    h.shell().back();
+    for (int i = 0; i < 30; ++i)
+        h.frame(kDt);
+    ASSERT_TRUE(h.shell().stack().empty());
+    a.progress[46] = 100.0f;
+    a.unlockTime[46] = day + 2 * 86400;
+    h.shell().apply(ScreenKind::None, ScreenAction::open(ScreenKind::Achievements));
+    EXPECT_EQ(list.rowNumber(0), 46);
+    EXPECT_STREQ(list.summary(), "4 / 77 unlocked");
 }
 
 } // namespace

@@ -104,6 +104,24 @@ TEST_F(AchievementEvents, ADeathUnlocksItsAchievementsTogetherAndEasyKeepsOnlyTh
     }
 }
 
+// Each unlock is announced in the banner in the order raised, one after the other; progress short of
+// 100 is not; a message shown meanwhile replaces the banner and the waiting unlock follows it.
+TEST_F(AchievementEvents, UnlocksWaitTheirTurnInTheBanner) {
+    Notifier& banner = h.shell().notifier;
+    g().achievementQueue.raise(AchievementId::Curious, DifficultyNormal);
+    g().achievementQueue.raise(AchievementId::Bloodlust, DifficultyNormal); // 1 of 100
+    g().achievementQueue.raise(AchievementId::Skilled, DifficultyNormal);
+    endFrame();
+    ASSERT_TRUE(banner.visible());
+    EXPECT_STREQ(banner.text(), "Achievement unlocked: Curious");
+    EXPECT_EQ(banner.waiting(), 1);
+    banner.show("Progress copied to the clipboard");
+    for (int i = 0; i < 146; ++i) // 2.4 s of frames and one more
+        h.frame(1.0f / 60.0f);
+    EXPECT_STREQ(banner.text(), "Achievement unlocked: Skilled");
+    EXPECT_EQ(banner.waiting(), 0);
+}
+
 // The races' counted achievements at the end of the turn: each kill adds the achievement's share,
 // and only for its race.
 TEST_F(AchievementEvents, RacesCountTheirEndOfTurnKills) {

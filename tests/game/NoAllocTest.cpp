@@ -150,8 +150,8 @@ TEST(NoAlloc, PlayAllocatesNothingAfterWarmUp) {
 }
 
 // The screens over the board with fonts loaded: the game menu opened and resumed, a counter's
-// tooltip shown by a resting pointer, a shop with a selection confirmed, and the statistics screen,
-// all updated and drawn. The sequence runs once to warm up and again inside the window.
+// tooltip shown by a resting pointer, a shop with a selection confirmed, the statistics screen, and
+// the achievements list opened, wheeled, flung and closed under a banner, all updated and drawn. The sequence runs once to warm up and again inside the window.
 TEST(NoAlloc, ScreensAllocateNothing) {
     NullBackend backend;
     glShimAttach(&backend);
@@ -168,6 +168,7 @@ TEST(NoAlloc, ScreensAllocateNothing) {
     };
     struct Seen {
         bool menu = false, tooltip = false, shopSelected = false, shopChosen = false, stats = false;
+        bool list = false, listScrolled = false;
     };
     auto run = [&](Seen& seen) {
         h.shell().back();
@@ -195,6 +196,21 @@ TEST(NoAlloc, ScreensAllocateNothing) {
         seen.stats = g.screens.stats.visible();
         h.tap({0.5f, 0.05f});
         frames(20);
+        h.shell().apply(ScreenKind::None, ScreenAction::open(ScreenKind::Achievements));
+        h.shell().notifier.show("Progress copied to the clipboard");
+        frames(20);
+        seen.list = h.shell().achievementList().visible();
+        h.shell().wheel(5.0f);
+        frames(2);
+        h.shell().touchBegan(0.5f, 1.2f / 1.5f, false); // touches in window heights
+        frames(1);
+        h.shell().touchMoved(0.5f, 0.9f / 1.5f);
+        frames(2);
+        h.shell().touchEnded();
+        frames(40);
+        seen.listScrolled = h.shell().achievementList().offset() > 5.0f * 0.185f + 0.3f;
+        h.shell().back();
+        frames(150);
     };
     Seen warm, counted;
     run(warm);
@@ -210,6 +226,8 @@ TEST(NoAlloc, ScreensAllocateNothing) {
     EXPECT_TRUE(counted.shopSelected) << "a shop offer was selected";
     EXPECT_TRUE(counted.shopChosen) << "the shop closed with its choice";
     EXPECT_TRUE(counted.stats) << "the statistics screen opened";
+    EXPECT_TRUE(counted.list) << "the achievements list opened";
+    EXPECT_TRUE(counted.listScrolled) << "the list was wheeled and flung";
     EXPECT_TRUE(g.stack.empty());
     glShimReset();
 }

@@ -142,11 +142,14 @@ TEST(ShotScript, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
                           "key ctrl+s\n"
                           "key f11 # fullscreen\n"
                           "type  Ann #1  \n"
-                          "wheel -2.5\n");
+                          "wheel -2.5\n"
+                          "achievement 46 99 # Bloodlust, one kill short\n"
+                          "achievement 77\n"
+                          "open achievements\n");
     std::vector<shot::Step> steps;
     std::string error;
     ASSERT_TRUE(shot::parseScript(in, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 12u);
+    ASSERT_EQ(steps.size(), 15u);
     EXPECT_EQ(steps[0].op, shot::Step::Press);
     EXPECT_FLOAT_EQ(steps[0].x, 0.1f);
     EXPECT_FLOAT_EQ(steps[0].y, 0.4f);
@@ -168,6 +171,13 @@ TEST(ShotScript, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(steps[10].text, " Ann #1") << "the rest of the line after one blank, '#' included";
     EXPECT_EQ(steps[11].op, shot::Step::Wheel);
     EXPECT_FLOAT_EQ(steps[11].wheel, -2.5f);
+    EXPECT_EQ(steps[12].op, shot::Step::Achievement);
+    EXPECT_EQ(steps[12].achievement, 46);
+    EXPECT_FLOAT_EQ(steps[12].amount, 99.0f);
+    EXPECT_EQ(steps[13].achievement, 77);
+    EXPECT_FLOAT_EQ(steps[13].amount, -1.0f) << "the achievement's own amount";
+    EXPECT_EQ(steps[14].op, shot::Step::Open);
+    EXPECT_EQ(steps[14].screen, "achievements");
 }
 
 TEST(ShotScript, BadLineIsReportedWithItsNumber) {
@@ -189,6 +199,14 @@ TEST(ShotScript, BadLineIsReportedWithItsNumber) {
         {"type   \n", "1:"},
         {"wheel\n", "1:"},
         {"wheel up\n", "1:"},
+        {"achievement\n", "1:"},
+        {"achievement 0\n", "1:"}, // numbers run 1..77
+        {"achievement 78\n", "1:"},
+        {"achievement 5 101\n", "1:"},
+        {"achievement 5 -1\n", "1:"},
+        {"achievement 5 50x\n", "1:"},
+        {"open\n", "1:"},
+        {"open title\n", "1:"}, // not a screen it opens
     };
     for (const auto& c : cases) {
         std::istringstream in(c.text);

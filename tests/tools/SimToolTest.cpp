@@ -336,6 +336,8 @@ TEST_F(SimTool, AchievementLinesCarryTheRunsGames) {
         long long events[kAchievementCount + 1];
         int lines = 0, sumUnlocked = -1, sumProgressed = -1, sumUntouched = -1;
         long long ended = 0, n = 0, sumEvents = -1;
+        long long bannersShown = -1, bannersReplaced = -1, bannersDropped = -1;
+        int bannersWaiting = -1;
         while (std::getline(in, line)) {
             int number = 0, p = 0, u = 0;
             long long k = 0;
@@ -353,6 +355,8 @@ TEST_F(SimTool, AchievementLinesCarryTheRunsGames) {
                 ended += n;
             std::sscanf(line.c_str(), "achievements unlocked=%d progressed=%d untouched=%d events=%lld",
                         &sumUnlocked, &sumProgressed, &sumUntouched, &sumEvents);
+            std::sscanf(line.c_str(), "banner shown=%lld replaced=%lld waiting=%d dropped=%lld", &bannersShown,
+                        &bannersReplaced, &bannersWaiting, &bannersDropped);
         }
         ASSERT_EQ(lines, kAchievementCount);
         const int finished = static_cast<int>(AchievementId::MissionAccomplished);
@@ -362,6 +366,10 @@ TEST_F(SimTool, AchievementLinesCarryTheRunsGames) {
         EXPECT_EQ(events[finished], ended) << "every finished game, on every difficulty";
         EXPECT_EQ(unlocked[finished], 1);
         EXPECT_EQ(progress[bloodlust], static_cast<int>(std::min(100LL, events[bloodlust])));
+        // Every unlock of the run was announced, or still waits its turn; nothing else spoke.
+        EXPECT_EQ(bannersShown + bannersWaiting, sumUnlocked);
+        EXPECT_EQ(bannersReplaced, 0);
+        EXPECT_EQ(bannersDropped, 0);
         int countUnlocked = 0, countProgressed = 0;
         long long countEvents = 0;
         for (int a = 1; a <= kAchievementCount; ++a) {

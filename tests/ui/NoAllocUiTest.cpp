@@ -1,15 +1,19 @@
 // No heap allocation while the screens update and draw: counts operator new over many frames of
 // a status strip with its tooltips, a shop with a selection and its scroll tooltip, the statistics
 // screen, and the info panel rebuilt (up to three fits) and drawn in every layout, after a warm-up
-// that lets the drawing buffers reach their size; and the tutorial bubble fading in and out.
+// that lets the drawing buffers reach their size; the tutorial bubble fading in and out; and the
+// notification banner with texts shown, queued and replaced; the achievements list dragged, flung,
+// wheeled and its bar dragged.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "gfx/GlShim.h"
 #include "gfx/NullBackend.h"
+#include "meta/Notifier.h"
 #include "tests/AllocCounting.h"
 #include "tests/ui/UiTestUtil.h"
+#include "ui/AchievementList.h"
 #include "ui/FoldoutMenu.h"
 #include "ui/HelpMenu.h"
 #include "ui/Hud.h"
@@ -229,6 +233,86 @@ TEST(NoAllocUi, BubblesFadeWithoutAllocating) {
     glShimReset();
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(shown, kTutorialBubbleCount) << "bubbles showed, were dismissed and were armed again";
+    EXPECT_GT(backend.vertices, 0);
+}
+
+// Banners queued, replaced at once and following each other, the long ones shrunk; every frame
+// updates and draws.
+TEST(NoAllocUi, BannersShowAndQueueWithoutAllocating) {
+    NullBackend backend;
+    ASSERT_NO_FATAL_FAILURE(setUpDrawing(backend));
+    auto banner = std::make_unique<Notifier>(&testFont());
+    int frame = 0;
+    auto run = [&] {
+        ++frame;
+        if (frame % 40 == 0)
+            banner->queue("Achievement unlocked: These Pretzels are Making Me Thirsty?!");
+        if (frame % 90 == 0)
+            banner->show("Progress copied to the clipboard");
+        banner->update(kDt);
+        banner->draw();
+    };
+    for (int f = 0; f < 200; ++f)
+        run();
+    long allocations = 0;
+    {
+        CountingWindow window;
+        for (int f = 0; f < 900; ++f)
+            run();
+        allocations = window.count();
+    }
+    glShimDetach();
+    glShimReset();
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(banner->replacedTotal(), 0);
+    EXPECT_GT(backend.vertices, 0);
+}
+
+// The achievements list scrolled every way while it draws its clipped rows.
+TEST(NoAllocUi, AchievementListScrollsWithoutAllocating) {
+    NullBackend backend;
+    ASSERT_NO_FATAL_FAILURE(setUpDrawing(backend));
+    auto view = std::make_unique<AchievementListView>();
+    for (int k = 0; k < kListedAchievements; ++k) {
+        view->rows[k].number = k + 1;
+        view->rows[k].name = "Another One Bites the Dust";
+        view->rows[k].description = "As a Werewolf, crippled 50 enemies";
+    }
+    auto list = std::make_unique<AchievementList>(&testFont(), &testFont());
+    list->open(*view);
+    int frame = 0;
+    auto run = [&] {
+        ++frame;
+        FrameInput in;
+        const int phase = frame % 60;
+        const float barX = (AchievementList::kBarLeft + AchievementList::kBarRight) / 2;
+        if (phase < 10) { // a finger's flick up the list
+            in.touch = down(0.5f, 1.2f - 0.06f * float(phase));
+        } else if (phase == 10) {
+            in.touch = up(0.5f, 0.6f);
+        } else if (phase >= 30 && phase < 40) { // the bar dragged by a mouse
+            in.touch = down(barX, 0.4f + 0.08f * float(phase - 30));
+            in.touch.fromMouse = true;
+        } else if (phase == 40) {
+            in.touch = up(barX, 1.2f);
+        } else if (phase == 50) {
+            in.wheel = frame % 120 < 60 ? -20.0f : 3.0f;
+        }
+        list->update(in, kDt);
+        list->draw();
+    };
+    for (int f = 0; f < 200; ++f)
+        run();
+    long allocations = 0;
+    {
+        CountingWindow window;
+        for (int f = 0; f < 900; ++f)
+            run();
+        allocations = window.count();
+    }
+    glShimDetach();
+    glShimReset();
+    EXPECT_EQ(allocations, 0);
     EXPECT_GT(backend.vertices, 0);
 }
 

@@ -44,7 +44,7 @@ TEST(ScreenTable, EachKindOnTheStackStopsTheBoardAndMapsTouchesAsItsRowSays) {
         {ScreenKind::Settings, false, TouchSpace::Screen, true, BackRule::Close},
         {ScreenKind::DebugMenu, false, TouchSpace::Screen, true, BackRule::Close},
         {ScreenKind::ConfirmDialog, false, TouchSpace::Screen, true, BackRule::Close},
-        {ScreenKind::Achievements, false, TouchSpace::Screen, true, BackRule::Close},
+        {ScreenKind::Achievements, true, TouchSpace::Screen, true, BackRule::Close},
         {ScreenKind::Title, true, TouchSpace::Window, false, BackRule::Quit},
         {ScreenKind::Setup, true, TouchSpace::Window, false, BackRule::Close},
         {ScreenKind::ClassScreen, true, TouchSpace::Window, false, BackRule::Close},

@@ -40,6 +40,9 @@ constexpr const char* kUsage =
     "  type TEXT     the text typed, the rest of the line after one blank ('#' included)\n"
     "  wheel V       the mouse wheel turned V steps, positive towards the end of a list\n"
     "  offer KIND    a full bar's offer screen opens: levelup, shop or upgrade\n"
+    "  achievement N [AMOUNT]  the rules report achievement N (1..77) with AMOUNT (0..100;\n"
+    "                by default its own amount), applied at the frame's end as in play\n"
+    "  open SCREEN   a screen the title screen opens: achievements\n"
     "  wait N        run N frames\n"
     "Keys, text and the wheel reach the game through the host, as the real ones do, and\n"
     "land in the next frame's input record. A '#' starts a comment.\n";
@@ -144,13 +147,16 @@ inline Parsed parseArgs(int argc, const char* const* argv, Options& out, std::st
 enum class Key { Escape, Enter, Backspace, F11, CtrlS, CtrlA };
 
 struct Step {
-    enum Op { Press, Move, Release, Hover, Wait, Offer, KeyDown, Type, Wheel } op = Wait;
+    enum Op { Press, Move, Release, Hover, Wait, Offer, KeyDown, Type, Wheel, Achievement, Open } op = Wait;
     float x = 0, y = 0;
     int frames = 0;         // for Wait
     int offer = 0;          // for Offer: 0 level-up, 1 shop, 2 item upgrade
     Key key = Key::Escape;  // for KeyDown
     std::string text;       // for Type
     float wheel = 0.0f;     // for Wheel
+    int achievement = 0;    // for Achievement: its number
+    float amount = -1.0f;   // for Achievement: the amount, or -1 for the achievement's own
+    std::string screen;     // for Open: the screen's name
 };
 
 // A key's name in a script; false for a name it does not know.
@@ -210,6 +216,19 @@ inline bool parseScript(std::istream& in, std::vector<Step>& steps, std::string&
         } else if (word == "wheel") {
             s.op = Step::Wheel;
             ok = static_cast<bool>(ls >> s.wheel);
+        } else if (word == "achievement") {
+            s.op = Step::Achievement;
+            std::string n;
+            ok = static_cast<bool>(ls >> n) && readCount(n, 1, 77, s.achievement);
+            std::string amount;
+            if (ok && ls >> amount && amount[0] != '#') {
+                char* end = nullptr;
+                s.amount = std::strtof(amount.c_str(), &end);
+                ok = end && *end == '\0' && s.amount >= 0.0f && s.amount <= 100.0f;
+            }
+        } else if (word == "open") {
+            s.op = Step::Open;
+            ok = static_cast<bool>(ls >> s.screen) && s.screen == "achievements";
         } else if (word == "offer") {
             s.op = Step::Offer;
             std::string kind;

@@ -227,6 +227,19 @@ int main(int argc, char** argv) {
                 // As a filled bar does: the screen opens at the end of the next frame.
                 g.raiseOffer(static_cast<MenuRequest>(s.offer));
                 break;
+            case shot::Step::Achievement: {
+                // As a rule reports it; App applies it at the end of the frame.
+                const auto id = static_cast<AchievementId>(s.achievement);
+                if (s.amount < 0.0f)
+                    g.achievementQueue.raise(id, g.settings.difficulty);
+                else
+                    g.achievementQueue.push(id, s.amount, g.settings.difficulty);
+                break;
+            }
+            case shot::Step::Open:
+                // The title screen's button, until the title screen exists.
+                sh.apply(ScreenKind::None, ScreenAction::open(ScreenKind::Achievements));
+                break;
             case shot::Step::Wait:
                 break;
             }

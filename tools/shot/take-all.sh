@@ -6,7 +6,7 @@ here=$(dirname "$0")
 dir=${1:-shots}
 build=${2:-build}
 mkdir -p "$dir"
-for script in board-trace game-menu stats tooltip offer-levelup offer-shop offer-upgrade; do
+for script in board-trace game-menu stats tooltip offer-levelup offer-shop offer-upgrade banner banner-next achievements achievements-scrolled; do
     "$build/murkholt-shot" --seed 7 --frames 20 "$dir/$script.png" "$here/$script.txt"
 done
 # The horizontal layout in both challenge modes: the score and turn lines under the skill row.

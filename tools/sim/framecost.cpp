@@ -1,7 +1,8 @@
 // murkholt-framecost: the game-side cost of one busy frame (update and draw, down to the renderer's
 // entry point) while a long path's tokens fly, the refilled tiles fall and, on the skull board, the
 // survivors attack, and of a frame with the shop open over the board (an offer selected, the status strip
-// under it). The renderer is a backend that accepts and drops the geometry, so only the game's
+// under it), and of a frame of the achievements list scrolling (the wheel turned every frame, its
+// clipped rows and the bar drawn). The renderer is a backend that accepts and drops the geometry, so only the game's
 // own work is measured.
 // Run under `valgrind --tool=callgrind --toggle-collect=busyFrame` for an instruction count per frame.
 #include <chrono>
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
         repeats = std::atoi(argv[1]);
         if (repeats < 1 || repeats > 100000 || argc > 4) {
             std::fprintf(stderr, "usage: murkholt-framecost [repeats 1..100000] [font directory or -] "
-                                 "[coins|skulls|shop]\n");
+                                 "[coins|skulls|shop|list]\n");
             return 2;
         }
     }
@@ -122,6 +123,33 @@ int main(int argc, char** argv) {
         std::printf("shop: frames %lld, vertices per frame %.0f\n", frames,
                     static_cast<double>(backend.vertices - verticesBefore) * perFrame);
         std::printf("shop: timing ns per frame (update + draw) %.0f\n", seconds * 1e9 * perFrame);
+    }
+    if (!only || std::strcmp(only, "list") == 0) {
+        // The achievements list at rest, then scrolled by the wheel every frame, down and back up.
+        long long frames = 0;
+        double seconds = 0.0;
+        const long long verticesBefore = backend.vertices;
+        for (int r = 0; r < repeats; ++r) {
+            h.newGame(3000u + static_cast<uint32_t>(r));
+            h.shell().apply(ScreenKind::None, ScreenAction::open(ScreenKind::Achievements));
+            for (int n = 0; n < 30; ++n)
+                h.frame();
+            h.shell().fixedFrameTime = 1.0f / 60.0f;
+            for (int n = 0; n < 60; ++n) {
+                h.shell().wheel(n < 30 ? 2.0f : -2.0f);
+                const auto t0 = std::chrono::steady_clock::now();
+                busyFrame(&h.shell());
+                seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                ++frames;
+            }
+            h.shell().back();
+            for (int n = 0; n < 30; ++n)
+                h.frame();
+        }
+        const double perFrame = frames ? 1.0 / static_cast<double>(frames) : 0.0;
+        std::printf("list: frames %lld, vertices per frame %.0f\n", frames,
+                    static_cast<double>(backend.vertices - verticesBefore) * perFrame);
+        std::printf("list: timing ns per frame (update + draw) %.0f\n", seconds * 1e9 * perFrame);
     }
     glShimDetach();
     return 0;

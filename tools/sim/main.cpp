@@ -184,7 +184,9 @@ void usage(std::FILE* out) {
         "one after which this turn's attack would kill and weigh coins and shields more.\n"
         "The games of a run share one achievement state, as one player's games do; after the run\n"
         "an 'achievement' line per achievement gives its progress, whether it unlocked and how\n"
-        "many events the games raised for it, and an 'achievements' line sums them up.\n",
+        "many events the games raised for it, and an 'achievements' line sums them up. The\n"
+        "'banner' line counts the notification banners shown, those that replaced one still\n"
+        "shown, those still waiting at the end and those dropped.\n",
         modeoption::kHelp);
 }
 
@@ -628,6 +630,11 @@ int main(int argc, char** argv) {
     }
     std::printf("achievements unlocked=%d progressed=%d untouched=%d events=%lld\n", unlockedCount,
                 progressedCount, kAchievementCount - unlockedCount - progressedCount, eventTotal);
+    // The banner: texts put up over the run, those that replaced one still shown, and those still
+    // waiting their turn when the run ended.
+    const Notifier& banner = h.shell().notifier;
+    std::printf("banner shown=%lld replaced=%lld waiting=%d dropped=%lld\n", banner.shownTotal(),
+                banner.replacedTotal(), banner.waiting(), banner.droppedTotal());
     std::printf("timing seconds=%.3f turns-per-second=%.1f\n", seconds,
                 seconds > 0.0 ? static_cast<double>(totalTurns) / seconds : 0.0);
     return 0;
