@@ -3,6 +3,7 @@
 
 #include "game/BoardGeometry.h"
 #include "game/RandomStreams.h"
+#include "game/Types.h"
 #include "gfx/Atlas.h"
 
 namespace {
@@ -44,14 +45,21 @@ void Effects::addSpark(Vec2 at, uint32_t colour) {
     s->quad.position = at;
 }
 
-void Effects::addSpecialPopup(Vec2 at, int value) {
-    addPopup(at, value, rgba(255, 90, 90, 255), kPopupSpecial);
+void Effects::addSpecialPopup(Vec2 at, int value, int special) {
+    NumberEffect* p = addPopup(at, value, rgba(255, 90, 90, 255), kPopupSpecial);
+    if (!p || value != 0 || special < SpecialBoss || special >= kSpecialKinds)
+        return;
+    // Most actions have no number to show: a floating "0" would read as a value.
+    p->picture = Quad{};
+    p->picture.setSize(0.07f, 0.07f);
+    atlas::setPicture(p->picture, atlas::specialPicture(special));
+    p->hasPicture = true;
 }
 
-void Effects::addPopup(Vec2 at, int value, uint32_t colour, int kind) {
+NumberEffect* Effects::addPopup(Vec2 at, int value, uint32_t colour, int kind) {
     NumberEffect* p = takeFree(popups);
     if (!p)
-        return;
+        return nullptr;
     *p = NumberEffect{};
     p->active = true;
     p->kind = kind;
@@ -61,6 +69,7 @@ void Effects::addPopup(Vec2 at, int value, uint32_t colour, int kind) {
     p->duration = kPopupTime;
     p->scale = 0.07f;
     p->colour = colour;
+    return p;
 }
 
 void Effects::launchPreviewFlight(int slot, int value, Vec2 start, bool evenAtZero) {

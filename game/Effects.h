@@ -68,9 +68,11 @@ struct Effects {
     // A flash over the tile whose cell is centred at `at`.
     void addHitFlash(Vec2 at);
     void addSpark(Vec2 at, uint32_t colour);
-    void addPopup(Vec2 at, int value, uint32_t colour, int kind);
-    // The popup a special monster shows when it acts (or, a Fleeing one, when it appears).
-    void addSpecialPopup(Vec2 at, int value);
+    // The new popup, or null when every place is taken.
+    NumberEffect* addPopup(Vec2 at, int value, uint32_t colour, int kind);
+    // The popup a special monster shows when it acts (or, a Fleeing one, when it appears): the
+    // value when the action has one, else a small copy of the monster's own picture.
+    void addSpecialPopup(Vec2 at, int value, int special);
     // Sends preview number `slot` off from `start` towards the health display; a number still on
     // its way takes the new value along.
     // evenAtZero: the number flies at 0 too (the leech number of a path that holds a skull).

@@ -112,8 +112,9 @@ void Game::generateTile(Tile& tile) {
         if (e.moveToBottomRow) {
             // Without a sound; its popup shows where it went.
             const int column = tile.column;
+            const int special = tile.special;
             board.swapCells(tile, board[kBoardSize - 1][column]);
-            effects.addSpecialPopup(board.cellCentre[kBoardSize - 1][column], 0);
+            effects.addSpecialPopup(board.cellCentre[kBoardSize - 1][column], 0, special);
         }
         break;
     }

@@ -219,7 +219,7 @@ void Game::applySpecialChange(const specialrules::Change& ch) {
                                                                      : rgba(100, 230, 255, 255));
         break;
     case ChangeKind::Popup:
-        effects.addSpecialPopup(at, ch.value);
+        effects.addSpecialPopup(at, ch.value, t.special);
         break;
     case ChangeKind::Sound:
         if (ch.value >= 0 && ch.value < kSoundCount)

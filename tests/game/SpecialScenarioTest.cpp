@@ -241,6 +241,12 @@ TEST_F(SpecialScenario, ANewFleeingMonsterMovesToTheBottomRowWithAPopupAndNoSoun
         if (c.moves) {
             EXPECT_FLOAT_EQ(g().effects.popups[0].position.x, g().board.cellCentre[5][2].x);
             EXPECT_FLOAT_EQ(g().effects.popups[0].position.y, g().board.cellCentre[5][2].y);
+            // Nothing to count: it shows the Fleeing monster's picture, not a "0".
+            EXPECT_TRUE(g().effects.popups[0].hasPicture);
+            for (int corner : {0, 2}) {
+                EXPECT_FLOAT_EQ(g().effects.popups[0].picture.vertices[corner].u, at(2, 5).vertices[corner].u);
+                EXPECT_FLOAT_EQ(g().effects.popups[0].picture.vertices[corner].v, at(2, 5).vertices[corner].v);
+            }
         }
         for (int i = 0; i < g().soundQueue.count; ++i)
             EXPECT_NE(g().soundQueue.ids[i], kSoundJump) << "the move itself is silent";

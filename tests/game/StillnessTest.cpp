@@ -107,7 +107,7 @@ TEST_F(GameStillness, WhatKeepsThePictureMoving) {
          }},
         {"a popup floats",
          [](GameStillness& t) {
-             t.g().effects.addSpecialPopup({0.5f, 0.5f}, 3);
+             t.g().effects.addSpecialPopup({0.5f, 0.5f}, 3, SpecialBoss);
          }},
         {"a spark turns",
          [](GameStillness& t) {
