@@ -22,7 +22,7 @@ constexpr int kNoneByte = 255;    // Classic mode, no rank, no cooldown
 constexpr int kOldestExplosivePotion = 5;
 constexpr int kPoisonBytes = 3;
 constexpr int kMaxVariant = 3;
-constexpr int kStateFrozen = 1, kStateBurning = 2;
+constexpr int kStateBurning = 2; // a tile state: 0 none, 1 frozen, 2 burning
 constexpr int kMaxItemStatsWithoutAchievement = 7;
 
 bool fail(const char** why, const char* text) {

@@ -400,8 +400,7 @@ void Headless::frame(float dt) {
     counters.framesEnemyAttack += enemyAttackRunning(g.turnState.enemyPhase);
 }
 
-bool Headless::idle() const {
-    const Game& g = *game_;
+bool boardWaitsForPath(const Game& g) {
     if (!g.turnState.boardIdle || g.turnState.enemyPhase != EnemyPhase::Idle ||
         g.turnState.touchPhase != TouchPhase::None || g.board.anythingFalling())
         return false;

@@ -49,6 +49,10 @@ class BotTurnHook {
     virtual void turnPlayed(int turn, uint64_t stateHash) = 0;
 };
 
+// True when the board of `g` waits for a path: idle, no enemy phase, nothing falling, no token or
+// spark in flight. Headless play and the tests that drive App wait for this.
+bool boardWaitsForPath(const Game& g);
+
 class Headless {
   public:
     static constexpr int kBotCandidates = 8;
@@ -109,7 +113,7 @@ class Headless {
     // and the game's queue is emptied.
     SoundQueue soundsPlayed;
     // True when the board waits for a path: idle, no enemy phase, nothing falling or flying.
-    bool idle() const;
+    bool idle() const { return boardWaitsForPath(*game_); }
     // Advances frames until idle, an offer screen opens, or health reaches 0; frames taken, or -1 when
     // maxFrames passed first.
     int advanceUntilIdle(float dt = 1.0f / 60.0f, int maxFrames = kDefaultMaxFrames);

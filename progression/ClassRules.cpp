@@ -2,10 +2,11 @@
 // level-ups with their achievement events.
 #include "progression/ClassRules.h"
 
-#include "progression/LevelUp.h"
 #include "progression/Skill.h"
 
 namespace {
+
+constexpr int kLastAlwaysAvailable = 30; // skills 0..30 are every class's
 
 // The level each perk and flaw slot opens at.
 constexpr int kSlotOpenLevel[kClassSlots] = {1, 3, 7, 9};
@@ -68,6 +69,17 @@ void addMasteryEvent(const ClassRecord classes[kClassCount], int difficulty, Cla
 }
 
 } // namespace
+
+bool skillAvailable(int k, const ClassRecord classes[kClassCount]) {
+    if (k < 0 || k >= kSkillCount)
+        return false;
+    if (k <= kLastAlwaysAvailable)
+        return true;
+    for (int c = 1; c < kClassCount; ++c)
+        if (kClassTable[c].skills[0] == k)
+            return classes && classes[c].level >= 10;
+    return false; // no class's skill
+}
 
 bool slotOpen(int level, int slot) {
     return slot >= 0 && slot < kClassSlots && level >= kSlotOpenLevel[slot];

@@ -16,6 +16,9 @@ constexpr int kEventAllClassesMastered = 28;
 // Skills 40 and 41 are no class's skill: no skill list or replacement holds them.
 constexpr int kLastClassSkill = 39;
 
+// Whether skill k can be offered at all: skills 0..30 always, a class skill once its class is at level 10.
+bool skillAvailable(int k, const ClassRecord classes[kClassCount]);
+
 // Slot 0 opens at level 1, slot 1 at 3, slot 2 at 7, slot 3 at 9.
 bool slotOpen(int level, int slot);
 // How many skill-list positions a class of this level may replace: 0 at levels 0-1, then two more

@@ -6,12 +6,12 @@
 #include <iterator>
 
 #include "game/RandomStreams.h"
+#include "progression/ClassRules.h"
 #include "progression/Player.h"
 #include "progression/SkillRules.h"
 
 namespace {
 
-constexpr int kLastAlwaysAvailable = 30;
 constexpr int kMaxChance = 100;
 constexpr int kChanceStep = 5;
 
@@ -77,17 +77,6 @@ int chanceLine(char* out, int capacity, const char* prefix, int c) {
 
 const int* statChoiceAmounts(int choice) {
     return (choice >= 0 && choice < kStatChoiceCount) ? kAmounts[choice] : nullptr;
-}
-
-bool skillAvailable(int k, const ClassRecord classes[kClassCount]) {
-    if (k < 0 || k >= kSkillCount)
-        return false;
-    if (k <= kLastAlwaysAvailable)
-        return true;
-    for (int c = 1; c < kClassCount; ++c)
-        if (kClassTable[c].skills[0] == k)
-            return classes && classes[c].level >= 10;
-    return false; // no class's skill
 }
 
 int levelUpPool(int c, const ClassRecord classes[kClassCount], int out[kSkillPoolCapacity]) {

@@ -16,9 +16,6 @@ struct LevelUpOffers {
     int skillOffers = 0; // how many of kinds are skills
 };
 
-// Whether skill k can be offered at all: skills 0..30 always, a class skill once its class is at level 10.
-bool skillAvailable(int k, const ClassRecord classes[kClassCount]);
-
 // The set the level-up screen draws skills from for class c, ascending; returns its size. The Adventurer
 // draws from every available skill, any other class from its skill list with its replacements.
 int levelUpPool(int c, const ClassRecord classes[kClassCount], int out[kSkillPoolCapacity]);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/RandomStreams.h"
+#include "progression/ClassRules.h"
 #include "progression/LevelUp.h"
 #include "progression/Player.h"
 

@@ -40,20 +40,6 @@ constexpr uint32_t kSeed = 90210;
 constexpr int kTurns = 12;
 constexpr int kMaxFrames = 3000;
 
-// The board waits for a path: the condition headless play waits for.
-bool boardWaits(const Game& g) {
-    if (!g.turnState.boardIdle || g.turnState.enemyPhase != EnemyPhase::Idle ||
-        g.turnState.touchPhase != TouchPhase::None || g.board.anythingFalling())
-        return false;
-    for (const Token& t : g.effects.tokens)
-        if (t.active)
-            return false;
-    for (const Spark& s : g.effects.sparks)
-        if (s.active)
-            return false;
-    return true;
-}
-
 // A new Classic game on Normal from the seed, as Headless::newGame starts one, with a special due
 // at once so that a kill can move the trophy countdown.
 void startGame(Shell& s) {
@@ -87,9 +73,9 @@ bool playPath(Game& g, const Frame& frame, const Path& path) {
     }
     g.touchEnded();
     frame();
-    for (int n = 0; n < kMaxFrames && !boardWaits(g) && g.stack.empty(); ++n)
+    for (int n = 0; n < kMaxFrames && !boardWaitsForPath(g) && g.stack.empty(); ++n)
         frame();
-    return boardWaits(g);
+    return boardWaitsForPath(g);
 }
 
 struct PlayResult {

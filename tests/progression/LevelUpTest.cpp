@@ -10,6 +10,7 @@
 
 #include "game/RandomStreams.h"
 #include "progression/ClassRecord.h"
+#include "progression/ClassRules.h"
 #include "progression/LevelUp.h"
 #include "progression/Player.h"
 #include "progression/SkillRules.h"

@@ -598,7 +598,7 @@ TEST_F(PanelContents, BoardSummaryAttackPreviewAndTurnLine) {
           {"0 damage", C::Good},
           {" to health", C::Plain},
           {"Turn 7   Special in 3 turns   Trophy in 3 kills", C::Dim}}},
-        {"the design's example",
+        {"two attackers against armour 3",
          [](InfoPanelView& v) {
              v = viewOf({"ee...."});
              at(v, 0, 0).attack = 3;
