@@ -44,7 +44,7 @@ void TextLabelBase::setText(std::string_view newText, int count) {
     if (n > static_cast<size_t>(capacity_))
         n = static_cast<size_t>(capacity_);
     const bool stale = layoutStale();
-    if (!stale && n == static_cast<size_t>(textLength) && std::memcmp(newText.data(), text, n) == 0)
+    if (!stale && n == static_cast<size_t>(textLength) && (n == 0 || std::memcmp(newText.data(), text, n) == 0))
         return;
     layoutFont = font;
     layoutFontVersion = font ? font->version : 0;
@@ -62,7 +62,8 @@ void TextLabelBase::setText(std::string_view newText, int count) {
         pen = centre + f.advance(c, spaceScale);
     }
     width = pen;
-    std::memcpy(text, newText.data(), n);
+    if (n > 0) // an empty view may hold no pointer at all
+        std::memcpy(text, newText.data(), n);
     text[n] = '\0';
     textLength = count32;
 }
